@@ -1,0 +1,58 @@
+#pragma once
+
+#include "link/clock.h"
+#include "link/serialport.h"
+#include "link/usersurface.h"
+
+#include <QByteArray>
+#include <array>
+#include <cstdint>
+
+namespace nz330 {
+
+using Packet = std::array<std::uint8_t, 10>;
+
+/// The packet buffers of the protocol and what moves them over the serial line.
+/// One Link lives as long as the program; its buffers carry over between procedures.
+class Link {
+public:
+    Link(SerialPort& port, Clock& clock, UserSurface& ui);
+    ~Link();
+    Link(const Link&) = delete;
+    Link& operator=(const Link&) = delete;
+
+    /// The packet being sent, in wire form; kept after sending for the echo comparison.
+    Packet TxPacket{};
+    /// Value form of the last batch of received characters.
+    Packet RxPacket{};
+    /// Received characters not yet moved into RxPacket.
+    QByteArray RxAccumulator;
+    /// 1 while no batch of received characters has been handled during a wait.
+    int AwaitingReply = 0;
+
+    /// Timed wait in 20 ms slices, processing events after each: n/20 ms rounded up to a slice.
+    void Delay(int n);
+    /// Sends TxPacket as ten one-character texts.
+    void SendPacket();
+    /// Waits for the echo (Delay(50000)) and compares it with TxPacket.
+    bool EchoCheck();
+
+    void SendText(const QByteArray& text) { port_.sendText(text); }
+    QByteArray ReceiveText() { return port_.receiveText(); }
+
+    /// Handler of the port's data-available event.
+    void CiaComPort1DataAvailable();
+    /// Handler of the port's send-progress event: the progress bar goes up one step.
+    void CiaComPort1SendProgress(int count);
+
+    SerialPort& port() { return port_; }
+    Clock& clock() { return clock_; }
+    UserSurface& ui() { return ui_; }
+
+private:
+    SerialPort& port_;
+    Clock& clock_;
+    UserSurface& ui_;
+};
+
+} // namespace nz330

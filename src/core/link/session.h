@@ -1,0 +1,43 @@
+#pragma once
+
+#include "link/link.h"
+#include "link/settings.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace nz330 {
+
+/// Session byte of a parameter write and of the channel setting: operator code.
+constexpr int kOperatorSession = 224;
+/// Session byte of the full write: manufacturer code.
+constexpr int kManufacturerSession = 252;
+
+/// Results of Init.
+enum InitResult { kNoSession = 0, kAccessGranted = 1, kAccessRefused = 2 };
+
+/// Opens programming sessions: version query, series check, access code.
+class Session {
+public:
+    Session(Link& link, const AccessCodeSource& codes);
+
+    /// Sends the session byte, judges the version reply, presents the access code.
+    /// Returns kNoSession (a message was shown), kAccessGranted or kAccessRefused.
+    int Init(int sessionByte);
+
+    /// The transmitter's version text: "XX" while no reply came, "**" for a too short one.
+    QString DeviceVersion;
+    /// Access codes; after sending they hold the code's wire form.
+    QByteArray OperatorCode;
+    QByteArray ManufacturerCode;
+    /// The operator PIN of the series last detected (the hidden PIN field of the main window).
+    QString FPIN = QStringLiteral("QEH3");
+
+private:
+    void sendCode(QByteArray& code, const QString& statusText);
+
+    Link& link_;
+    const AccessCodeSource& codes_;
+};
+
+} // namespace nz330

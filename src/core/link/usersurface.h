@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+namespace nz330 {
+
+/// What the procedures show and ask of the installer: the main window in the GUI, the terminal
+/// in the command-line tool, a recorder in tests.
+class UserSurface {
+public:
+    virtual ~UserSurface() = default;
+
+    /// A plain message box with an OK button; returns when it is closed.
+    virtual void showMessage(const QString& text) = 0;
+    /// An information message box with an OK button.
+    virtual void showInformation(const QString& text) { showMessage(text); }
+    /// A message box whose detail text explains the message (a system reason, a remedy).
+    virtual void showMessageWithDetail(const QString& text, const QString& detail) {
+        Q_UNUSED(detail);
+        showMessage(text);
+    }
+    /// Status-bar panel 0..3.
+    virtual void setStatusText(int panel, const QString& text) = 0;
+    virtual QString statusText(int panel) const = 0;
+    /// The progress bar (range 0..32; a larger position shows full).
+    virtual void setProgress(int position) = 0;
+    virtual int progress() const = 0;
+    /// The main window's caption.
+    virtual void setWindowCaption(const QString& caption) { Q_UNUSED(caption); }
+    /// Enables or disables the main window (disabled while a procedure runs).
+    virtual void setWindowEnabled(bool enabled) = 0;
+    /// The manufacturer-code dialog: the code typed and OK, "****" for "Anuluj", nothing when
+    /// the dialog was closed by its frame.
+    virtual std::optional<QByteArray> askManufacturerCode(const QString& deviceVersion) = 0;
+};
+
+} // namespace nz330

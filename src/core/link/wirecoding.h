@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <stdexcept>
+
+namespace nz330 {
+
+/// Raised when a text does not read as a number (a malformed field, a damaged digit string).
+class ConversionError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Bit-order mirror of the low 8 bits of value: the transmitter's byte order on the line.
+std::uint8_t InvertByte(int value);
+
+/// Decimal text to a digit string in the target base ("" for "").
+QString DEC_na_XXX(const QString& text, int targetBase);
+/// Digit string in the source base to decimal text ("" for "").
+QString XXX_na_DEC(const QString& text, int sourceBase);
+/// Digit string from one base to another, through decimal text.
+QString XXX_na_YYY(const QString& text, int sourceBase, int targetBase);
+/// "A".."F" for 10..15, the decimal text otherwise.
+QString DigitText(int digit);
+/// 10..15 for "A".."F"/"a".."f", the decimal digit otherwise; throws on anything else.
+int DigitValue(QChar c);
+
+/// Reads a whole text as a signed 32-bit decimal integer the way the toolkit's StrToInt does
+/// (optional sign, optional surrounding blanks); throws ConversionError when it is not one.
+int StrToInt(const QString& text);
+
+} // namespace nz330

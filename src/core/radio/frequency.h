@@ -1,0 +1,40 @@
+#pragma once
+
+#include "systems/common/maskedfield.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <optional>
+
+namespace nz330 {
+
+class UserSurface;
+
+/// Edit mask of the frequency fields Fx, Fa, Fb.
+inline const QString kFrequencyMask = QStringLiteral("000.0000;1;_");
+inline const QString kDefaultFrequency = QStringLiteral("155.3000");
+
+/// Divider word bytes (high, middle, low) of a frequency text "DDD.DDDD".
+std::array<std::uint8_t, 3> ObliczF(const QString& frequencyText);
+
+/// Pot value of a frequency text for the given transmitter version ("S1"/"S2": table S,
+/// anything else: table G).
+std::uint8_t SetPotVal(const QString& frequencyText, const QString& deviceVersion);
+
+/// Whether the text is a complete frequency text "DDD.DDDD" within 148.0000..175.9999, the
+/// only texts the two computations above are defined for.
+bool isProgrammableFrequency(const QString& frequencyText);
+
+/// What the exit check of a frequency field decides: the message to show and the reset text.
+struct FrequencyCorrection {
+    QString message;
+    QString resetText;
+};
+/// The range check of the frequency fields (whole MHz 148..175); nothing when the text passes.
+std::optional<FrequencyCorrection> checkFrequency(const QString& frequencyText);
+
+/// Runs the exit check on a field: shows the message and resets the field. True when it passed.
+bool frequencyFieldExit(MaskedField& field, UserSurface& ui);
+
+} // namespace nz330

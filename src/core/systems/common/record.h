@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+
+namespace nz330 {
+
+/// Typed access to a fixed-size settings-file record: short strings (a length byte, then N
+/// character bytes in code page 1250), one-byte Booleans, 32-bit little-endian integers.
+class RecordBuffer {
+public:
+    explicit RecordBuffer(int size) : bytes_(size, '\0') {}
+    explicit RecordBuffer(QByteArray bytes) : bytes_(std::move(bytes)) {}
+
+    const QByteArray& bytes() const { return bytes_; }
+    int size() const { return int(bytes_.size()); }
+
+    /// Writes a string[capacity]: a longer text is cut; the bytes behind the text stay 0.
+    void putString(int offset, int capacity, const QString& text);
+    /// Reads a string[capacity]; a length byte beyond the capacity is taken as the capacity.
+    QString string(int offset, int capacity) const;
+    void putBool(int offset, bool value);
+    /// Nonzero reads as true.
+    bool boolean(int offset) const;
+    void putInt32(int offset, std::int32_t value);
+    std::int32_t int32(int offset) const;
+
+private:
+    QByteArray bytes_;
+};
+
+/// Code page 1250 <-> text, for the single-byte characters of the records.
+QByteArray toCp1250(const QString& text);
+QString fromCp1250(const QByteArray& bytes);
+
+/// Outcome of writing a settings file.
+struct SaveOutcome {
+    bool ok = false;
+    /// The system's reason when !ok.
+    QString error;
+};
+
+/// Writes record at the start of the file at path without ever leaving a torn file: a new
+/// file is written beside it and renamed over the old one; the bytes of a longer old file
+/// behind the record are carried over.
+SaveOutcome saveRecordFile(const QString& path, const QByteArray& record);
+
+/// Outcome of reading a settings file.
+struct LoadOutcome {
+    /// The file could be opened and read.
+    bool opened = false;
+    /// At most `size` bytes from the start of the file (fewer for a short file).
+    QByteArray bytes;
+    QString error;
+};
+
+/// Reads the first `size` bytes of the file at path.
+LoadOutcome loadRecordFile(const QString& path, int size);
+
+} // namespace nz330

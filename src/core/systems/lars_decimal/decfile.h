@@ -1,0 +1,40 @@
+#pragma once
+
+#include "systems/common/caption.h"
+#include "systems/common/maskedfield.h"
+#include "systems/common/record.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace nz330 {
+
+class LarsDecimalModel;
+class UserSurface;
+
+/// Layout of a ".dec" settings file record.
+struct DecFileRecord {
+    static constexpr int kSize = 104;
+    /// A file of the earlier version: the record without the frequency.
+    static constexpr int kEarlierSize = 92;
+    static constexpr int kSystem = 0, kTransmitter = 2, kCodes = 7, kTestRepeats = 9,
+                         kAlarmRepeats = 11, kTestHours = 13, kTestQuarters = 16,
+                         kAlarmInterval = 18, kPowerHours = 21, kPowerQuarters = 24,
+                         kPowerAlarm = 26, kTestReset = 27, kInputs = 28, kRestores = 60,
+                         kFrequency = 92;
+
+    /// The record of the panel and the frequency text.
+    static QByteArray build(const LarsDecimalModel& model, const QString& frequencyText);
+};
+
+/// Zapis_dec: writes the record to path; on success sets the caption and shows
+/// "Zapisano ustawienia w pliku: ...", on failure tells the installer the file and the reason.
+bool Zapis_dec(const QString& path, const LarsDecimalModel& model, const MaskedField& Fx,
+               UserSurface& ui);
+
+/// Odczyt_dec: reads path into the panel and Fx (change checks run, exit checks do not); a
+/// short record shows the "Uwaga !!!" message. False (nothing changed, no message) when the
+/// file cannot be opened.
+bool Odczyt_dec(const QString& path, LarsDecimalModel& model, MaskedField& Fx, UserSurface& ui);
+
+} // namespace nz330
