@@ -1,0 +1,62 @@
+#include "recordingsurface.h"
+
+namespace nz330 {
+
+void RecordingSurface::record(Kind kind, const QString& text, const QString& detail) {
+    messages << text;
+    messageLog << Message{kind, text, detail};
+    if (onMessage)
+        onMessage(messageLog.last());
+}
+
+void RecordingSurface::showMessage(const QString& text) { record(Kind::Plain, text, {}); }
+
+void RecordingSurface::showInformation(const QString& text) {
+    record(Kind::Information, text, {});
+}
+
+void RecordingSurface::showMessageWithDetail(const QString& text, const QString& detail) {
+    record(Kind::WithDetail, text, detail);
+}
+
+void RecordingSurface::setStatusText(int panel, const QString& text) {
+    if (panel >= 0 && panel < int(status.size()))
+        status[size_t(panel)] = text;
+    statusLog << QString::number(panel) + QLatin1Char(':') + text;
+}
+
+QString RecordingSurface::statusText(int panel) const {
+    return panel >= 0 && panel < int(status.size()) ? status[size_t(panel)] : QString();
+}
+
+void RecordingSurface::setProgress(int position) {
+    progressPosition = position;
+    progressLog << position;
+}
+
+void RecordingSurface::setWindowCaption(const QString& text) {
+    caption = text;
+    captionLog << text;
+}
+
+void RecordingSurface::setWindowEnabled(bool on) {
+    enabled = on;
+    enabledLog << on;
+}
+
+std::optional<QByteArray> RecordingSurface::askManufacturerCode(const QString& deviceVersion) {
+    manufacturerCodeQuestions << deviceVersion;
+    return manufacturerCodeAnswer;
+}
+
+void RecordingSurface::clearLogs() {
+    messages.clear();
+    messageLog.clear();
+    statusLog.clear();
+    progressLog.clear();
+    enabledLog.clear();
+    captionLog.clear();
+    manufacturerCodeQuestions.clear();
+}
+
+} // namespace nz330
