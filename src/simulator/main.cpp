@@ -1,0 +1,2 @@
+// Replaced by the simulator proper.
+int main() { return 0; }
