@@ -46,6 +46,9 @@ public:
     UserSurface& ui() { return ui_; }
 
 private:
+    /// Session byte and the manufacturer code again, before each frequency packet.
+    void reauthenticate();
+
     UserSurface& ui_;
 };
 

@@ -1,0 +1,110 @@
+#include "link/session.h"
+
+#include "link/wirecoding.h"
+
+namespace nz330 {
+
+namespace {
+
+const QString kPortNotOpen = QStringLiteral("Wybierz właściwy port COM !!!");
+const QString kNoCommunication =
+    QStringLiteral("                        Brak komunikacji z NZ330 !!!\r\r\n"
+                   "Sprawdź połączenie i ustaw nadajnik w tryb programowania !");
+const QString kBadReply = QStringLiteral("              Błąd odpowiedzi z NZ330 !!!");
+const QString kWrongSeries =
+    QStringLiteral("Program do ustawiania nadajników \"serii S i K\"\r\n"
+                   "      o numerach seryjnych od \"9XXXXX\"");
+const QString kCheckingVersion = QStringLiteral("Sprawdzenie wersji ...");
+const QString kVerifyingOperator = QStringLiteral("Weryfikacja uprawnień...");
+const QString kVerifyingManufacturer = QStringLiteral("Weryfikacja zabezpieczeń ...");
+
+const QByteArray kNoCode = QByteArrayLiteral("****");
+
+} // namespace
+
+Session::Session(Link& link, const AccessCodeSource& codes) : link_(link), codes_(codes) {}
+
+void Session::sendCode(QByteArray& code, const QString& statusText) {
+    if (code == kNoCode)
+        return;
+    link_.ui().setStatusText(0, statusText);
+    // The code is held as a short string of four characters: positions past its length are
+    // sent as zero characters.
+    code = code.left(4).leftJustified(4, '\0');
+    for (int k = 0; k < 4; ++k) {
+        const std::uint8_t wire = InvertByte(std::uint8_t(code[k]));
+        link_.TxPacket[k] = wire;
+        code[k] = char(wire);
+    }
+    link_.SendText(code);
+}
+
+int Session::Init(int sessionByte) {
+    UserSurface& ui = link_.ui();
+    SerialPort& port = link_.port();
+    if (!port.isOpen()) {
+        const QString reason = port.openErrorText();
+        if (reason.isEmpty())
+            ui.showMessage(kPortNotOpen);
+        else
+            ui.showMessageWithDetail(kPortNotOpen, reason);
+        return kNoSession;
+    }
+
+    link_.RxPacket.fill(0);
+    DeviceVersion = QStringLiteral("XX");
+    link_.SendText(QByteArray(1, char(std::uint8_t(sessionByte))));
+    ui.setStatusText(0, kCheckingVersion);
+    link_.AwaitingReply = 1;
+    link_.Delay(25000);
+
+    int result = kNoSession;
+    if (link_.AwaitingReply == 1) {
+        ui.showMessage(kNoCommunication);
+    } else {
+        QString reply;
+        for (int i = 0; i < 4; ++i) {
+            if (link_.RxPacket[i] != 0)
+                reply += QChar(char16_t(link_.RxPacket[i]));
+        }
+        if (reply.size() < 2)
+            reply = QStringLiteral("**");
+        DeviceVersion = reply;
+        ui.setStatusText(2, DeviceVersion);
+
+        const QChar series = reply[0];
+        if (series == QLatin1Char('S') || series == QLatin1Char('K')) {
+            // The codes are read afresh from the settings at every opening.
+            const AccessCodes codes = codes_.accessCodes();
+            const bool seriesS = series == QLatin1Char('S');
+            const QByteArray operatorCode = seriesS ? codes.operatorS : codes.operatorK;
+            FPIN = QString::fromLatin1(operatorCode);
+            if (sessionByte == kOperatorSession) {
+                ui.setStatusText(0, QString());
+                OperatorCode = operatorCode;
+                sendCode(OperatorCode, kVerifyingOperator);
+            } else if (sessionByte == kManufacturerSession) {
+                ui.setStatusText(0, QString());
+                if (seriesS && codes.manufacturerS) {
+                    ManufacturerCode = *codes.manufacturerS;
+                } else {
+                    // Series K, or a series S code the settings do not hold: the installer
+                    // types it. Closing the dialog by its frame counts as "Anuluj": a code the
+                    // installer did not confirm is never sent.
+                    ManufacturerCode = ui.askManufacturerCode(DeviceVersion).value_or(kNoCode);
+                }
+                sendCode(ManufacturerCode, kVerifyingManufacturer);
+            }
+            link_.Delay(25000);
+            result = link_.RxPacket[0] == 6 ? kAccessGranted : kAccessRefused;
+        } else if (series == QLatin1Char('*')) {
+            ui.showMessage(kBadReply);
+        } else {
+            ui.showMessage(kWrongSeries);
+        }
+    }
+    ui.setStatusText(0, QString());
+    return result;
+}
+
+} // namespace nz330

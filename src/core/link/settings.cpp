@@ -1,0 +1,60 @@
+#include "link/settings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+
+namespace nz330 {
+
+namespace {
+
+/// A code setting is used only when it holds exactly four characters.
+std::optional<QByteArray> codeSetting(const QSettings& settings, const QString& key) {
+    const QByteArray value = settings.value(key).toString().toLatin1();
+    if (value.size() != 4)
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+SettingsFile::SettingsFile(QString path) : path_(std::move(path)) {}
+
+QString SettingsFile::defaultPath() {
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("nz330.ini"));
+}
+
+AccessCodes SettingsFile::accessCodes() const {
+    AccessCodes codes;
+    if (!QFileInfo::exists(path_))
+        return codes;
+    QSettings settings(path_, QSettings::IniFormat);
+    settings.beginGroup(QStringLiteral("access"));
+    if (auto code = codeSetting(settings, QStringLiteral("operator_s")))
+        codes.operatorS = *code;
+    if (auto code = codeSetting(settings, QStringLiteral("operator_k")))
+        codes.operatorK = *code;
+    codes.manufacturerS = codeSetting(settings, QStringLiteral("manufacturer_s"));
+    return codes;
+}
+
+QMap<int, QString> SettingsFile::portMap() const {
+    QMap<int, QString> map;
+    if (!QFileInfo::exists(path_))
+        return map;
+    QSettings settings(path_, QSettings::IniFormat);
+    settings.beginGroup(QStringLiteral("ports"));
+    for (const QString& key : settings.childKeys()) {
+        if (!key.startsWith(QLatin1String("COM"), Qt::CaseInsensitive))
+            continue;
+        bool ok = false;
+        const int number = key.mid(3).toInt(&ok);
+        const QString device = settings.value(key).toString();
+        if (ok && number > 0 && !device.isEmpty())
+            map.insert(number, device);
+    }
+    return map;
+}
+
+} // namespace nz330
