@@ -11,8 +11,8 @@ namespace nz330 {
 /// An edit mask in the toolkit's notation, e.g. "000.0000;1;_" or ">A;1;_".
 ///   0 required digit, 9 optional digit, L required letter, l optional letter,
 ///   A required letter or digit, a optional letter or digit, > upper-cases what follows,
-///   < lower-cases, <> neither, \ takes the next character literally; any other character is
-///   a literal. After the first ';' a 1 keeps literals in the text (0 drops them); after the
+///   < lower-cases, <> neither, \ takes the next character literally; also C/c any character,
+///   # optional digit or sign, _ a literal blank, ! ignored; any other character is a literal. After the first ';' a 1 keeps literals in the text (0 drops them); after the
 ///   second ';' the character shown in an unfilled position (default '_').
 class EditMask {
 public:
@@ -34,7 +34,7 @@ public:
     QString source() const { return source_; }
 
 private:
-    enum class Kind { Literal, Digit, Letter, Alnum, AnyChar };
+    enum class Kind { Literal, Digit, DigitOrSign, Letter, Alnum, AnyChar };
     enum class Case { None, Upper, Lower };
     struct Position {
         Kind kind;
@@ -90,7 +90,13 @@ public:
     int subscribe(std::function<void()> listener);
     void unsubscribe(int id);
 
+    /// A field without mask: a plain text of at most maxLength characters (0: no limit).
+    bool isUnmasked() const { return mask_.length() == 0; }
+
 private:
+    /// The display form of input: positional matches display text (literals occupy their
+    /// positions); otherwise literals are consumed only when the mask saves them.
+    QString normalized(const QString& input, bool positional) const;
     void replaceDisplay(const QString& display);
 
     QString name_;
@@ -116,9 +122,11 @@ public:
         if (value == value_)
             return;
         value_ = value;
-        auto copy = listeners_;
-        for (auto& [id, listener] : copy)
-            listener();
+        // Listeners may set the value again or unsubscribe others while being notified.
+        const auto copy = listeners_;
+        for (const auto& [id, listener] : copy)
+            if (listeners_.count(id))
+                listener();
     }
     Observable& operator=(T value) {
         set(value);

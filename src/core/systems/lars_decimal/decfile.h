@@ -25,16 +25,21 @@ struct DecFileRecord {
 
     /// The record of the panel and the frequency text.
     static QByteArray build(const LarsDecimalModel& model, const QString& frequencyText);
+    /// The message shown when a file of the earlier version (a short record) is loaded.
+    static QString earlierVersionMessage();
 };
 
-/// Zapis_dec: writes the record to path; on success sets the caption and shows
-/// "Zapisano ustawienia w pliku: ...", on failure tells the installer the file and the reason.
+/// Zapis_dec: writes the record to path (a new file renamed over the old one, keeping the bytes
+/// of a longer old file behind the record); on success sets the caption and shows
+/// "Zapisano ustawienia w pliku: <name>"; on failure leaves the old file as it was and shows
+/// "Nie można zapisać ustawień w pliku: <path>\r\n<the system's reason>". True when saved.
 bool Zapis_dec(const QString& path, const LarsDecimalModel& model, const MaskedField& Fx,
                UserSurface& ui);
 
 /// Odczyt_dec: reads path into the panel and Fx (change checks run, exit checks do not); a
-/// short record shows the "Uwaga !!!" message. False (nothing changed, no message) when the
-/// file cannot be opened.
+/// short record shows the "Uwaga !!!" message and takes "155.3000" as the frequency; a choice
+/// index of 1 or more reads as 1, anything else as 0. Sets the caption. False (nothing
+/// changed, no message) when the file cannot be opened or read.
 bool Odczyt_dec(const QString& path, LarsDecimalModel& model, MaskedField& Fx, UserSurface& ui);
 
 } // namespace nz330

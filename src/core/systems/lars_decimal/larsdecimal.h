@@ -3,7 +3,9 @@
 #include "link/link.h"
 #include "systems/common/maskedfield.h"
 
+#include <QString>
 #include <array>
+#include <cstdint>
 #include <vector>
 
 namespace nz330 {
@@ -38,10 +40,35 @@ public:
 
     /// The edit fields top to bottom.
     std::vector<MaskedField*> fields();
-    /// The label text shown before a field (e.g. "Numer systemu:"), empty where none.
+    std::vector<const MaskedField*> fields() const;
+    /// The edit field of that name, nullptr for none.
+    MaskedField* field(const QString& fieldName);
+    /// The label text shown before a field (e.g. "Numer systemu:") or the caption of a check
+    /// box (by its name, e.g. "Alarm_zas_akt_dec"); empty where none.
     static QString labelFor(const QString& fieldName);
+    /// The unit label behind a field ("[h]", "[kwd]", "[s]"); empty where none.
+    static QString unitLabelFor(const QString& fieldName);
+    /// The hint of a field, check box or radio group by name ("Wej1_dec", "Wej3AB_dec"...);
+    /// empty where none.
+    static QString hintFor(const QString& name);
+
+    /// Texts of the panel around the fields.
+    static inline const QString kPanelCaption = QStringLiteral("DECYMALNY");
+    static inline const QString kInputsTitle = QStringLiteral("Konwencja wejść");
+    static inline const QString kInputColumnHead = QStringLiteral("NC / NO");
+    static inline const QString kRestoreColumnHead = QStringLiteral("B    P");
+    /// "Wejście 1:" .. "Wejście 8:" for input 1..8.
+    static QString inputRowLabel(int input);
+
+    /// Change checks, wired to their fields' text changes: a rejected value shows its message
+    /// and resets the field (which runs the check again).
+    void MaskEdit1Change();
+    void Licz_kod_decChange();
+    void Czas_test_decChange();
+    void Czas_zas_decChange();
 
     /// Exit checks; true when the value passed (else the message was shown and the field reset).
+    /// A text that does not read as a number is not judged (true, nothing shown).
     bool Nr_nad_decExit();
     bool Czash_test_decExit();
     /// Runs the exit check of the named field, if it has one; true when it passed.
@@ -50,9 +77,12 @@ public:
     bool runAllExitChecks();
 
     /// The plain values b0..b9 of the parameter packet; throws ConversionError when a field
-    /// does not read as a number.
+    /// does not read as a number. A choice index of 1 or more counts as 1 (NO, P).
     Packet packetValues() const;
-    /// Przepis_dec: status text, TxPacket filled with the wire form, sent.
+    /// The identity word of system number and transmitter number (b8 high, b9 low).
+    static std::uint16_t identityWord(int system, int transmitter);
+    /// Przepis_dec: status text (panel 0 of link.ui()), TxPacket filled with the wire form,
+    /// sent. Throws ConversionError before filling TxPacket when a field is not a number.
     void Przepis_dec(Link& link) const;
 
     /// Puts every field, box and group back to its default.

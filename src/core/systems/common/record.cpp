@@ -1,0 +1,140 @@
+#include "record.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QtEndian>
+#include <array>
+
+namespace nz330 {
+
+namespace {
+
+// Code page 1250, bytes 0x80..0xFF. The five bytes the code page leaves undefined map to the
+// control characters of the same number, as Windows converts them, so that they round-trip.
+constexpr std::array<char16_t, 128> kCp1250High = {
+    0x20AC, 0x0081, 0x201A, 0x0083, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x0088, 0x2030, 0x0160, 0x2039, 0x015A, 0x0164, 0x017D, 0x0179,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x0098, 0x2122, 0x0161, 0x203A, 0x015B, 0x0165, 0x017E, 0x017A,
+    0x00A0, 0x02C7, 0x02D8, 0x0141, 0x00A4, 0x0104, 0x00A6, 0x00A7,
+    0x00A8, 0x00A9, 0x015E, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x017B,
+    0x00B0, 0x00B1, 0x02DB, 0x0142, 0x00B4, 0x00B5, 0x00B6, 0x00B7,
+    0x00B8, 0x0105, 0x015F, 0x00BB, 0x013D, 0x02DD, 0x013E, 0x017C,
+    0x0154, 0x00C1, 0x00C2, 0x0102, 0x00C4, 0x0139, 0x0106, 0x00C7,
+    0x010C, 0x00C9, 0x0118, 0x00CB, 0x011A, 0x00CD, 0x00CE, 0x010E,
+    0x0110, 0x0143, 0x0147, 0x00D3, 0x00D4, 0x0150, 0x00D6, 0x00D7,
+    0x0158, 0x016E, 0x00DA, 0x0170, 0x00DC, 0x00DD, 0x0162, 0x00DF,
+    0x0155, 0x00E1, 0x00E2, 0x0103, 0x00E4, 0x013A, 0x0107, 0x00E7,
+    0x010D, 0x00E9, 0x0119, 0x00EB, 0x011B, 0x00ED, 0x00EE, 0x010F,
+    0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7,
+    0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
+};
+
+char toCp1250Byte(QChar c) {
+    const char16_t u = c.unicode();
+    if (u < 0x80)
+        return char(u);
+    for (size_t i = 0; i < kCp1250High.size(); ++i)
+        if (kCp1250High[i] == u)
+            return char(0x80 + i);
+    return '?';
+}
+
+} // namespace
+
+QByteArray toCp1250(const QString& text) {
+    QByteArray out;
+    out.reserve(text.size());
+    for (const QChar c : text)
+        out += toCp1250Byte(c);
+    return out;
+}
+
+QString fromCp1250(const QByteArray& bytes) {
+    QString out;
+    out.reserve(bytes.size());
+    for (const char b : bytes) {
+        const auto u = static_cast<unsigned char>(b);
+        out += u < 0x80 ? QChar(u) : QChar(kCp1250High[u - 0x80]);
+    }
+    return out;
+}
+
+void RecordBuffer::putString(int offset, int capacity, const QString& text) {
+    const QByteArray bytes = toCp1250(text).left(capacity);
+    bytes_[offset] = char(bytes.size());
+    for (int i = 0; i < capacity; ++i)
+        bytes_[offset + 1 + i] = i < bytes.size() ? bytes[i] : '\0';
+}
+
+QString RecordBuffer::string(int offset, int capacity) const {
+    if (offset >= size())
+        return {};
+    const int length = std::min(int(static_cast<unsigned char>(bytes_[offset])), capacity);
+    return fromCp1250(bytes_.mid(offset + 1, length));
+}
+
+void RecordBuffer::putBool(int offset, bool value) { bytes_[offset] = value ? 1 : 0; }
+
+bool RecordBuffer::boolean(int offset) const { return offset < size() && bytes_[offset] != 0; }
+
+void RecordBuffer::putInt32(int offset, std::int32_t value) {
+    qToLittleEndian(value, bytes_.data() + offset);
+}
+
+std::int32_t RecordBuffer::int32(int offset) const {
+    if (offset + 4 > size())
+        return 0;
+    return qFromLittleEndian<std::int32_t>(bytes_.constData() + offset);
+}
+
+SaveOutcome saveRecordFile(const QString& path, const QByteArray& record) {
+    // What a longer old file holds behind the record is kept, as writing in place would.
+    QByteArray tail;
+    QFile old(path);
+    if (old.exists()) {
+        if (!old.open(QIODevice::ReadOnly))
+            return {false, old.errorString()};
+        if (old.size() > record.size()) {
+            if (!old.seek(record.size()))
+                return {false, old.errorString()};
+            tail = old.readAll();
+            if (old.error() != QFileDevice::NoError)
+                return {false, old.errorString()};
+        }
+        old.close();
+    }
+
+    // A new file beside the old one, renamed over it only once it is complete.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {false, file.errorString()};
+    if (file.write(record) != record.size() || file.write(tail) != tail.size()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return {false, reason};
+    }
+    if (!file.commit())
+        return {false, file.errorString()};
+    return {true, {}};
+}
+
+LoadOutcome loadRecordFile(const QString& path, int size) {
+    LoadOutcome outcome;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        outcome.error = file.errorString();
+        return outcome;
+    }
+    outcome.bytes = file.read(size);
+    if (file.error() != QFileDevice::NoError) {
+        // Unreadable (a directory, an I/O error): treated like a file that cannot be opened.
+        outcome.error = file.errorString();
+        outcome.bytes.clear();
+        return outcome;
+    }
+    outcome.opened = true;
+    return outcome;
+}
+
+} // namespace nz330

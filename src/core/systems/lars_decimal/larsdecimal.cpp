@@ -1,0 +1,268 @@
+#include "larsdecimal.h"
+
+#include "link/usersurface.h"
+#include "link/wirecoding.h"
+
+#include <QHash>
+
+namespace nz330 {
+
+namespace {
+
+const QString kRange1to7 = QStringLiteral("Wpisz wartość z zakresu 1-7");
+const QString kRange1to9 = QStringLiteral("Dopuszczalne wartości z zakresu 1-9");
+const QString kRange0to3 = QStringLiteral("Wpisz wartość z zakresu 0-3");
+const QString kRange0to8191 = QStringLiteral("Wpisz wartość z zakresu od 0 do 8191 !");
+const QString kMax63 = QStringLiteral("Wartość maksymalna - 63!");
+const QString kTestHint = QStringLiteral("Czas testu nadajnika");
+const QString kPowerHint = QStringLiteral("Opóźnienie sygnalizacji awarii zasilania sieciowego");
+
+/// The digits of a field as a number; nothing for an empty or malformed text.
+std::optional<int> digitsValue(const MaskedField& field) {
+    const QString text = field.text().trimmed();
+    bool ok = false;
+    const int value = text.toInt(&ok, 10);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+int fieldValue(const MaskedField& field) { return StrToInt(field.text()); }
+
+int choiceBit(int index) { return index >= 1 ? 1 : 0; }
+
+} // namespace
+
+LarsDecimalModel::LarsDecimalModel(UserSurface& ui)
+    : MaskEdit1(QStringLiteral("MaskEdit1"), QStringLiteral("9;1;0"), 1, QStringLiteral("1"),
+                QStringLiteral("Numer systemu (1-7)")),
+      Nr_nad_dec(QStringLiteral("Nr_nad_dec"), QStringLiteral("0000;1;_"), 4,
+                 QStringLiteral("0001"), QStringLiteral("Numer nadajnika")),
+      Licz_kod_dec(QStringLiteral("Licz_kod_dec"), QStringLiteral("0;1;_"), 1, QStringLiteral("8"),
+                   QStringLiteral("Liczba paczek w telegramie (1-9)")),
+      Licz_test_dec(QStringLiteral("Licz_test_dec"), QStringLiteral("0;1;_"), 1,
+                    QStringLiteral("2"),
+                    QStringLiteral("Liczba powtórzeń telegramów testowych (1-9)")),
+      Licz_alarm_dec(QStringLiteral("Licz_alarm_dec"), QStringLiteral("0;1;_"), 1,
+                     QStringLiteral("4"), QStringLiteral("Liczba powtórzeń alarmów (1-9)")),
+      Czash_test_dec(QStringLiteral("Czash_test_dec"), QStringLiteral("00;1;_"), 2,
+                     QStringLiteral("12"), kTestHint),
+      Czas_test_dec(QStringLiteral("Czas_test_dec"), QStringLiteral("0;1;_"), 1,
+                    QStringLiteral("0"), kTestHint),
+      Czas_alarm_dec(QStringLiteral("Czas_alarm_dec"), QStringLiteral("00;1;_"), 2,
+                     QStringLiteral("10"),
+                     QStringLiteral("Czas powtarzania telegramów alarmowych")),
+      Czash_zas_dec(QStringLiteral("Czash_zas_dec"), QStringLiteral("0"), 1, QStringLiteral("2"),
+                    kPowerHint),
+      Czas_zas_dec(QStringLiteral("Czas_zas_dec"), QStringLiteral("0;1;_"), 1,
+                   QStringLiteral("0"), kPowerHint),
+      ui_(ui) {
+    for (int i = 0; i < 8; ++i) {
+        Wej_dec[size_t(i)].set(i == 7 ? 1 : 0);
+        WejAB_dec[size_t(i)].set(1);
+    }
+    MaskEdit1.subscribe([this] { MaskEdit1Change(); });
+    Licz_kod_dec.subscribe([this] { Licz_kod_decChange(); });
+    Czas_test_dec.subscribe([this] { Czas_test_decChange(); });
+    Czas_zas_dec.subscribe([this] { Czas_zas_decChange(); });
+}
+
+std::vector<MaskedField*> LarsDecimalModel::fields() {
+    return {&MaskEdit1,      &Nr_nad_dec,    &Licz_kod_dec,   &Licz_test_dec, &Licz_alarm_dec,
+            &Czash_test_dec, &Czas_test_dec, &Czas_alarm_dec, &Czash_zas_dec, &Czas_zas_dec};
+}
+
+std::vector<const MaskedField*> LarsDecimalModel::fields() const {
+    auto all = const_cast<LarsDecimalModel*>(this)->fields();
+    return {all.begin(), all.end()};
+}
+
+MaskedField* LarsDecimalModel::field(const QString& fieldName) {
+    for (MaskedField* f : fields())
+        if (f->name() == fieldName)
+            return f;
+    return nullptr;
+}
+
+QString LarsDecimalModel::labelFor(const QString& fieldName) {
+    static const QHash<QString, QString> labels = {
+        {QStringLiteral("MaskEdit1"), QStringLiteral("Numer systemu:")},
+        {QStringLiteral("Nr_nad_dec"), QStringLiteral("Numer nadajnika (0000-8191):")},
+        {QStringLiteral("Licz_kod_dec"), QStringLiteral("Liczba kodów w telegramie:")},
+        {QStringLiteral("Licz_test_dec"), QStringLiteral("Liczba powtórzeń testu:")},
+        {QStringLiteral("Licz_alarm_dec"), QStringLiteral("Liczba powtórzeń alarmu:")},
+        {QStringLiteral("Czash_test_dec"), QStringLiteral("Czas powtarzania testów:")},
+        {QStringLiteral("Czas_alarm_dec"), QStringLiteral("Czas powtarzania alarmów:")},
+        {QStringLiteral("Czash_zas_dec"), QStringLiteral("Opóźnienie zaniku zasilania:")},
+        {QStringLiteral("Alarm_zas_akt_dec"),
+         QStringLiteral("Alarm zaniku zasilania aktywny:     ")},
+        {QStringLiteral("Zerow_czas_test_dec"),
+         QStringLiteral("Zerowanie czasu testu przez alarm:  ")},
+    };
+    return labels.value(fieldName);
+}
+
+QString LarsDecimalModel::unitLabelFor(const QString& fieldName) {
+    static const QHash<QString, QString> units = {
+        {QStringLiteral("Czash_test_dec"), QStringLiteral("[h]")},
+        {QStringLiteral("Czas_test_dec"), QStringLiteral("[kwd]")},
+        {QStringLiteral("Czas_alarm_dec"), QStringLiteral("[s]")},
+        {QStringLiteral("Czash_zas_dec"), QStringLiteral("[h]")},
+        {QStringLiteral("Czas_zas_dec"), QStringLiteral("[kwd]")},
+    };
+    return units.value(fieldName);
+}
+
+QString LarsDecimalModel::hintFor(const QString& name) {
+    if (name == QLatin1String("Alarm_zas_akt_dec"))
+        return QStringLiteral("Włączenie sygnalizacji awarii zasilania sieciowego");
+    if (name == QLatin1String("Zerow_czas_test_dec"))
+        return QStringLiteral("Włączenie funkcji kasowania czasu testów przez alarmy");
+    if (name == QLatin1String("Wej1_dec"))
+        return QStringLiteral("NC - normalnie zwarte;  NO - normalnie otwarte");
+    for (int i = 1; i <= 8; ++i)
+        if (name == QStringLiteral("Wej%1AB_dec").arg(i))
+            return QStringLiteral("P - z sygnalizacją powrotów; B - bez sygnalizacji powrotów");
+    // The fields carry their own hints; a throwaway model is not needed to find them.
+    static const QHash<QString, QString> fieldHints = {
+        {QStringLiteral("MaskEdit1"), QStringLiteral("Numer systemu (1-7)")},
+        {QStringLiteral("Nr_nad_dec"), QStringLiteral("Numer nadajnika")},
+        {QStringLiteral("Licz_kod_dec"), QStringLiteral("Liczba paczek w telegramie (1-9)")},
+        {QStringLiteral("Licz_test_dec"),
+         QStringLiteral("Liczba powtórzeń telegramów testowych (1-9)")},
+        {QStringLiteral("Licz_alarm_dec"), QStringLiteral("Liczba powtórzeń alarmów (1-9)")},
+        {QStringLiteral("Czash_test_dec"), kTestHint},
+        {QStringLiteral("Czas_test_dec"), kTestHint},
+        {QStringLiteral("Czas_alarm_dec"),
+         QStringLiteral("Czas powtarzania telegramów alarmowych")},
+        {QStringLiteral("Czash_zas_dec"), kPowerHint},
+        {QStringLiteral("Czas_zas_dec"), kPowerHint},
+    };
+    return fieldHints.value(name);
+}
+
+QString LarsDecimalModel::inputRowLabel(int input) {
+    return QStringLiteral("Wejście %1:").arg(input);
+}
+
+void LarsDecimalModel::MaskEdit1Change() {
+    const auto value = digitsValue(MaskEdit1);
+    if (value && *value >= 1 && *value <= 7)
+        return;
+    ui_.showMessage(kRange1to7);
+    MaskEdit1.setText(QStringLiteral("1"));
+}
+
+void LarsDecimalModel::Licz_kod_decChange() {
+    const auto value = digitsValue(Licz_kod_dec);
+    if (value && *value != 0)
+        return;
+    ui_.showMessage(kRange1to9);
+    Licz_kod_dec.setText(QStringLiteral("8"));
+}
+
+void LarsDecimalModel::Czas_test_decChange() {
+    const auto value = digitsValue(Czas_test_dec);
+    if (!value || *value <= 3)
+        return;
+    ui_.showMessage(kRange0to3);
+    Czas_test_dec.setText(QStringLiteral("0"));
+}
+
+void LarsDecimalModel::Czas_zas_decChange() {
+    const auto value = digitsValue(Czas_zas_dec);
+    if (!value || *value <= 3)
+        return;
+    ui_.showMessage(kRange0to3);
+    Czas_zas_dec.setText(QStringLiteral("0"));
+}
+
+bool LarsDecimalModel::Nr_nad_decExit() {
+    const auto value = digitsValue(Nr_nad_dec);
+    if (!value || (*value >= 0 && *value <= 8191))
+        return true;
+    ui_.showMessage(kRange0to8191);
+    Nr_nad_dec.setText(QStringLiteral("0000"));
+    return false;
+}
+
+bool LarsDecimalModel::Czash_test_decExit() {
+    const auto value = digitsValue(Czash_test_dec);
+    if (!value || *value <= 63)
+        return true;
+    ui_.showMessage(kMax63);
+    Czash_test_dec.setText(QStringLiteral("63"));
+    return false;
+}
+
+bool LarsDecimalModel::runExitCheck(const QString& fieldName) {
+    if (fieldName == Nr_nad_dec.name())
+        return Nr_nad_decExit();
+    if (fieldName == Czash_test_dec.name())
+        return Czash_test_decExit();
+    return true;
+}
+
+bool LarsDecimalModel::runAllExitChecks() { return Nr_nad_decExit() && Czash_test_decExit(); }
+
+std::uint16_t LarsDecimalModel::identityWord(int system, int transmitter) {
+    auto bit = [](int value, int n) { return (value >> n) & 1; };
+    // Each part goes in with its bits in reverse order.
+    int word = 0x8000;
+    for (int n = 4; n <= 10; ++n)
+        word |= bit(transmitter, n) << (18 - n); // N4..N10 -> word bits 14..8
+    word |= bit(transmitter, 11) << 7;
+    word |= bit(transmitter, 12) << 6;
+    word |= bit(system, 0) << 5;
+    word |= bit(system, 1) << 4;
+    for (int n = 0; n <= 3; ++n)
+        word |= bit(transmitter, n) << (3 - n); // N0..N3 -> word bits 3..0
+    return std::uint16_t(word);
+}
+
+Packet LarsDecimalModel::packetValues() const {
+    const int system = fieldValue(MaskEdit1);
+    const int transmitter = fieldValue(Nr_nad_dec);
+    const int codes = fieldValue(Licz_kod_dec);
+    const int testRepeats = fieldValue(Licz_test_dec);
+    const int alarmRepeats = fieldValue(Licz_alarm_dec);
+    const int testQuarters = 4 * fieldValue(Czash_test_dec) + fieldValue(Czas_test_dec);
+    const int alarmInterval = fieldValue(Czas_alarm_dec);
+    const int powerQuarters = 4 * fieldValue(Czash_zas_dec) + fieldValue(Czas_zas_dec);
+
+    Packet b{};
+    for (int i = 0; i < 8; ++i) {
+        b[0] |= std::uint8_t(choiceBit(Wej_dec[size_t(i)]) << i);
+        b[1] |= std::uint8_t(choiceBit(WejAB_dec[size_t(i)]) << i);
+    }
+    b[2] = std::uint8_t(0x80 | (((system >> 2) & 1) << 6) | (Alarm_zas_akt_dec ? 0x20 : 0) | 0x10 |
+                        (codes & 0x0F));
+    b[3] = std::uint8_t((Zerow_czas_test_dec ? 0x40 : 0) | 0x10 | ((testRepeats + 1) & 0x0F));
+    b[4] = std::uint8_t(alarmRepeats);
+    b[5] = std::uint8_t(testQuarters);
+    b[6] = std::uint8_t(alarmInterval);
+    b[7] = std::uint8_t(powerQuarters);
+    const std::uint16_t word = identityWord(system, transmitter);
+    b[8] = std::uint8_t(word >> 8);
+    b[9] = std::uint8_t(word);
+    return b;
+}
+
+void LarsDecimalModel::Przepis_dec(Link& link) const {
+    link.ui().setStatusText(0, QStringLiteral("Programowanie parametrów..."));
+    const Packet b = packetValues();
+    for (size_t i = 0; i < b.size(); ++i)
+        link.TxPacket[i] = InvertByte(b[i]);
+    link.SendPacket();
+}
+
+void LarsDecimalModel::resetToDefaults() {
+    for (MaskedField* f : fields())
+        f->setText(f->defaultText());
+    Alarm_zas_akt_dec = true;
+    Zerow_czas_test_dec = true;
+    for (int i = 0; i < 8; ++i) {
+        Wej_dec[size_t(i)] = i == 7 ? 1 : 0;
+        WejAB_dec[size_t(i)] = 1;
+    }
+}
+
+} // namespace nz330
