@@ -40,7 +40,7 @@ void TransmitterModel::receive(const QByteArray& wireBytes, qint64 nowMs) {
         lastByteMs_ = nowMs;
         const int expected = expectedLength();
         if (expected > 0 && pending_.size() >= expected)
-            frame(nowMs);
+            frame(nowMs, nowMs);
     }
 }
 
@@ -59,27 +59,26 @@ int TransmitterModel::expectedLength() const {
 
 void TransmitterModel::advanceTo(qint64 nowMs) {
     if (!pending_.isEmpty() && nowMs - lastByteMs_ >= kSilenceMs)
-        frame(lastByteMs_);
+        frame(lastByteMs_, lastByteMs_ + kSilenceMs);
     if (vanishAtMs_ >= 0 && nowMs >= vanishAtMs_) {
         vanished_ = true;
         pending_.clear();
     }
 }
 
-void TransmitterModel::frame(qint64 atMs) {
+void TransmitterModel::frame(qint64 lastByteMs, qint64 framedMs) {
     ReceivedMessage message;
-    message.atMs = atMs;
+    message.atMs = lastByteMs;
     message.wire = pending_;
     pending_.clear();
-    handle(message);
+    handle(message, framedMs);
     received_.append(message);
     if (onMessage)
         onMessage(message);
 }
 
-void TransmitterModel::handle(ReceivedMessage& message) {
-    // A reply starts once the message's last byte is in, or later when the line is still busy.
-    const qint64 replyAt = message.atMs;
+void TransmitterModel::handle(ReceivedMessage& message, qint64 replyAt) {
+    // A reply starts once the message is framed, or later when the line is still busy.
     if (isSessionByte(message.wire)) {
         message.kind = ReceivedMessage::SessionByte;
         sessionByte_ = static_cast<unsigned char>(message.wire[0]);

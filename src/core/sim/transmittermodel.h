@@ -85,8 +85,8 @@ private:
         char byte;
     };
 
-    void frame(qint64 atMs);
-    void handle(ReceivedMessage& message);
+    void frame(qint64 lastByteMs, qint64 framedMs);
+    void handle(ReceivedMessage& message, qint64 replyAt);
     void sendValues(const QByteArray& values, qint64 startMs);
     int expectedLength() const;
 
