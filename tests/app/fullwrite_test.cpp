@@ -1,0 +1,258 @@
+#include "app/errorhandler.h"
+#include "app/tool.h"
+#include "virtualrig.h"
+
+#include <gtest/gtest.h>
+
+using namespace nz330;
+
+namespace {
+
+const QString kOk = QStringLiteral("Parametry pracy NZ330 zaprogramowane poprawnie !!!");
+const QString kError = QStringLiteral("Wystapił błąd w trakcie programowania !!!");
+const QString kProtected = QStringLiteral("Nadajnik zabezpieczony kodem !!!");
+const QString kWrongCode = QStringLiteral("Podano nieprawidłowy kod !!!");
+const QString kPortNotOpen = QStringLiteral("Wybierz właściwy port COM !!!");
+
+/// A tool over the simulated transmitter, with the time of every message recorded.
+struct WriteRig : VirtualRig {
+    explicit WriteRig(sim::TransmitterConfig config = {})
+        : VirtualRig(std::move(config)), tool(port, clock, ui, codes) {
+        ui.onMessage = [this](const RecordingSurface::Message&) {
+            messageTimes.append(clock.nowMs());
+        };
+    }
+    /// The full write as the main window's button runs it.
+    bool write(const QString& portItem = QStringLiteral("COM3")) {
+        return runGuarded(ui, [&] { tool.Button25Click(portItem); });
+    }
+    Tool tool;
+    QList<qint64> messageTimes;
+};
+
+QByteArray packet(const char* hex) { return hexBytes(hex); }
+QByteArray frequencyPacket(int channel) {
+    QByteArray p = packet("18 42 00 88 00 04 00 00 5C 00");
+    p[9] = char(InvertByte(channel * 16));
+    return p;
+}
+const QByteArray kPinPacket = packet("00 00 00 00 55 00") + wireOf("QEH3");
+const QByteArray kReauth = "\xFC" + wireOf("PIN2");
+const QByteArray kOpening = "\xFC" + wireOf("PIN2");
+const QByteArray kParameters = "\xE0" + wireOf("QEH3") + packet("01 FF 1D CA 20 0C 50 10 01 14");
+
+} // namespace
+
+TEST(FullWrite, SucceedsWithTheExactTranscript) {
+    WriteRig rig;
+    ASSERT_TRUE(rig.write());
+    QByteArray expected = kOpening + kPinPacket;
+    for (int channel = 0; channel < 4; ++channel)
+        expected += kReauth + frequencyPacket(channel);
+    expected += kParameters;
+    EXPECT_EQ(rig.port.written().toHex(' '), expected.toHex(' '));
+    EXPECT_EQ(rig.ui.messages, QStringList{kOk});
+    EXPECT_EQ(rig.port.portNumber(), 3);
+    EXPECT_TRUE(rig.port.isOpen());
+    EXPECT_FALSE(rig.port.dtr());
+    EXPECT_FALSE(rig.port.rts());
+    EXPECT_EQ(rig.ui.progressPosition, 0);
+    EXPECT_TRUE(rig.ui.progressLog.contains(32));
+    EXPECT_TRUE(rig.ui.enabled);
+    EXPECT_EQ(rig.ui.status[3], "COM: Open");
+    EXPECT_EQ(rig.ui.status[2], QString());
+    EXPECT_EQ(rig.ui.status[0], QString());
+    // DTR goes high before the port opens and low at the end.
+    const QStringList lines = rig.port.lineLog();
+    EXPECT_LT(lines.indexOf("dtr 1"), lines.indexOf("open"));
+    EXPECT_EQ(lines.last(), "dtr 0");
+    // The protocol's own waits: 2x1260 + 2500 + 4x(2x1260 + 2500) + 2x1260 + 2500 ms.
+    EXPECT_GE(rig.clock.nowMs(), 2520 + 2500 + 4 * 5020 + 5020);
+    EXPECT_LT(rig.clock.nowMs(), 2520 + 2500 + 4 * 5020 + 5020 + 1000);
+}
+
+TEST(FullWrite, SilentTransmitterAfterTheOpeningFailsFiveTimes) {
+    sim::TransmitterConfig config;
+    config.noEchoFromPacket = 0;
+    WriteRig rig(config);
+    ASSERT_TRUE(rig.write());
+    EXPECT_EQ(rig.ui.messages, QStringList(5, kError).toList());
+    EXPECT_EQ(rig.port.written(), kOpening + kPinPacket); // nothing after the PIN packet
+    ASSERT_EQ(rig.messageTimes.size(), 5);
+    for (int i = 1; i < 5; ++i)
+        EXPECT_EQ(rig.messageTimes[i] - rig.messageTimes[i - 1], 2500);
+    EXPECT_TRUE(rig.ui.enabled);
+    EXPECT_FALSE(rig.port.dtr());
+}
+
+TEST(FullWrite, RefusedManufacturerCodeStopsTheWrite) {
+    sim::TransmitterConfig config;
+    config.manufacturerCode = "ZZZZ";
+    WriteRig rig(config);
+    ASSERT_TRUE(rig.write());
+    EXPECT_EQ(rig.ui.messages, QStringList{kProtected});
+    EXPECT_EQ(rig.port.written(), kOpening);
+    EXPECT_TRUE(rig.ui.enabled);
+}
+
+TEST(FullWrite, ALateEchoSkipsOneFrequencyPacket) {
+    sim::TransmitterConfig config;
+    config.lateEchoPacket = 1; // the first frequency packet
+    WriteRig rig(config);
+    ASSERT_TRUE(rig.write());
+    EXPECT_EQ(rig.ui.messages, (QStringList{kError, kOk}));
+    const QByteArray expected = kOpening + kPinPacket + kReauth + frequencyPacket(0) + kReauth +
+                                frequencyPacket(2) + kReauth + frequencyPacket(3) + kParameters;
+    EXPECT_EQ(rig.port.written().toHex(' '), expected.toHex(' '));
+}
+
+TEST(FullWrite, AWrongEchoIsReportedForEachFollowingStage) {
+    sim::TransmitterConfig config;
+    config.wrongEchoPacket = 2; // the second frequency packet
+    WriteRig rig(config);
+    ASSERT_TRUE(rig.write());
+    EXPECT_EQ(rig.ui.messages, QStringList(3, kError).toList());
+}
+
+TEST(FullWrite, SeriesKWithAnulujIsProtected) {
+    sim::TransmitterConfig config;
+    config.version = "K3";
+    WriteRig rig(config);
+    rig.ui.manufacturerCodeAnswer = QByteArray("****");
+    ASSERT_TRUE(rig.write());
+    EXPECT_EQ(rig.ui.messages, QStringList{kProtected});
+    EXPECT_EQ(rig.port.written(), "\xFC");
+}
+
+TEST(FullWrite, SeriesKWithTheRightCodeWritesTheSeriesKPin) {
+    sim::TransmitterConfig config;
+    config.version = "K3";
+    config.operatorCode = "ZUP8";
+    config.manufacturerCode = "K123";
+    WriteRig rig(config);
+    rig.ui.manufacturerCodeAnswer = QByteArray("K123");
+    ASSERT_TRUE(rig.write());
+    EXPECT_EQ(rig.ui.messages, QStringList{kOk});
+    const QByteArray pin = packet("00 00 00 00 55 00") + wireOf("ZUP8");
+    EXPECT_TRUE(rig.port.written().contains(pin));
+    // Table G for a series K version: pot value 28 (wire 38).
+    EXPECT_TRUE(rig.port.written().contains(packet("18 42 00 88 00 04 00 00 38 08")));
+}
+
+TEST(FullWrite, APortThatCannotBeOpenedSendsNothing) {
+    WriteRig rig;
+    rig.port.setOpenFails(true, "/dev/ttyS2: Permission denied", true);
+    ASSERT_TRUE(rig.write());
+    ASSERT_EQ(rig.ui.messages, QStringList{kPortNotOpen});
+    EXPECT_EQ(rig.ui.messageLog[0].detail, "/dev/ttyS2: Permission denied");
+    EXPECT_TRUE(rig.port.written().isEmpty());
+    EXPECT_TRUE(rig.ui.enabled);
+    EXPECT_NE(rig.ui.status[3], "COM: Open");
+}
+
+TEST(FullWrite, APortVanishingMidWriteIsReportedWithoutHanging) {
+    sim::TransmitterConfig config;
+    config.vanishAfterPacket = 1;
+    WriteRig rig(config);
+    EXPECT_FALSE(rig.write());
+    ASSERT_EQ(rig.ui.messages.size(), 1);
+    EXPECT_EQ(rig.ui.messages[0], "Port not open");
+    EXPECT_FALSE(rig.ui.messageLog[0].detail.isEmpty());
+    EXPECT_TRUE(rig.ui.enabled);
+    EXPECT_EQ(rig.ui.progressPosition, 0);
+    EXPECT_LT(rig.clock.nowMs(), 60000);
+}
+
+TEST(FullWrite, AMalformedPortItemStopsSilentlyBeforeThePort) {
+    for (const QString& item : {QString(), QStringLiteral("COM"), QStringLiteral("COMx")}) {
+        WriteRig rig;
+        EXPECT_FALSE(rig.write(item)) << item.toStdString();
+        EXPECT_TRUE(rig.ui.messages.isEmpty());
+        EXPECT_EQ(rig.port.openCount(), 0);
+        EXPECT_TRUE(rig.ui.enabled);
+    }
+}
+
+TEST(FullWrite, ValuesTheInstallerCannotSeeAreCheckedBeforeAnythingIsSent) {
+    struct Case {
+        const char* name;
+        std::function<void(Tool&)> prepare;
+        QString message;
+        std::function<void(Tool&)> verifyReset;
+    };
+    const Case cases[] = {
+        {"frequency below the band", [](Tool& t) { t.Fx.setText("147.9999"); },
+         "Za mala częstotliwosc !!!\r\n\n   Wpisz f > 148 MHz!",
+         [](Tool& t) { EXPECT_EQ(t.Fx.text(), "148.0000"); }},
+        {"frequency above the band", [](Tool& t) { t.Fx.setText("176.0000"); },
+         "Za duża częstotliwosc !!!\r\n\n   Wpisz f < 175 MHz!",
+         [](Tool& t) { EXPECT_EQ(t.Fx.text(), "175.0000"); }},
+        {"transmitter number from a file", [](Tool& t) { t.dec.Nr_nad_dec.setText("9999"); },
+         "Wpisz wartość z zakresu od 0 do 8191 !",
+         [](Tool& t) { EXPECT_EQ(t.dec.Nr_nad_dec.text(), "0000"); }},
+        {"test hours from a file", [](Tool& t) { t.dec.Czash_test_dec.setText("64"); },
+         "Wartość maksymalna - 63!",
+         [](Tool& t) { EXPECT_EQ(t.dec.Czash_test_dec.text(), "63"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteRig rig;
+        c.prepare(rig.tool);
+        ASSERT_TRUE(rig.write());
+        ASSERT_FALSE(rig.ui.messages.isEmpty());
+        EXPECT_EQ(rig.ui.messages[0], c.message);
+        EXPECT_EQ(rig.ui.messages.size(), 1);
+        EXPECT_TRUE(rig.port.written().isEmpty());
+        EXPECT_TRUE(rig.ui.enabled);
+        c.verifyReset(rig.tool);
+    }
+}
+
+TEST(FullWrite, AnIncompleteFieldIsNamedAndNothingIsSent) {
+    WriteRig rig;
+    rig.tool.dec.Czash_test_dec.setText("1");
+    ASSERT_TRUE(rig.write());
+    ASSERT_EQ(rig.ui.messages.size(), 1);
+    EXPECT_TRUE(rig.ui.messages[0].contains("Czas powtarzania testów:"));
+    EXPECT_TRUE(rig.port.written().isEmpty());
+}
+
+TEST(ParameterWrite, ProgrammujReportsEachOutcome) {
+    struct Case {
+        const char* name;
+        sim::TransmitterConfig config;
+        bool open;
+        QStringList messages;
+        int progress;
+    };
+    sim::TransmitterConfig refusing;
+    refusing.operatorCode = "ZZZZ";
+    sim::TransmitterConfig noEcho;
+    noEcho.noEchoFromPacket = 0;
+    const Case cases[] = {
+        {"success", {}, true, {kOk}, 32},
+        {"refused", refusing, true, {kWrongCode}, 0},
+        {"no echo", noEcho, true, {kError}, 0},
+        {"port not open", {}, false, {kPortNotOpen}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteRig rig(c.config);
+        if (c.open)
+            rig.openPort();
+        rig.tool.Parametry();
+        EXPECT_EQ(rig.ui.messages, c.messages);
+        if (c.progress) // a successful write fills the bar
+            EXPECT_EQ(rig.ui.progressPosition, c.progress);
+        EXPECT_TRUE(rig.ui.enabled);
+        EXPECT_EQ(rig.ui.enabledLog.first(), false);
+    }
+}
+
+TEST(ParameterWrite, OtherSystemsHaveNoProcedureYet) {
+    WriteRig rig;
+    rig.openPort();
+    rig.tool.ComboBox1 = 7;
+    rig.tool.Parametry();
+    EXPECT_TRUE(rig.port.written().isEmpty());
+}
