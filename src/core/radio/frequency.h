@@ -15,11 +15,26 @@ class UserSurface;
 inline const QString kFrequencyMask = QStringLiteral("000.0000;1;_");
 inline const QString kDefaultFrequency = QStringLiteral("155.3000");
 
-/// Divider word bytes (high, middle, low) of a frequency text "DDD.DDDD".
+/// Edit mask of the frequency fields Fc, Fd (same positions, same blank).
+inline const QString kFrequencyMaskPlain = QStringLiteral("000.0000");
+
+/// Lowest and highest whole MHz a frequency field accepts.
+constexpr int kMinFrequencyMHz = 148;
+constexpr int kMaxFrequencyMHz = 175;
+
+/// Channel steps F = f / 0.0125 of any complete text "DDD.DDDD" (not range-checked), as the
+/// transmitter's divider expects them; throws ConversionError for any other text.
+double dividerSteps(const QString& frequencyText);
+
+/// Divider word bytes (high, middle, low) of a frequency text "DDD.DDDD"; throws
+/// ConversionError unless isProgrammableFrequency(frequencyText).
 std::array<std::uint8_t, 3> ObliczF(const QString& frequencyText);
 
+/// Whether the version selects pot table S ("S1" or "S2" exactly) rather than table G.
+bool usesPotTableS(const QString& deviceVersion);
+
 /// Pot value of a frequency text for the given transmitter version ("S1"/"S2": table S,
-/// anything else: table G).
+/// anything else: table G); throws ConversionError unless isProgrammableFrequency(text).
 std::uint8_t SetPotVal(const QString& frequencyText, const QString& deviceVersion);
 
 /// Whether the text is a complete frequency text "DDD.DDDD" within 148.0000..175.9999, the
