@@ -1,0 +1,250 @@
+#include "app/portdiscovery.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QSerialPortInfo>
+#include <QSet>
+#include <QSettings>
+#include <QTextStream>
+#include <algorithm>
+
+namespace nz330 {
+
+namespace {
+
+const QRegularExpression kBuiltIn(QStringLiteral("^ttyS(\\d+)$"));
+const QRegularExpression kAdapter(QStringLiteral("^tty(USB|ACM)\\d+$"));
+
+QString comName(int number) { return QStringLiteral("COM") + QString::number(number); }
+
+/// The path and, when it exists, the file it leads to: two spellings of the same device.
+QSet<QString> spellings(const QString& path) {
+    QSet<QString> result{path};
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    if (!canonical.isEmpty())
+        result.insert(canonical);
+    return result;
+}
+
+/// Links in dir (by-id, by-path) keyed by the device they lead to.
+QMap<QString, QString> linksByTarget(const QString& dir) {
+    QMap<QString, QString> links;
+    const QFileInfoList entries =
+        QDir(dir).entryInfoList(QDir::System | QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo& entry : entries) {
+        const QString target = entry.canonicalFilePath();
+        if (!target.isEmpty() && !links.contains(target))
+            links.insert(target, entry.absoluteFilePath());
+    }
+    return links;
+}
+
+} // namespace
+
+QString PortItem::toolTip() const {
+    QString tip = systemPath.isEmpty() ? devicePath : systemPath;
+    if (!description.isEmpty())
+        tip += QStringLiteral(" (") + description + QLatin1Char(')');
+    if (!systemPath.isEmpty() && devicePath != systemPath)
+        tip += QLatin1Char('\n') + devicePath;
+    return tip;
+}
+
+QList<SerialDevice> systemSerialDevices(const QString& serialDir) {
+    const QMap<QString, QString> byId = linksByTarget(serialDir + QStringLiteral("/by-id"));
+    const QMap<QString, QString> byPath = linksByTarget(serialDir + QStringLiteral("/by-path"));
+    QList<SerialDevice> devices;
+    const QList<QSerialPortInfo> ports = QSerialPortInfo::availablePorts();
+    for (const QSerialPortInfo& info : ports) {
+        const QString name = info.portName();
+        if (!kBuiltIn.match(name).hasMatch() && !kAdapter.match(name).hasMatch())
+            continue;
+        SerialDevice device;
+        device.path = info.systemLocation();
+        const QString canonical = QFileInfo(device.path).canonicalFilePath();
+        if (kAdapter.match(name).hasMatch())
+            device.stableId = byId.value(canonical, byPath.value(canonical));
+        device.description = info.description();
+        devices << device;
+    }
+    return devices;
+}
+
+QMap<QString, int> PortNumberMemory::load() const {
+    QMap<QString, int> numbers;
+    QFile file(path_);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return numbers;
+    QTextStream in(&file);
+    while (!in.atEnd()) {
+        const QString line = in.readLine();
+        const int tab = line.indexOf(QLatin1Char('\t'));
+        bool ok = false;
+        const int number = line.left(tab).toInt(&ok);
+        if (tab > 0 && ok && number > 0)
+            numbers.insert(line.mid(tab + 1), number);
+    }
+    return numbers;
+}
+
+bool PortNumberMemory::save(const QMap<QString, int>& numbers) const {
+    QSaveFile file(path_);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    QTextStream out(&file);
+    for (auto it = numbers.cbegin(); it != numbers.cend(); ++it)
+        out << it.value() << '\t' << it.key() << '\n';
+    out.flush();
+    return file.commit();
+}
+
+QList<PortItem> numberPorts(const QList<SerialDevice>& devices, const QMap<int, QString>& portMap,
+                            QMap<QString, int>& remembered) {
+    QList<PortItem> mapped;
+    QSet<QString> mappedDevices;
+    QSet<int> taken;
+    for (auto it = portMap.cbegin(); it != portMap.cend(); ++it) {
+        mapped << PortItem{comName(it.key()), it.key(), it.value(), it.value(), {}, true};
+        mappedDevices.unite(spellings(it.value()));
+        taken.insert(it.key());
+    }
+    const auto alreadyMapped = [&](const SerialDevice& device) {
+        return mappedDevices.intersects(spellings(device.path)) ||
+               (!device.stableId.isEmpty() && mappedDevices.intersects(spellings(device.stableId)));
+    };
+
+    QList<PortItem> found;
+    QList<SerialDevice> adapters;
+    for (const SerialDevice& device : devices) {
+        if (alreadyMapped(device))
+            continue;
+        const auto builtIn = kBuiltIn.match(QFileInfo(device.path).fileName());
+        if (!builtIn.hasMatch()) {
+            adapters << device;
+            continue;
+        }
+        const int number = builtIn.captured(1).toInt() + 1;
+        if (taken.contains(number))
+            continue;
+        taken.insert(number);
+        found << PortItem{comName(number), number, device.path, device.path, device.description};
+    }
+
+    const auto keyOf = [](const SerialDevice& device) {
+        return device.stableId.isEmpty() ? device.path : device.stableId;
+    };
+    // Adapters seen before keep their numbers; new ones take numbers no other adapter had.
+    std::stable_sort(adapters.begin(), adapters.end(),
+                     [&](const SerialDevice& a, const SerialDevice& b) {
+                         return remembered.contains(keyOf(a)) && !remembered.contains(keyOf(b));
+                     });
+    QSet<int> reserved;
+    for (const int number : std::as_const(remembered))
+        reserved.insert(number);
+    for (const SerialDevice& device : std::as_const(adapters)) {
+        const QString key = keyOf(device);
+        int number = remembered.value(key, 0);
+        if (number == 0 || taken.contains(number)) {
+            number = kFirstAdapterNumber;
+            while (taken.contains(number) || reserved.contains(number))
+                ++number;
+            remembered.insert(key, number);
+            reserved.insert(number);
+        }
+        taken.insert(number);
+        found << PortItem{comName(number), number, key, device.path, device.description};
+    }
+
+    std::stable_sort(found.begin(), found.end(),
+                     [](const PortItem& a, const PortItem& b) { return a.number < b.number; });
+    return mapped + found;
+}
+
+QStringList comNamesFromRegistryData(const QStringList& data) {
+    QStringList names;
+    for (const QString& text : data) {
+        if (text.contains(QLatin1String("COM"), Qt::CaseSensitive))
+            names << text;
+    }
+    return names;
+}
+
+QString portOpenFailureDetail(const QString& devicePath, const QString& systemReason,
+                              bool permissionDenied) {
+    QString detail = QStringLiteral("Nie można otworzyć %1").arg(devicePath);
+    if (!systemReason.isEmpty())
+        detail += QStringLiteral(": ") + systemReason;
+    detail += QLatin1Char('.');
+#ifndef Q_OS_WIN
+    if (permissionDenied) {
+        const QString group = QFileInfo(devicePath).group();
+        if (!group.isEmpty() && group != QLatin1String("root")) {
+            detail += QStringLiteral("\nUrządzenie należy do grupy \"%1\". Aby uzyskać dostęp, "
+                                     "dodaj swoje konto do tej grupy:\n"
+                                     "    sudo usermod -aG %1 $USER\n"
+                                     "a następnie wyloguj się i zaloguj ponownie.")
+                          .arg(group);
+        } else {
+            detail += QStringLiteral("\nBrak uprawnień do urządzenia. Nadaj je swojemu kontu, "
+                                     "np.:\n    sudo setfacl -m u:$USER:rw %1")
+                          .arg(devicePath);
+        }
+    }
+#else
+    Q_UNUSED(permissionDenied);
+#endif
+    return detail;
+}
+
+PortDirectory::PortDirectory(PortMapSource portMap, QString numberFile, DeviceScan scan)
+    : portMap_(std::move(portMap)), numberFile_(std::move(numberFile)), scan_(std::move(scan)) {}
+
+std::optional<QList<PortItem>> PortDirectory::discover() {
+#ifdef Q_OS_WIN
+    // The names come from the registry of serial devices: the data of every value of the key.
+    QSettings key(QStringLiteral("HKEY_LOCAL_MACHINE\\HARDWARE\\DEVICEMAP\\SERIALCOMM"),
+                  QSettings::NativeFormat);
+    const QStringList valueNames = key.childKeys();
+    if (valueNames.isEmpty())
+        return std::nullopt;
+    QStringList data;
+    for (const QString& name : valueNames)
+        data << key.value(name).toString();
+    QList<PortItem> items;
+    for (const QString& name : comNamesFromRegistryData(data))
+        items << PortItem{name, name.mid(3).toInt(), name, name, {}};
+    items_ = items;
+    return items_;
+#else
+    PortNumberMemory memory(numberFile_);
+    QMap<QString, int> remembered = numberFile_.isEmpty() ? QMap<QString, int>{} : memory.load();
+    const QMap<QString, int> before = remembered;
+    items_ = numberPorts(scan_ ? scan_() : QList<SerialDevice>{},
+                         portMap_ ? portMap_() : QMap<int, QString>{}, remembered);
+    if (!numberFile_.isEmpty() && remembered != before)
+        memory.save(remembered);
+    return items_;
+#endif
+}
+
+QString PortDirectory::devicePath(int number) const {
+#ifdef Q_OS_WIN
+    return comName(number);
+#else
+    const QMap<int, QString> map = portMap_ ? portMap_() : QMap<int, QString>{};
+    if (map.contains(number))
+        return map.value(number);
+    for (const PortItem& item : items_) {
+        if (item.number == number && !item.mapped)
+            return item.devicePath;
+    }
+    if (number >= 1 && number < kFirstAdapterNumber)
+        return QStringLiteral("/dev/ttyS") + QString::number(number - 1);
+    return {};
+#endif
+}
+
+} // namespace nz330

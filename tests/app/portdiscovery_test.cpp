@@ -1,0 +1,151 @@
+#include "app/portdiscovery.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace nz330 {
+namespace {
+
+QStringList names(const QList<PortItem>& items) {
+    QStringList result;
+    for (const PortItem& item : items)
+        result << item.name + QLatin1Char('=') + item.devicePath;
+    return result;
+}
+
+SerialDevice builtIn(int n) {
+    return {QStringLiteral("/dev/ttyS") + QString::number(n), {}, {}};
+}
+SerialDevice adapter(const QString& kernelName, const QString& id) {
+    return {QStringLiteral("/dev/") + kernelName, id.isEmpty() ? QString() : "/by-id/" + id, {}};
+}
+
+struct NumberingCase {
+    const char* what;
+    QList<SerialDevice> devices;
+    QMap<int, QString> portMap;
+    QMap<QString, int> remembered;
+    QStringList expected;
+    QMap<QString, int> rememberedAfter;
+};
+
+class Numbering : public ::testing::TestWithParam<NumberingCase> {};
+
+TEST_P(Numbering, GivesStableNumbers) {
+    const NumberingCase& c = GetParam();
+    QMap<QString, int> remembered = c.remembered;
+    EXPECT_EQ(names(numberPorts(c.devices, c.portMap, remembered)), c.expected) << c.what;
+    EXPECT_EQ(remembered, c.rememberedAfter) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PortDiscovery, Numbering,
+    ::testing::Values(
+        NumberingCase{"built-in ports follow their kernel number, in number order",
+                      {builtIn(3), builtIn(0)},
+                      {},
+                      {},
+                      {"COM1=/dev/ttyS0", "COM4=/dev/ttyS3"},
+                      {}},
+        NumberingCase{"new adapters take numbers from 10 up and are remembered by id",
+                      {adapter("ttyUSB0", "ftdi-A"), adapter("ttyACM0", "cdc-B")},
+                      {},
+                      {},
+                      {"COM10=/by-id/ftdi-A", "COM11=/by-id/cdc-B"},
+                      {{"/by-id/ftdi-A", 10}, {"/by-id/cdc-B", 11}}},
+        NumberingCase{"an adapter keeps its number when another is plugged first",
+                      {adapter("ttyUSB0", "new-C"), adapter("ttyUSB1", "ftdi-A")},
+                      {},
+                      {{"/by-id/ftdi-A", 10}, {"/by-id/gone-D", 11}},
+                      {"COM10=/by-id/ftdi-A", "COM12=/by-id/new-C"},
+                      {{"/by-id/ftdi-A", 10}, {"/by-id/gone-D", 11}, {"/by-id/new-C", 12}}},
+        NumberingCase{"an adapter without an id is keyed by its device",
+                      {adapter("ttyACM0", {})},
+                      {},
+                      {},
+                      {"COM10=/dev/ttyACM0"},
+                      {{"/dev/ttyACM0", 10}}},
+        NumberingCase{"mapped entries come first and take their numbers from devices",
+                      {builtIn(0), builtIn(9), adapter("ttyUSB0", "ftdi-A")},
+                      {{7, "/tmp/nz330-sim"}, {1, "/dev/pts/4"}, {10, "/dev/pts/5"}},
+                      {{"/by-id/ftdi-A", 10}},
+                      {"COM1=/dev/pts/4", "COM7=/tmp/nz330-sim", "COM10=/dev/pts/5",
+                       "COM11=/by-id/ftdi-A"},
+                      {{"/by-id/ftdi-A", 11}}},
+        NumberingCase{"a device the map names is listed once, under the mapped number",
+                      {builtIn(0), adapter("ttyUSB0", "ftdi-A")},
+                      {{3, "/dev/ttyS0"}, {4, "/by-id/ftdi-A"}},
+                      {},
+                      {"COM3=/dev/ttyS0", "COM4=/by-id/ftdi-A"},
+                      {}}));
+
+TEST(PortDiscovery, AdapterNumbersSurviveARestart) {
+    QTemporaryDir dir;
+    const QString memoryFile = dir.filePath(QStringLiteral("nz330-ports.txt"));
+    QList<SerialDevice> devices{adapter("ttyUSB0", "ftdi-A"), adapter("ttyUSB1", "pl2303-B")};
+    PortDirectory first({}, memoryFile, [&] { return devices; });
+    ASSERT_TRUE(first.discover().has_value());
+    EXPECT_EQ(names(first.items()), (QStringList{"COM10=/by-id/ftdi-A", "COM11=/by-id/pl2303-B"}));
+
+    // Next start: the first adapter is gone and the second enumerates as ttyUSB0.
+    devices = {adapter("ttyUSB0", "pl2303-B")};
+    PortDirectory second({}, memoryFile, [&] { return devices; });
+    second.discover();
+    EXPECT_EQ(names(second.items()), (QStringList{"COM11=/by-id/pl2303-B"}));
+    EXPECT_EQ(PortNumberMemory(memoryFile).load().value("/by-id/ftdi-A"), 10);
+}
+
+TEST(PortDiscovery, UnwritableMemoryStillNumbersThisRun) {
+    PortDirectory directory({}, QStringLiteral("/nonexistent-dir/nz330-ports.txt"),
+                            [] { return QList<SerialDevice>{adapter("ttyUSB0", "ftdi-A")}; });
+    directory.discover();
+    EXPECT_EQ(names(directory.items()), QStringList{"COM10=/by-id/ftdi-A"});
+}
+
+TEST(PortDiscovery, ResolvesNumbersFromTheFreshMapThenTheListThenBuiltIns) {
+    QMap<int, QString> map{{7, "/tmp/a"}};
+    PortDirectory directory([&] { return map; }, {},
+                            [] { return QList<SerialDevice>{adapter("ttyUSB0", "ftdi-A")}; });
+    directory.discover();
+    map[7] = QStringLiteral("/tmp/b"); // the settings file changed after the start
+    map[12] = QStringLiteral("/tmp/c");
+    EXPECT_EQ(directory.devicePath(7), "/tmp/b");
+    EXPECT_EQ(directory.devicePath(12), "/tmp/c");
+    EXPECT_EQ(directory.devicePath(10), "/by-id/ftdi-A");
+    EXPECT_EQ(directory.devicePath(3), "/dev/ttyS2");
+    EXPECT_EQ(directory.devicePath(40), QString());
+}
+
+TEST(PortDiscovery, RegistryDataNamingCom) {
+    EXPECT_EQ(comNamesFromRegistryData({"COM1", "\\Device\\X", "xCOM3y", "com4", "COM1"}),
+              (QStringList{"COM1", "xCOM3y", "COM1"}));
+}
+
+TEST(PortDiscovery, ToolTipShowsDeviceAndDescription) {
+    PortItem item{"COM10", 10, "/dev/serial/by-id/usb-X", "/dev/ttyUSB0", "FT232R USB UART"};
+    EXPECT_EQ(item.toolTip(), "/dev/ttyUSB0 (FT232R USB UART)\n/dev/serial/by-id/usb-X");
+    PortItem plain{"COM1", 1, "/dev/ttyS0", "/dev/ttyS0", {}};
+    EXPECT_EQ(plain.toolTip(), "/dev/ttyS0");
+}
+
+TEST(PortDiscovery, OpenFailureDetailExplainsAccess) {
+    QTemporaryDir dir;
+    const QString device = dir.filePath(QStringLiteral("ttyFAKE"));
+    QFile(device).open(QIODevice::WriteOnly);
+    const QString group = QFileInfo(device).group();
+
+    const QString denied = portOpenFailureDetail(device, "Permission denied", true);
+    EXPECT_TRUE(denied.startsWith("Nie można otworzyć " + device + ": Permission denied."));
+    if (group != QLatin1String("root"))
+        EXPECT_TRUE(denied.contains("sudo usermod -aG " + group + " $USER")) << denied.toStdString();
+    else
+        EXPECT_TRUE(denied.contains("sudo setfacl -m u:$USER:rw " + device)) << denied.toStdString();
+
+    EXPECT_EQ(portOpenFailureDetail("/dev/ttyS9", "No such file or directory", false),
+              "Nie można otworzyć /dev/ttyS9: No such file or directory.");
+}
+
+} // namespace
+} // namespace nz330
