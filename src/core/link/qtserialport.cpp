@@ -1,0 +1,148 @@
+#include "link/qtserialport.h"
+
+#include <utility>
+
+namespace nz330 {
+
+QString QtSerialPort::defaultDevicePath(int number) {
+    return QStringLiteral("/dev/ttyS%1").arg(number - 1);
+}
+
+QtSerialPort::QtSerialPort(Resolver resolver) : resolver_(std::move(resolver)) {
+    rxTimer_.setSingleShot(true);
+    rxTimer_.setTimerType(Qt::PreciseTimer);
+    rxTimer_.setInterval(kRxTimeoutMs);
+    QObject::connect(&serial_, &QSerialPort::readyRead, &rxTimer_, [this] { onReadyRead(); });
+    QObject::connect(&rxTimer_, &QTimer::timeout, &rxTimer_, [this] { onRxTimeout(); });
+    QObject::connect(&serial_, &QSerialPort::bytesWritten, &rxTimer_,
+                     [this](qint64 n) { onBytesWritten(n); });
+    QObject::connect(&serial_, &QSerialPort::errorOccurred, &rxTimer_,
+                     [this](QSerialPort::SerialPortError e) { onError(e); });
+}
+
+QtSerialPort::~QtSerialPort() {
+    QObject::disconnect(&serial_, nullptr, &rxTimer_, nullptr);
+    close();
+}
+
+bool QtSerialPort::isOpen() const { return serial_.isOpen() && !lost_; }
+
+bool QtSerialPort::open() {
+    if (isOpen())
+        return true;
+    if (serial_.isOpen()) // a lost device whose close is still pending
+        dropLostDevice();
+    serial_.setPortName(resolver_ ? resolver_(number_) : defaultDevicePath(number_));
+    if (!serial_.open(QIODevice::ReadWrite)) {
+        openErrorText_ = serial_.errorString();
+        openDeniedPermission_ = serial_.error() == QSerialPort::PermissionError;
+        serial_.clearError();
+        return false;
+    }
+    openErrorText_.clear();
+    openDeniedPermission_ = false;
+    lost_ = false;
+    lostDetail_.clear();
+    rescued_.clear();
+    drained_ = 0;
+    // A line setting a device cannot take (a pseudo-terminal has no real line) is no reason to
+    // refuse it: the characters still flow.
+    serial_.setBaudRate(kBaudRate);
+    serial_.setDataBits(QSerialPort::Data8);
+    serial_.setParity(QSerialPort::NoParity);
+    serial_.setStopBits(QSerialPort::OneStop);
+    serial_.setFlowControl(QSerialPort::NoFlowControl);
+    applyLines();
+    serial_.clearError();
+    return true;
+}
+
+void QtSerialPort::applyLines() {
+    // Pseudo-terminals refuse modem-line control; that is not an error for the write.
+    serial_.setDataTerminalReady(dtr_);
+    serial_.setRequestToSend(rts_);
+    serial_.clearError();
+}
+
+void QtSerialPort::close() {
+    rxTimer_.stop();
+    rescued_.clear();
+    drained_ = 0;
+    if (serial_.isOpen())
+        serial_.close();
+    lost_ = false;
+    lostDetail_.clear();
+}
+
+void QtSerialPort::sendText(const QByteArray& text) {
+    if (!isOpen())
+        throw SerialError(QStringLiteral("Port not open"), lostDetail_);
+    if (text.isEmpty())
+        return;
+    // Queued in QSerialPort's buffer; the event loop writes it, so no event runs in here.
+    serial_.write(text);
+}
+
+QByteArray QtSerialPort::receiveText() {
+    QByteArray text = std::exchange(rescued_, {});
+    if (serial_.isOpen())
+        text += serial_.readAll();
+    return text;
+}
+
+void QtSerialPort::clearTransmitBuffer() {
+    if (serial_.isOpen())
+        serial_.clear(QSerialPort::Output);
+    drained_ = 0;
+}
+
+void QtSerialPort::setDtr(bool high) {
+    dtr_ = high;
+    if (isOpen())
+        applyLines();
+}
+
+void QtSerialPort::setRts(bool high) {
+    rts_ = high;
+    if (isOpen())
+        applyLines();
+}
+
+void QtSerialPort::onReadyRead() { rxTimer_.start(); }
+
+void QtSerialPort::onRxTimeout() {
+    const bool held = !rescued_.isEmpty() || (serial_.isOpen() && serial_.bytesAvailable() > 0);
+    if (held && onDataAvailable)
+        onDataAvailable();
+}
+
+void QtSerialPort::onBytesWritten(qint64 count) {
+    drained_ += count;
+    if (serial_.bytesToWrite() > 0)
+        return;
+    const int drained = static_cast<int>(std::exchange(drained_, 0));
+    if (onSendProgress)
+        onSendProgress(drained);
+}
+
+void QtSerialPort::onError(QSerialPort::SerialPortError error) {
+    if (error != QSerialPort::ResourceError || lost_ || !serial_.isOpen())
+        return;
+    lost_ = true;
+    lostDetail_ = QStringLiteral("Urządzenie %1 zostało odłączone.").arg(serial_.portName());
+    // QSerialPort is inside its own notifier here; close it once control is back in the loop.
+    QMetaObject::invokeMethod(
+        &rxTimer_, [this] { dropLostDevice(); }, Qt::QueuedConnection);
+}
+
+void QtSerialPort::dropLostDevice() {
+    if (!lost_ || !serial_.isOpen())
+        return;
+    rescued_ += serial_.readAll();
+    serial_.close();
+    // What arrived before the loss is still reported as a batch.
+    if (!rescued_.isEmpty() && !rxTimer_.isActive())
+        rxTimer_.start();
+}
+
+} // namespace nz330
