@@ -1,0 +1,109 @@
+#include "simulator.h"
+
+#include "link/wirecoding.h"
+
+#include <cerrno>
+#include <unistd.h>
+
+namespace nz330::simulator {
+
+namespace {
+
+const char* kindName(sim::ReceivedMessage::Kind kind) {
+    switch (kind) {
+    case sim::ReceivedMessage::SessionByte:
+        return "session-byte";
+    case sim::ReceivedMessage::AccessCode:
+        return "access-code";
+    case sim::ReceivedMessage::Packet:
+        return "packet";
+    case sim::ReceivedMessage::Other:
+        break;
+    }
+    return "other";
+}
+
+QByteArray hex(const QByteArray& bytes) { return bytes.toHex(' ').toUpper(); }
+
+} // namespace
+
+Simulator::Simulator(sim::TransmitterConfig config, Pty& pty, std::FILE* log)
+    : model_(std::move(config)), pty_(pty), log_(log) {
+    timer_.setSingleShot(true);
+    timer_.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { service(); });
+    model_.onMessage = [this](const sim::ReceivedMessage& m) {
+        std::fprintf(log_, "%s\n", describe(m).constData());
+        std::fflush(log_);
+    };
+}
+
+QByteArray Simulator::describe(const sim::ReceivedMessage& message) {
+    // The session byte travels as it is; everything else is mirrored on the line.
+    QByteArray value = message.wire;
+    if (message.kind != sim::ReceivedMessage::SessionByte) {
+        for (char& c : value)
+            c = static_cast<char>(InvertByte(static_cast<unsigned char>(c)));
+    }
+    QByteArray line = QByteArray::number(message.atMs / 1000.0, 'f', 3) + "  " +
+                      QByteArray(kindName(message.kind)).leftJustified(13) + "value " + hex(value) +
+                      "  wire " + hex(message.wire);
+    if (message.kind == sim::ReceivedMessage::AccessCode)
+        line += "  \"" + value + "\"";
+    return line;
+}
+
+void Simulator::start(std::function<void()> finished) {
+    finished_ = std::move(finished);
+    clock_.start();
+    input_ = std::make_unique<QSocketNotifier>(pty_.masterFd(), QSocketNotifier::Read);
+    QObject::connect(input_.get(), &QSocketNotifier::activated, input_.get(),
+                     [this] { readInput(); });
+}
+
+void Simulator::readInput() {
+    char buffer[256];
+    const ssize_t n = ::read(pty_.masterFd(), buffer, sizeof buffer);
+    if (n <= 0) {
+        // No client holds the slave open apart from us, so this is transient: EAGAIN or EIO.
+        if (n < 0 && errno != EAGAIN && errno != EIO)
+            std::perror("read");
+        return;
+    }
+    model_.receive(QByteArray(buffer, static_cast<int>(n)), clock_.elapsed());
+    service();
+}
+
+void Simulator::service() {
+    const qint64 now = clock_.elapsed();
+    model_.advanceTo(now);
+    const QByteArray out = model_.takeOutput(now);
+    if (!out.isEmpty() && ::write(pty_.masterFd(), out.constData(), out.size()) < 0)
+        std::perror("write");
+    if (model_.vanished()) {
+        input_.reset();
+        timer_.stop();
+        // A hang-up discards what the client has not read yet; give it time to take the last
+        // reply, as the driver of a real adapter would have.
+        QTimer::singleShot(kHangUpGraceMs, &timer_, [this] {
+            std::fprintf(log_, "%.3f  vanished\n", clock_.elapsed() / 1000.0);
+            std::fflush(log_);
+            pty_.close();
+            if (finished_)
+                finished_();
+        });
+        return;
+    }
+    schedule();
+}
+
+void Simulator::schedule() {
+    const qint64 due = model_.nextDueMs();
+    if (due < 0) {
+        timer_.stop();
+        return;
+    }
+    timer_.start(static_cast<int>(std::max<qint64>(0, due - clock_.elapsed())));
+}
+
+} // namespace nz330::simulator
