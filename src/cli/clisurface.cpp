@@ -1,0 +1,34 @@
+#include "clisurface.h"
+
+#include "output.h"
+
+#include <QRegularExpression>
+
+namespace nz330::cli {
+
+void CliSurface::showMessage(const QString& text) {
+    printError(oneLine(text));
+}
+
+void CliSurface::setStatusText(int panel, const QString& text) {
+    if (panel >= 0 && panel < int(status_.size()))
+        status_[size_t(panel)] = text;
+}
+
+QString CliSurface::statusText(int panel) const {
+    return panel >= 0 && panel < int(status_.size()) ? status_[size_t(panel)] : QString();
+}
+
+std::optional<QByteArray> CliSurface::askManufacturerCode(const QString& deviceVersion) {
+    Q_UNUSED(deviceVersion);
+    return manufacturerCode;
+}
+
+QString CliSurface::oneLine(const QString& message) {
+    static const QRegularExpression lineBreaks(QStringLiteral("[ \\t]*[\\r\\n]+[ \\t]*"));
+    QString line = message;
+    line.replace(lineBreaks, QStringLiteral(" "));
+    return line.trimmed();
+}
+
+} // namespace nz330::cli

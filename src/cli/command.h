@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+namespace nz330::cli {
+
+/// Exit codes of the tool.
+enum ExitCode { kOk = 0, kFailed = 1, kUsage = 2 };
+
+/// A command's arguments after option parsing.
+struct CliArguments {
+    QStringList positional;
+    /// Options with a value, by long name without dashes ("version" -> "S1").
+    QHash<QString, QString> values;
+    /// Options without a value that were given, by long name.
+    QStringList flags;
+};
+
+/// One subcommand: its help and what it runs. Each lives in its own source file.
+struct CliCommand {
+    QString name;
+    /// One line for the command list of the top-level help.
+    QString summary;
+    /// The full text of "nz330-cli <name> --help".
+    QString help;
+    /// Long names of the options that take a value ("--version VALUE" or "--version=VALUE").
+    QStringList valueOptions;
+    /// Long names of the options without a value.
+    QStringList flagOptions;
+    /// Number of positional arguments required.
+    int positionalCount = 0;
+    int (*run)(const CliArguments& args) = nullptr;
+};
+
+// The commands, each defined in its own file.
+extern const CliCommand kEncodeCommand;
+extern const CliCommand kShowCommand;
+extern const CliCommand kFrequencyCommand;
+
+} // namespace nz330::cli

@@ -1,0 +1,51 @@
+// nz330-cli frequency TEXT: the four frequency packets of a full write.
+
+#include "clisurface.h"
+#include "command.h"
+#include "output.h"
+
+#include "radio/frequency.h"
+#include "radio/frequencypackets.h"
+
+namespace nz330::cli {
+namespace {
+
+int runFrequency(const CliArguments& args) {
+    CliSurface ui;
+    const QString text = args.positional.first();
+    // The check a write makes on Fx; it refuses every text that could not be programmed.
+    if (const auto correction = checkFrequency(text)) {
+        ui.showInformation(correction->message);
+        if (!isProgrammableFrequency(text) && text.size() != 8)
+            printError(QStringLiteral("nz330-cli: write the frequency as DDD.DDDD, e.g. %1")
+                           .arg(kDefaultFrequency));
+        return kFailed;
+    }
+    const QString version = args.values.value(QStringLiteral("version"), QStringLiteral("XX"));
+    for (int channel = 0; channel < 4; ++channel)
+        printLine(packetLine(frequencyPacket(text, version, channel)));
+    return kOk;
+}
+
+} // namespace
+
+const CliCommand kFrequencyCommand{
+    QStringLiteral("frequency"),
+    QStringLiteral("print the four frequency packets of a frequency"),
+    QStringLiteral(
+        "Usage: nz330-cli frequency TEXT [--version VERSION]\n\n"
+        "Prints the frequency packets a full write sends for the frequency TEXT (MHz, written\n"
+        "DDD.DDDD, 148.0000 to 175.9999), one line per channel index 0 to 3: ten bytes as\n"
+        "they go on the line, in hexadecimal.\n\n"
+        "Options:\n"
+        "  --version VERSION  the transmitter's version text; \"S1\" and \"S2\" select the\n"
+        "                     pot values of table S, any other the table G (default \"XX\",\n"
+        "                     as when no transmitter answered)\n"
+        "  -h, --help         show this help"),
+    {QStringLiteral("version")},
+    {},
+    1,
+    &runFrequency,
+};
+
+} // namespace nz330::cli

@@ -1,0 +1,133 @@
+// nz330-cli: the command-line front end of the NZ330 setup tool.
+
+#include "command.h"
+#include "output.h"
+
+#include <QCoreApplication>
+
+#include <vector>
+
+using namespace nz330::cli;
+
+namespace {
+
+// The subcommands in the order the help lists them; a new command is one line here.
+const std::vector<const CliCommand*>& commands() {
+    static const std::vector<const CliCommand*> all = {
+        &kEncodeCommand, &kShowCommand, &kFrequencyCommand,
+        // &kWriteCommand: write FILE --port PORT [--manufacturer-code CODE]
+    };
+    return all;
+}
+
+const CliCommand* findCommand(const QString& name) {
+    for (const CliCommand* command : commands()) {
+        if (command->name == name)
+            return command;
+    }
+    return nullptr;
+}
+
+QString topLevelHelp() {
+    QString text = QStringLiteral("Usage: nz330-cli COMMAND [ARGUMENTS]\n"
+                                  "       nz330-cli COMMAND --help\n\n"
+                                  "Commands:\n");
+    for (const CliCommand* command : commands())
+        text += QStringLiteral("  %1%2\n").arg(command->name, -12).arg(command->summary);
+    text += QStringLiteral("\nOptions:\n  -h, --help  show this help");
+    return text;
+}
+
+bool isHelp(const QString& arg) {
+    return arg == QLatin1String("-h") || arg == QLatin1String("--help");
+}
+
+/// Splits args by the command's options; an error text when they do not fit.
+QString parseArguments(const CliCommand& command, const QStringList& args, CliArguments& out,
+                       bool& help) {
+    bool optionsEnded = false;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        if (optionsEnded || !arg.startsWith(QLatin1Char('-')) || arg == QLatin1String("-")) {
+            out.positional << arg;
+            continue;
+        }
+        if (arg == QLatin1String("--")) {
+            optionsEnded = true;
+            continue;
+        }
+        if (isHelp(arg)) {
+            help = true;
+            continue;
+        }
+        QString name = arg.mid(arg.startsWith(QLatin1String("--")) ? 2 : 1);
+        QString value;
+        const int equals = name.indexOf(QLatin1Char('='));
+        const bool inlineValue = equals >= 0;
+        if (inlineValue) {
+            value = name.mid(equals + 1);
+            name = name.left(equals);
+        }
+        if (command.valueOptions.contains(name)) {
+            if (!inlineValue) {
+                if (i + 1 >= args.size())
+                    return QStringLiteral("option --%1 needs a value").arg(name);
+                value = args[++i];
+            }
+            out.values.insert(name, value);
+        } else if (command.flagOptions.contains(name) && !inlineValue) {
+            out.flags << name;
+        } else {
+            return QStringLiteral("unknown option %1").arg(arg);
+        }
+    }
+    if (!help && out.positional.size() != command.positionalCount)
+        return out.positional.size() < command.positionalCount
+                   ? QStringLiteral("missing argument")
+                   : QStringLiteral("too many arguments");
+    return {};
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("nz330-cli"));
+
+    QStringList args = QCoreApplication::arguments().mid(1);
+    if (args.isEmpty()) {
+        printError(topLevelHelp());
+        return kUsage;
+    }
+    const QString name = args.takeFirst();
+    if (isHelp(name) || name == QLatin1String("help")) {
+        if (!args.isEmpty()) {
+            if (const CliCommand* command = findCommand(args.first())) {
+                printLine(command->help);
+                return kOk;
+            }
+        }
+        printLine(topLevelHelp());
+        return kOk;
+    }
+
+    const CliCommand* command = findCommand(name);
+    if (!command) {
+        printError(QStringLiteral("nz330-cli: unknown command '%1'").arg(name));
+        printError(topLevelHelp());
+        return kUsage;
+    }
+    CliArguments parsed;
+    bool help = false;
+    const QString error = parseArguments(*command, args, parsed, help);
+    if (help) {
+        printLine(command->help);
+        return kOk;
+    }
+    if (!error.isEmpty()) {
+        printError(QStringLiteral("nz330-cli %1: %2").arg(command->name, error));
+        printError(command->help);
+        return kUsage;
+    }
+    return command->run(parsed);
+}
