@@ -9,7 +9,9 @@ void RecordingSurface::record(Kind kind, const QString& text, const QString& det
         onMessage(messageLog.last());
 }
 
-void RecordingSurface::showMessage(const QString& text) { record(Kind::Plain, text, {}); }
+void RecordingSurface::showMessage(const QString& text) {
+    record(Kind::Plain, text, {});
+}
 
 void RecordingSurface::showInformation(const QString& text) {
     record(Kind::Information, text, {});

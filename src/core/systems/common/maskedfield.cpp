@@ -4,7 +4,9 @@ namespace nz330 {
 
 namespace {
 
-bool isAsciiDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool isAsciiDigit(QChar c) {
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
 
 } // namespace
 
@@ -49,15 +51,33 @@ EditMask::EditMask(const QString& mask) : source_(mask) {
             if (i + 1 < mask.size())
                 positions_.push_back({Kind::Literal, false, Case::None, mask[++i]});
             break;
-        case '0': add(Kind::Digit, true); break;
-        case '9': add(Kind::Digit, false); break;
-        case '#': add(Kind::DigitOrSign, false); break;
-        case 'L': add(Kind::Letter, true); break;
-        case 'l': add(Kind::Letter, false); break;
-        case 'A': add(Kind::Alnum, true); break;
-        case 'a': add(Kind::Alnum, false); break;
-        case 'C': add(Kind::AnyChar, true); break;
-        case 'c': add(Kind::AnyChar, false); break;
+        case '0':
+            add(Kind::Digit, true);
+            break;
+        case '9':
+            add(Kind::Digit, false);
+            break;
+        case '#':
+            add(Kind::DigitOrSign, false);
+            break;
+        case 'L':
+            add(Kind::Letter, true);
+            break;
+        case 'l':
+            add(Kind::Letter, false);
+            break;
+        case 'A':
+            add(Kind::Alnum, true);
+            break;
+        case 'a':
+            add(Kind::Alnum, false);
+            break;
+        case 'C':
+            add(Kind::AnyChar, true);
+            break;
+        case 'c':
+            add(Kind::AnyChar, false);
+            break;
         case '_': // the toolkit's way to put a blank into the mask
             positions_.push_back({Kind::Literal, false, Case::None, QLatin1Char(' ')});
             break;
@@ -71,7 +91,9 @@ bool EditMask::isLiteral(int pos) const {
     return pos >= 0 && pos < length() && positions_[pos].kind == Kind::Literal;
 }
 
-QChar EditMask::literalAt(int pos) const { return isLiteral(pos) ? positions_[pos].literal : QChar(); }
+QChar EditMask::literalAt(int pos) const {
+    return isLiteral(pos) ? positions_[pos].literal : QChar();
+}
 
 bool EditMask::isRequired(int pos) const {
     return pos >= 0 && pos < length() && positions_[pos].required;
@@ -81,9 +103,12 @@ QChar EditMask::convert(int pos, QChar c) const {
     if (pos < 0 || pos >= length())
         return c;
     switch (positions_[pos].letterCase) {
-    case Case::Upper: return c.toUpper();
-    case Case::Lower: return c.toLower();
-    case Case::None: break;
+    case Case::Upper:
+        return c.toUpper();
+    case Case::Lower:
+        return c.toLower();
+    case Case::None:
+        break;
     }
     return c;
 }
@@ -93,13 +118,18 @@ bool EditMask::accepts(int pos, QChar c) const {
         return false;
     c = convert(pos, c);
     switch (positions_[pos].kind) {
-    case Kind::Literal: return c == positions_[pos].literal;
-    case Kind::Digit: return isAsciiDigit(c);
+    case Kind::Literal:
+        return c == positions_[pos].literal;
+    case Kind::Digit:
+        return isAsciiDigit(c);
     case Kind::DigitOrSign:
         return isAsciiDigit(c) || c == QLatin1Char('+') || c == QLatin1Char('-');
-    case Kind::Letter: return c.isLetter();
-    case Kind::Alnum: return c.isLetter() || isAsciiDigit(c);
-    case Kind::AnyChar: return c.isPrint();
+    case Kind::Letter:
+        return c.isLetter();
+    case Kind::Alnum:
+        return c.isLetter() || isAsciiDigit(c);
+    case Kind::AnyChar:
+        return c.isPrint();
     }
     return false;
 }
@@ -149,7 +179,9 @@ QString MaskedField::text() const {
     return out;
 }
 
-void MaskedField::setText(const QString& text) { replaceDisplay(normalized(text, false)); }
+void MaskedField::setText(const QString& text) {
+    replaceDisplay(normalized(text, false));
+}
 
 void MaskedField::setDisplayText(const QString& display) {
     replaceDisplay(normalized(display, true));
@@ -207,7 +239,9 @@ int MaskedField::subscribe(std::function<void()> listener) {
     return nextListener_++;
 }
 
-void MaskedField::unsubscribe(int id) { listeners_.erase(id); }
+void MaskedField::unsubscribe(int id) {
+    listeners_.erase(id);
+}
 
 void MaskedField::replaceDisplay(const QString& display) {
     if (display == display_)

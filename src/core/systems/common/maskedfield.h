@@ -12,8 +12,9 @@ namespace nz330 {
 ///   0 required digit, 9 optional digit, L required letter, l optional letter,
 ///   A required letter or digit, a optional letter or digit, > upper-cases what follows,
 ///   < lower-cases, <> neither, \ takes the next character literally; also C/c any character,
-///   # optional digit or sign, _ a literal blank, ! ignored; any other character is a literal. After the first ';' a 1 keeps literals in the text (0 drops them); after the
-///   second ';' the character shown in an unfilled position (default '_').
+///   # optional digit or sign, _ a literal blank, ! ignored; any other character is a literal.
+///   After the first ';' a 1 keeps literals in the text (0 drops them); after the second ';' the
+///   character shown in an unfilled position (default '_').
 class EditMask {
 public:
     explicit EditMask(const QString& mask = {});

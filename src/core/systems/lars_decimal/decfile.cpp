@@ -38,11 +38,15 @@ const QString kEarlierVersionMessage =
 
 // A damaged file may hold any index; the panel shows, and the encoder sends, the right-hand
 // choice for every positive index and the left-hand one otherwise.
-int shownChoice(std::int32_t index) { return index >= 1 ? 1 : 0; }
+int shownChoice(std::int32_t index) {
+    return index >= 1 ? 1 : 0;
+}
 
 } // namespace
 
-QString DecFileRecord::earlierVersionMessage() { return kEarlierVersionMessage; }
+QString DecFileRecord::earlierVersionMessage() {
+    return kEarlierVersionMessage;
+}
 
 QByteArray DecFileRecord::build(const LarsDecimalModel& model, const QString& frequencyText) {
     RecordBuffer record(kSize);

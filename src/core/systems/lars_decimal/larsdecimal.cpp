@@ -25,9 +25,13 @@ std::optional<int> digitsValue(const MaskedField& field) {
     return ok ? std::optional<int>(value) : std::nullopt;
 }
 
-int fieldValue(const MaskedField& field) { return StrToInt(field.text()); }
+int fieldValue(const MaskedField& field) {
+    return StrToInt(field.text());
+}
 
-int choiceBit(int index) { return index >= 1 ? 1 : 0; }
+int choiceBit(int index) {
+    return index >= 1 ? 1 : 0;
+}
 
 } // namespace
 
@@ -52,8 +56,8 @@ LarsDecimalModel::LarsDecimalModel(UserSurface& ui)
                      QStringLiteral("Czas powtarzania telegramów alarmowych")),
       Czash_zas_dec(QStringLiteral("Czash_zas_dec"), QStringLiteral("0"), 1, QStringLiteral("2"),
                     kPowerHint),
-      Czas_zas_dec(QStringLiteral("Czas_zas_dec"), QStringLiteral("0;1;_"), 1,
-                   QStringLiteral("0"), kPowerHint),
+      Czas_zas_dec(QStringLiteral("Czas_zas_dec"), QStringLiteral("0;1;_"), 1, QStringLiteral("0"),
+                   kPowerHint),
       ui_(ui) {
     for (int i = 0; i < 8; ++i) {
         Wej_dec[size_t(i)].set(i == 7 ? 1 : 0);
@@ -201,7 +205,9 @@ bool LarsDecimalModel::runExitCheck(const QString& fieldName) {
     return true;
 }
 
-bool LarsDecimalModel::runAllExitChecks() { return Nr_nad_decExit() && Czash_test_decExit(); }
+bool LarsDecimalModel::runAllExitChecks() {
+    return Nr_nad_decExit() && Czash_test_decExit();
+}
 
 std::uint16_t LarsDecimalModel::identityWord(int system, int transmitter) {
     auto bit = [](int value, int n) { return (value >> n) & 1; };

@@ -1,0 +1,287 @@
+#include "systems/lars_decimal/decfile.h"
+
+#include "radio/frequency.h"
+#include "recordingsurface.h"
+#include "systems/lars_decimal/larsdecimal.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+using namespace nz330;
+
+namespace {
+
+// The default panel with the default frequency.
+const QByteArray kDefaultRecord =
+    QByteArray::fromHex("0131"
+                        "0430303031"
+                        "0138"
+                        "0132"
+                        "0134"
+                        "023132"
+                        "0130"
+                        "023130"
+                        "013200"
+                        "0130"
+                        "01"
+                        "01"
+                        "00000000000000000000000000000000000000000000000000000000"
+                        "01000000"
+                        "0100000001000000010000000100000001000000010000000100000001000000"
+                        "083135352E3330303000"
+                        "0000");
+
+class DecFile : public ::testing::Test {
+protected:
+    QString path(const QString& name = QStringLiteral("ustawienia.dec")) const {
+        return dir.filePath(name);
+    }
+    static void write(const QString& p, const QByteArray& bytes) {
+        QFile f(p);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(bytes), bytes.size());
+    }
+    static QByteArray read(const QString& p) {
+        QFile f(p);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    /// A panel unlike the defaults in every value.
+    void fillNonDefault() {
+        model.MaskEdit1.setText("6");
+        model.Nr_nad_dec.setText("0815");
+        model.Licz_kod_dec.setText("3");
+        model.Licz_test_dec.setText("7");
+        model.Licz_alarm_dec.setText("1");
+        model.Czash_test_dec.setText("05");
+        model.Czas_test_dec.setText("2");
+        model.Czas_alarm_dec.setText("45");
+        model.Czash_zas_dec.setText("9");
+        model.Czas_zas_dec.setText("3");
+        model.Alarm_zas_akt_dec = false;
+        model.Zerow_czas_test_dec = false;
+        for (int i = 0; i < 8; ++i) {
+            model.Wej_dec[size_t(i)] = i % 2;
+            model.WejAB_dec[size_t(i)] = i < 4 ? 1 : 0;
+        }
+        Fx.setText("169.1250");
+    }
+    /// Every value of the panel and Fx as one comparable list.
+    QStringList snapshot() const {
+        QStringList values;
+        for (const MaskedField* f : model.fields())
+            values << f->displayText();
+        values << QString::number(model.Alarm_zas_akt_dec)
+               << QString::number(model.Zerow_czas_test_dec);
+        for (int i = 0; i < 8; ++i)
+            values << QString::number(model.Wej_dec[size_t(i)]) +
+                          QString::number(model.WejAB_dec[size_t(i)]);
+        values << Fx.displayText();
+        return values;
+    }
+
+    QTemporaryDir dir;
+    RecordingSurface ui;
+    LarsDecimalModel model{ui};
+    MaskedField Fx{QStringLiteral("Fx"), kFrequencyMask, 8, kDefaultFrequency};
+};
+
+TEST_F(DecFile, DefaultPanelRecordIsByteExact) {
+    ASSERT_EQ(kDefaultRecord.size(), DecFileRecord::kSize);
+    EXPECT_EQ(DecFileRecord::build(model, Fx.text()).toHex(), kDefaultRecord.toHex());
+
+    ASSERT_TRUE(Zapis_dec(path(), model, Fx, ui));
+    EXPECT_EQ(read(path()), kDefaultRecord);
+    EXPECT_EQ(ui.caption, captionWithFile(path()));
+    EXPECT_TRUE(ui.caption.endsWith(" - (ustawienia.dec)"));
+    ASSERT_EQ(ui.messageLog.size(), 1);
+    EXPECT_EQ(ui.messageLog[0].kind, RecordingSurface::Kind::Information);
+    EXPECT_EQ(ui.messages[0], "Zapisano ustawienia w pliku: ustawienia.dec");
+}
+
+TEST_F(DecFile, SaveLoadRoundTrip) {
+    fillNonDefault();
+    const QStringList saved = snapshot();
+    ASSERT_TRUE(Zapis_dec(path(), model, Fx, ui));
+    EXPECT_EQ(read(path()).size(), DecFileRecord::kSize);
+
+    model.resetToDefaults();
+    Fx.setText(kDefaultFrequency);
+    ui.clearLogs();
+    ASSERT_TRUE(Odczyt_dec(path(), model, Fx, ui));
+    EXPECT_EQ(snapshot(), saved);
+    EXPECT_TRUE(ui.messages.isEmpty());
+    EXPECT_EQ(ui.captionLog, QStringList{captionWithFile(path())});
+}
+
+TEST_F(DecFile, EarlierVersionFileIsLoadedWithWarningAndUpgradedBySaving) {
+    fillNonDefault();
+    const QStringList saved = snapshot();
+    write(path(), DecFileRecord::build(model, Fx.text()).left(DecFileRecord::kEarlierSize));
+
+    model.resetToDefaults();
+    ui.clearLogs();
+    ASSERT_TRUE(Odczyt_dec(path(), model, Fx, ui));
+    const QString warning = QString(42, ' ') + "Uwaga !!!\r\n\n" +
+                            "Plik ustawień został utworzony wcześniejszą wersją programu...\r\n\n" +
+                            "  Aby go uaktualnić zapisz ponownie załadowane ustawienia";
+    EXPECT_EQ(ui.messages, QStringList{warning});
+    EXPECT_EQ(DecFileRecord::earlierVersionMessage(), warning);
+    QStringList expected = saved;
+    expected.last() = "155.3000";
+    EXPECT_EQ(snapshot(), expected);
+
+    ASSERT_TRUE(Zapis_dec(path(), model, Fx, ui));
+    const QByteArray upgraded = read(path());
+    EXPECT_EQ(upgraded.size(), DecFileRecord::kSize);
+    EXPECT_EQ(upgraded.mid(DecFileRecord::kFrequency),
+              QByteArray::fromHex("083135352E33303030000000"));
+}
+
+TEST_F(DecFile, ShortRecordLeavesTheRestEmptyAndMeetsTheChangeChecks) {
+    write(path(), QByteArray::fromHex("0000043939393901"));
+    ASSERT_TRUE(Odczyt_dec(path(), model, Fx, ui));
+    EXPECT_EQ(ui.messages,
+              (QStringList{DecFileRecord::earlierVersionMessage(), "Wpisz wartość z zakresu 1-7",
+                           "Dopuszczalne wartości z zakresu 1-9"}));
+    EXPECT_EQ(model.MaskEdit1.text(), "1");
+    EXPECT_EQ(model.Nr_nad_dec.text(), "9999");
+    EXPECT_EQ(model.Licz_kod_dec.text(), "8");
+    EXPECT_EQ(model.Licz_test_dec.text(), " ");
+    EXPECT_EQ(model.Czas_alarm_dec.text(), "  ");
+    EXPECT_FALSE(model.Alarm_zas_akt_dec);
+    EXPECT_FALSE(model.Zerow_czas_test_dec);
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(model.Wej_dec[size_t(i)].get(), 0);
+        EXPECT_EQ(model.WejAB_dec[size_t(i)].get(), 0);
+    }
+    EXPECT_EQ(Fx.text(), "155.3000");
+}
+
+TEST_F(DecFile, LoadRunsChangeChecksButNotExitChecks) {
+    QByteArray record = kDefaultRecord;
+    record.replace(DecFileRecord::kTransmitter, 5, QByteArray::fromHex("0439393939"));
+    record.replace(DecFileRecord::kTestHours, 3, QByteArray::fromHex("023939"));
+    record.replace(DecFileRecord::kTestQuarters, 2, QByteArray::fromHex("0137"));
+    write(path(), record);
+    ASSERT_TRUE(Odczyt_dec(path(), model, Fx, ui));
+    EXPECT_EQ(ui.messages, QStringList{"Wpisz wartość z zakresu 0-3"});
+    EXPECT_EQ(model.Nr_nad_dec.text(), "9999");
+    EXPECT_EQ(model.Czash_test_dec.text(), "99");
+    EXPECT_EQ(model.Czas_test_dec.text(), "0");
+}
+
+TEST_F(DecFile, DamagedValuesAreShownAsTheyWillBeSent) {
+    QByteArray record = kDefaultRecord;
+    record[DecFileRecord::kPowerAlarm] = char(0x7F);
+    record[DecFileRecord::kTestReset] = 0;
+    record.replace(DecFileRecord::kInputs, 4, QByteArray::fromHex("07000000"));
+    record.replace(DecFileRecord::kInputs + 28, 4, QByteArray::fromHex("FDFFFFFF"));
+    record.replace(DecFileRecord::kRestores, 4, QByteArray::fromHex("00000100"));
+    record.replace(DecFileRecord::kCodes, 2, QByteArray::fromHex("0978")); // length 9, "x"
+    write(path(), record);
+    ASSERT_TRUE(Odczyt_dec(path(), model, Fx, ui));
+    EXPECT_TRUE(model.Alarm_zas_akt_dec);
+    EXPECT_FALSE(model.Zerow_czas_test_dec);
+    EXPECT_EQ(model.Wej_dec[0].get(), 1);
+    EXPECT_EQ(model.Wej_dec[7].get(), 0);
+    EXPECT_EQ(model.WejAB_dec[0].get(), 1);
+    EXPECT_EQ(model.Licz_kod_dec.text(), "8"); // not a digit: empty, then reset
+}
+
+TEST_F(DecFile, MissingFileChangesNothing) {
+    fillNonDefault();
+    const QStringList before = snapshot();
+    ui.clearLogs();
+    EXPECT_FALSE(Odczyt_dec(path("brak.dec"), model, Fx, ui));
+    EXPECT_FALSE(Odczyt_dec(dir.path(), model, Fx, ui));
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_TRUE(ui.messages.isEmpty());
+    EXPECT_TRUE(ui.captionLog.isEmpty());
+}
+
+TEST_F(DecFile, SavingOverALongerFileKeepsItsTail) {
+    QByteArray old(200, '\0');
+    for (int i = 0; i < old.size(); ++i)
+        old[i] = char(i);
+    write(path(), old);
+    ASSERT_TRUE(Zapis_dec(path(), model, Fx, ui));
+    const QByteArray now = read(path());
+    ASSERT_EQ(now.size(), 200);
+    EXPECT_EQ(now.left(DecFileRecord::kSize), kDefaultRecord);
+    EXPECT_EQ(now.mid(DecFileRecord::kSize), old.mid(DecFileRecord::kSize));
+}
+
+TEST_F(DecFile, PathLongerThanAHundredCharactersWorksWhole) {
+    const QString deep = dir.filePath(QString(60, 'k') + "/" + QString(60, 'l'));
+    ASSERT_TRUE(QDir().mkpath(deep));
+    const QString file = deep + "/ustawienia_z_bardzo_dluga_nazwa.dec";
+    ASSERT_GT(file.size(), 150);
+    fillNonDefault();
+    const QStringList saved = snapshot();
+    ASSERT_TRUE(Zapis_dec(file, model, Fx, ui));
+    EXPECT_EQ(read(file).size(), DecFileRecord::kSize);
+    EXPECT_EQ(ui.messages.last(),
+              "Zapisano ustawienia w pliku: ustawienia_z_bardzo_dluga_nazwa.dec");
+
+    model.resetToDefaults();
+    ASSERT_TRUE(Odczyt_dec(file, model, Fx, ui));
+    EXPECT_EQ(snapshot(), saved);
+    EXPECT_EQ(ui.caption, captionWithFile(file));
+}
+
+// A failed save must name the file, give a reason and leave the old file and caption alone.
+void expectFailedSave(const RecordingSurface& ui, const QString& fileName) {
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_TRUE(ui.messages[0].startsWith("Nie można zapisać ustawień w pliku: "));
+    EXPECT_TRUE(ui.messages[0].contains(fileName));
+    EXPECT_TRUE(ui.messages[0].contains("\r\n"));
+    // The system's reason follows on the next line.
+    EXPECT_FALSE(ui.messages[0].endsWith("\r\n"));
+    EXPECT_FALSE(ui.messages[0].contains("Unknown error"));
+    EXPECT_TRUE(ui.captionLog.isEmpty());
+}
+
+TEST_F(DecFile, SaveUnderANonDirectoryFails) {
+    EXPECT_FALSE(Zapis_dec("/dev/null/nowy.dec", model, Fx, ui));
+    expectFailedSave(ui, "nowy.dec");
+}
+
+TEST_F(DecFile, SaveInAReadOnlyDirectoryKeepsTheOldFile) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "directory permissions do not bind root";
+    write(path(), "stara zawartosc");
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+    const bool saved = Zapis_dec(path(), model, Fx, ui);
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_FALSE(saved);
+    expectFailedSave(ui, "ustawienia.dec");
+    EXPECT_EQ(read(path()), QByteArray("stara zawartosc"));
+}
+
+TEST_F(DecFile, FullDiskKeepsTheOldFile) {
+    const QByteArray old = QByteArray(150, 'x');
+    write(path(), old);
+
+    // Files may grow to 50 bytes only; the write then fails instead of raising a signal.
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit limited = saved;
+    limited.rlim_cur = 50;
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    const bool ok = Zapis_dec(path(), model, Fx, ui);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_FALSE(ok);
+    expectFailedSave(ui, "ustawienia.dec");
+    EXPECT_EQ(read(path()), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"ustawienia.dec"});
+}
+
+} // namespace

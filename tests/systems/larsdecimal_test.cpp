@@ -1,0 +1,315 @@
+#include "systems/lars_decimal/larsdecimal.h"
+
+#include "link/wirecoding.h"
+#include "recordingsurface.h"
+
+#include <gtest/gtest.h>
+
+using namespace nz330;
+
+namespace {
+
+QByteArray packetHex(const Packet& p) {
+    return QByteArray(reinterpret_cast<const char*>(p.data()), int(p.size())).toHex(' ').toUpper();
+}
+
+class LarsDecimal : public ::testing::Test {
+protected:
+    RecordingSurface ui;
+    LarsDecimalModel model{ui};
+};
+
+TEST_F(LarsDecimal, PanelDefaults) {
+    struct Expected {
+        MaskedField* field;
+        const char* mask;
+        int maxLength;
+        const char* text;
+        const char* hint;
+    };
+    const Expected expected[] = {
+        {&model.MaskEdit1, "9;1;0", 1, "1", "Numer systemu (1-7)"},
+        {&model.Nr_nad_dec, "0000;1;_", 4, "0001", "Numer nadajnika"},
+        {&model.Licz_kod_dec, "0;1;_", 1, "8", "Liczba paczek w telegramie (1-9)"},
+        {&model.Licz_test_dec, "0;1;_", 1, "2", "Liczba powtórzeń telegramów testowych (1-9)"},
+        {&model.Licz_alarm_dec, "0;1;_", 1, "4", "Liczba powtórzeń alarmów (1-9)"},
+        {&model.Czash_test_dec, "00;1;_", 2, "12", "Czas testu nadajnika"},
+        {&model.Czas_test_dec, "0;1;_", 1, "0", "Czas testu nadajnika"},
+        {&model.Czas_alarm_dec, "00;1;_", 2, "10", "Czas powtarzania telegramów alarmowych"},
+        {&model.Czash_zas_dec, "0", 1, "2", "Opóźnienie sygnalizacji awarii zasilania sieciowego"},
+        {&model.Czas_zas_dec, "0;1;_", 1, "0",
+         "Opóźnienie sygnalizacji awarii zasilania sieciowego"},
+    };
+    ASSERT_EQ(model.fields().size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        const Expected& e = expected[i];
+        SCOPED_TRACE(e.field->name().toStdString());
+        EXPECT_EQ(model.fields()[i], e.field);
+        EXPECT_EQ(e.field->mask().source(), QString::fromUtf8(e.mask));
+        EXPECT_EQ(e.field->maxLength(), e.maxLength);
+        EXPECT_EQ(e.field->text(), QString::fromUtf8(e.text));
+        EXPECT_EQ(e.field->hint(), QString::fromUtf8(e.hint));
+        EXPECT_EQ(LarsDecimalModel::hintFor(e.field->name()), e.field->hint());
+    }
+    EXPECT_TRUE(model.Alarm_zas_akt_dec);
+    EXPECT_TRUE(model.Zerow_czas_test_dec);
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(model.Wej_dec[size_t(i)].get(), i == 7 ? 1 : 0);
+        EXPECT_EQ(model.WejAB_dec[size_t(i)].get(), 1);
+    }
+    EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+TEST_F(LarsDecimal, LabelsAndHints) {
+    EXPECT_EQ(LarsDecimalModel::labelFor("Nr_nad_dec"), "Numer nadajnika (0000-8191):");
+    EXPECT_EQ(LarsDecimalModel::labelFor("Czash_zas_dec"), "Opóźnienie zaniku zasilania:");
+    EXPECT_EQ(LarsDecimalModel::labelFor("Czas_test_dec"), "");
+    EXPECT_EQ(LarsDecimalModel::unitLabelFor("Czas_test_dec"), "[kwd]");
+    EXPECT_EQ(LarsDecimalModel::unitLabelFor("Czas_alarm_dec"), "[s]");
+    EXPECT_EQ(LarsDecimalModel::labelFor("Alarm_zas_akt_dec"),
+              "Alarm zaniku zasilania aktywny:     ");
+    EXPECT_EQ(LarsDecimalModel::labelFor("Zerow_czas_test_dec"),
+              "Zerowanie czasu testu przez alarm:  ");
+    EXPECT_EQ(LarsDecimalModel::hintFor("Wej1_dec"),
+              "NC - normalnie zwarte;  NO - normalnie otwarte");
+    EXPECT_EQ(LarsDecimalModel::hintFor("Wej2_dec"), "");
+    EXPECT_EQ(LarsDecimalModel::hintFor("Wej8AB_dec"),
+              "P - z sygnalizacją powrotów; B - bez sygnalizacji powrotów");
+    EXPECT_EQ(LarsDecimalModel::inputRowLabel(3), "Wejście 3:");
+}
+
+struct CheckCase {
+    const char* field;
+    const char* typed;
+    const char* message; // "" for none
+    const char* result;
+};
+
+void PrintTo(const CheckCase& c, std::ostream* os) {
+    *os << c.field << " <- \"" << c.typed << '"';
+}
+
+class ChangeChecks : public LarsDecimal, public ::testing::WithParamInterface<CheckCase> {};
+
+TEST_P(ChangeChecks, RejectShowsMessageAndResets) {
+    const CheckCase& c = GetParam();
+    MaskedField* field = model.field(QString::fromUtf8(c.field));
+    ASSERT_NE(field, nullptr);
+    field->setText(QString::fromUtf8(c.typed));
+    const QString message = QString::fromUtf8(c.message);
+    EXPECT_EQ(ui.messages, message.isEmpty() ? QStringList() : QStringList{message});
+    EXPECT_EQ(field->text(), QString::fromUtf8(c.result));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, ChangeChecks,
+    ::testing::Values(CheckCase{"MaskEdit1", "7", "", "7"},
+                      CheckCase{"MaskEdit1", "8", "Wpisz wartość z zakresu 1-7", "1"},
+                      CheckCase{"MaskEdit1", "9", "Wpisz wartość z zakresu 1-7", "1"},
+                      CheckCase{"MaskEdit1", "0", "Wpisz wartość z zakresu 1-7", "1"},
+                      CheckCase{"MaskEdit1", "", "Wpisz wartość z zakresu 1-7", "1"},
+                      CheckCase{"Licz_kod_dec", "1", "", "1"},
+                      CheckCase{"Licz_kod_dec", "0", "Dopuszczalne wartości z zakresu 1-9", "8"},
+                      CheckCase{"Licz_kod_dec", "", "Dopuszczalne wartości z zakresu 1-9", "8"},
+                      CheckCase{"Czas_test_dec", "3", "", "3"},
+                      CheckCase{"Czas_test_dec", "4", "Wpisz wartość z zakresu 0-3", "0"},
+                      CheckCase{"Czas_test_dec", "", "", " "},
+                      CheckCase{"Czas_zas_dec", "9", "Wpisz wartość z zakresu 0-3", "0"},
+                      // Fields without a change check take what the mask allows.
+                      CheckCase{"Licz_test_dec", "0", "", "0"},
+                      CheckCase{"Nr_nad_dec", "9999", "", "9999"},
+                      CheckCase{"Czash_test_dec", "99", "", "99"}));
+
+TEST_F(LarsDecimal, ResetAfterChangeCheckPassesOnSecondRun) {
+    model.MaskEdit1.setText(QStringLiteral("5"));
+    int changes = 0;
+    model.MaskEdit1.subscribe([&] { ++changes; });
+    model.MaskEdit1.typeAt(0, QLatin1Char('0'));
+    EXPECT_EQ(ui.messages, QStringList{"Wpisz wartość z zakresu 1-7"});
+    EXPECT_EQ(changes, 2); // the typed 0 and the reset
+    EXPECT_EQ(model.MaskEdit1.displayText(), QStringLiteral("1"));
+}
+
+TEST_F(LarsDecimal, ExitChecks) {
+    const struct {
+        const char* field;
+        const char* typed;
+        bool passes;
+        const char* message;
+        const char* result;
+    } cases[] = {
+        {"Nr_nad_dec", "8191", true, "", "8191"},
+        {"Nr_nad_dec", "8192", false, "Wpisz wartość z zakresu od 0 do 8191 !", "0000"},
+        {"Nr_nad_dec", "9999", false, "Wpisz wartość z zakresu od 0 do 8191 !", "0000"},
+        {"Czash_test_dec", "63", true, "", "63"},
+        {"Czash_test_dec", "64", false, "Wartość maksymalna - 63!", "63"},
+        {"Licz_alarm_dec", "9", true, "", "9"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ui.clearLogs();
+        const QString name = QString::fromUtf8(c.field);
+        model.field(name)->setText(QString::fromUtf8(c.typed));
+        EXPECT_EQ(model.runExitCheck(name), c.passes);
+        const QString message = QString::fromUtf8(c.message);
+        EXPECT_EQ(ui.messages, message.isEmpty() ? QStringList() : QStringList{message});
+        EXPECT_EQ(model.field(name)->text(), QString::fromUtf8(c.result));
+    }
+
+    ui.clearLogs();
+    model.Nr_nad_dec.setText(QStringLiteral("8192"));
+    model.Czash_test_dec.setText(QStringLiteral("64"));
+    EXPECT_FALSE(model.runAllExitChecks()); // stops at the first rejection
+    EXPECT_FALSE(model.runAllExitChecks());
+    EXPECT_TRUE(model.runAllExitChecks());
+    EXPECT_EQ(ui.messages,
+              (QStringList{"Wpisz wartość z zakresu od 0 do 8191 !", "Wartość maksymalna - 63!"}));
+}
+
+struct PacketCase {
+    const char* name;
+    const char* system;
+    const char* transmitter;
+    const char* codes;
+    const char* tests;
+    const char* alarms;
+    const char* testHours;
+    const char* testQuarters;
+    const char* interval;
+    const char* powerHours;
+    const char* powerQuarters;
+    bool powerAlarm;
+    bool testReset;
+    int inputs;   // bit i-1 set: input i NO
+    int restores; // bit i-1 set: input i P
+    const char* values;
+    const char* wire;
+};
+
+void PrintTo(const PacketCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Packets : public LarsDecimal, public ::testing::WithParamInterface<PacketCase> {
+protected:
+    void fill(const PacketCase& c) {
+        model.MaskEdit1.setText(c.system);
+        model.Nr_nad_dec.setText(c.transmitter);
+        model.Licz_kod_dec.setText(c.codes);
+        model.Licz_test_dec.setText(c.tests);
+        model.Licz_alarm_dec.setText(c.alarms);
+        model.Czash_test_dec.setText(c.testHours);
+        model.Czas_test_dec.setText(c.testQuarters);
+        model.Czas_alarm_dec.setText(c.interval);
+        model.Czash_zas_dec.setText(c.powerHours);
+        model.Czas_zas_dec.setText(c.powerQuarters);
+        model.Alarm_zas_akt_dec = c.powerAlarm;
+        model.Zerow_czas_test_dec = c.testReset;
+        for (int i = 0; i < 8; ++i) {
+            model.Wej_dec[size_t(i)] = (c.inputs >> i) & 1;
+            model.WejAB_dec[size_t(i)] = (c.restores >> i) & 1;
+        }
+    }
+};
+
+TEST_P(Packets, ComposesPlainValues) {
+    const PacketCase& c = GetParam();
+    fill(c);
+    ASSERT_TRUE(ui.messages.isEmpty());
+    EXPECT_EQ(packetHex(model.packetValues()), QByteArray(c.values));
+    if (*c.wire) {
+        Packet wire{};
+        const Packet values = model.packetValues();
+        for (size_t i = 0; i < wire.size(); ++i)
+            wire[i] = InvertByte(values[i]);
+        EXPECT_EQ(packetHex(wire), QByteArray(c.wire));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Panels, Packets,
+    ::testing::Values(
+        PacketCase{"defaults", "1", "0001", "8", "2", "4", "12", "0", "10", "2", "0", true, true,
+                   0x80, 0xFF, "80 FF B8 53 04 30 0A 08 80 28", "01 FF 1D CA 20 0C 50 10 01 14"},
+        PacketCase{"system5", "5", "1234", "3", "1", "9", "63", "3", "99", "9", "3", false, false,
+                   0x05, 0x00, "05 00 D3 12 09 FF 63 27 D9 24", "A0 00 CB 48 90 FF C6 E4 9B 24"},
+        PacketCase{"testRepeats9", "1", "0001", "9", "9", "0", "00", "1", "00", "0", "0", false,
+                   true, 0x00, 0x00, "00 00 99 5A 00 01 00 00 80 28", ""},
+        PacketCase{"testRepeats0", "1", "0001", "1", "0", "0", "00", "0", "00", "0", "0", true,
+                   false, 0xFF, 0x81, "FF 81 B1 11 00 00 00 00 80 28", ""},
+        // Transmitter numbers above 8191 keep their low 13 bits; test hours above 63 wrap.
+        PacketCase{"loadedOutOfRange", "4", "9999", "8", "2", "4", "99", "3", "10", "2", "0", true,
+                   true, 0x80, 0xFF, "80 FF F8 53 04 8F 0A 08 87 0F", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(IdentityWord, SplitsAndMirrorsTheNumbers) {
+    EXPECT_EQ(LarsDecimalModel::identityWord(4, 0), 0x8000);
+    EXPECT_EQ(LarsDecimalModel::identityWord(7, 8191), 0xFFFF);
+    EXPECT_EQ(LarsDecimalModel::identityWord(1, 16), 0xC020);
+    EXPECT_EQ(LarsDecimalModel::identityWord(2, 0x1000), 0x8050);
+    EXPECT_EQ(LarsDecimalModel::identityWord(0, 0x0801), 0x8088);
+}
+
+TEST_F(LarsDecimal, ChoiceIndexAboveOneCountsAsOne) {
+    model.Wej_dec[0] = 5;
+    model.WejAB_dec[7] = -1;
+    const Packet b = model.packetValues();
+    EXPECT_EQ(b[0], 0x81);
+    EXPECT_EQ(b[1], 0x7F);
+}
+
+TEST_F(LarsDecimal, FieldThatIsNotANumberStopsEncoding) {
+    model.Czas_alarm_dec.setText(QStringLiteral("  "));
+    EXPECT_THROW(model.packetValues(), ConversionError);
+}
+
+class SentTextPort : public SerialPort {
+public:
+    QList<QByteArray> sent;
+    void setPortNumber(int) override {}
+    int portNumber() const override { return 1; }
+    bool open() override { return true; }
+    void close() override {}
+    bool isOpen() const override { return true; }
+    void sendText(const QByteArray& text) override { sent << text; }
+    QByteArray receiveText() override { return {}; }
+    void clearTransmitBuffer() override {}
+    void setDtr(bool) override {}
+    void setRts(bool) override {}
+    bool dtr() const override { return true; }
+    bool rts() const override { return false; }
+};
+
+class StillClock : public Clock {
+public:
+    void sleep(int) override {}
+    void processEvents() override {}
+    qint64 nowMs() const override { return 0; }
+};
+
+TEST_F(LarsDecimal, PrzepisDecSendsTheWireFormOneCharacterAtATime) {
+    SentTextPort port;
+    StillClock clock;
+    Link link(port, clock, ui);
+    model.Przepis_dec(link);
+    EXPECT_EQ(ui.status[0], QStringLiteral("Programowanie parametrów..."));
+    EXPECT_EQ(packetHex(link.TxPacket), QByteArray("01 FF 1D CA 20 0C 50 10 01 14"));
+    QByteArray line;
+    for (const QByteArray& text : port.sent) {
+        EXPECT_EQ(text.size(), 1);
+        line += text;
+    }
+    EXPECT_EQ(line.toHex(' ').toUpper(), QByteArray("01 FF 1D CA 20 0C 50 10 01 14"));
+}
+
+TEST_F(LarsDecimal, PrzepisDecSendsNothingWhenAFieldIsNotANumber) {
+    SentTextPort port;
+    StillClock clock;
+    Link link(port, clock, ui);
+    model.Licz_alarm_dec.setText(QString());
+    EXPECT_THROW(model.Przepis_dec(link), ConversionError);
+    EXPECT_TRUE(port.sent.isEmpty());
+    EXPECT_EQ(link.TxPacket, Packet{});
+}
+
+} // namespace

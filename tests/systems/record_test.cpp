@@ -1,0 +1,113 @@
+#include "systems/common/record.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace nz330;
+
+namespace {
+
+QByteArray hex(const char* text) {
+    return QByteArray::fromHex(text);
+}
+
+TEST(RecordBuffer, ShortStringsAreCutAndZeroPadded) {
+    RecordBuffer r(12);
+    r.putString(0, 4, QStringLiteral("12"));
+    r.putString(5, 2, QStringLiteral("abc"));
+    EXPECT_EQ(r.bytes().left(8), hex("0231320000"
+                                     "026162"));
+    EXPECT_EQ(r.string(0, 4), QStringLiteral("12"));
+    EXPECT_EQ(r.string(5, 2), QStringLiteral("ab"));
+
+    // Rewriting a shorter text clears what the longer one left behind.
+    r.putString(0, 4, QStringLiteral("9"));
+    EXPECT_EQ(r.bytes().left(5), hex("0139000000"));
+}
+
+TEST(RecordBuffer, DamagedLengthByteReadsAtMostTheCapacity) {
+    const RecordBuffer r(hex("FF313233343536"));
+    EXPECT_EQ(r.string(0, 4), QStringLiteral("1234"));
+}
+
+TEST(RecordBuffer, BooleansAndIntegers) {
+    RecordBuffer r(hex("00017F"
+                       "00"
+                       "FEFFFFFF"
+                       "01000000"));
+    EXPECT_FALSE(r.boolean(0));
+    EXPECT_TRUE(r.boolean(1));
+    EXPECT_TRUE(r.boolean(2));
+    EXPECT_EQ(r.int32(4), -2);
+    EXPECT_EQ(r.int32(8), 1);
+    r.putBool(2, true);
+    r.putInt32(4, 0x01020304);
+    EXPECT_EQ(r.bytes().mid(2, 6), hex("01"
+                                       "00"
+                                       "04030201"));
+}
+
+TEST(Cp1250, PolishLettersRoundTrip) {
+    const QString letters = QStringLiteral("ąćęłńóśźżĄĆĘŁŃÓŚŹŻ");
+    const QByteArray bytes = hex("B9E6EAB3F1F39C9FBFA5C6CAA3D1D38C8FAF");
+    EXPECT_EQ(toCp1250(letters), bytes);
+    EXPECT_EQ(fromCp1250(bytes), letters);
+    EXPECT_EQ(toCp1250(QStringLiteral("155.3 ☺")), QByteArray("155.3 ?"));
+    for (int b = 0; b < 256; ++b) {
+        const QByteArray one(1, char(b));
+        EXPECT_EQ(toCp1250(fromCp1250(one)), one) << b;
+    }
+}
+
+class RecordFile : public ::testing::Test {
+protected:
+    QString path(const QString& name) const { return dir.filePath(name); }
+    static void write(const QString& p, const QByteArray& bytes) {
+        QFile f(p);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    static QByteArray read(const QString& p) {
+        QFile f(p);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(RecordFile, SaveCreatesReplacesAndKeepsALongerTail) {
+    const QString p = path(QStringLiteral("a.rec"));
+    ASSERT_TRUE(saveRecordFile(p, "ABCD").ok);
+    EXPECT_EQ(read(p), QByteArray("ABCD"));
+
+    write(p, "0123456789");
+    ASSERT_TRUE(saveRecordFile(p, "ABCD").ok);
+    EXPECT_EQ(read(p), QByteArray("ABCD456789"));
+
+    write(p, "01");
+    ASSERT_TRUE(saveRecordFile(p, "ABCD").ok);
+    EXPECT_EQ(read(p), QByteArray("ABCD"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"a.rec"});
+}
+
+TEST_F(RecordFile, SaveFailureGivesTheReason) {
+    const SaveOutcome outcome = saveRecordFile(QStringLiteral("/dev/null/a.rec"), "ABCD");
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_FALSE(outcome.error.isEmpty());
+}
+
+TEST_F(RecordFile, LoadReadsAtMostTheRecord) {
+    const QString p = path(QStringLiteral("b.rec"));
+    write(p, "0123456789");
+    LoadOutcome loaded = loadRecordFile(p, 4);
+    EXPECT_TRUE(loaded.opened);
+    EXPECT_EQ(loaded.bytes, QByteArray("0123"));
+    loaded = loadRecordFile(p, 20);
+    EXPECT_EQ(loaded.bytes, QByteArray("0123456789"));
+
+    EXPECT_FALSE(loadRecordFile(path(QStringLiteral("missing.rec")), 4).opened);
+    EXPECT_FALSE(loadRecordFile(dir.path(), 4).opened);
+}
+
+} // namespace
