@@ -7,6 +7,8 @@
 #include "radio/frequency.h"
 #include "radio/frequencypackets.h"
 
+#include <QRegularExpression>
+
 namespace nz330::cli {
 namespace {
 
@@ -16,7 +18,8 @@ int runFrequency(const CliArguments& args) {
     // The check a write makes on Fx; it refuses every text that could not be programmed.
     if (const auto correction = checkFrequency(text)) {
         ui.showInformation(correction->message);
-        if (!isProgrammableFrequency(text) && text.size() != 8)
+        static const QRegularExpression form(QStringLiteral("^\\d{3}\\.\\d{4}$"));
+        if (!form.match(text).hasMatch())
             printError(QStringLiteral("nz330-cli: write the frequency as DDD.DDDD, e.g. %1")
                            .arg(kDefaultFrequency));
         return kFailed;

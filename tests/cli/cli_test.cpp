@@ -1,0 +1,258 @@
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CliRun {
+    int exitCode = -1;
+    QString out;
+    QString err;
+    QStringList outLines() const { return out.split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
+};
+
+CliRun runCli(const QStringList& args) {
+    QProcess process;
+    process.start(QStringLiteral(NZ330_CLI_PATH), args);
+    EXPECT_TRUE(process.waitForFinished(20000)) << args.join(QLatin1Char(' ')).toStdString();
+    CliRun run;
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+/// The record of the default LARS decimal panel with the default frequency.
+QByteArray defaultDecRecord() {
+    QByteArray record = QByteArray::fromHex("0131 0430303031 0138 0132 0134 023132 0130 023130 "
+                                            "013200 0130 01 01");
+    for (int input = 1; input <= 8; ++input)
+        record += QByteArray::fromHex(input == 8 ? "01000000" : "00000000");
+    for (int input = 1; input <= 8; ++input)
+        record += QByteArray::fromHex("01000000");
+    record += QByteArray::fromHex("08313535 2E333030 3000 0000");
+    return record;
+}
+
+/// Puts a short string into a record slot of the given capacity.
+void putString(QByteArray& record, int offset, int capacity, const QByteArray& text) {
+    record.replace(offset, capacity + 1, QByteArray(capacity + 1, '\0'));
+    record[offset] = char(text.size());
+    record.replace(offset + 1, text.size(), text);
+}
+
+class CliTest : public ::testing::Test {
+protected:
+    QString writeFile(const QString& name, const QByteArray& bytes) {
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+    QTemporaryDir dir;
+};
+
+const QString kDefaultPacket = QStringLiteral("01 FF 1D CA 20 0C 50 10 01 14");
+
+TEST_F(CliTest, EncodePrintsTheParameterPacketOnly) {
+    ASSERT_EQ(defaultDecRecord().size(), 104);
+    const CliRun run =
+        runCli({QStringLiteral("encode"), writeFile("default.dec", defaultDecRecord())});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, kDefaultPacket + QLatin1Char('\n'));
+    EXPECT_EQ(run.err, QString());
+}
+
+TEST_F(CliTest, EncodeReadsEveryFieldOfTheRecord) {
+    // System 5, transmitter 1234, inputs 1 and 3 NO, all B, 3 codes, 1 test and 9 alarm
+    // repetitions, 63 h 3 q, 99 s, 9 h 3 q, both boxes unchecked.
+    QByteArray record = defaultDecRecord();
+    putString(record, 0, 1, "5");
+    putString(record, 2, 4, "1234");
+    putString(record, 7, 1, "3");
+    putString(record, 9, 1, "1");
+    putString(record, 11, 1, "9");
+    putString(record, 13, 2, "63");
+    putString(record, 16, 1, "3");
+    putString(record, 18, 2, "99");
+    putString(record, 21, 2, "9");
+    putString(record, 24, 1, "3");
+    record[26] = 0;
+    record[27] = 0;
+    for (int input = 0; input < 8; ++input) {
+        record[28 + 4 * input] = char(input == 0 || input == 2 ? 1 : 0);
+        record[60 + 4 * input] = 0;
+    }
+    const CliRun run = runCli({QStringLiteral("encode"), writeFile("other.dec", record)});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, QStringLiteral("A0 00 CB 48 90 FF C6 E4 9B 24\n"));
+    EXPECT_EQ(run.err, QString());
+}
+
+TEST_F(CliTest, EncodeReportsLoadMessagesOnStderrOneLineEach) {
+    QByteArray record = defaultDecRecord();
+    putString(record, 0, 1, "9"); // the change check puts "1" back
+    const CliRun badSystem = runCli({QStringLiteral("encode"), writeFile("sys9.dec", record)});
+    EXPECT_EQ(badSystem.exitCode, 0);
+    EXPECT_EQ(badSystem.out, kDefaultPacket + QLatin1Char('\n'));
+    EXPECT_EQ(badSystem.err, QStringLiteral("Wpisz wartość z zakresu 1-7\n"));
+
+    const CliRun earlier =
+        runCli({QStringLiteral("encode"), writeFile("old.dec", defaultDecRecord().left(92))});
+    EXPECT_EQ(earlier.exitCode, 0);
+    EXPECT_EQ(earlier.out, kDefaultPacket + QLatin1Char('\n'));
+    EXPECT_EQ(earlier.err, QStringLiteral("Uwaga !!! Plik ustawień został utworzony wcześniejszą "
+                                          "wersją programu... Aby go uaktualnić zapisz ponownie "
+                                          "załadowane ustawienia\n"));
+}
+
+TEST_F(CliTest, EncodeStopsWhereAWriteWould) {
+    struct Case {
+        const char* name;
+        int offset;
+        int capacity;
+        QByteArray text;
+        QString message;
+    };
+    const Case cases[] = {
+        {"big.dec", 2, 4, "9999", QStringLiteral("Wpisz wartość z zakresu od 0 do 8191 !")},
+        {"hours.dec", 13, 2, "64", QStringLiteral("Wartość maksymalna - 63!")},
+        {"high.dec", 92, 9, "176.0000",
+         QStringLiteral("Za duża częstotliwosc !!! Wpisz f < 175 MHz!")},
+        {"short.dec", 92, 9, "155.3",
+         QStringLiteral("Za mala częstotliwosc !!! Wpisz f > 148 MHz!")},
+    };
+    for (const Case& c : cases) {
+        QByteArray record = defaultDecRecord();
+        putString(record, c.offset, c.capacity, c.text);
+        const CliRun run = runCli({QStringLiteral("encode"), writeFile(c.name, record)});
+        EXPECT_NE(run.exitCode, 0) << c.name;
+        EXPECT_EQ(run.out, QString()) << c.name;
+        EXPECT_EQ(run.err, c.message + QLatin1Char('\n')) << c.name;
+    }
+}
+
+TEST_F(CliTest, FileErrorsFailWithAReasonAndNothingOnStdout) {
+    writeFile("settings.txt", defaultDecRecord());
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.dec")));
+    const QString unreadable = writeFile("locked.dec", defaultDecRecord());
+    QFile::setPermissions(unreadable, QFileDevice::Permissions());
+    const bool canLock = !QFile(unreadable).open(QIODevice::ReadOnly); // not as root
+
+    QStringList paths = {dir.filePath("missing.dec"), dir.filePath("settings.txt"),
+                         dir.filePath("folder.dec")};
+    if (canLock)
+        paths << unreadable;
+    for (const QString& command : {QStringLiteral("encode"), QStringLiteral("show")}) {
+        for (const QString& path : paths) {
+            const CliRun run = runCli({command, path});
+            EXPECT_EQ(run.exitCode, 1) << path.toStdString();
+            EXPECT_EQ(run.out, QString()) << path.toStdString();
+            EXPECT_TRUE(run.err.contains(path)) << run.err.toStdString();
+        }
+    }
+}
+
+TEST_F(CliTest, ShowListsThePanelAndTheFrequency) {
+    QByteArray record = defaultDecRecord();
+    record[28 + 4 * 2] = 1; // input 3 NO
+    record[60 + 4 * 5] = 0; // input 6 B
+    record[27] = 0;
+    const CliRun run = runCli({QStringLiteral("show"), writeFile("default.dec", record)});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, QString());
+    const QStringList lines = run.outLines();
+    for (const char* expected : {
+             "Numer systemu: 1",
+             "Numer nadajnika (0000-8191): 0001",
+             "Liczba kodów w telegramie: 8",
+             "Czas powtarzania testów: 12 [h] 0 [kwd]",
+             "Opóźnienie zaniku zasilania: 2 [h] 0 [kwd]",
+             "Alarm zaniku zasilania aktywny: [x]",
+             "Zerowanie czasu testu przez alarm: [ ]",
+             "Wejście 1: NC P",
+             "Wejście 3: NO P",
+             "Wejście 6: NC B",
+             "Wejście 8: NO P",
+         })
+        EXPECT_TRUE(lines.contains(QString::fromUtf8(expected))) << expected;
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.last(), QStringLiteral("Częstotliwość: 155.3000 MHz"));
+}
+
+TEST_F(CliTest, FrequencyPrintsFourChannelPackets) {
+    const CliRun s1 = runCli({QStringLiteral("frequency"), QStringLiteral("155.3000"),
+                              QStringLiteral("--version"), QStringLiteral("S1")});
+    EXPECT_EQ(s1.exitCode, 0);
+    EXPECT_EQ(s1.err, QString());
+    EXPECT_EQ(s1.out, QStringLiteral("18 42 00 88 00 04 00 00 5C 00\n"
+                                     "18 42 00 88 00 04 00 00 5C 08\n"
+                                     "18 42 00 88 00 04 00 00 5C 04\n"
+                                     "18 42 00 88 00 04 00 00 5C 0C\n"));
+
+    // No version given: as when no transmitter answered ("XX"), table G.
+    const CliRun g = runCli({QStringLiteral("frequency"), QStringLiteral("155.3000")});
+    EXPECT_EQ(g.exitCode, 0);
+    ASSERT_EQ(g.outLines().size(), 4);
+    EXPECT_EQ(g.outLines()[1], QStringLiteral("18 42 00 88 00 04 00 00 38 08"));
+    const CliRun k = runCli(
+        {QStringLiteral("frequency"), QStringLiteral("155.3000"), QStringLiteral("--version=K1")});
+    EXPECT_EQ(k.out, g.out);
+}
+
+TEST_F(CliTest, FrequencyRefusesWhatCouldNotBeProgrammed) {
+    struct Case {
+        const char* text;
+        QString message;
+    };
+    const Case cases[] = {
+        {"147.9999", QStringLiteral("Za mala częstotliwosc !!! Wpisz f > 148 MHz!")},
+        {"176.0000", QStringLiteral("Za duża częstotliwosc !!! Wpisz f < 175 MHz!")},
+        {"155.3", QStringLiteral("Za mala częstotliwosc !!! Wpisz f > 148 MHz!")},
+        {"155,3000", QStringLiteral("Za mala częstotliwosc !!! Wpisz f > 148 MHz!")},
+    };
+    for (const Case& c : cases) {
+        const CliRun run = runCli({QStringLiteral("frequency"), QString::fromLatin1(c.text)});
+        EXPECT_EQ(run.exitCode, 1) << c.text;
+        EXPECT_EQ(run.out, QString()) << c.text;
+        EXPECT_TRUE(run.err.startsWith(c.message + QLatin1Char('\n'))) << run.err.toStdString();
+    }
+}
+
+TEST_F(CliTest, HelpOfEveryCommandGoesToStdout) {
+    const CliRun top = runCli({QStringLiteral("--help")});
+    EXPECT_EQ(top.exitCode, 0);
+    EXPECT_EQ(top.err, QString());
+    for (const QString& command :
+         {QStringLiteral("encode"), QStringLiteral("show"), QStringLiteral("frequency")}) {
+        EXPECT_TRUE(top.out.contains(QStringLiteral("  ") + command + QLatin1Char(' ')))
+            << command.toStdString();
+        const CliRun help = runCli({command, QStringLiteral("--help")});
+        EXPECT_EQ(help.exitCode, 0) << command.toStdString();
+        EXPECT_EQ(help.err, QString()) << command.toStdString();
+        EXPECT_TRUE(help.out.startsWith(QStringLiteral("Usage: nz330-cli ") + command))
+            << help.out.toStdString();
+    }
+}
+
+TEST_F(CliTest, UsageErrorsGoToStderr) {
+    const QList<QStringList> cases = {
+        {},
+        {QStringLiteral("program")},
+        {QStringLiteral("encode")},
+        {QStringLiteral("encode"), QStringLiteral("a.dec"), QStringLiteral("b.dec")},
+        {QStringLiteral("show"), QStringLiteral("--port"), QStringLiteral("7")},
+        {QStringLiteral("frequency"), QStringLiteral("155.3000"), QStringLiteral("--version")},
+    };
+    for (const QStringList& args : cases) {
+        const CliRun run = runCli(args);
+        EXPECT_EQ(run.exitCode, 2) << args.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(run.out, QString()) << args.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(run.err.contains(QStringLiteral("Usage: nz330-cli")));
+    }
+}
+
+} // namespace
