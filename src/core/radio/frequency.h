@@ -47,6 +47,8 @@ struct FrequencyCorrection {
     QString resetText;
 };
 /// The range check of the frequency fields (whole MHz 148..175); nothing when the text passes.
+/// A text it cannot fully read (blank positions, no number) counts as too low, so only
+/// programmable texts pass.
 std::optional<FrequencyCorrection> checkFrequency(const QString& frequencyText);
 
 /// Runs the exit check on a field: shows the message and resets the field. True when it passed.
