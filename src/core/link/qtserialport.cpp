@@ -2,7 +2,27 @@
 
 #include <utility>
 
+#ifdef Q_OS_UNIX
+#include <poll.h>
+#endif
+
 namespace nz330 {
+
+namespace {
+
+// A pseudo-terminal whose master went away reports plain read errors, not a resource error;
+// the hang-up shows in poll().
+bool hungUp(const QSerialPort& serial) {
+#ifdef Q_OS_UNIX
+    pollfd p{serial.handle(), POLLIN, 0};
+    return ::poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+#else
+    Q_UNUSED(serial);
+    return false;
+#endif
+}
+
+} // namespace
 
 QString QtSerialPort::defaultDevicePath(int number) {
     return QStringLiteral("/dev/ttyS%1").arg(number - 1);
@@ -32,7 +52,8 @@ bool QtSerialPort::open() {
         return true;
     if (serial_.isOpen()) // a lost device whose close is still pending
         dropLostDevice();
-    serial_.setPortName(resolver_ ? resolver_(number_) : defaultDevicePath(number_));
+    devicePath_ = resolver_ ? resolver_(number_) : defaultDevicePath(number_);
+    serial_.setPortName(devicePath_);
     if (!serial_.open(QIODevice::ReadWrite)) {
         openErrorText_ = serial_.errorString();
         openDeniedPermission_ = serial_.error() == QSerialPort::PermissionError;
@@ -126,10 +147,15 @@ void QtSerialPort::onBytesWritten(qint64 count) {
 }
 
 void QtSerialPort::onError(QSerialPort::SerialPortError error) {
-    if (error != QSerialPort::ResourceError || lost_ || !serial_.isOpen())
+    if (lost_ || !serial_.isOpen())
+        return;
+    const bool gone = error == QSerialPort::ResourceError ||
+                      ((error == QSerialPort::ReadError || error == QSerialPort::WriteError) &&
+                       hungUp(serial_));
+    if (!gone)
         return;
     lost_ = true;
-    lostDetail_ = QStringLiteral("Urządzenie %1 zostało odłączone.").arg(serial_.portName());
+    lostDetail_ = QStringLiteral("Urządzenie %1 zostało odłączone.").arg(devicePath_);
     // QSerialPort is inside its own notifier here; close it once control is back in the loop.
     QMetaObject::invokeMethod(
         &rxTimer_, [this] { dropLostDevice(); }, Qt::QueuedConnection);

@@ -42,7 +42,7 @@ public:
     bool rts() const override { return rts_; }
 
     /// The device path of the port currently or last opened.
-    QString devicePath() const { return serial_.portName(); }
+    QString devicePath() const { return devicePath_; }
 
     static constexpr int kBaudRate = 150;
     static constexpr int kRxTimeoutMs = 200;
@@ -59,6 +59,7 @@ private:
     QSerialPort serial_;
     QTimer rxTimer_;
     int number_ = 1;
+    QString devicePath_;
     bool dtr_ = false;
     bool rts_ = false;
     QString openErrorText_;
