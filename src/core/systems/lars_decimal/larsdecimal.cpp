@@ -125,7 +125,7 @@ QString LarsDecimalModel::hintFor(const QString& name) {
     for (int i = 1; i <= 8; ++i)
         if (name == QStringLiteral("Wej%1AB_dec").arg(i))
             return QStringLiteral("P - z sygnalizacją powrotów; B - bez sygnalizacji powrotów");
-    // The fields carry their own hints; a throwaway model is not needed to find them.
+    // The edit fields carry these too; here for callers without a model at hand.
     static const QHash<QString, QString> fieldHints = {
         {QStringLiteral("MaskEdit1"), QStringLiteral("Numer systemu (1-7)")},
         {QStringLiteral("Nr_nad_dec"), QStringLiteral("Numer nadajnika")},
