@@ -38,5 +38,6 @@ struct CliCommand {
 extern const CliCommand kEncodeCommand;
 extern const CliCommand kShowCommand;
 extern const CliCommand kFrequencyCommand;
+extern const CliCommand kWriteCommand;
 
 } // namespace nz330::cli

@@ -15,7 +15,7 @@ namespace {
 const std::vector<const CliCommand*>& commands() {
     static const std::vector<const CliCommand*> all = {
         &kEncodeCommand, &kShowCommand, &kFrequencyCommand,
-        // &kWriteCommand: write FILE --port PORT [--manufacturer-code CODE]
+        &kWriteCommand,
     };
     return all;
 }

@@ -1,0 +1,179 @@
+// nz330-cli write FILE --port PORT: the full write of a settings file into a transmitter.
+
+#include "clisurface.h"
+#include "command.h"
+#include "output.h"
+#include "settingsfiles.h"
+#include "terminalprompt.h"
+
+#include "app/errorhandler.h"
+#include "app/portdiscovery.h"
+#include "app/tool.h"
+#include "link/qtserialport.h"
+#include "link/realclock.h"
+#include "link/settings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <cstdio>
+
+namespace nz330::cli {
+namespace {
+
+const QString kProgrammed = QStringLiteral("Parametry pracy NZ330 zaprogramowane poprawnie !!!");
+
+/// The terminal during a write: messages as the other commands print them, the progress bar
+/// drawn on stderr, the manufacturer code from the option or asked for without echo.
+class WriteSurface : public CliSurface {
+public:
+    bool programmed = false;
+
+    void showMessage(const QString& text) override {
+        endBar();
+        CliSurface::showMessage(text);
+        if (text == kProgrammed)
+            programmed = true;
+    }
+    void showMessageWithDetail(const QString& text, const QString& detail) override {
+        showMessage(text);
+        if (!detail.isEmpty())
+            printError(QStringLiteral("  ") + oneLine(detail));
+    }
+    void setProgress(int position) override {
+        CliSurface::setProgress(position);
+        drawBar(position);
+    }
+    std::optional<QByteArray> askManufacturerCode(const QString& deviceVersion) override {
+        if (manufacturerCode)
+            return manufacturerCode;
+        endBar();
+        return promptManufacturerCode(deviceVersion);
+    }
+    void endBar() {
+        if (barShown_)
+            std::fputc('\n', stderr);
+        barShown_ = false;
+    }
+
+private:
+    void drawBar(int position) {
+        constexpr int kWidth = 32;
+        const int filled = qBound(0, position, kWidth);
+        std::fprintf(stderr, "\r[%s%s] %2d/%d", QByteArray(filled, '#').constData(),
+                     QByteArray(kWidth - filled, ' ').constData(), filled, kWidth);
+        std::fflush(stderr);
+        barShown_ = true;
+    }
+    bool barShown_ = false;
+};
+
+/// The settings file's codes, with the manufacturer code of this write given on the command
+/// line taking the place of the stored one.
+class OverridingCodes : public AccessCodeSource {
+public:
+    OverridingCodes(const SettingsFile& file, std::optional<QByteArray> manufacturer)
+        : file_(file), manufacturer_(std::move(manufacturer)) {}
+    AccessCodes accessCodes() const override {
+        AccessCodes codes = file_.accessCodes();
+        if (manufacturer_)
+            codes.manufacturerS = manufacturer_;
+        return codes;
+    }
+
+private:
+    const SettingsFile& file_;
+    std::optional<QByteArray> manufacturer_;
+};
+
+/// "COM" + number as the window lists it, or a device path that becomes a port of its own.
+struct PortChoice {
+    QString item;
+    QString devicePath; // set for a device path given directly
+};
+
+std::optional<PortChoice> parsePort(const QString& port) {
+    if (port.startsWith(QLatin1String("COM"), Qt::CaseInsensitive)) {
+        bool ok = false;
+        const int number = port.mid(3).toInt(&ok);
+        if (ok && number > 0)
+            return PortChoice{QStringLiteral("COM%1").arg(number), {}};
+        return std::nullopt;
+    }
+    if (port.isEmpty())
+        return std::nullopt;
+    return PortChoice{QStringLiteral("COM1"), QDir::cleanPath(QDir::current().absoluteFilePath(port))};
+}
+
+int runWrite(const CliArguments& args) {
+    const std::optional<PortChoice> choice = parsePort(args.values.value(QStringLiteral("port")));
+    if (!choice) {
+        printError(QStringLiteral("nz330-cli: --port takes COM<number> or a device path"));
+        return kUsage;
+    }
+    std::optional<QByteArray> manufacturer;
+    if (args.values.contains(QStringLiteral("manufacturer-code"))) {
+        const QByteArray code = args.values.value(QStringLiteral("manufacturer-code")).toLatin1();
+        if (code.size() != 4) {
+            printError(QStringLiteral("nz330-cli: --manufacturer-code takes 4 letters or digits"));
+            return kUsage;
+        }
+        manufacturer = code;
+    }
+
+    const QString exeDir = QCoreApplication::applicationDirPath();
+    SettingsFile settings(SettingsFile::defaultPath());
+    PortDirectory ports([&settings] { return settings.portMap(); },
+                        exeDir + QStringLiteral("/nz330-ports.txt"));
+    ports.discover();
+    QtSerialPort::Resolver resolver = [&](int number) { return ports.devicePath(number); };
+    if (!choice->devicePath.isEmpty())
+        resolver = [path = choice->devicePath](int) { return path; };
+    QtSerialPort port(resolver);
+    RealClock clock;
+    WriteSurface ui;
+    ui.manufacturerCode = manufacturer;
+    OverridingCodes codes(settings, manufacturer);
+    Tool tool(port, clock, ui, codes);
+
+    const SettingsSystem* system = loadSettingsFile(args.positional.first(), tool);
+    if (!system)
+        return kFailed;
+    tool.ComboBox1 = system->systemIndex;
+
+    runGuarded(ui, [&] { tool.Button25Click(choice->item); });
+    ui.endBar();
+    port.clearTransmitBuffer();
+    port.setDtr(false);
+    port.setRts(false);
+    port.close();
+    return ui.programmed ? kOk : kFailed;
+}
+
+} // namespace
+
+const CliCommand kWriteCommand{
+    QStringLiteral("write"),
+    QStringLiteral("program a transmitter with a settings file (full write)"),
+    QStringLiteral(
+        "Usage: nz330-cli write FILE --port PORT [--manufacturer-code CODE]\n\n"
+        "Writes the operator PIN, the settings file's frequency into the four channels and\n"
+        "its parameter set into the transmitter on PORT, as \"Zapis ustawień do nadajnika\"\n"
+        "does. The transmitter must be connected and in programming mode.\n\n"
+        "PORT is COM<number> as the window lists it (nz330.ini [ports] maps numbers to\n"
+        "devices) or a device path such as /dev/ttyUSB0.\n"
+        "The progress bar and every message of the write go to stderr. The exit status is 0\n"
+        "only when the transmitter reported the parameters programmed.\n\n"
+        "Options:\n"
+        "  --port PORT               the serial port (required)\n"
+        "  --manufacturer-code CODE  the manufacturer code (PIN2) for this write, 4 letters or\n"
+        "                            digits; without it a transmitter that needs one makes\n"
+        "                            the tool ask on the terminal (typing is not shown)\n"
+        "  -h, --help                show this help"),
+    {QStringLiteral("port"), QStringLiteral("manufacturer-code")},
+    {},
+    1,
+    &runWrite,
+};
+
+} // namespace nz330::cli
