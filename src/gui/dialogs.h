@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+namespace nz330 {
+
+/// The application title: the caption of every message box.
+inline const QString kApplicationTitle = QStringLiteral("KORVAN - NZ330");
+
+/// The modal boxes the main window shows. Tests answer them without blocking.
+class Prompts {
+public:
+    enum class Kind { Plain, Information, WithDetail };
+    virtual ~Prompts() = default;
+    /// A message box with an OK button; returns when it is closed.
+    virtual void message(Kind kind, const QString& text, const QString& detail) = 0;
+    /// The manufacturer-code dialog TForm3: the code after "OK", "****" after "Anuluj",
+    /// nothing when it was closed by its frame.
+    virtual std::optional<QByteArray> manufacturerCode(const QString& deviceVersion) = 0;
+};
+
+/// What a file dialog starts with.
+struct FileDialogRequest {
+    /// The initial directory.
+    QString directory;
+    /// The name (or full path) the dialog shows selected.
+    QString fileName;
+    /// In Qt's notation, e.g. "decymalny (*.dec)".
+    QString filter;
+    /// Appended (after a dot) to a chosen name without an extension.
+    QString defaultSuffix;
+};
+
+/// The settings-file dialogs: the chosen path, nothing when cancelled. Neither asks before
+/// overwriting, nor insists that the file exist.
+class FileDialogs {
+public:
+    virtual ~FileDialogs() = default;
+    virtual std::optional<QString> getOpenFileName(const FileDialogRequest& request) = 0;
+    virtual std::optional<QString> getSaveFileName(const FileDialogRequest& request) = 0;
+};
+
+/// Prompts shown as QMessageBox and TForm3 over parent.
+class QtPrompts : public Prompts {
+public:
+    explicit QtPrompts(QWidget* parent = nullptr) : parent_(parent) {}
+    void setParent(QWidget* parent) { parent_ = parent; }
+    void message(Kind kind, const QString& text, const QString& detail) override;
+    std::optional<QByteArray> manufacturerCode(const QString& deviceVersion) override;
+
+private:
+    QWidget* parent_;
+};
+
+/// File dialogs shown as QFileDialog over parent.
+class QtFileDialogs : public FileDialogs {
+public:
+    explicit QtFileDialogs(QWidget* parent = nullptr) : parent_(parent) {}
+    void setParent(QWidget* parent) { parent_ = parent; }
+    std::optional<QString> getOpenFileName(const FileDialogRequest& request) override;
+    std::optional<QString> getSaveFileName(const FileDialogRequest& request) override;
+
+private:
+    std::optional<QString> run(const FileDialogRequest& request, bool save);
+    QWidget* parent_;
+};
+
+} // namespace nz330

@@ -1,0 +1,47 @@
+#include "app/portdiscovery.h"
+#include "dialogs.h"
+#include "link/qtserialport.h"
+#include "link/realclock.h"
+#include "link/settings.h"
+#include "tform1.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QTimer>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(nz330::kApplicationTitle);
+
+    // --screenshot FILE: shows the window, saves a picture of it and ends (documentation).
+    QCommandLineParser parser;
+    const QCommandLineOption screenshot(QStringLiteral("screenshot"),
+                                        QStringLiteral("Save a picture of the window and quit."),
+                                        QStringLiteral("file"));
+    parser.addOption(screenshot);
+    parser.process(app);
+
+    const QString exeDir = QCoreApplication::applicationDirPath();
+    nz330::SettingsFile settings(nz330::SettingsFile::defaultPath());
+    nz330::PortDirectory ports([&settings] { return settings.portMap(); },
+                               exeDir + QStringLiteral("/nz330-ports.txt"));
+    nz330::QtSerialPort port([&ports](int number) { return ports.devicePath(number); });
+    nz330::RealClock clock;
+    nz330::QtPrompts prompts;
+    nz330::QtFileDialogs files;
+
+    nz330::TForm1 window(nz330::TForm1Services{port, clock, settings, ports, prompts, files, exeDir});
+    prompts.setParent(&window);
+    files.setParent(&window);
+    window.show();
+
+    if (parser.isSet(screenshot)) {
+        const QString file = parser.value(screenshot);
+        QTimer::singleShot(500, &window, [&window, file] {
+            const bool saved = window.grab().save(file);
+            QCoreApplication::exit(saved ? 0 : 1);
+        });
+    }
+    return app.exec();
+}

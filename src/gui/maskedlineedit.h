@@ -1,0 +1,54 @@
+#pragma once
+
+#include "systems/common/maskedfield.h"
+
+#include <QLineEdit>
+#include <functional>
+
+namespace nz330 {
+
+/// The edit widget of a MaskedField. It shows the field's displayed text and edits it as the
+/// toolkit's masked edit does: typed characters overwrite the position at the cursor (literals
+/// are skipped, letters converted as the mask says), Backspace and Delete empty positions, a
+/// character the mask refuses beeps. A field with an unfilled required position cannot be left.
+/// The model is the only state: changes made by the program show at once, and every edit goes
+/// through the model, so its change checks run as the text changes.
+class MaskedLineEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit MaskedLineEdit(MaskedField& field, QWidget* parent = nullptr);
+    ~MaskedLineEdit() override;
+
+    MaskedField& field() { return field_; }
+    /// Runs after the focus has left the field (its exit checks); not on program changes.
+    void setExitHook(std::function<void()> hook) { exitHook_ = std::move(hook); }
+
+signals:
+    /// A keystroke or a leave was refused (the widget beeped).
+    void refused();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    void showModel();
+    void refuse();
+    /// Types text at the cursor (over the selection); false when its first character is refused.
+    bool typeText(const QString& text);
+    /// Empties the positions from..to-1 (literals stay) and puts the cursor at `cursor`.
+    void clearPositions(int from, int to, int cursor);
+    void commit(const QString& display, int cursor);
+    bool isMasked() const { return !field_.isUnmasked(); }
+
+    MaskedField& field_;
+    int subscription_ = -1;
+    std::function<void()> exitHook_;
+    /// The focus came in as the installer's choice (a focus-out without it is not a leave).
+    bool entered_ = false;
+};
+
+} // namespace nz330

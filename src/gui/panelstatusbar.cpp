@@ -1,0 +1,40 @@
+#include "panelstatusbar.h"
+
+#include <QLabel>
+
+namespace nz330 {
+
+PanelStatusBar::PanelStatusBar(QWidget* parent) : QStatusBar(parent) {
+    setObjectName(QStringLiteral("StatusBar1"));
+    setSizeGripEnabled(false);
+    auto makePanel = [this](const QString& name) {
+        auto* label = new QLabel(this);
+        label->setObjectName(name);
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        label->setIndent(2);
+        return label;
+    };
+    for (size_t i = 0; i < panels_.size(); ++i) {
+        panels_[i] = makePanel(QStringLiteral("StatusPanel") + QString::number(i));
+        panels_[i]->setFixedWidth(kWidths[i]);
+    }
+    device_ = makePanel(QStringLiteral("StatusPortDevice"));
+    setMinimumHeight(fontMetrics().height() + 8);
+    placePanels();
+}
+
+void PanelStatusBar::resizeEvent(QResizeEvent* event) {
+    QStatusBar::resizeEvent(event);
+    placePanels();
+}
+
+void PanelStatusBar::placePanels() {
+    int left = 0;
+    for (size_t i = 0; i < panels_.size(); ++i) {
+        panels_[i]->setGeometry(left, 1, kWidths[i], height() - 2);
+        left += kWidths[i];
+    }
+    device_->setGeometry(left, 1, qMax(0, width() - left), height() - 2);
+}
+
+} // namespace nz330

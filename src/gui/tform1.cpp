@@ -1,0 +1,353 @@
+#include "tform1.h"
+
+#include "app/errorhandler.h"
+#include "app/portdiscovery.h"
+#include "app/tool.h"
+#include "larsdecimalpanel.h"
+#include "maskedlineedit.h"
+#include "panelstatusbar.h"
+#include "radio/frequency.h"
+#include "systems/common/caption.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFile>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace nz330 {
+
+namespace {
+
+QLabel* boldLabel(const QString& text, const QString& name, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
+QGroupBox* emptyPanel(const QString& name, const QString& caption, QWidget* parent) {
+    auto* box = new QGroupBox(caption, parent);
+    box->setObjectName(name);
+    return box;
+}
+
+} // namespace
+
+TForm1::TForm1(const TForm1Services& services, QWidget* parent)
+    : QMainWindow(parent), services_(services) {
+    // The Tool reports to this window; nothing reaches the surface before the window is built.
+    tool_ = std::make_unique<Tool>(services.port, services.clock, *this, services.codes);
+
+    setObjectName(QStringLiteral("TForm1"));
+    setWindowTitle(kWindowCaption);
+    setCentralWidget(buildPanel1());
+    buildMenus();
+    buildStatusBar();
+
+    FormCreate();
+    connect(Port, &QComboBox::editTextChanged, this, &TForm1::PortChange);
+
+    // Fixed single border, sized to the content.
+    adjustSize();
+    setFixedSize(sizeHint());
+}
+
+TForm1::~TForm1() {
+    // The edit widgets are bound to the Tool's fields: they go first.
+    delete takeCentralWidget();
+}
+
+QWidget* TForm1::buildPanel1() {
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+
+    GroupBox9 = new QGroupBox(QStringLiteral("Ustawienia"), Panel1);
+    GroupBox9->setObjectName(QStringLiteral("GroupBox9"));
+    GroupBox9->setAutoFillBackground(true);
+    QPalette silver = GroupBox9->palette();
+    silver.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+    GroupBox9->setPalette(silver);
+    auto* settings = new QVBoxLayout(GroupBox9);
+    settings->addWidget(buildSystemRow());
+    settings->addWidget(buildPanels());
+
+    // The operator PIN of the series last detected; never shown.
+    FPIN = new QLineEdit(tool_->session.FPIN, Panel1);
+    FPIN->setObjectName(QStringLiteral("FPIN"));
+    FPIN->hide();
+
+    auto* layout = new QVBoxLayout(Panel1);
+    layout->addWidget(GroupBox9);
+    layout->addWidget(buildBottomRow());
+    return Panel1;
+}
+
+QWidget* TForm1::buildSystemRow() {
+    auto* row = new QWidget(GroupBox9);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    Label3 = boldLabel(QStringLiteral("System:"), QStringLiteral("Label3"), row);
+    ComboBox1 = new QComboBox(row);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->addItems({QStringLiteral("LARS Decymalny"), QStringLiteral("LARS Oktalny"),
+                         QStringLiteral("MILCOL D")});
+    ComboBox1->setCurrentIndex(kLarsDecimal);
+    connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TForm1::ComboBox1Change);
+
+    Label4 = boldLabel(QStringLiteral("Częstotliwość:"), QStringLiteral("Label4"), row);
+    Fx = new MaskedLineEdit(tool_->Fx, row);
+    Fx->setFixedWidth(Fx->fontMetrics().horizontalAdvance(QStringLiteral("0000.00000")) + 12);
+    Fx->setExitHook([this] { frequencyFieldExit(tool_->Fx, *this); });
+    Label153 = new QLabel(QStringLiteral("MHz"), row);
+    Label153->setObjectName(QStringLiteral("Label153"));
+
+    layout->addWidget(Label3);
+    layout->addWidget(ComboBox1);
+    layout->addStretch();
+    layout->addWidget(Label4);
+    layout->addWidget(Fx);
+    layout->addWidget(Label153);
+    return row;
+}
+
+QWidget* TForm1::buildPanels() {
+    auto* area = new QWidget(GroupBox9);
+    auto* stack = new QGridLayout(area);
+    stack->setContentsMargins(0, 0, 0, 0);
+    GroupBox1 = emptyPanel(QStringLiteral("GroupBox1"), QStringLiteral("OKTALNY"), area);
+    GroupBox2 = new LarsDecimalPanel(*tool_, services_.files, services_.exeDir, area);
+    GroupBox3 = emptyPanel(QStringLiteral("GroupBox3"), QStringLiteral("MILCOL D"), area);
+    GroupBox4 = emptyPanel(QStringLiteral("GroupBox4"),
+                           QStringLiteral("Wybór częstotliwości pracy nadajnika NZ330"), area);
+    GroupBox5 = emptyPanel(QStringLiteral("GroupBox5"), QStringLiteral("Centurion NR4-k3"), area);
+    GroupBox6 = emptyPanel(QStringLiteral("GroupBox6"), QStringLiteral("Centurion MULTI"), area);
+    GroupBox7 = buildPortPanel();
+    GroupBox7->setParent(area);
+    GroupBox8 = emptyPanel(
+        QStringLiteral("GroupBox8"),
+        QStringLiteral("Programowanie częstotliwości i hasła operatora (kod PIN)"), area);
+    // All panels share one place; it is as large as the largest, whichever is shown.
+    for (QGroupBox* panel : panels()) {
+        QSizePolicy policy = panel->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        panel->setSizePolicy(policy);
+        stack->addWidget(panel, 0, 0);
+        panel->hide();
+    }
+    return area;
+}
+
+QGroupBox* TForm1::buildPortPanel() {
+    auto* box = emptyPanel(QStringLiteral("GroupBox7"),
+                           QStringLiteral("Wybór numeru portu szeregowego"), this);
+    auto* group = new QButtonGroup(box);
+    auto radio = [&](const QString& name, const QString& caption) {
+        auto* button = new QRadioButton(caption, box);
+        button->setObjectName(name);
+        group->addButton(button);
+        return button;
+    };
+    RadioButton5 = radio(QStringLiteral("RadioButton5"), QStringLiteral("COM1"));
+    RadioButton6 = radio(QStringLiteral("RadioButton6"), QStringLiteral("COM2"));
+    RadioButton8 = radio(QStringLiteral("RadioButton8"), QStringLiteral("COM3"));
+    RadioButton7 = radio(QStringLiteral("RadioButton7"), QStringLiteral("COM4"));
+    RadioButton5->setChecked(true);
+
+    auto button = [&](const QString& name, const QString& caption) {
+        auto* b = new QPushButton(caption, box);
+        b->setObjectName(name);
+        QFont font = b->font();
+        font.setBold(true);
+        b->setFont(font);
+        return b;
+    };
+    Button13 = button(QStringLiteral("Button13"), QStringLiteral("Wybierz"));
+    Button14 = button(QStringLiteral("Button14"), QStringLiteral("Anuluj"));
+    connect(Button13, &QPushButton::clicked, this, &TForm1::Button13Click);
+    connect(Button14, &QPushButton::clicked, this, &TForm1::Button14Click);
+
+    auto* radios = new QVBoxLayout;
+    for (QRadioButton* r : {RadioButton5, RadioButton6, RadioButton8, RadioButton7})
+        radios->addWidget(r);
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(Button13);
+    buttons->addWidget(Button14);
+    buttons->addStretch();
+    auto* layout = new QHBoxLayout(box);
+    layout->addLayout(radios);
+    layout->addLayout(buttons);
+    layout->addStretch();
+    return box;
+}
+
+QWidget* TForm1::buildBottomRow() {
+    auto* row = new QWidget(Panel1);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    Label154 = new QLabel(QStringLiteral("Port COM:"), row);
+    Label154->setObjectName(QStringLiteral("Label154"));
+    Port = new QComboBox(row);
+    Port->setObjectName(QStringLiteral("Port"));
+    Port->setEditable(true);
+    Port->setInsertPolicy(QComboBox::NoInsert);
+    Port->setEditText(QStringLiteral("COM1"));
+    Port->setMinimumContentsLength(6);
+    Button27 = new QPushButton(QStringLiteral("Odczyt ustaweń z nadajnika"), row);
+    Button27->setObjectName(QStringLiteral("Button27"));
+    Button27->setEnabled(false);
+    Button25 = new QPushButton(QStringLiteral("Zapis ustawień do nadajnika"), row);
+    Button25->setObjectName(QStringLiteral("Button25"));
+    Button25->setDefault(true);
+    Button25->setAutoDefault(true);
+    connect(Button25, &QPushButton::clicked, this, &TForm1::Button25Click);
+
+    layout->addWidget(Label154);
+    layout->addWidget(Port);
+    layout->addStretch();
+    layout->addWidget(Button27);
+    layout->addWidget(Button25);
+    return row;
+}
+
+void TForm1::buildStatusBar() {
+    StatusBar1 = new PanelStatusBar(this);
+    setStatusBar(StatusBar1);
+    postep = new QProgressBar(Panel1);
+    postep->setObjectName(QStringLiteral("postep"));
+    postep->setRange(0, 32);
+    postep->setValue(0);
+    postep->setTextVisible(false);
+    postep->hide();
+}
+
+std::array<QGroupBox*, 8> TForm1::panels() const {
+    return {GroupBox1, GroupBox2, GroupBox3, GroupBox4,
+            GroupBox5, GroupBox6, GroupBox7, GroupBox8};
+}
+
+void TForm1::showOnly(QGroupBox* panel) {
+    for (QGroupBox* other : panels())
+        if (other != panel)
+            other->hide();
+    panel->show();
+}
+
+void TForm1::FormCreate() {
+    SzukajComy();
+    if (Port->count() > 0)
+        Port->setCurrentIndex(0);
+    showPortDevice();
+    if (!services_.port.isOpen())
+        setStatusText(3, QStringLiteral("COM: Close"));
+    // Reading the state file is still to come; its presence already brings up LARS decimal.
+    if (QFile::exists(services_.exeDir + QStringLiteral("/config.dat")))
+        LARSDecymalny1->trigger();
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!shown_) {
+        shown_ = true;
+        FormShow();
+    }
+}
+
+void TForm1::FormShow() {
+    // The progress bar lies over status panel 1.
+    postep->setParent(StatusBar1);
+    postep->setGeometry(302, 3, PanelStatusBar::kWidths[1] - 4, StatusBar1->height() - 6);
+    postep->show();
+    if (QScreen* s = screen()) {
+        const QRect area = s->availableGeometry();
+        move(area.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+    }
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    FormClose();
+    QMainWindow::closeEvent(event);
+}
+
+void TForm1::FormClose() {
+    SerialPort& port = services_.port;
+    // Leaving the program always releases the port; nothing can be reported any more.
+    try {
+        port.clearTransmitBuffer();
+        port.setDtr(false);
+        port.setRts(false);
+        port.close();
+    } catch (...) {
+    }
+}
+
+QString TForm1::selectedPortItem() const {
+    const int index = Port->currentIndex();
+    if (index < 0 || Port->currentText() != Port->itemText(index))
+        return {};
+    return Port->itemText(index);
+}
+
+void TForm1::Button25Click() {
+    runGuarded(*this, [this] { tool_->Button25Click(selectedPortItem()); });
+    FPIN->setText(tool_->session.FPIN);
+}
+
+void TForm1::SzukajComy() {
+    const auto items = services_.ports.discover();
+    if (!items || items->isEmpty()) {
+        showMessage(QStringLiteral("Nie wykryto portów COM"));
+        return;
+    }
+    Port->clear();
+    for (const PortItem& item : *items) {
+        Port->addItem(item.name);
+        Port->setItemData(Port->count() - 1, item.toolTip(), Qt::ToolTipRole);
+    }
+}
+
+void TForm1::PortChange() {
+    runGuarded(*this, [this] { services_.port.close(); });
+    setStatusText(3, QStringLiteral("COM: Close"));
+    showPortDevice();
+}
+
+void TForm1::showPortDevice() {
+    const int index = Port->currentIndex();
+    const QList<PortItem> items = services_.ports.items();
+    if (selectedPortItem().isEmpty() || index >= items.size()) {
+        StatusBar1->devicePanel()->clear();
+        Port->setToolTip(QString());
+        return;
+    }
+    const PortItem& item = items[index];
+    StatusBar1->devicePanel()->setText(item.systemPath.isEmpty() ? item.devicePath
+                                                                 : item.systemPath);
+    StatusBar1->devicePanel()->setToolTip(item.toolTip());
+    Port->setToolTip(item.toolTip());
+}
+
+void TForm1::Button13Click() {
+    runGuarded(*this, [this] { services_.port.close(); });
+    const std::array<QRadioButton*, 4> buttons{RadioButton5, RadioButton6, RadioButton8,
+                                               RadioButton7};
+    for (int i = 0; i < 4; ++i)
+        if (buttons[size_t(i)]->isChecked())
+            services_.port.setPortNumber(i + 1);
+    GroupBox7->hide();
+}
+
+void TForm1::Button14Click() { GroupBox7->hide(); }
+
+} // namespace nz330

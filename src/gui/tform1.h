@@ -1,0 +1,171 @@
+#pragma once
+
+#include "dialogs.h"
+#include "link/usersurface.h"
+
+#include <QMainWindow>
+#include <array>
+#include <memory>
+
+class QAction;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+
+namespace nz330 {
+
+class AccessCodeSource;
+class Clock;
+class LarsDecimalPanel;
+class MaskedLineEdit;
+class PanelStatusBar;
+class PortDirectory;
+class SerialPort;
+class Tool;
+
+/// What the main window works with; the programs give the real ones, tests their doubles.
+struct TForm1Services {
+    SerialPort& port;
+    Clock& clock;
+    const AccessCodeSource& codes;
+    /// The port list (SzukajComy) and the resolver behind the serial port.
+    PortDirectory& ports;
+    Prompts& prompts;
+    FileDialogs& files;
+    /// The directory of the executable: default settings files and config.dat.
+    QString exeDir;
+};
+
+/// The main window: the widgets bound to the Tool, the menus, the status bar, and the
+/// UserSurface the procedures report to.
+class TForm1 : public QMainWindow, public UserSurface {
+    Q_OBJECT
+public:
+    explicit TForm1(const TForm1Services& services, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    Tool& tool() { return *tool_; }
+
+    // UserSurface
+    void showMessage(const QString& text) override;
+    void showInformation(const QString& text) override;
+    void showMessageWithDetail(const QString& text, const QString& detail) override;
+    void setStatusText(int panel, const QString& text) override;
+    QString statusText(int panel) const override;
+    void setProgress(int position) override;
+    int progress() const override { return progress_; }
+    void setWindowCaption(const QString& caption) override;
+    void setWindowEnabled(bool enabled) override;
+    std::optional<QByteArray> askManufacturerCode(const QString& deviceVersion) override;
+
+    // Handlers, named after their control and event.
+    void FormCreate();
+    void FormShow();
+    void FormClose();
+    void ComboBox1Change();
+    void LARSDecymalny1Click();
+    void LarsOkltalny1Click();
+    void MILCOLD1Click();
+    void Wybr1Click();
+    void Programowanie1Click();
+    void Opcje2Click();
+    void Zaadujustawienia1Click();
+    void Zapiszustawienia1Click();
+    void Informacje1Click();
+    void UruchomwersjDOSow1Click();
+    void Czstotliwo1Click();
+    void Button13Click();
+    void Button14Click();
+    void Button25Click();
+    void PortChange();
+    /// Fills Port with the machine's serial ports.
+    void SzukajComy();
+
+    /// The item chosen in Port; empty when the text typed there is not an item.
+    QString selectedPortItem() const;
+
+    static inline const QString kInformation = QStringLiteral(
+        "      Radiowy Nadajnik Alarmowy\n\r\r    Program nadzorczy instalatora\n\r\r"
+        "                   Wersja 4.1 \n\r\r(Wersja dla nadajników serii S i K)");
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QWidget* buildPanel1();
+    QWidget* buildSystemRow();
+    QWidget* buildPanels();
+    QGroupBox* buildPortPanel();
+    QWidget* buildBottomRow();
+    void buildMenus();
+    void buildStatusBar();
+    /// Shows one of GroupBox1..8 and hides the others.
+    void showOnly(QGroupBox* panel);
+    void showPortDevice();
+
+    TForm1Services services_;
+    std::unique_ptr<Tool> tool_;
+    int progress_ = 0;
+    bool shown_ = false;
+
+public:
+    // Controls, named as the rest of the program knows them.
+    QFrame* Panel1 = nullptr;
+    QGroupBox* GroupBox9 = nullptr;
+    QLabel* Label3 = nullptr;
+    QComboBox* ComboBox1 = nullptr;
+    QLabel* Label4 = nullptr;
+    MaskedLineEdit* Fx = nullptr;
+    QLabel* Label153 = nullptr;
+    QLineEdit* FPIN = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    LarsDecimalPanel* GroupBox2 = nullptr;
+    QGroupBox* GroupBox3 = nullptr;
+    QGroupBox* GroupBox4 = nullptr;
+    QGroupBox* GroupBox5 = nullptr;
+    QGroupBox* GroupBox6 = nullptr;
+    QGroupBox* GroupBox7 = nullptr;
+    QGroupBox* GroupBox8 = nullptr;
+    QRadioButton* RadioButton5 = nullptr;
+    QRadioButton* RadioButton6 = nullptr;
+    QRadioButton* RadioButton8 = nullptr;
+    QRadioButton* RadioButton7 = nullptr;
+    QPushButton* Button13 = nullptr;
+    QPushButton* Button14 = nullptr;
+    QLabel* Label154 = nullptr;
+    QComboBox* Port = nullptr;
+    QPushButton* Button27 = nullptr;
+    QPushButton* Button25 = nullptr;
+    PanelStatusBar* StatusBar1 = nullptr;
+    QProgressBar* postep = nullptr;
+
+    QMenu* PLIK2 = nullptr;
+    QAction* Zaadujustawienia1 = nullptr;
+    QAction* Zapiszustawienia1 = nullptr;
+    QMenu* Plik1 = nullptr;
+    QAction* LarsOkltalny1 = nullptr;
+    QAction* LARSDecymalny1 = nullptr;
+    QAction* MILCOLD1 = nullptr;
+    QAction* CenturionNR4K31 = nullptr;
+    QAction* CenturionMulti1 = nullptr;
+    QMenu* Opcje1 = nullptr;
+    QAction* Wybr1 = nullptr;
+    QAction* Programowanie1 = nullptr;
+    QAction* Opcje2 = nullptr;
+    QAction* Informacje1 = nullptr;
+    QMenu* Dodatki1 = nullptr;
+    QAction* UruchomwersjDOSow1 = nullptr;
+    QAction* Czstotliwo1 = nullptr;
+
+    /// GroupBox1..GroupBox8 in order.
+    std::array<QGroupBox*, 8> panels() const;
+};
+
+} // namespace nz330

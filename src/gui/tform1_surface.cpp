@@ -1,0 +1,48 @@
+// TForm1 as the UserSurface of the procedures.
+#include "tform1.h"
+
+#include "panelstatusbar.h"
+
+#include <QLabel>
+#include <QProgressBar>
+
+namespace nz330 {
+
+void TForm1::showMessage(const QString& text) {
+    services_.prompts.message(Prompts::Kind::Plain, text, {});
+}
+
+void TForm1::showInformation(const QString& text) {
+    services_.prompts.message(Prompts::Kind::Information, text, {});
+}
+
+void TForm1::showMessageWithDetail(const QString& text, const QString& detail) {
+    services_.prompts.message(Prompts::Kind::WithDetail, text, detail);
+}
+
+void TForm1::setStatusText(int panel, const QString& text) {
+    if (panel >= 0 && panel < int(PanelStatusBar::kWidths.size()))
+        StatusBar1->panel(panel)->setText(text);
+}
+
+QString TForm1::statusText(int panel) const {
+    if (panel >= 0 && panel < int(PanelStatusBar::kWidths.size()))
+        return StatusBar1->panel(panel)->text();
+    return {};
+}
+
+void TForm1::setProgress(int position) {
+    progress_ = position;
+    // A position beyond the range shows the bar full.
+    postep->setValue(qBound(postep->minimum(), position, postep->maximum()));
+}
+
+void TForm1::setWindowCaption(const QString& caption) { setWindowTitle(caption); }
+
+void TForm1::setWindowEnabled(bool enabled) { setEnabled(enabled); }
+
+std::optional<QByteArray> TForm1::askManufacturerCode(const QString& deviceVersion) {
+    return services_.prompts.manufacturerCode(deviceVersion);
+}
+
+} // namespace nz330

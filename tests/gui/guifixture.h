@@ -1,0 +1,120 @@
+#pragma once
+
+#include "app/portdiscovery.h"
+#include "dialogs.h"
+#include "tform1.h"
+#include "virtualrig.h"
+
+#include <QApplication>
+#include <QList>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+#include <deque>
+#include <functional>
+#include <memory>
+
+namespace nz330 {
+
+/// Message boxes and the code dialog as a record; nothing blocks.
+class RecordingPrompts : public Prompts {
+public:
+    struct Shown {
+        Kind kind;
+        QString text;
+        QString detail;
+    };
+    QList<Shown> shown;
+    std::optional<QByteArray> codeAnswer;
+    QStringList codeQuestions;
+    /// Runs while the box "is open".
+    std::function<void(const Shown&)> onMessage;
+
+    QStringList texts() const {
+        QStringList result;
+        for (const Shown& s : shown)
+            result << s.text;
+        return result;
+    }
+    void message(Kind kind, const QString& text, const QString& detail) override {
+        shown << Shown{kind, text, detail};
+        if (onMessage)
+            onMessage(shown.last());
+    }
+    std::optional<QByteArray> manufacturerCode(const QString& deviceVersion) override {
+        codeQuestions << deviceVersion;
+        return codeAnswer;
+    }
+};
+
+/// File dialogs answered from a queue (nothing = cancel); the requests are kept.
+class ScriptedFileDialogs : public FileDialogs {
+public:
+    std::deque<std::optional<QString>> answers;
+    QList<FileDialogRequest> openRequests;
+    QList<FileDialogRequest> saveRequests;
+
+    std::optional<QString> getOpenFileName(const FileDialogRequest& request) override {
+        openRequests << request;
+        return next();
+    }
+    std::optional<QString> getSaveFileName(const FileDialogRequest& request) override {
+        saveRequests << request;
+        return next();
+    }
+
+private:
+    std::optional<QString> next() {
+        if (answers.empty())
+            return std::nullopt;
+        auto answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+};
+
+/// The main window over a simulated transmitter, its executable directory a temporary one.
+struct WindowRig {
+    explicit WindowRig(QList<SerialDevice> devices = {{"/dev/ttyS0", {}, {}}},
+                       QMap<int, QString> portMap = {})
+        : devices(std::move(devices)), portMap(std::move(portMap)),
+          ports([this] { return this->portMap; }, {}, [this] { return this->devices; }) {}
+
+    /// Creates the window (FormCreate runs now); files put into exeDir() before count.
+    TForm1& create() {
+        window = std::make_unique<TForm1>(
+            TForm1Services{rig.port, rig.clock, rig.codes, ports, prompts, files, dir.path()});
+        return *window;
+    }
+    /// Shows the window and gives it the focus, as the installer sees it.
+    bool showActive() {
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        return QTest::qWaitForWindowActive(window.get());
+    }
+    QString exeDir() const { return dir.path(); }
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+    QTemporaryDir dir;
+    QList<SerialDevice> devices;
+    QMap<int, QString> portMap;
+    PortDirectory ports;
+    VirtualRig rig;
+    RecordingPrompts prompts;
+    ScriptedFileDialogs files;
+    std::unique_ptr<TForm1> window;
+};
+
+/// Gives the widget the focus as a click or a Tab would, and waits until it has it.
+inline bool focusOn(QWidget* widget, Qt::FocusReason reason = Qt::MouseFocusReason) {
+    widget->setFocus(reason);
+    return QTest::qWaitFor([widget] { return widget->hasFocus(); }, 2000);
+}
+
+/// Waits until the condition holds (events are processed meanwhile).
+inline bool eventually(const std::function<bool()>& condition) {
+    return QTest::qWaitFor(condition, 2000);
+}
+
+} // namespace nz330
