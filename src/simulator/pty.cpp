@@ -15,7 +15,8 @@ namespace nz330::simulator {
 namespace {
 
 QString systemError(const char* what) {
-    return QStringLiteral("%1: %2").arg(QString::fromLatin1(what), QString::fromLocal8Bit(std::strerror(errno)));
+    return QStringLiteral("%1: %2").arg(QString::fromLatin1(what),
+                                        QString::fromLocal8Bit(std::strerror(errno)));
 }
 
 bool makeRaw(int fd) {
@@ -28,7 +29,9 @@ bool makeRaw(int fd) {
 
 } // namespace
 
-Pty::~Pty() { close(); }
+Pty::~Pty() {
+    close();
+}
 
 bool Pty::open() {
     master_ = posix_openpt(O_RDWR | O_NOCTTY);

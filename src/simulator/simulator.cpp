@@ -23,7 +23,9 @@ const char* kindName(sim::ReceivedMessage::Kind kind) {
     return "other";
 }
 
-QByteArray hex(const QByteArray& bytes) { return bytes.toHex(' ').toUpper(); }
+QByteArray hex(const QByteArray& bytes) {
+    return bytes.toHex(' ').toUpper();
+}
 
 } // namespace
 

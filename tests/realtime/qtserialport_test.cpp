@@ -28,7 +28,9 @@ public:
     }
     ~PtyEnd() { hangUp(); }
     QString path() const { return path_; }
-    void write(const QByteArray& bytes) { ASSERT_EQ(::write(master_, bytes.data(), bytes.size()), bytes.size()); }
+    void write(const QByteArray& bytes) {
+        ASSERT_EQ(::write(master_, bytes.data(), bytes.size()), bytes.size());
+    }
     QByteArray read() {
         char buffer[256];
         const ssize_t n = master_ >= 0 ? ::read(master_, buffer, sizeof buffer) : -1;

@@ -41,7 +41,8 @@ public:
     QStringList messages() {
         process_.waitForReadyRead(100);
         output_ += QString::fromLocal8Bit(process_.readAllStandardOutput());
-        static const QRegularExpression line(R"(^\S+\s+(\S+)\s+value [0-9A-F ]+?\s+wire ([0-9A-F ]+?)(\s+".*")?$)");
+        static const QRegularExpression line(
+            R"(^\S+\s+(\S+)\s+value [0-9A-F ]+?\s+wire ([0-9A-F ]+?)(\s+".*")?$)");
         QStringList found;
         for (const QString& l : output_.split('\n')) {
             const auto m = line.match(l);

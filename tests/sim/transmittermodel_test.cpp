@@ -80,10 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
                      {},
                      {kSession252, kPin2, kPacket0},
                      {kVersionS1, kAck, kPacket0}},
-        DialogueCase{"OperatorSession",
-                     {},
-                     {kSession224, kQeh3, kPacket1},
-                     {kVersionS1, kAck, kPacket1}},
+        DialogueCase{
+            "OperatorSession", {}, {kSession224, kQeh3, kPacket1}, {kVersionS1, kAck, kPacket1}},
         DialogueCase{"OperatorCodeAfterManufacturerByteIsRefused",
                      {},
                      {kSession252, kQeh3, kPacket0},
@@ -137,10 +135,9 @@ TEST(TransmitterModel, RecordsEveryMessageWithItsKindAndArrival) {
     EXPECT_EQ(received[2].kind, ReceivedMessage::Packet);
     EXPECT_EQ(received[3].kind, ReceivedMessage::Other);
     EXPECT_EQ(received[3].atMs, 7000);
-    EXPECT_EQ(seen, (std::vector<ReceivedMessage::Kind>{ReceivedMessage::SessionByte,
-                                                        ReceivedMessage::AccessCode,
-                                                        ReceivedMessage::Packet,
-                                                        ReceivedMessage::Other}));
+    EXPECT_EQ(seen, (std::vector<ReceivedMessage::Kind>{
+                        ReceivedMessage::SessionByte, ReceivedMessage::AccessCode,
+                        ReceivedMessage::Packet, ReceivedMessage::Other}));
     EXPECT_EQ(model.packetCount(), 1);
 }
 

@@ -37,7 +37,9 @@ class VirtualPortTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(port.open());
-        port.onDataAvailable = [this] { batches.push_back({clock.nowMs(), port.receiveText(), 0}); };
+        port.onDataAvailable = [this] {
+            batches.push_back({clock.nowMs(), port.receiveText(), 0});
+        };
         port.onSendProgress = [this](int n) { progress.push_back({clock.nowMs(), {}, n}); };
     }
 

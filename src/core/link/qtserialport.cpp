@@ -45,7 +45,9 @@ QtSerialPort::~QtSerialPort() {
     close();
 }
 
-bool QtSerialPort::isOpen() const { return serial_.isOpen() && !lost_; }
+bool QtSerialPort::isOpen() const {
+    return serial_.isOpen() && !lost_;
+}
 
 bool QtSerialPort::open() {
     if (isOpen())
@@ -129,7 +131,9 @@ void QtSerialPort::setRts(bool high) {
         applyLines();
 }
 
-void QtSerialPort::onReadyRead() { rxTimer_.start(); }
+void QtSerialPort::onReadyRead() {
+    rxTimer_.start();
+}
 
 void QtSerialPort::onRxTimeout() {
     const bool held = !rescued_.isEmpty() || (serial_.isOpen() && serial_.bytesAvailable() > 0);
@@ -149,9 +153,9 @@ void QtSerialPort::onBytesWritten(qint64 count) {
 void QtSerialPort::onError(QSerialPort::SerialPortError error) {
     if (lost_ || !serial_.isOpen())
         return;
-    const bool gone = error == QSerialPort::ResourceError ||
-                      ((error == QSerialPort::ReadError || error == QSerialPort::WriteError) &&
-                       hungUp(serial_));
+    const bool gone =
+        error == QSerialPort::ResourceError ||
+        ((error == QSerialPort::ReadError || error == QSerialPort::WriteError) && hungUp(serial_));
     if (!gone)
         return;
     lost_ = true;

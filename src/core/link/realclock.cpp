@@ -5,7 +5,9 @@
 
 namespace nz330 {
 
-RealClock::RealClock() { timer_.start(); }
+RealClock::RealClock() {
+    timer_.start();
+}
 
 void RealClock::sleep(int ms) {
     if (ms <= 0)

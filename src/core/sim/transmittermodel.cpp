@@ -91,8 +91,8 @@ void TransmitterModel::handle(ReceivedMessage& message, qint64 replyAt) {
     }
     if (state_ == State::AwaitingCode && message.wire.size() == kCodeLength) {
         message.kind = ReceivedMessage::AccessCode;
-        const QByteArray& expected = sessionByte_ == kSessionOperator ? config_.operatorCode
-                                                                      : config_.manufacturerCode;
+        const QByteArray& expected =
+            sessionByte_ == kSessionOperator ? config_.operatorCode : config_.manufacturerCode;
         const bool granted = mirrored(message.wire) == expected;
         state_ = granted ? State::Granted : State::Idle;
         sendValues(QByteArray(1, static_cast<char>(granted ? kAckValue : kNakValue)), replyAt);

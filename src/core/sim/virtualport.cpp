@@ -64,7 +64,9 @@ void VirtualClock::attach(VirtualSerialPort* port) {
         ports_.append(port);
 }
 
-void VirtualClock::detach(VirtualSerialPort* port) { ports_.removeAll(port); }
+void VirtualClock::detach(VirtualSerialPort* port) {
+    ports_.removeAll(port);
+}
 
 // --- VirtualSerialPort ----------------------------------------------------------------------
 
@@ -73,7 +75,9 @@ VirtualSerialPort::VirtualSerialPort(VirtualClock& clock, TransmitterModel& mode
     clock_.attach(this);
 }
 
-VirtualSerialPort::~VirtualSerialPort() { clock_.detach(this); }
+VirtualSerialPort::~VirtualSerialPort() {
+    clock_.detach(this);
+}
 
 bool VirtualSerialPort::open() {
     ++openCount_;
@@ -126,7 +130,9 @@ void VirtualSerialPort::sendText(const QByteArray& text) {
     txQueue_ += text;
 }
 
-QByteArray VirtualSerialPort::receiveText() { return std::exchange(held_, {}); }
+QByteArray VirtualSerialPort::receiveText() {
+    return std::exchange(held_, {});
+}
 
 void VirtualSerialPort::clearTransmitBuffer() {
     txQueue_.clear();
