@@ -42,7 +42,8 @@ public:
     }
     void setProgress(int position) override {
         CliSurface::setProgress(position);
-        drawBar(position);
+        if (position > 0) // the reset at the end draws nothing
+            drawBar(position);
     }
     std::optional<QByteArray> askManufacturerCode(const QString& deviceVersion) override {
         if (manufacturerCode)
