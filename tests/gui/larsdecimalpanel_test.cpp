@@ -1,0 +1,145 @@
+#include "app/tool.h"
+#include "guifixture.h"
+#include "larsdecimalpanel.h"
+#include "maskedlineedit.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+namespace nz330 {
+namespace {
+
+/// The main window shown with the LARS decimal panel, the focus in its window.
+struct PanelRig : WindowRig {
+    PanelRig() {
+        create();
+        window->LARSDecymalny1->trigger();
+        EXPECT_TRUE(showActive());
+    }
+    MaskedLineEdit* edit(const char* name) {
+        return window->findChild<MaskedLineEdit*>(QString::fromLatin1(name));
+    }
+    /// Enters the field as Tab does (everything selected) and types.
+    void typeInto(const char* name, const QString& keys) {
+        MaskedLineEdit* field = edit(name);
+        EXPECT_TRUE(focusOn(field, Qt::TabFocusReason));
+        field->selectAll();
+        QTest::keyClicks(field, keys);
+    }
+    void leave(const char* name) { QTest::keyClick(edit(name), Qt::Key_Tab); }
+};
+
+struct LeaveCase {
+    const char* field;
+    QString typed;
+    QStringList messages;
+    QString after;
+};
+
+class LeavingAField : public ::testing::TestWithParam<LeaveCase> {};
+
+TEST_P(LeavingAField, RunsItsExitCheck) {
+    const LeaveCase& c = GetParam();
+    PanelRig w;
+    w.typeInto(c.field, c.typed);
+    w.leave(c.field);
+    EXPECT_FALSE(w.edit(c.field)->hasFocus());
+    EXPECT_TRUE(eventually([&] { return w.prompts.texts() == c.messages; }))
+        << w.prompts.texts().join('|').toStdString();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.prompts.texts(), c.messages);
+    EXPECT_EQ(w.edit(c.field)->text(), c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LarsDecimalPanel, LeavingAField,
+    ::testing::Values(
+        LeaveCase{"Nr_nad_dec", "8192", {"Wpisz wartość z zakresu od 0 do 8191 !"}, "0000"},
+        LeaveCase{"Nr_nad_dec", "8191", {}, "8191"},
+        LeaveCase{"Czash_test_dec", "64", {"Wartość maksymalna - 63!"}, "63"},
+        LeaveCase{"Czash_test_dec", "63", {}, "63"},
+        LeaveCase{"Fx", "1479999", {"Za mala częstotliwosc !!!\r\n\n   Wpisz f > 148 MHz!"},
+                  "148.0000"},
+        LeaveCase{"Fx", "1760000", {"Za duża częstotliwosc !!!\r\n\n   Wpisz f < 175 MHz!"},
+                  "175.0000"}));
+
+TEST(LarsDecimalPanel, ChangeChecksRunWhileTyping) {
+    PanelRig w;
+    w.typeInto("MaskEdit1", QStringLiteral("8"));
+    EXPECT_EQ(w.prompts.texts(), QStringList{"Wpisz wartość z zakresu 1-7"});
+    EXPECT_EQ(w.edit("MaskEdit1")->text(), "1");
+    w.typeInto("Czas_test_dec", QStringLiteral("4"));
+    EXPECT_EQ(w.prompts.texts().last(), "Wpisz wartość z zakresu 0-3");
+    EXPECT_EQ(w.edit("Czas_test_dec")->text(), "0");
+}
+
+TEST(LarsDecimalPanel, AnIncompleteNumberKeepsTheFocusWithoutAMessage) {
+    PanelRig w;
+    w.typeInto("Nr_nad_dec", QStringLiteral("12"));
+    w.leave("Nr_nad_dec");
+    EXPECT_TRUE(w.edit("Nr_nad_dec")->hasFocus());
+    EXPECT_EQ(w.edit("Nr_nad_dec")->text(), "12__");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w.prompts.shown.isEmpty());
+}
+
+TEST(LarsDecimalPanel, LabelsUnitsAndHints) {
+    PanelRig w;
+    QStringList labels;
+    for (QLabel* label : w.window->GroupBox2->findChildren<QLabel*>())
+        labels << label->text();
+    for (const char* text : {"Numer systemu:", "Numer nadajnika (0000-8191):", "[h]", "[kwd]",
+                             "[s]", "Konwencja wejść", "NC / NO", "B    P", "Wejście 8:"})
+        EXPECT_TRUE(labels.contains(QString::fromUtf8(text))) << text;
+    EXPECT_EQ(w.window->GroupBox2->title(), "DECYMALNY");
+    EXPECT_EQ(w.edit("Licz_kod_dec")->toolTip(), "Liczba paczek w telegramie (1-9)");
+    auto* box = w.window->findChild<QCheckBox*>("Alarm_zas_akt_dec");
+    EXPECT_EQ(box->text(), "Alarm zaniku zasilania aktywny:     ");
+    EXPECT_EQ(box->toolTip(), "Włączenie sygnalizacji awarii zasilania sieciowego");
+    EXPECT_EQ(w.window->findChild<QWidget*>("Wej1_dec")->toolTip(),
+              "NC - normalnie zwarte;  NO - normalnie otwarte");
+    EXPECT_EQ(w.window->findChild<QWidget*>("Wej2_dec")->toolTip(), QString());
+    EXPECT_EQ(w.window->findChild<QWidget*>("Wej2AB_dec")->toolTip(),
+              "P - z sygnalizacją powrotów; B - bez sygnalizacji powrotów");
+    for (QPushButton* hidden : {w.window->GroupBox2->Button2, w.window->GroupBox2->Button17,
+                                w.window->GroupBox2->Button18})
+        EXPECT_FALSE(hidden->isVisible());
+}
+
+TEST(LarsDecimalPanel, ChoicesAndBoxesFollowTheModelBothWays) {
+    PanelRig w;
+    LarsDecimalModel& dec = w.window->tool().dec;
+    auto radio = [&](const QString& name) { return w.window->findChild<QRadioButton*>(name); };
+
+    EXPECT_TRUE(radio("Wej8_dec_1")->isChecked()); // input 8 defaults to NO
+    EXPECT_TRUE(radio("Wej1_dec_0")->isChecked());
+    QTest::mouseClick(radio("Wej3_dec_1"), Qt::LeftButton);
+    EXPECT_EQ(dec.Wej_dec[2].get(), 1);
+    dec.WejAB_dec[4].set(0);
+    EXPECT_TRUE(radio("Wej5AB_dec_0")->isChecked());
+    dec.WejAB_dec[4].set(7); // a damaged file: no choice shown
+    EXPECT_FALSE(radio("Wej5AB_dec_0")->isChecked());
+    EXPECT_FALSE(radio("Wej5AB_dec_1")->isChecked());
+
+    auto* box = w.window->findChild<QCheckBox*>("Zerow_czas_test_dec");
+    box->click();
+    EXPECT_FALSE(dec.Zerow_czas_test_dec.get());
+    dec.Zerow_czas_test_dec.set(true);
+    EXPECT_TRUE(box->isChecked());
+}
+
+TEST(LarsDecimalPanel, ProgramujWritesTheParameters) {
+    PanelRig w;
+    w.rig.port.open();
+    w.window->GroupBox2->Button2->click();
+    EXPECT_EQ(w.prompts.texts(),
+              QStringList{"Parametry pracy NZ330 zaprogramowane poprawnie !!!"});
+    EXPECT_EQ(w.window->postep->value(), 32);
+}
+
+} // namespace
+} // namespace nz330

@@ -1,0 +1,259 @@
+#include "app/tool.h"
+#include "guifixture.h"
+#include "larsdecimalpanel.h"
+#include "maskedlineedit.h"
+#include "panelstatusbar.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+namespace nz330 {
+namespace {
+
+QStringList visiblePanels(const TForm1& window) {
+    QStringList names;
+    for (QGroupBox* panel : window.panels())
+        if (panel->isVisibleTo(const_cast<TForm1*>(&window)))
+            names << panel->objectName();
+    return names;
+}
+
+TEST(TForm1, StartsWithItsLayoutAndNoPanel) {
+    WindowRig w;
+    TForm1& window = w.create();
+    ASSERT_TRUE(w.showActive());
+
+    EXPECT_EQ(window.windowTitle(), "KORVAN - Program ustawienia nadajnika radiowego NZ330");
+    EXPECT_EQ(window.minimumSize(), window.maximumSize());
+    EXPECT_EQ(window.GroupBox9->title(), "Ustawienia");
+    QStringList systems;
+    for (int i = 0; i < window.ComboBox1->count(); ++i)
+        systems << window.ComboBox1->itemText(i);
+    EXPECT_EQ(systems, (QStringList{"LARS Decymalny", "LARS Oktalny", "MILCOL D"}));
+    EXPECT_EQ(window.ComboBox1->currentIndex(), 0);
+    EXPECT_TRUE(visiblePanels(window).isEmpty());
+    EXPECT_TRUE(window.Label3->font().bold());
+    EXPECT_EQ(window.Fx->text(), "155.3000");
+    EXPECT_FALSE(window.FPIN->isVisible());
+    EXPECT_FALSE(window.Button27->isEnabled());
+    EXPECT_TRUE(window.Button25->isDefault());
+
+    const QMenuBar* bar = window.menuBar();
+    QStringList shownMenus;
+    for (QAction* action : bar->actions())
+        if (action->isVisible())
+            shownMenus << action->text();
+    EXPECT_EQ(shownMenus, (QStringList{"Plik", "Informacje"}));
+    EXPECT_EQ(window.PLIK2->actions().size(), 2);
+    EXPECT_FALSE(window.CenturionNR4K31->isEnabled());
+    EXPECT_FALSE(window.CenturionMulti1->isEnabled());
+}
+
+TEST(TForm1, StatusBarPanelsAndProgressBar) {
+    WindowRig w;
+    TForm1& window = w.create();
+    ASSERT_TRUE(w.showActive());
+    const int lefts[] = {0, 300, 400, 450};
+    for (int i = 0; i < 4; ++i) {
+        QLabel* panel = window.StatusBar1->panel(i);
+        EXPECT_EQ(panel->objectName(), "StatusPanel" + QString::number(i));
+        EXPECT_EQ(panel->x(), lefts[i]);
+        EXPECT_EQ(panel->width(), PanelStatusBar::kWidths[size_t(i)]);
+    }
+    EXPECT_EQ(window.statusText(3), "COM: Close");
+    EXPECT_EQ(window.postep->parentWidget(), window.StatusBar1);
+    EXPECT_EQ(window.postep->pos(), QPoint(302, 3));
+    EXPECT_TRUE(window.postep->isVisible());
+    EXPECT_EQ(window.postep->maximum(), 32);
+
+    window.setProgress(36);
+    EXPECT_EQ(window.postep->value(), 32);
+    EXPECT_EQ(window.progress(), 36);
+    window.setStatusText(0, QStringLiteral("Weryfikacja..."));
+    EXPECT_EQ(window.StatusBar1->panel(0)->text(), "Weryfikacja...");
+}
+
+TEST(TForm1, PortListWithMappedEntriesFirstAndTheirDevices) {
+    WindowRig w({{"/dev/ttyUSB0", "/dev/serial/by-id/usb-FTDI", "FT232R"}, {"/dev/ttyS0", {}, {}}},
+                {{7, "/tmp/nz330-sim"}});
+    TForm1& window = w.create();
+    QStringList items;
+    for (int i = 0; i < window.Port->count(); ++i)
+        items << window.Port->itemText(i);
+    EXPECT_EQ(items, (QStringList{"COM7", "COM1", "COM10"}));
+    EXPECT_EQ(window.Port->currentIndex(), 0);
+    EXPECT_EQ(window.StatusBar1->devicePanel()->text(), "/tmp/nz330-sim");
+    EXPECT_EQ(window.Port->itemData(2, Qt::ToolTipRole).toString(),
+              "/dev/ttyUSB0 (FT232R)\n/dev/serial/by-id/usb-FTDI");
+    window.Port->setCurrentIndex(2);
+    EXPECT_EQ(window.StatusBar1->devicePanel()->text(), "/dev/ttyUSB0");
+    EXPECT_TRUE(w.prompts.shown.isEmpty());
+}
+
+TEST(TForm1, NoPortsFound) {
+    WindowRig w(QList<SerialDevice>{});
+    TForm1& window = w.create();
+    EXPECT_EQ(w.prompts.texts(), QStringList{"Nie wykryto portów COM"});
+    EXPECT_EQ(window.Port->count(), 0);
+}
+
+TEST(TForm1, SystemSelectorShowsOnePanelAndLoadsTheDefaultFile) {
+    WindowRig w;
+    TForm1& window = w.create();
+    window.ComboBox1->setCurrentIndex(kLarsOctal);
+    EXPECT_EQ(visiblePanels(window), QStringList{"GroupBox1"});
+    EXPECT_EQ(window.tool().ComboBox1, kLarsOctal);
+    window.ComboBox1->setCurrentIndex(kMilcolD);
+    EXPECT_EQ(visiblePanels(window), QStringList{"GroupBox3"});
+
+    // Without default.dec the panel keeps its values and the plain caption.
+    window.ComboBox1->setCurrentIndex(kLarsDecimal);
+    EXPECT_EQ(visiblePanels(window), QStringList{"GroupBox2"});
+    EXPECT_EQ(window.windowTitle(), "KORVAN - Program ustawienia nadajnika radiowego NZ330");
+
+    window.tool().dec.Nr_nad_dec.setText(QStringLiteral("0777"));
+    window.GroupBox2->Button18->click(); // nothing chosen: no file
+    w.files.answers.push_back(w.path("default.dec"));
+    window.Zapiszustawienia1->trigger();
+    ASSERT_TRUE(QFile::exists(w.path("default.dec")));
+    window.tool().dec.Nr_nad_dec.setText(QStringLiteral("0001"));
+    window.ComboBox1->setCurrentIndex(kLarsOctal);
+    window.ComboBox1->setCurrentIndex(kLarsDecimal);
+    EXPECT_EQ(window.tool().dec.Nr_nad_dec.text(), "0777");
+    EXPECT_EQ(window.windowTitle(),
+              "KORVAN - Program ustawienia nadajnika radiowego NZ330 - (default.dec)");
+}
+
+TEST(TForm1, StateFileBringsUpTheDecimalPanel) {
+    WindowRig w;
+    QFile(w.path("config.dat")).open(QIODevice::WriteOnly);
+    TForm1& window = w.create();
+    EXPECT_EQ(visiblePanels(window), QStringList{"GroupBox2"});
+}
+
+TEST(TForm1, FileMenuSavesAndLoadsThroughTheDialogs) {
+    WindowRig w;
+    TForm1& window = w.create();
+    Tool& tool = window.tool();
+
+    w.files.answers.push_back(std::nullopt); // cancelled: nothing written
+    window.Zapiszustawienia1->trigger();
+    ASSERT_EQ(w.files.saveRequests.size(), 1);
+    const FileDialogRequest& save = w.files.saveRequests[0];
+    EXPECT_EQ(save.directory, w.exeDir());
+    EXPECT_EQ(save.fileName, "default");
+    EXPECT_EQ(save.filter, "decymalny (*.dec)");
+    EXPECT_EQ(save.defaultSuffix, "dec");
+    EXPECT_TRUE(w.prompts.shown.isEmpty());
+
+    tool.dec.Nr_nad_dec.setText(QStringLiteral("1234"));
+    w.files.answers.push_back(w.path("a.dec"));
+    window.Zapiszustawienia1->trigger();
+    EXPECT_EQ(QFile(w.path("a.dec")).size(), 104);
+    ASSERT_EQ(w.prompts.shown.size(), 1);
+    EXPECT_EQ(w.prompts.shown[0].kind, Prompts::Kind::Information);
+    EXPECT_EQ(w.prompts.shown[0].text, "Zapisano ustawienia w pliku: a.dec");
+    EXPECT_EQ(w.files.saveRequests[1].fileName, "default");
+
+    tool.dec.Nr_nad_dec.setText(QStringLiteral("0001"));
+    w.files.answers.push_back(w.path("a.dec"));
+    window.Zaadujustawienia1->trigger();
+    EXPECT_EQ(w.files.openRequests[0].directory, w.exeDir());
+    EXPECT_EQ(tool.dec.Nr_nad_dec.text(), "1234");
+    EXPECT_EQ(window.findChild<MaskedLineEdit*>("Nr_nad_dec")->text(), "1234");
+
+    // Cancelling the load dialog reads the file named before once more.
+    tool.dec.Nr_nad_dec.setText(QStringLiteral("0002"));
+    window.Zaadujustawienia1->trigger();
+    EXPECT_EQ(w.files.openRequests[1].fileName, w.path("a.dec"));
+    EXPECT_EQ(tool.dec.Nr_nad_dec.text(), "1234");
+
+    // Another system's files are not handled by this panel.
+    window.ComboBox1->setCurrentIndex(kLarsOctal);
+    window.Zaadujustawienia1->trigger();
+    window.Zapiszustawienia1->trigger();
+    EXPECT_EQ(w.files.openRequests.size(), 2);
+    EXPECT_EQ(w.files.saveRequests.size(), 2);
+}
+
+TEST(TForm1, InformationBox) {
+    WindowRig w;
+    TForm1& window = w.create();
+    window.Informacje1->trigger();
+    ASSERT_EQ(w.prompts.shown.size(), 1);
+    EXPECT_EQ(w.prompts.shown[0].kind, Prompts::Kind::Information);
+    EXPECT_EQ(w.prompts.shown[0].text,
+              QStringLiteral("      Radiowy Nadajnik Alarmowy\n\r\r    Program nadzorczy "
+                             "instalatora\n\r\r                   Wersja 4.1 \n\r\r(Wersja dla "
+                             "nadajników serii S i K)"));
+}
+
+TEST(TForm1, FullWriteThroughTheChosenPortThenAPortChangeClosesIt) {
+    WindowRig w({{"/dev/ttyS0", {}, {}}, {"/dev/ttyS2", {}, {}}});
+    TForm1& window = w.create();
+    window.Button25->click();
+    EXPECT_EQ(w.prompts.texts(), QStringList{"Parametry pracy NZ330 zaprogramowane poprawnie !!!"});
+    EXPECT_EQ(w.rig.port.portNumber(), 1);
+    EXPECT_TRUE(w.rig.port.isOpen());
+    EXPECT_EQ(window.statusText(3), "COM: Open");
+    EXPECT_TRUE(window.isEnabled());
+    EXPECT_EQ(window.postep->value(), 0);
+    EXPECT_EQ(window.FPIN->text(), "QEH3");
+
+    window.Port->setCurrentIndex(1);
+    EXPECT_FALSE(w.rig.port.isOpen());
+    EXPECT_EQ(window.statusText(3), "COM: Close");
+}
+
+TEST(TForm1, ATypedPortTextIsNeverUsed) {
+    WindowRig w;
+    TForm1& window = w.create();
+    window.Port->setEditText(QStringLiteral("COM9"));
+    window.Button25->click();
+    EXPECT_TRUE(w.rig.port.written().isEmpty());
+    EXPECT_TRUE(w.prompts.shown.isEmpty());
+    EXPECT_TRUE(window.isEnabled());
+}
+
+TEST(TForm1, ClosingReleasesThePort) {
+    WindowRig w;
+    TForm1& window = w.create();
+    w.rig.port.setDtr(true);
+    w.rig.port.open();
+    window.close();
+    EXPECT_FALSE(w.rig.port.isOpen());
+    EXPECT_FALSE(w.rig.port.dtr());
+    EXPECT_FALSE(w.rig.port.rts());
+}
+
+TEST(TForm1, PortNumberPanel) {
+    WindowRig w;
+    TForm1& window = w.create();
+    window.ComboBox1->setCurrentIndex(kLarsOctal);
+    window.Opcje2->trigger();
+    EXPECT_EQ(visiblePanels(window), QStringList{"GroupBox7"});
+    EXPECT_TRUE(window.RadioButton5->isChecked());
+    window.RadioButton8->setChecked(true);
+    EXPECT_FALSE(window.RadioButton5->isChecked());
+    w.rig.port.open();
+    window.Button13->click();
+    EXPECT_EQ(w.rig.port.portNumber(), 3);
+    EXPECT_FALSE(w.rig.port.isOpen());
+    EXPECT_TRUE(visiblePanels(window).isEmpty());
+
+    window.Opcje2->trigger();
+    window.Button14->click();
+    EXPECT_TRUE(visiblePanels(window).isEmpty());
+}
+
+} // namespace
+} // namespace nz330
