@@ -37,6 +37,8 @@ int main(int argc, char** argv) {
     window.show();
 
     if (parser.isSet(screenshot)) {
+        // The picture shows the panel the installer works in most.
+        window.LARSDecymalny1->trigger();
         const QString file = parser.value(screenshot);
         QTimer::singleShot(500, &window, [&window, file] {
             const bool saved = window.grab().save(file);

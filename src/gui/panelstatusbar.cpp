@@ -1,5 +1,6 @@
 #include "panelstatusbar.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 
 namespace nz330 {
@@ -18,6 +19,14 @@ PanelStatusBar::PanelStatusBar(QWidget* parent) : QStatusBar(parent) {
         panels_[i] = makePanel(QStringLiteral("StatusPanel") + QString::number(i));
         panels_[i]->setFixedWidth(kWidths[i]);
     }
+    // The two narrow panels take a font in which "COM: Close" fits their 50 pixels.
+    QFont narrow = font();
+    const int room = kWidths[3] - 2 * panels_[3]->frameWidth() - 2 * panels_[3]->indent();
+    while (QFontMetrics(narrow).horizontalAdvance(QStringLiteral("COM: Close")) > room &&
+           narrow.pointSizeF() > 6)
+        narrow.setPointSizeF(narrow.pointSizeF() - 0.5);
+    panels_[2]->setFont(narrow);
+    panels_[3]->setFont(narrow);
     device_ = makePanel(QStringLiteral("StatusPortDevice"));
     setMinimumHeight(fontMetrics().height() + 8);
     placePanels();
