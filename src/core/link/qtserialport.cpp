@@ -1,5 +1,7 @@
 #include "link/qtserialport.h"
 
+#include "link/openfailure.h"
+
 #include <utility>
 
 #ifdef Q_OS_UNIX
@@ -57,8 +59,9 @@ bool QtSerialPort::open() {
     devicePath_ = resolver_ ? resolver_(number_) : defaultDevicePath(number_);
     serial_.setPortName(devicePath_);
     if (!serial_.open(QIODevice::ReadWrite)) {
-        openErrorText_ = serial_.errorString();
         openDeniedPermission_ = serial_.error() == QSerialPort::PermissionError;
+        openErrorText_ =
+            describeOpenFailure(devicePath_, serial_.errorString(), openDeniedPermission_);
         serial_.clearError();
         return false;
     }
@@ -95,6 +98,9 @@ void QtSerialPort::close() {
         serial_.close();
     lost_ = false;
     lostDetail_.clear();
+    // A port closed by the installer's choice is no longer one that failed to open.
+    openErrorText_.clear();
+    openDeniedPermission_ = false;
 }
 
 void QtSerialPort::sendText(const QByteArray& text) {

@@ -1,0 +1,34 @@
+#include "link/openfailure.h"
+
+#include <QFileInfo>
+
+namespace nz330 {
+
+QString describeOpenFailure(const QString& devicePath, const QString& systemReason,
+                            bool permissionDenied) {
+    QString detail = QStringLiteral("Nie można otworzyć %1").arg(devicePath);
+    if (!systemReason.isEmpty())
+        detail += QStringLiteral(": ") + systemReason;
+    detail += QLatin1Char('.');
+#ifndef Q_OS_WIN
+    if (permissionDenied) {
+        const QString group = QFileInfo(devicePath).group();
+        if (!group.isEmpty() && group != QLatin1String("root")) {
+            detail += QStringLiteral("\nUrządzenie należy do grupy \"%1\". Aby uzyskać dostęp, "
+                                     "dodaj swoje konto do tej grupy:\n"
+                                     "    sudo usermod -aG %1 $USER\n"
+                                     "a następnie wyloguj się i zaloguj ponownie.")
+                          .arg(group);
+        } else {
+            detail += QStringLiteral("\nBrak uprawnień do urządzenia. Nadaj je swojemu kontu, "
+                                     "np.:\n    sudo setfacl -m u:$USER:rw %1")
+                          .arg(devicePath);
+        }
+    }
+#else
+    Q_UNUSED(permissionDenied);
+#endif
+    return detail;
+}
+
+} // namespace nz330

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+namespace nz330 {
+
+/// The detail text shown under "Wybierz właściwy port COM !!!" when a port cannot be opened:
+/// the device and the system's reason, and for a permission error how to get access to it.
+QString describeOpenFailure(const QString& devicePath, const QString& systemReason,
+                            bool permissionDenied);
+
+} // namespace nz330
