@@ -1,4 +1,5 @@
 #include "app/portdiscovery.h"
+#include "virtualrig.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -145,6 +146,27 @@ TEST(PortDiscovery, OpenFailureDetailExplainsAccess) {
 
     EXPECT_EQ(portOpenFailureDetail("/dev/ttyS9", "No such file or directory", false),
               "Nie można otworzyć /dev/ttyS9: No such file or directory.");
+}
+
+TEST(PortDiscovery, ExplainedPortNamesTheDeviceAndPassesEventsOn) {
+    VirtualRig rig;
+    ExplainedSerialPort port(rig.port, [](int number) {
+        return number == 7 ? QStringLiteral("/tmp/nz330-sim") : QString();
+    });
+    int batches = 0;
+    port.onDataAvailable = [&] { ++batches; };
+    port.setPortNumber(7);
+    rig.port.setOpenFails(true, QStringLiteral("No such file or directory"), false);
+    EXPECT_FALSE(port.open());
+    EXPECT_EQ(port.openErrorText(), "Nie można otworzyć /tmp/nz330-sim: No such file or directory.");
+
+    rig.port.setOpenFails(false);
+    ASSERT_TRUE(port.open());
+    EXPECT_EQ(port.openErrorText(), QString());
+    port.sendText(QByteArray(1, char(224))); // a session byte: the transmitter answers
+    rig.clock.runFor(2000);
+    EXPECT_EQ(batches, 1);
+    EXPECT_FALSE(port.receiveText().isEmpty());
 }
 
 } // namespace

@@ -199,6 +199,35 @@ QString portOpenFailureDetail(const QString& devicePath, const QString& systemRe
     return detail;
 }
 
+ExplainedSerialPort::ExplainedSerialPort(SerialPort& port,
+                                         std::function<QString(int)> devicePath)
+    : port_(port), devicePath_(std::move(devicePath)) {
+    port_.onDataAvailable = [this] {
+        if (onDataAvailable)
+            onDataAvailable();
+    };
+    port_.onSendProgress = [this](int count) {
+        if (onSendProgress)
+            onSendProgress(count);
+    };
+}
+
+ExplainedSerialPort::~ExplainedSerialPort() {
+    port_.onDataAvailable = nullptr;
+    port_.onSendProgress = nullptr;
+}
+
+QString ExplainedSerialPort::openErrorText() const {
+    const QString reason = port_.openErrorText();
+    if (reason.isEmpty())
+        return reason;
+    const QString device = devicePath_ ? devicePath_(port_.portNumber()) : QString();
+    return portOpenFailureDetail(device.isEmpty() ? QStringLiteral("COM") +
+                                                        QString::number(port_.portNumber())
+                                                  : device,
+                                 reason, port_.openDeniedPermission());
+}
+
 PortDirectory::PortDirectory(PortMapSource portMap, QString numberFile, DeviceScan scan)
     : portMap_(std::move(portMap)), numberFile_(std::move(numberFile)), scan_(std::move(scan)) {}
 
