@@ -35,24 +35,29 @@ Simulator::Simulator(sim::TransmitterConfig config, Pty& pty, std::FILE* log)
     timer_.setTimerType(Qt::PreciseTimer);
     QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { service(); });
     model_.onMessage = [this](const sim::ReceivedMessage& m) {
-        std::fprintf(log_, "%s\n", describe(m).constData());
+        if (m.kind == sim::ReceivedMessage::SessionByte)
+            lastSessionByte_ = static_cast<unsigned char>(m.wire.at(0));
+        const QByteArray expected = lastSessionByte_ == 224 ? model_.config().operatorCode
+                                                            : model_.config().manufacturerCode;
+        std::fprintf(log_, "%s\n", describe(m, expected).constData());
         std::fflush(log_);
     };
 }
 
-QByteArray Simulator::describe(const sim::ReceivedMessage& message) {
+QByteArray Simulator::describe(const sim::ReceivedMessage& message,
+                               const QByteArray& expectedCode) {
     // The session byte travels as it is; everything else is mirrored on the line.
     QByteArray value = message.wire;
     if (message.kind != sim::ReceivedMessage::SessionByte) {
         for (char& c : value)
             c = static_cast<char>(InvertByte(static_cast<unsigned char>(c)));
     }
-    QByteArray line = QByteArray::number(message.atMs / 1000.0, 'f', 3) + "  " +
-                      QByteArray(kindName(message.kind)).leftJustified(13) + "value " + hex(value) +
-                      "  wire " + hex(message.wire);
+    const QByteArray head = QByteArray::number(message.atMs / 1000.0, 'f', 3) + "  " +
+                            QByteArray(kindName(message.kind)).leftJustified(13);
+    // Access codes are secrets: the log says only whether the code matched.
     if (message.kind == sim::ReceivedMessage::AccessCode)
-        line += "  \"" + value + "\"";
-    return line;
+        return head + (value == expectedCode ? "matches" : "does not match");
+    return head + "value " + hex(value) + "  wire " + hex(message.wire);
 }
 
 void Simulator::start(std::function<void()> finished) {

@@ -21,7 +21,9 @@ public:
     void start(std::function<void()> finished);
 
     /// One line describing a framed message: time, kind, value form, wire form.
-    static QByteArray describe(const sim::ReceivedMessage& message);
+    /// One log line. An access code is never printed, only whether it matched `expectedCode`.
+    static QByteArray describe(const sim::ReceivedMessage& message,
+                               const QByteArray& expectedCode = {});
 
 private:
     static constexpr int kHangUpGraceMs = 300;
@@ -30,6 +32,8 @@ private:
     void schedule();
 
     sim::TransmitterModel model_;
+    /// The session byte last received: it decides which code an access code is judged by.
+    int lastSessionByte_ = 0;
     Pty& pty_;
     std::FILE* log_;
     QElapsedTimer clock_;

@@ -42,7 +42,7 @@ public:
         process_.waitForReadyRead(100);
         output_ += QString::fromLocal8Bit(process_.readAllStandardOutput());
         static const QRegularExpression line(
-            R"(^\S+\s+(\S+)\s+value [0-9A-F ]+?\s+wire ([0-9A-F ]+?)(\s+".*")?$)");
+            R"(^\S+\s+(\S+)\s+(?:value [0-9A-F ]+?\s+wire )?([0-9A-F ]+?|matches|does not match)$)");
         QStringList found;
         for (const QString& l : output_.split('\n')) {
             const auto m = line.match(l);
@@ -92,7 +92,7 @@ TEST(SimulatorSession, ManufacturerSessionOpensInTheTimeOfItsTwoWaits) {
     EXPECT_LE(elapsed, 2 * 1260 * 115 / 100);
     EXPECT_EQ(rig.session.DeviceVersion, "S1");
     EXPECT_TRUE(rig.ui.messages.isEmpty());
-    EXPECT_EQ(sim.messages(), (QStringList{"session-byte FC", "access-code 0A 92 72 4C"}));
+    EXPECT_EQ(sim.messages(), (QStringList{"session-byte FC", "access-code matches"}));
 }
 
 TEST(SimulatorSession, VanishedTransmitterMakesTheNextSendFail) {
