@@ -190,7 +190,9 @@ void MaskedLineEdit::focusOutEvent(QFocusEvent* event) {
     }
     if (!entered_)
         return; // the focus only passed through on its way back to another field
-    if (!field_.isComplete() && isEnabled() && isVisible()) {
+    if (!isEnabled())
+        return; // the window is disabled while a procedure runs: the field is not left
+    if (!field_.isComplete() && isVisible()) {
         // Take the focus straight back; the widget that was about to get it never sees it.
         refuse();
         setFocus(Qt::OtherFocusReason);

@@ -4,6 +4,7 @@
 #include "link/usersurface.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
 #include <memory>
 
@@ -114,6 +115,7 @@ private:
     std::unique_ptr<Tool> tool_;
     int progress_ = 0;
     bool shown_ = false;
+    QPointer<QWidget> focusBeforeDisabling_;
 
 public:
     // Controls, named as the rest of the program knows them.

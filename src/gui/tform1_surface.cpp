@@ -3,6 +3,7 @@
 
 #include "panelstatusbar.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
 
@@ -39,7 +40,19 @@ void TForm1::setProgress(int position) {
 
 void TForm1::setWindowCaption(const QString& caption) { setWindowTitle(caption); }
 
-void TForm1::setWindowEnabled(bool enabled) { setEnabled(enabled); }
+void TForm1::setWindowEnabled(bool enabled) {
+    // Disabling takes the focus from the field that has it; it goes back there afterwards, as
+    // if the field had never been left.
+    if (!enabled && isEnabled()) {
+        QWidget* focus = QApplication::focusWidget();
+        focusBeforeDisabling_ = focus && isAncestorOf(focus) ? focus : nullptr;
+    }
+    setEnabled(enabled);
+    if (enabled && focusBeforeDisabling_) {
+        focusBeforeDisabling_->setFocus(Qt::OtherFocusReason);
+        focusBeforeDisabling_ = nullptr;
+    }
+}
 
 std::optional<QByteArray> TForm1::askManufacturerCode(const QString& deviceVersion) {
     return services_.prompts.manufacturerCode(deviceVersion);

@@ -87,6 +87,21 @@ TEST(LarsDecimalPanel, AnIncompleteNumberKeepsTheFocusWithoutAMessage) {
     EXPECT_TRUE(w.prompts.shown.isEmpty());
 }
 
+TEST(LarsDecimalPanel, ARunningProcedureDoesNotLeaveTheField) {
+    PanelRig w;
+    w.window->tool().dec.Nr_nad_dec.setText(QStringLiteral("9999")); // as from a file
+    ASSERT_TRUE(focusOn(w.edit("Nr_nad_dec")));
+    w.window->setWindowEnabled(false);
+    QCoreApplication::processEvents();
+    w.window->setWindowEnabled(true);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w.prompts.shown.isEmpty());
+    EXPECT_TRUE(w.edit("Nr_nad_dec")->hasFocus());
+
+    w.leave("Nr_nad_dec"); // now the check runs
+    EXPECT_TRUE(eventually([&] { return w.prompts.shown.size() == 1; }));
+}
+
 TEST(LarsDecimalPanel, LabelsUnitsAndHints) {
     PanelRig w;
     QStringList labels;
