@@ -4,7 +4,7 @@
 #include "link/qtserialport.h"
 #include "link/realclock.h"
 #include "link/session.h"
-#include "link/usersurface.h"
+#include "benchsupport.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -17,31 +17,6 @@ namespace {
 constexpr double kNominalMs = 2 * 1260.0;
 constexpr double kTarget = 1.03;
 
-class SilentSurface : public nz330::UserSurface {
-public:
-    void showMessage(const QString& text) override {
-        std::fprintf(stderr, "message: %s\n", qPrintable(text));
-    }
-    void setStatusText(int panel, const QString& text) override { status_[panel & 3] = text; }
-    QString statusText(int panel) const override { return status_[panel & 3]; }
-    void setProgress(int position) override { progress_ = position; }
-    int progress() const override { return progress_; }
-    void setWindowEnabled(bool) override {}
-    std::optional<QByteArray> askManufacturerCode(const QString&) override { return {}; }
-
-private:
-    std::array<QString, 4> status_;
-    int progress_ = 0;
-};
-
-struct Codes : nz330::AccessCodeSource {
-    nz330::AccessCodes accessCodes() const override {
-        nz330::AccessCodes codes;
-        codes.manufacturerS = QByteArray("PIN2");
-        return codes;
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -51,18 +26,17 @@ int main(int argc, char** argv) {
     const QString simPath = args.size() > 2 ? args[2] : QStringLiteral(NZ330_SIM_PATH);
 
     QProcess sim;
-    sim.start(simPath, {});
-    if (!sim.waitForStarted(5000) || !sim.waitForReadyRead(5000)) {
+    const QString device = bench::startSimulator(sim, simPath);
+    if (device.isEmpty()) {
         std::fprintf(stderr, "bench_init: cannot start %s\n", qPrintable(simPath));
         return 2;
     }
-    const QString device = QString::fromLocal8Bit(sim.readLine()).trimmed();
 
     nz330::QtSerialPort port([device](int) { return device; });
     nz330::RealClock clock;
-    SilentSurface ui;
+    bench::QuietSurface ui;
     nz330::Link link(port, clock, ui);
-    Codes codes;
+    bench::SimulatorCodes codes;
     nz330::Session session(link, codes);
     port.setDtr(true);
     if (!port.open()) {
