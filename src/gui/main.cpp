@@ -27,9 +27,7 @@ int main(int argc, char** argv) {
     nz330::PortDirectory ports([&settings] { return settings.portMap(); },
                                exeDir + QStringLiteral("/nz330-ports.txt"));
     const auto devicePath = [&ports](int number) { return ports.devicePath(number); };
-    nz330::QtSerialPort serial(devicePath);
-    // An open error tells the installer which device failed and how to get access to it.
-    nz330::ExplainedSerialPort port(serial, devicePath);
+    nz330::QtSerialPort port(devicePath);
     nz330::RealClock clock;
     nz330::QtPrompts prompts;
     nz330::QtFileDialogs files;

@@ -1,8 +1,5 @@
 #include "app/portdiscovery.h"
-#include "virtualrig.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -129,44 +126,6 @@ TEST(PortDiscovery, ToolTipShowsDeviceAndDescription) {
     EXPECT_EQ(item.toolTip(), "/dev/ttyUSB0 (FT232R USB UART)\n/dev/serial/by-id/usb-X");
     PortItem plain{"COM1", 1, "/dev/ttyS0", "/dev/ttyS0", {}};
     EXPECT_EQ(plain.toolTip(), "/dev/ttyS0");
-}
-
-TEST(PortDiscovery, OpenFailureDetailExplainsAccess) {
-    QTemporaryDir dir;
-    const QString device = dir.filePath(QStringLiteral("ttyFAKE"));
-    QFile(device).open(QIODevice::WriteOnly);
-    const QString group = QFileInfo(device).group();
-
-    const QString denied = portOpenFailureDetail(device, "Permission denied", true);
-    EXPECT_TRUE(denied.startsWith("Nie można otworzyć " + device + ": Permission denied."));
-    if (group != QLatin1String("root"))
-        EXPECT_TRUE(denied.contains("sudo usermod -aG " + group + " $USER")) << denied.toStdString();
-    else
-        EXPECT_TRUE(denied.contains("sudo setfacl -m u:$USER:rw " + device)) << denied.toStdString();
-
-    EXPECT_EQ(portOpenFailureDetail("/dev/ttyS9", "No such file or directory", false),
-              "Nie można otworzyć /dev/ttyS9: No such file or directory.");
-}
-
-TEST(PortDiscovery, ExplainedPortNamesTheDeviceAndPassesEventsOn) {
-    VirtualRig rig;
-    ExplainedSerialPort port(rig.port, [](int number) {
-        return number == 7 ? QStringLiteral("/tmp/nz330-sim") : QString();
-    });
-    int batches = 0;
-    port.onDataAvailable = [&] { ++batches; };
-    port.setPortNumber(7);
-    rig.port.setOpenFails(true, QStringLiteral("No such file or directory"), false);
-    EXPECT_FALSE(port.open());
-    EXPECT_EQ(port.openErrorText(), "Nie można otworzyć /tmp/nz330-sim: No such file or directory.");
-
-    rig.port.setOpenFails(false);
-    ASSERT_TRUE(port.open());
-    EXPECT_EQ(port.openErrorText(), QString());
-    port.sendText(QByteArray(1, char(224))); // a session byte: the transmitter answers
-    rig.clock.runFor(2000);
-    EXPECT_EQ(batches, 1);
-    EXPECT_FALSE(port.receiveText().isEmpty());
 }
 
 } // namespace

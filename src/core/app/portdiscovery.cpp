@@ -172,62 +172,6 @@ QStringList comNamesFromRegistryData(const QStringList& data) {
     return names;
 }
 
-QString portOpenFailureDetail(const QString& devicePath, const QString& systemReason,
-                              bool permissionDenied) {
-    QString detail = QStringLiteral("Nie można otworzyć %1").arg(devicePath);
-    if (!systemReason.isEmpty())
-        detail += QStringLiteral(": ") + systemReason;
-    detail += QLatin1Char('.');
-#ifndef Q_OS_WIN
-    if (permissionDenied) {
-        const QString group = QFileInfo(devicePath).group();
-        if (!group.isEmpty() && group != QLatin1String("root")) {
-            detail += QStringLiteral("\nUrządzenie należy do grupy \"%1\". Aby uzyskać dostęp, "
-                                     "dodaj swoje konto do tej grupy:\n"
-                                     "    sudo usermod -aG %1 $USER\n"
-                                     "a następnie wyloguj się i zaloguj ponownie.")
-                          .arg(group);
-        } else {
-            detail += QStringLiteral("\nBrak uprawnień do urządzenia. Nadaj je swojemu kontu, "
-                                     "np.:\n    sudo setfacl -m u:$USER:rw %1")
-                          .arg(devicePath);
-        }
-    }
-#else
-    Q_UNUSED(permissionDenied);
-#endif
-    return detail;
-}
-
-ExplainedSerialPort::ExplainedSerialPort(SerialPort& port,
-                                         std::function<QString(int)> devicePath)
-    : port_(port), devicePath_(std::move(devicePath)) {
-    port_.onDataAvailable = [this] {
-        if (onDataAvailable)
-            onDataAvailable();
-    };
-    port_.onSendProgress = [this](int count) {
-        if (onSendProgress)
-            onSendProgress(count);
-    };
-}
-
-ExplainedSerialPort::~ExplainedSerialPort() {
-    port_.onDataAvailable = nullptr;
-    port_.onSendProgress = nullptr;
-}
-
-QString ExplainedSerialPort::openErrorText() const {
-    const QString reason = port_.openErrorText();
-    if (reason.isEmpty())
-        return reason;
-    const QString device = devicePath_ ? devicePath_(port_.portNumber()) : QString();
-    return portOpenFailureDetail(device.isEmpty() ? QStringLiteral("COM") +
-                                                        QString::number(port_.portNumber())
-                                                  : device,
-                                 reason, port_.openDeniedPermission());
-}
-
 PortDirectory::PortDirectory(PortMapSource portMap, QString numberFile, DeviceScan scan)
     : portMap_(std::move(portMap)), numberFile_(std::move(numberFile)), scan_(std::move(scan)) {}
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "link/serialport.h"
-
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -73,40 +71,6 @@ QList<PortItem> numberPorts(const QList<SerialDevice>& devices, const QMap<int, 
 
 /// The registry data texts that name COM ports, in their order (duplicates kept).
 QStringList comNamesFromRegistryData(const QStringList& data);
-
-/// The detail text of the message shown when a port cannot be opened: the system's reason,
-/// and for a permission error how to get access to the device.
-QString portOpenFailureDetail(const QString& devicePath, const QString& systemReason,
-                              bool permissionDenied);
-
-/// A serial port whose open errors explain themselves: openErrorText() names the device, the
-/// system's reason and, for a permission error, how to get access (portOpenFailureDetail).
-/// Everything else goes to the port it wraps.
-class ExplainedSerialPort : public SerialPort {
-public:
-    /// devicePath maps the COM number to the device that is opened (for the explanation).
-    ExplainedSerialPort(SerialPort& port, std::function<QString(int)> devicePath);
-    ~ExplainedSerialPort() override;
-
-    void setPortNumber(int number) override { port_.setPortNumber(number); }
-    int portNumber() const override { return port_.portNumber(); }
-    bool open() override { return port_.open(); }
-    QString openErrorText() const override;
-    bool openDeniedPermission() const override { return port_.openDeniedPermission(); }
-    void close() override { port_.close(); }
-    bool isOpen() const override { return port_.isOpen(); }
-    void sendText(const QByteArray& text) override { port_.sendText(text); }
-    QByteArray receiveText() override { return port_.receiveText(); }
-    void clearTransmitBuffer() override { port_.clearTransmitBuffer(); }
-    void setDtr(bool high) override { port_.setDtr(high); }
-    void setRts(bool high) override { port_.setRts(high); }
-    bool dtr() const override { return port_.dtr(); }
-    bool rts() const override { return port_.rts(); }
-
-private:
-    SerialPort& port_;
-    std::function<QString(int)> devicePath_;
-};
 
 /// The port list of the main window and the resolver the serial port uses to find the device
 /// of a COM number.
