@@ -15,15 +15,6 @@
 
 namespace nz330 {
 
-namespace {
-
-QLabel* label(const QString& text, QWidget* parent) {
-    auto* l = new QLabel(text, parent);
-    return l;
-}
-
-} // namespace
-
 LarsDecimalPanel::LarsDecimalPanel(Tool& tool, FileDialogs& files, QString exeDir, QWidget* parent)
     : QGroupBox(LarsDecimalModel::kPanelCaption, parent), tool_(tool), files_(files),
       exeDir_(std::move(exeDir)) {
@@ -76,7 +67,7 @@ QGridLayout* LarsDecimalPanel::buildFields() {
         if (!caption.isEmpty() || row < 0) {
             ++row;
             column = 1;
-            grid->addWidget(label(caption, this), row, 0);
+            grid->addWidget(new QLabel(caption, this), row, 0);
         }
         auto* edit = new MaskedLineEdit(*field, this);
         const int chars = qMax(field->mask().length(), 1);
@@ -87,7 +78,7 @@ QGridLayout* LarsDecimalPanel::buildFields() {
         grid->addWidget(edit, row, column++);
         const QString unit = LarsDecimalModel::unitLabelFor(name);
         if (!unit.isEmpty())
-            grid->addWidget(label(unit, this), row, column);
+            grid->addWidget(new QLabel(unit, this), row, column);
         ++column;
     }
 
@@ -112,17 +103,18 @@ QWidget* LarsDecimalPanel::buildInputs() {
     auto* inputs = new QWidget(this);
     auto* grid = new QGridLayout(inputs);
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->addWidget(label(LarsDecimalModel::kInputsTitle, inputs), 0, 0, 1, 3);
-    grid->addWidget(label(LarsDecimalModel::kInputColumnHead, inputs), 1, 1, Qt::AlignHCenter);
-    grid->addWidget(label(LarsDecimalModel::kRestoreColumnHead, inputs), 1, 2, Qt::AlignHCenter);
+    grid->addWidget(new QLabel(LarsDecimalModel::kInputsTitle, inputs), 0, 0, 1, 3);
+    grid->addWidget(new QLabel(LarsDecimalModel::kInputColumnHead, inputs), 1, 1, Qt::AlignHCenter);
+    grid->addWidget(new QLabel(LarsDecimalModel::kRestoreColumnHead, inputs), 1, 2,
+                    Qt::AlignHCenter);
     for (int i = 0; i < 8; ++i) {
-        grid->addWidget(label(LarsDecimalModel::inputRowLabel(i + 1), inputs), i + 2, 0);
-        grid->addWidget(choiceGroup(tool_.dec.Wej_dec[size_t(i)],
-                                    QStringLiteral("Wej%1_dec").arg(i + 1)),
-                        i + 2, 1);
-        grid->addWidget(choiceGroup(tool_.dec.WejAB_dec[size_t(i)],
-                                    QStringLiteral("Wej%1AB_dec").arg(i + 1)),
-                        i + 2, 2);
+        grid->addWidget(new QLabel(LarsDecimalModel::inputRowLabel(i + 1), inputs), i + 2, 0);
+        grid->addWidget(
+            choiceGroup(tool_.dec.Wej_dec[size_t(i)], QStringLiteral("Wej%1_dec").arg(i + 1)),
+            i + 2, 1);
+        grid->addWidget(
+            choiceGroup(tool_.dec.WejAB_dec[size_t(i)], QStringLiteral("Wej%1AB_dec").arg(i + 1)),
+            i + 2, 2);
     }
     grid->setRowStretch(10, 1);
     return inputs;
@@ -184,8 +176,7 @@ void LarsDecimalPanel::Button18Click() {
     if (!chosen)
         return;
     saveFileName_ = *chosen;
-    runGuarded(tool_.ui(),
-               [this] { Zapis_dec(saveFileName_, tool_.dec, tool_.Fx, tool_.ui()); });
+    runGuarded(tool_.ui(), [this] { Zapis_dec(saveFileName_, tool_.dec, tool_.Fx, tool_.ui()); });
 }
 
 } // namespace nz330

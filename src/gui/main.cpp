@@ -32,7 +32,8 @@ int main(int argc, char** argv) {
     nz330::QtPrompts prompts;
     nz330::QtFileDialogs files;
 
-    nz330::TForm1 window(nz330::TForm1Services{port, clock, settings, ports, prompts, files, exeDir});
+    nz330::TForm1 window(
+        nz330::TForm1Services{port, clock, settings, ports, prompts, files, exeDir});
     prompts.setParent(&window);
     files.setParent(&window);
     window.show();

@@ -32,7 +32,9 @@ MaskedLineEdit::MaskedLineEdit(MaskedField& field, QWidget* parent)
     });
 }
 
-MaskedLineEdit::~MaskedLineEdit() { field_.unsubscribe(subscription_); }
+MaskedLineEdit::~MaskedLineEdit() {
+    field_.unsubscribe(subscription_);
+}
 
 void MaskedLineEdit::showModel() {
     const QString display = field_.displayText();

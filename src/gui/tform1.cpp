@@ -233,8 +233,7 @@ void TForm1::buildStatusBar() {
 }
 
 std::array<QGroupBox*, 8> TForm1::panels() const {
-    return {GroupBox1, GroupBox2, GroupBox3, GroupBox4,
-            GroupBox5, GroupBox6, GroupBox7, GroupBox8};
+    return {GroupBox1, GroupBox2, GroupBox3, GroupBox4, GroupBox5, GroupBox6, GroupBox7, GroupBox8};
 }
 
 void TForm1::showOnly(QGroupBox* panel) {
@@ -348,6 +347,8 @@ void TForm1::Button13Click() {
     GroupBox7->hide();
 }
 
-void TForm1::Button14Click() { GroupBox7->hide(); }
+void TForm1::Button14Click() {
+    GroupBox7->hide();
+}
 
 } // namespace nz330

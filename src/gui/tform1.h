@@ -110,6 +110,8 @@ private:
     /// Shows one of GroupBox1..8 and hides the others.
     void showOnly(QGroupBox* panel);
     void showPortDevice();
+    /// Closes the port and starts the commands through the command interpreter (Windows).
+    void startExternal(const QString& commands);
 
     TForm1Services services_;
     std::unique_ptr<Tool> tool_;

@@ -1,6 +1,7 @@
 // The main menu of TForm1 and the handlers that choose the visible panel.
 #include "tform1.h"
 
+#include "app/errorhandler.h"
 #include "app/tool.h"
 #include "larsdecimalpanel.h"
 #include "systems/common/caption.h"
@@ -9,6 +10,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
 
 namespace nz330 {
@@ -47,13 +49,13 @@ void TForm1::buildMenus() {
     Plik1 = topMenu(bar, QStringLiteral("Plik1"), QStringLiteral("Wybór systemu"), false);
     LarsOkltalny1 =
         item(Plik1, QStringLiteral("LarsOkltalny1"), QStringLiteral("NZ330 - LARS Oktalny"));
-    LARSDecymalny1 = item(Plik1, QStringLiteral("LARSDecymalny1"),
-                          QStringLiteral("NZ330 - LARS1 Dziesiętny"));
+    LARSDecymalny1 =
+        item(Plik1, QStringLiteral("LARSDecymalny1"), QStringLiteral("NZ330 - LARS1 Dziesiętny"));
     MILCOLD1 = item(Plik1, QStringLiteral("MILCOLD1"), QStringLiteral("NZ330 - MILCOL D"));
-    CenturionNR4K31 = item(Plik1, QStringLiteral("CenturionNR4K31"),
-                           QStringLiteral("NZ330 - Centurion NR4-K3"));
-    CenturionMulti1 = item(Plik1, QStringLiteral("CenturionMulti1"),
-                           QStringLiteral("NZ330 - Centurion MULTI"));
+    CenturionNR4K31 =
+        item(Plik1, QStringLiteral("CenturionNR4K31"), QStringLiteral("NZ330 - Centurion NR4-K3"));
+    CenturionMulti1 =
+        item(Plik1, QStringLiteral("CenturionMulti1"), QStringLiteral("NZ330 - Centurion MULTI"));
     CenturionNR4K31->setEnabled(false);
     CenturionMulti1->setEnabled(false);
     connect(LarsOkltalny1, &QAction::triggered, this, &TForm1::LarsOkltalny1Click);
@@ -76,7 +78,6 @@ void TForm1::buildMenus() {
     Informacje1->setObjectName(QStringLiteral("Informacje1"));
     connect(Informacje1, &QAction::triggered, this, &TForm1::Informacje1Click);
 
-    // The two external programs exist only on the installers' Windows machines.
     Dodatki1 = topMenu(bar, QStringLiteral("Dodatki1"), QStringLiteral("Dodatki"), false);
     UruchomwersjDOSow1 = item(Dodatki1, QStringLiteral("UruchomwersjDOSow1"),
                               QStringLiteral("Uruchom wersję DOS-ową"));
@@ -88,10 +89,17 @@ void TForm1::buildMenus() {
 void TForm1::ComboBox1Change() {
     tool_->ComboBox1 = ComboBox1->currentIndex();
     switch (ComboBox1->currentIndex()) {
-    case kLarsDecimal: LARSDecymalny1->trigger(); break;
-    case kLarsOctal: LarsOkltalny1->trigger(); break;
-    case kMilcolD: MILCOLD1->trigger(); break;
-    default: break;
+    case kLarsDecimal:
+        LARSDecymalny1->trigger();
+        break;
+    case kLarsOctal:
+        LarsOkltalny1->trigger();
+        break;
+    case kMilcolD:
+        MILCOLD1->trigger();
+        break;
+    default:
+        break;
     }
 }
 
@@ -118,7 +126,9 @@ void TForm1::Wybr1Click() {
     showOnly(GroupBox4);
 }
 
-void TForm1::Programowanie1Click() { showOnly(GroupBox8); }
+void TForm1::Programowanie1Click() {
+    showOnly(GroupBox8);
+}
 
 void TForm1::Opcje2Click() {
     setWindowCaption(kWindowCaption);
@@ -127,24 +137,48 @@ void TForm1::Opcje2Click() {
 
 void TForm1::Zaadujustawienia1Click() {
     switch (ComboBox1->currentIndex()) {
-    case kLarsDecimal: GroupBox2->Button17->click(); break;
-    default: break; // the other systems' files come with their panels
+    case kLarsDecimal:
+        GroupBox2->Button17->click();
+        break;
+    default:
+        break; // the other systems' files come with their panels
     }
 }
 
 void TForm1::Zapiszustawienia1Click() {
     switch (ComboBox1->currentIndex()) {
-    case kLarsDecimal: GroupBox2->Button18->click(); break;
-    default: break;
+    case kLarsDecimal:
+        GroupBox2->Button18->click();
+        break;
+    default:
+        break;
     }
 }
 
-void TForm1::Informacje1Click() { showInformation(kInformation); }
-
-void TForm1::UruchomwersjDOSow1Click() {
-    // Hidden, and its program is not there on this platform.
+void TForm1::Informacje1Click() {
+    showInformation(kInformation);
 }
 
-void TForm1::Czstotliwo1Click() {}
+void TForm1::UruchomwersjDOSow1Click() {
+    startExternal(QStringLiteral("d:&&cd NZ330&&CD Operator&&Nz330ins.exe"));
+}
+
+void TForm1::Czstotliwo1Click() {
+    startExternal(QStringLiteral("d:&&cd NZ330&&CD Producent&&PRG_Freq.exe"));
+}
+
+void TForm1::startExternal(const QString& commands) {
+#ifdef Q_OS_WIN
+    runGuarded(*this, [this] { services_.port.close(); });
+    // Handed to the command interpreter as one line; whether the program started is not told.
+    QProcess process;
+    process.setProgram(QStringLiteral("cmd"));
+    process.setNativeArguments(QStringLiteral("/c ") + commands);
+    process.startDetached();
+#else
+    // The two programs exist only on the installers' Windows machines.
+    Q_UNUSED(commands);
+#endif
+}
 
 } // namespace nz330

@@ -38,7 +38,9 @@ void TForm1::setProgress(int position) {
     postep->setValue(qBound(postep->minimum(), position, postep->maximum()));
 }
 
-void TForm1::setWindowCaption(const QString& caption) { setWindowTitle(caption); }
+void TForm1::setWindowCaption(const QString& caption) {
+    setWindowTitle(caption);
+}
 
 void TForm1::setWindowEnabled(bool enabled) {
     // Disabling takes the focus from the field that has it; it goes back there afterwards, as

@@ -12,23 +12,22 @@ namespace nz330 {
 
 TForm3::TForm3(const QString& deviceVersion, QWidget* parent)
     : QDialog(parent, Qt::Tool), MaskEdit1(QStringLiteral("MaskEdit1"), QStringLiteral("AAAA;1;_"),
-                                          4, QStringLiteral("XXXX")) {
+                                           4, QStringLiteral("XXXX")) {
     setObjectName(QStringLiteral("TForm3"));
     setWindowTitle(QStringLiteral("Podaj kod producenta PIN2"));
     setModal(true);
     setSizeGripEnabled(true);
 
-    Label1 = new QLabel(QStringLiteral("Wprowadź kod producenta (PIN2) dla wersji: ") + deviceVersion,
-                        this);
+    Label1 = new QLabel(
+        QStringLiteral("Wprowadź kod producenta (PIN2) dla wersji: ") + deviceVersion, this);
     Label1->setObjectName(QStringLiteral("Label1"));
 
     maskEdit1Widget_ = new MaskedLineEdit(MaskEdit1, this);
     QFont bold = maskEdit1Widget_->font();
     bold.setBold(true);
     maskEdit1Widget_->setFont(bold);
-    maskEdit1Widget_->setMaximumWidth(maskEdit1Widget_->fontMetrics().horizontalAdvance(
-                                          QStringLiteral("WWWWWW")) +
-                                      12);
+    maskEdit1Widget_->setMaximumWidth(
+        maskEdit1Widget_->fontMetrics().horizontalAdvance(QStringLiteral("WWWWWW")) + 12);
 
     Button1 = new QPushButton(QStringLiteral("OK"), this);
     Button1->setObjectName(QStringLiteral("Button1"));

@@ -62,9 +62,11 @@ INSTANTIATE_TEST_SUITE_P(
         LeaveCase{"Nr_nad_dec", "8191", {}, "8191"},
         LeaveCase{"Czash_test_dec", "64", {"Wartość maksymalna - 63!"}, "63"},
         LeaveCase{"Czash_test_dec", "63", {}, "63"},
-        LeaveCase{"Fx", "1479999", {"Za mala częstotliwosc !!!\r\n\n   Wpisz f > 148 MHz!"},
-                  "148.0000"},
-        LeaveCase{"Fx", "1760000", {"Za duża częstotliwosc !!!\r\n\n   Wpisz f < 175 MHz!"},
+        LeaveCase{
+            "Fx", "1479999", {"Za mala częstotliwosc !!!\r\n\n   Wpisz f > 148 MHz!"}, "148.0000"},
+        LeaveCase{"Fx",
+                  "1760000",
+                  {"Za duża częstotliwosc !!!\r\n\n   Wpisz f < 175 MHz!"},
                   "175.0000"}));
 
 TEST(LarsDecimalPanel, ChangeChecksRunWhileTyping) {
@@ -151,8 +153,7 @@ TEST(LarsDecimalPanel, ProgramujWritesTheParameters) {
     PanelRig w;
     w.rig.port.open();
     w.window->GroupBox2->Button2->click();
-    EXPECT_EQ(w.prompts.texts(),
-              QStringList{"Parametry pracy NZ330 zaprogramowane poprawnie !!!"});
+    EXPECT_EQ(w.prompts.texts(), QStringList{"Parametry pracy NZ330 zaprogramowane poprawnie !!!"});
     EXPECT_EQ(w.window->postep->value(), 32);
 }
 

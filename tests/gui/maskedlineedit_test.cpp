@@ -78,27 +78,26 @@ const QString kFrequency = QStringLiteral("000.0000;1;_");
 
 INSTANTIATE_TEST_SUITE_P(
     MaskedLineEdit, Typing,
-    ::testing::Values(
-        TypingCase{"overwrites and steps over the point", kFrequency, "155.3000", 0, "1499999",
-                   "149.9999", 8, 0},
-        TypingCase{"typing the literal steps over it", kFrequency, "155.3000", 3, ".7",
-                   "155.7000", 5, 0},
-        TypingCase{"a letter in a digit position beeps", kFrequency, "155.3000", 0, "2a",
-                   "255.3000", 1, 1},
-        TypingCase{"nothing can be typed past the end", kFrequency, "155.3000", 8, "1",
-                   "155.3000", 8, 1},
-        TypingCase{"typing over the selection empties it", kFrequency, "155.3000", -1, "1",
-                   "1__.____", 1, 0},
-        TypingCase{"a refused key leaves the selection", kFrequency, "155.3000", -1, "x",
-                   "155.3000", 8, 1},
-        TypingCase{"backspace empties the position before, over the point", kFrequency,
-                   "155.3000", 4, "\b", "15_.3000", 2, 0},
-        TypingCase{"delete empties the position at the cursor", kFrequency, "155.3000", 0,
-                   "\x7f", "_55.3000", 0, 0},
-        TypingCase{"letters are upper-cased", QStringLiteral(">LL;1;_"), "", 0, "ab", "AB", 2,
-                   0},
-        TypingCase{"letters or digits", QStringLiteral("AAAA;1;_"), "XXXX", -1, "k9-", "k9__",
-                   2, 1}));
+    ::testing::Values(TypingCase{"overwrites and steps over the point", kFrequency, "155.3000", 0,
+                                 "1499999", "149.9999", 8, 0},
+                      TypingCase{"typing the literal steps over it", kFrequency, "155.3000", 3,
+                                 ".7", "155.7000", 5, 0},
+                      TypingCase{"a letter in a digit position beeps", kFrequency, "155.3000", 0,
+                                 "2a", "255.3000", 1, 1},
+                      TypingCase{"nothing can be typed past the end", kFrequency, "155.3000", 8,
+                                 "1", "155.3000", 8, 1},
+                      TypingCase{"typing over the selection empties it", kFrequency, "155.3000", -1,
+                                 "1", "1__.____", 1, 0},
+                      TypingCase{"a refused key leaves the selection", kFrequency, "155.3000", -1,
+                                 "x", "155.3000", 8, 1},
+                      TypingCase{"backspace empties the position before, over the point",
+                                 kFrequency, "155.3000", 4, "\b", "15_.3000", 2, 0},
+                      TypingCase{"delete empties the position at the cursor", kFrequency,
+                                 "155.3000", 0, "\x7f", "_55.3000", 0, 0},
+                      TypingCase{"letters are upper-cased", QStringLiteral(">LL;1;_"), "", 0, "ab",
+                                 "AB", 2, 0},
+                      TypingCase{"letters or digits", QStringLiteral("AAAA;1;_"), "XXXX", -1, "k9-",
+                                 "k9__", 2, 1}));
 
 TEST(MaskedLineEdit, ShowsProgramChangesAndItsHint) {
     EditWindow w(kFrequency, QStringLiteral("155.3000"));

@@ -18,7 +18,9 @@ namespace {
 const QRegularExpression kBuiltIn(QStringLiteral("^ttyS(\\d+)$"));
 const QRegularExpression kAdapter(QStringLiteral("^tty(USB|ACM)\\d+$"));
 
-QString comName(int number) { return QStringLiteral("COM") + QString::number(number); }
+QString comName(int number) {
+    return QStringLiteral("COM") + QString::number(number);
+}
 
 /// The path and, when it exists, the file it leads to: two spellings of the same device.
 QSet<QString> spellings(const QString& path) {

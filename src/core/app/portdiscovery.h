@@ -81,8 +81,9 @@ public:
 
     /// portMap is read afresh on every discovery and resolution; numberFile keeps the numbers
     /// given to adapters (empty: not kept).
-    PortDirectory(PortMapSource portMap, QString numberFile,
-                  DeviceScan scan = [] { return systemSerialDevices(); });
+    PortDirectory(
+        PortMapSource portMap, QString numberFile,
+        DeviceScan scan = [] { return systemSerialDevices(); });
 
     /// SzukajComy: lists the ports anew. Nothing when the system has no registry of serial
     /// ports (Windows without the serialcomm key): the caller reports "Nie wykryto portów COM".
