@@ -3,6 +3,7 @@
 #include "link/qtserialport.h"
 #include "link/realclock.h"
 #include "link/settings.h"
+#include "shownreport.h"
 #include "tform1.h"
 
 #include <QApplication>
@@ -20,6 +21,11 @@ int main(int argc, char** argv) {
                                         QStringLiteral("Save a picture of the window and quit."),
                                         QStringLiteral("file"));
     parser.addOption(screenshot);
+    // --report-shown: prints "shown" and the resident memory once the window has painted, and
+    // quits (the start-up benchmark).
+    const QCommandLineOption reportShown(QStringLiteral("report-shown"),
+                                         QStringLiteral("Report the first paint and quit."));
+    parser.addOption(reportShown);
     parser.process(app);
 
     const QString exeDir = QCoreApplication::applicationDirPath();
@@ -36,6 +42,8 @@ int main(int argc, char** argv) {
         nz330::TForm1Services{port, clock, settings, ports, prompts, files, exeDir});
     prompts.setParent(&window);
     files.setParent(&window);
+    if (parser.isSet(reportShown))
+        nz330::reportWhenShown(window);
     window.show();
 
     if (parser.isSet(screenshot)) {
