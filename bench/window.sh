@@ -10,12 +10,16 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${NZ330_BENCH_UNDER_XVFB:-}" ]; then
     NZ330_BENCH_UNDER_XVFB=1 exec xvfb-run -a "$0" "$runs" "$(dirname "$bin")"
 fi
 
-measure() { # program -> "milliseconds rss_kB"
-    local start end rss
+measure() { # program -> "milliseconds-to-shown rss_kB" (the program's exit is not counted)
+    local start shown="" rss="" line
     start=$(date +%s%N)
-    rss=$("$@" | awk '/^rss/ {print $2}')
-    end=$(date +%s%N)
-    echo "$(( (end - start) / 1000000 )) $rss"
+    while read -r line; do
+        case "$line" in
+            shown) shown=$(date +%s%N) ;;
+            rss*) rss=${line#rss } ;;
+        esac
+    done < <("$@")
+    echo "$(( (shown - start) / 1000000 )) $rss"
 }
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 

@@ -1,5 +1,7 @@
 #include "app/portdiscovery.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -130,3 +132,33 @@ TEST(PortDiscovery, ToolTipShowsDeviceAndDescription) {
 
 } // namespace
 } // namespace nz330
+
+TEST(PortDiscovery, ReadsTheSerialDevicesFromSysfs) {
+    QTemporaryDir sys;
+    const auto makeTty = [&](const QString& name, const QByteArray& type, bool hardware) {
+        QDir(sys.path()).mkpath(name);
+        if (hardware)
+            QDir(sys.path()).mkpath(name + "/device");
+        if (!type.isEmpty()) {
+            QFile file(sys.filePath(name + "/type"));
+            file.open(QIODevice::WriteOnly);
+            file.write(type + "\n");
+        }
+    };
+    makeTty("ttyS0", "4", true);
+    makeTty("ttyS1", "0", true); // no UART behind it
+    makeTty("tty3", "", true);   // not a serial port
+    makeTty("ttyUSB0", "", true);
+    makeTty("ttyACM0", "", false); // gone: no device
+    QFile product(sys.filePath("ttyUSB0/device/product"));
+    product.open(QIODevice::WriteOnly);
+    product.write("FT232R USB UART\n");
+    product.close();
+
+    const QList<nz330::SerialDevice> devices =
+        nz330::systemSerialDevices(sys.filePath("no-serial-dir"), sys.path());
+    ASSERT_EQ(devices.size(), 2);
+    EXPECT_EQ(devices[0].path, "/dev/ttyS0");
+    EXPECT_EQ(devices[1].path, "/dev/ttyUSB0");
+    EXPECT_EQ(devices[1].description, "FT232R USB UART");
+}

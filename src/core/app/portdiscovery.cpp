@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
-#include <QSerialPortInfo>
 #include <QSet>
 #include <QSettings>
 #include <QTextStream>
@@ -55,21 +54,53 @@ QString PortItem::toolTip() const {
     return tip;
 }
 
-QList<SerialDevice> systemSerialDevices(const QString& serialDir) {
+namespace {
+
+QByteArray readSysFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed() : QByteArray();
+}
+
+/// The product name of a USB adapter: the "product" file of the USB device the tty hangs
+/// under, a few levels up from the tty's own device directory.
+QString adapterProduct(const QString& deviceDir) {
+    QDir dir(QFileInfo(deviceDir).canonicalFilePath());
+    for (int level = 0; level < 4 && !dir.isRoot(); ++level) {
+        const QByteArray product = readSysFile(dir.filePath(QStringLiteral("product")));
+        if (!product.isEmpty())
+            return QString::fromUtf8(product);
+        dir.cdUp();
+    }
+    return {};
+}
+
+} // namespace
+
+QList<SerialDevice> systemSerialDevices(const QString& serialDir, const QString& sysTtyDir) {
+    // Read from sysfs directly: asking udev about every tty of the machine costs the window
+    // a noticeable part of its start-up.
     const QMap<QString, QString> byId = linksByTarget(serialDir + QStringLiteral("/by-id"));
     const QMap<QString, QString> byPath = linksByTarget(serialDir + QStringLiteral("/by-path"));
     QList<SerialDevice> devices;
-    const QList<QSerialPortInfo> ports = QSerialPortInfo::availablePorts();
-    for (const QSerialPortInfo& info : ports) {
-        const QString name = info.portName();
-        if (!kBuiltIn.match(name).hasMatch() && !kAdapter.match(name).hasMatch())
+    const QStringList names = QDir(sysTtyDir).entryList(QDir::AllEntries | QDir::System |
+                                                        QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString& name : names) {
+        const bool builtIn = kBuiltIn.match(name).hasMatch();
+        const bool adapter = kAdapter.match(name).hasMatch();
+        const QString entry = sysTtyDir + QLatin1Char('/') + name;
+        const QString deviceDir = entry + QStringLiteral("/device");
+        if ((!builtIn && !adapter) || !QFileInfo::exists(deviceDir))
+            continue; // a virtual terminal, or a tty without hardware behind it
+        // A built-in port whose UART type is 0 (unknown) has no UART: nothing to open.
+        if (builtIn && readSysFile(entry + QStringLiteral("/type")) == "0")
             continue;
         SerialDevice device;
-        device.path = info.systemLocation();
-        const QString canonical = QFileInfo(device.path).canonicalFilePath();
-        if (kAdapter.match(name).hasMatch())
+        device.path = QStringLiteral("/dev/") + name;
+        if (adapter) {
+            const QString canonical = QFileInfo(device.path).canonicalFilePath();
             device.stableId = byId.value(canonical, byPath.value(canonical));
-        device.description = info.description();
+            device.description = adapterProduct(deviceDir);
+        }
         devices << device;
     }
     return devices;
