@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSet>
 #include <QSettings>
@@ -14,8 +13,26 @@ namespace nz330 {
 
 namespace {
 
-const QRegularExpression kBuiltIn(QStringLiteral("^ttyS(\\d+)$"));
-const QRegularExpression kAdapter(QStringLiteral("^tty(USB|ACM)\\d+$"));
+/// The number n of a name made of prefix and decimal digits ("ttyS3" -> 3), or -1.
+int suffixNumber(const QString& name, QLatin1String prefix) {
+    if (!name.startsWith(prefix) || name.size() == prefix.size())
+        return -1;
+    bool ok = false;
+    const int number = name.mid(prefix.size()).toInt(&ok);
+    const bool digitsOnly = std::all_of(name.begin() + prefix.size(), name.end(),
+                                        [](QChar c) { return c.isDigit(); });
+    return ok && digitsOnly ? number : -1;
+}
+
+/// The number of a built-in port ttyS<n>, or -1.
+int builtInNumber(const QString& name) {
+    return suffixNumber(name, QLatin1String("ttyS"));
+}
+
+bool isAdapter(const QString& name) {
+    return suffixNumber(name, QLatin1String("ttyUSB")) >= 0 ||
+           suffixNumber(name, QLatin1String("ttyACM")) >= 0;
+}
 
 QString comName(int number) {
     return QStringLiteral("COM") + QString::number(number);
@@ -85,8 +102,8 @@ QList<SerialDevice> systemSerialDevices(const QString& serialDir, const QString&
     const QStringList names = QDir(sysTtyDir).entryList(QDir::AllEntries | QDir::System |
                                                         QDir::NoDotAndDotDot, QDir::Name);
     for (const QString& name : names) {
-        const bool builtIn = kBuiltIn.match(name).hasMatch();
-        const bool adapter = kAdapter.match(name).hasMatch();
+        const bool builtIn = builtInNumber(name) >= 0;
+        const bool adapter = isAdapter(name);
         const QString entry = sysTtyDir + QLatin1Char('/') + name;
         const QString deviceDir = entry + QStringLiteral("/device");
         if ((!builtIn && !adapter) || !QFileInfo::exists(deviceDir))
@@ -154,12 +171,12 @@ QList<PortItem> numberPorts(const QList<SerialDevice>& devices, const QMap<int, 
     for (const SerialDevice& device : devices) {
         if (alreadyMapped(device))
             continue;
-        const auto builtIn = kBuiltIn.match(QFileInfo(device.path).fileName());
-        if (!builtIn.hasMatch()) {
+        const int builtIn = builtInNumber(QFileInfo(device.path).fileName());
+        if (builtIn < 0) {
             adapters << device;
             continue;
         }
-        const int number = builtIn.captured(1).toInt() + 1;
+        const int number = builtIn + 1;
         if (taken.contains(number))
             continue;
         taken.insert(number);
