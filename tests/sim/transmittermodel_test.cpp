@@ -1,3 +1,4 @@
+#include "virtualrig.h"
 #include "link/wirecoding.h"
 #include "sim/transmittermodel.h"
 
@@ -12,12 +13,6 @@ using nz330::sim::TransmitterModel;
 
 namespace {
 
-QByteArray mirrored(const QByteArray& values) {
-    QByteArray out;
-    for (char c : values)
-        out.append(static_cast<char>(nz330::InvertByte(static_cast<unsigned char>(c))));
-    return out;
-}
 
 QByteArray bytes(std::initializer_list<int> values) {
     QByteArray out;
@@ -69,9 +64,9 @@ TEST_P(Dialogue, RepliesAsATransmitterInProgrammingMode) {
     EXPECT_EQ(converse(model, GetParam().sent), GetParam().replies);
 }
 
-const QByteArray kVersionS1 = mirrored("S1");
-const QByteArray kPin2 = mirrored("PIN2");
-const QByteArray kQeh3 = mirrored("QEH3");
+const QByteArray kVersionS1 = nz330::wireOf("S1");
+const QByteArray kPin2 = nz330::wireOf("PIN2");
+const QByteArray kQeh3 = nz330::wireOf("QEH3");
 
 INSTANTIATE_TEST_SUITE_P(
     Model, Dialogue,
@@ -100,12 +95,12 @@ INSTANTIATE_TEST_SUITE_P(
                          c.version = "K2";
                          c.manufacturerCode = "AB12";
                      },
-                     {kSession252, mirrored("AB12")},
-                     {mirrored("K2"), kAck}},
+                     {kSession252, nz330::wireOf("AB12")},
+                     {nz330::wireOf("K2"), kAck}},
         DialogueCase{"EightCharacterVersion",
                      [](TransmitterConfig& c) { c.eightCharVersion = true; },
                      {kSession224},
-                     {mirrored("S1......")}},
+                     {nz330::wireOf("S1......")}},
         DialogueCase{"Silent",
                      [](TransmitterConfig& c) { c.silent = true; },
                      {kSession252, kPin2, kPacket0},

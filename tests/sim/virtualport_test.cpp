@@ -1,3 +1,4 @@
+#include "virtualrig.h"
 #include "link/wirecoding.h"
 #include "sim/virtualport.h"
 
@@ -10,12 +11,6 @@ using nz330::sim::VirtualSerialPort;
 
 namespace {
 
-QByteArray mirrored(const QByteArray& values) {
-    QByteArray out;
-    for (char c : values)
-        out.append(static_cast<char>(nz330::InvertByte(static_cast<unsigned char>(c))));
-    return out;
-}
 
 const QByteArray kSession252(1, char(252));
 const QByteArray kPacket("\x18\x42\x00\x88\x00\x04\x00\x00\x5C\x08", 10);
@@ -46,7 +41,7 @@ protected:
     void openManufacturerSession() {
         port.sendText(kSession252);
         clock.runFor(1260);
-        port.sendText(mirrored("PIN2"));
+        port.sendText(nz330::wireOf("PIN2"));
         clock.runFor(1260);
         batches.clear();
         progress.clear();
@@ -70,7 +65,7 @@ TEST_F(VirtualPortTest, VersionReplyComesAsOneBatchAfterTheSilence) {
     EXPECT_EQ(clock.sleepCount(), 63);
     // 252 is on the line until 67 ms, framed at 217, "S1" arrives by 351, reported at 551.
     EXPECT_EQ(progress, (std::vector<Timed>{{80, {}, 1}}));
-    EXPECT_EQ(batches, (std::vector<Timed>{{560, mirrored("S1"), 0}}));
+    EXPECT_EQ(batches, (std::vector<Timed>{{560, nz330::wireOf("S1"), 0}}));
     EXPECT_EQ(model.received().size(), 1);
     EXPECT_EQ(model.received()[0].atMs, 67);
 }
@@ -82,7 +77,7 @@ TEST_F(VirtualPortTest, EventsArriveOnlyWhileProcessingEvents) {
     EXPECT_TRUE(batches.empty());
     clock.processEvents();
     EXPECT_EQ(progress, (std::vector<Timed>{{1000, {}, 1}}));
-    EXPECT_EQ(batches, (std::vector<Timed>{{1000, mirrored("S1"), 0}}));
+    EXPECT_EQ(batches, (std::vector<Timed>{{1000, nz330::wireOf("S1"), 0}}));
 }
 
 TEST_F(VirtualPortTest, PacketOfOneCharacterWritesDrainsOnceAndIsEchoedInOneBatch) {
