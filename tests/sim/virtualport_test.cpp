@@ -11,7 +11,6 @@ using nz330::sim::VirtualSerialPort;
 
 namespace {
 
-
 const QByteArray kSession252(1, char(252));
 const QByteArray kPacket("\x18\x42\x00\x88\x00\x04\x00\x00\x5C\x08", 10);
 
