@@ -2,7 +2,7 @@
 # Installs the Debian 12 packages the build, the tests and the run command need.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libqt6serialport6-dev
+packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-serialport-dev
           libgtest-dev libgmock-dev libgl-dev xvfb xauth)
 
 missing=()
