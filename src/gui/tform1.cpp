@@ -275,6 +275,12 @@ void TForm1::FormShow() {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+    // A procedure is running (it disables the window): closing now would pull the port and
+    // the window from under it. The window manager's close button waits until it has ended.
+    if (!isEnabled()) {
+        event->ignore();
+        return;
+    }
     FormClose();
     QMainWindow::closeEvent(event);
 }

@@ -42,8 +42,13 @@ public:
         if (onMessage)
             onMessage(shown.last());
     }
+    /// Runs while the code dialog "is open".
+    std::function<void()> onCode;
+
     std::optional<QByteArray> manufacturerCode(const QString& deviceVersion) override {
         codeQuestions << deviceVersion;
+        if (onCode)
+            onCode();
         return codeAnswer;
     }
 };

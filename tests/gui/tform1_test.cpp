@@ -235,6 +235,26 @@ TEST(TForm1, ClosingReleasesThePort) {
     EXPECT_FALSE(w.rig.port.rts());
 }
 
+TEST(TForm1, ClosingDuringAWriteWaitsForItsEnd) {
+    WindowRig w;
+    TForm1& window = w.create();
+    bool closedDuringWrite = true;
+    // Ask for the close while the session opening waits for the manufacturer code.
+    w.prompts.codeAnswer = QByteArray("PIN2");
+    w.rig.codes.codes.manufacturerS.reset();
+    int closeAttempts = 0;
+    w.prompts.onCode = [&] {
+        ++closeAttempts;
+        closedDuringWrite = window.close();
+    };
+    window.Button25->click();
+    EXPECT_EQ(closeAttempts, 1);
+    EXPECT_FALSE(closedDuringWrite);
+    EXPECT_EQ(w.prompts.texts(), QStringList{"Parametry pracy NZ330 zaprogramowane poprawnie !!!"});
+    EXPECT_TRUE(window.close()); // afterwards it closes
+    EXPECT_FALSE(w.rig.port.isOpen());
+}
+
 TEST(TForm1, PortNumberPanel) {
     WindowRig w;
     TForm1& window = w.create();
