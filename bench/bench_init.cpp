@@ -1,10 +1,10 @@
 // bench_init: wall time of Init(252) against nz330-sim, as a ratio of the protocol's own waits
 // (two waits of 1260 ms). Usage: bench_init [runs] [simulator path]. Exits 1 above 1.03.
+#include "benchsupport.h"
 #include "link/link.h"
 #include "link/qtserialport.h"
 #include "link/realclock.h"
 #include "link/session.h"
-#include "benchsupport.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -14,7 +14,9 @@ namespace {
 // The subcommands in the order the help lists them; a new command is one line here.
 const std::vector<const CliCommand*>& commands() {
     static const std::vector<const CliCommand*> all = {
-        &kEncodeCommand, &kShowCommand, &kFrequencyCommand,
+        &kEncodeCommand,
+        &kShowCommand,
+        &kFrequencyCommand,
         &kWriteCommand,
     };
     return all;

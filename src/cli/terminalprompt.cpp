@@ -52,8 +52,9 @@ std::optional<QByteArray> readHidden(int fd) {
 std::optional<QByteArray> promptManufacturerCode(const QString& deviceVersion) {
     const int fd = open("/dev/tty", O_RDWR | O_NOCTTY);
     if (fd < 0) {
-        std::fprintf(stderr, "nz330-cli: the transmitter (version %s) needs the manufacturer "
-                             "code; give it with --manufacturer-code\n",
+        std::fprintf(stderr,
+                     "nz330-cli: the transmitter (version %s) needs the manufacturer "
+                     "code; give it with --manufacturer-code\n",
                      qPrintable(deviceVersion));
         return std::nullopt;
     }

@@ -103,7 +103,8 @@ std::optional<PortChoice> parsePort(const QString& port) {
     }
     if (port.isEmpty())
         return std::nullopt;
-    return PortChoice{QStringLiteral("COM1"), QDir::cleanPath(QDir::current().absoluteFilePath(port))};
+    return PortChoice{QStringLiteral("COM1"),
+                      QDir::cleanPath(QDir::current().absoluteFilePath(port))};
 }
 
 int runWrite(const CliArguments& args) {

@@ -30,7 +30,9 @@ struct WriteRig : VirtualRig {
     QList<qint64> messageTimes;
 };
 
-QByteArray packet(const char* hex) { return hexBytes(hex); }
+QByteArray packet(const char* hex) {
+    return hexBytes(hex);
+}
 QByteArray frequencyPacket(int channel) {
     QByteArray p = packet("18 42 00 88 00 04 00 00 5C 00");
     p[9] = char(InvertByte(channel * 16));
@@ -191,8 +193,7 @@ TEST(FullWrite, ValuesTheInstallerCannotSeeAreCheckedBeforeAnythingIsSent) {
          "Wpisz wartość z zakresu od 0 do 8191 !",
          [](Tool& t) { EXPECT_EQ(t.dec.Nr_nad_dec.text(), "0000"); }},
         {"test hours from a file", [](Tool& t) { t.dec.Czash_test_dec.setText("64"); },
-         "Wartość maksymalna - 63!",
-         [](Tool& t) { EXPECT_EQ(t.dec.Czash_test_dec.text(), "63"); }},
+         "Wartość maksymalna - 63!", [](Tool& t) { EXPECT_EQ(t.dec.Czash_test_dec.text(), "63"); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -11,9 +11,8 @@ const QString kNoCommunication =
     QStringLiteral("                        Brak komunikacji z NZ330 !!!\r\r\n"
                    "Sprawdź połączenie i ustaw nadajnik w tryb programowania !");
 const QString kBadReply = QStringLiteral("              Błąd odpowiedzi z NZ330 !!!");
-const QString kWrongSeries =
-    QStringLiteral("Program do ustawiania nadajników \"serii S i K\"\r\n"
-                   "      o numerach seryjnych od \"9XXXXX\"");
+const QString kWrongSeries = QStringLiteral("Program do ustawiania nadajników \"serii S i K\"\r\n"
+                                            "      o numerach seryjnych od \"9XXXXX\"");
 
 struct SessionRig : VirtualRig {
     explicit SessionRig(sim::TransmitterConfig config = {})
@@ -72,7 +71,9 @@ TEST(Init, FailureRows) {
 
 TEST(Init, ReplyTextSkipsZeroBytesAmongTheFirstFour) {
     sim::TransmitterConfig config;
-    config.version = QByteArray("S\0" "12", 4); // values 83, 0, 49, 50
+    config.version = QByteArray("S\0"
+                                "12",
+                                4); // values 83, 0, 49, 50
     SessionRig rig(config);
     rig.openPort();
     EXPECT_EQ(rig.session.Init(kOperatorSession), kAccessGranted);
@@ -84,8 +85,8 @@ TEST(Init, StatusTextsFollowTheExchange) {
     SessionRig rig;
     rig.openPort();
     rig.session.Init(kOperatorSession);
-    EXPECT_EQ(rig.ui.statusLog, (QStringList{"0:Sprawdzenie wersji ...", "2:S1", "0:",
-                                             "0:Weryfikacja uprawnień...", "0:"}));
+    EXPECT_EQ(rig.ui.statusLog, (QStringList{"0:Sprawdzenie wersji ...", "2:S1",
+                                             "0:", "0:Weryfikacja uprawnień...", "0:"}));
 }
 
 TEST(Init, NoReplyLeavesTheVersionPanelAlone) {

@@ -1,6 +1,6 @@
-#include "virtualrig.h"
 #include "link/wirecoding.h"
 #include "sim/transmittermodel.h"
+#include "virtualrig.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,6 @@ using nz330::sim::TransmitterConfig;
 using nz330::sim::TransmitterModel;
 
 namespace {
-
 
 QByteArray bytes(std::initializer_list<int> values) {
     QByteArray out;

@@ -1,6 +1,6 @@
-#include "virtualrig.h"
 #include "link/wirecoding.h"
 #include "sim/virtualport.h"
+#include "virtualrig.h"
 
 #include <gtest/gtest.h>
 

@@ -19,8 +19,8 @@ int suffixNumber(const QString& name, QLatin1String prefix) {
         return -1;
     bool ok = false;
     const int number = name.mid(prefix.size()).toInt(&ok);
-    const bool digitsOnly = std::all_of(name.begin() + prefix.size(), name.end(),
-                                        [](QChar c) { return c.isDigit(); });
+    const bool digitsOnly =
+        std::all_of(name.begin() + prefix.size(), name.end(), [](QChar c) { return c.isDigit(); });
     return ok && digitsOnly ? number : -1;
 }
 
@@ -99,8 +99,8 @@ QList<SerialDevice> systemSerialDevices(const QString& serialDir, const QString&
     const QMap<QString, QString> byId = linksByTarget(serialDir + QStringLiteral("/by-id"));
     const QMap<QString, QString> byPath = linksByTarget(serialDir + QStringLiteral("/by-path"));
     QList<SerialDevice> devices;
-    const QStringList names = QDir(sysTtyDir).entryList(QDir::AllEntries | QDir::System |
-                                                        QDir::NoDotAndDotDot, QDir::Name);
+    const QStringList names = QDir(sysTtyDir).entryList(
+        QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString& name : names) {
         const bool builtIn = builtInNumber(name) >= 0;
         const bool adapter = isAdapter(name);

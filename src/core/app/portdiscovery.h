@@ -42,8 +42,9 @@ struct SerialDevice {
 
 /// The machine's serial devices: ttyS*, ttyUSB* and ttyACM*, with their by-id (or by-path)
 /// names looked up under serialDir; the devices are read from sysTtyDir (sysfs).
-QList<SerialDevice> systemSerialDevices(const QString& serialDir = QStringLiteral("/dev/serial"),
-                                        const QString& sysTtyDir = QStringLiteral("/sys/class/tty"));
+QList<SerialDevice>
+systemSerialDevices(const QString& serialDir = QStringLiteral("/dev/serial"),
+                    const QString& sysTtyDir = QStringLiteral("/sys/class/tty"));
 
 /// COM numbers given to adapters before (stable id -> number), kept in a small text file of
 /// "number<TAB>stable id" lines.

@@ -11,9 +11,8 @@ const QString kNoCommunication =
     QStringLiteral("                        Brak komunikacji z NZ330 !!!\r\r\n"
                    "Sprawdź połączenie i ustaw nadajnik w tryb programowania !");
 const QString kBadReply = QStringLiteral("              Błąd odpowiedzi z NZ330 !!!");
-const QString kWrongSeries =
-    QStringLiteral("Program do ustawiania nadajników \"serii S i K\"\r\n"
-                   "      o numerach seryjnych od \"9XXXXX\"");
+const QString kWrongSeries = QStringLiteral("Program do ustawiania nadajników \"serii S i K\"\r\n"
+                                            "      o numerach seryjnych od \"9XXXXX\"");
 const QString kCheckingVersion = QStringLiteral("Sprawdzenie wersji ...");
 const QString kVerifyingOperator = QStringLiteral("Weryfikacja uprawnień...");
 const QString kVerifyingManufacturer = QStringLiteral("Weryfikacja zabezpieczeń ...");

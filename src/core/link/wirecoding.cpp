@@ -7,7 +7,8 @@ namespace nz330 {
 namespace {
 
 [[noreturn]] void notAnInteger(const QString& text) {
-    throw ConversionError(QStringLiteral("'%1' is not a valid integer value").arg(text).toStdString());
+    throw ConversionError(
+        QStringLiteral("'%1' is not a valid integer value").arg(text).toStdString());
 }
 
 } // namespace

@@ -11,7 +11,8 @@ inline const QString kWindowCaption =
 
 /// The caption after a settings file was saved or loaded: the file's name without directory.
 inline QString captionWithFile(const QString& path) {
-    return kWindowCaption + QStringLiteral(" - (") + QFileInfo(path).fileName() + QStringLiteral(")");
+    return kWindowCaption + QStringLiteral(" - (") + QFileInfo(path).fileName() +
+           QStringLiteral(")");
 }
 
 } // namespace nz330
