@@ -15,7 +15,6 @@ namespace {
 
 constexpr double kNominalMs = 2520 + 2500 + 4 * (2520 + 2500) + (2520 + 2500);
 constexpr double kTarget = 1.02;
-const QString kProgrammed = QStringLiteral("Parametry pracy NZ330 zaprogramowane poprawnie !!!");
 
 } // namespace
 
@@ -46,7 +45,7 @@ int main(int argc, char** argv) {
         const double ms = wall.nsecsElapsed() / 1e6;
         const double ratio = ms / kNominalMs;
         std::printf("run %d: %.1f ms, ratio %.4f\n", i + 1, ms, ratio);
-        if (ui.messages != QStringList{kProgrammed})
+        if (ui.messages != QStringList{nz330::kProgrammedMessage})
             return 2;
         worst = std::max(worst, ratio);
     }

@@ -21,8 +21,6 @@
 namespace nz330::cli {
 namespace {
 
-const QString kProgrammed = QStringLiteral("Parametry pracy NZ330 zaprogramowane poprawnie !!!");
-
 /// The terminal during a write: messages as the other commands print them, the progress bar
 /// drawn on stderr, the manufacturer code from the option or asked for without echo.
 class WriteSurface : public CliSurface {
@@ -32,7 +30,7 @@ public:
     void showMessage(const QString& text) override {
         endBar();
         CliSurface::showMessage(text);
-        if (text == kProgrammed)
+        if (text == kProgrammedMessage)
             programmed = true;
     }
     void showMessageWithDetail(const QString& text, const QString& detail) override {

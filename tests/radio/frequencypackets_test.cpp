@@ -1,40 +1,12 @@
 #include "link/wirecoding.h"
 #include "radio/frequencypackets.h"
+#include "recordingport.h"
 #include "recordingsurface.h"
 
 #include <gtest/gtest.h>
 
 namespace nz330 {
 namespace {
-
-/// Records what is written; nothing ever answers.
-class WritesOnlyPort : public SerialPort {
-public:
-    QList<QByteArray> writes;
-    void setPortNumber(int number) override { number_ = number; }
-    int portNumber() const override { return number_; }
-    bool open() override { return open_ = true; }
-    void close() override { open_ = false; }
-    bool isOpen() const override { return open_; }
-    void sendText(const QByteArray& text) override { writes << text; }
-    QByteArray receiveText() override { return {}; }
-    void clearTransmitBuffer() override {}
-    void setDtr(bool) override {}
-    void setRts(bool) override {}
-    bool dtr() const override { return false; }
-    bool rts() const override { return false; }
-
-private:
-    int number_ = 1;
-    bool open_ = true;
-};
-
-class StillClock : public Clock {
-public:
-    void sleep(int) override {}
-    void processEvents() override {}
-    qint64 nowMs() const override { return 0; }
-};
 
 Packet wire(std::initializer_list<int> bytes) {
     Packet packet{};
@@ -69,7 +41,7 @@ TEST(FrequencyPacket, ChannelsDifferOnlyInTheLastByte) {
 }
 
 TEST(FrequencyPacket, RefusedTextLeavesTxPacketAndLineUntouched) {
-    WritesOnlyPort port;
+    RecordingPort port;
     StillClock clock;
     RecordingSurface ui;
     Link link(port, clock, ui);
@@ -80,7 +52,7 @@ TEST(FrequencyPacket, RefusedTextLeavesTxPacketAndLineUntouched) {
 }
 
 TEST(FrequencyPacket, SentAsTenOneCharacterTextsAndKeptForTheEcho) {
-    WritesOnlyPort port;
+    RecordingPort port;
     StillClock clock;
     RecordingSurface ui;
     Link link(port, clock, ui);
@@ -104,7 +76,7 @@ TEST(PinPacket, CommandAndMirroredCharacters) {
 }
 
 TEST(PinPacket, PrgCzestSendsIt) {
-    WritesOnlyPort port;
+    RecordingPort port;
     StillClock clock;
     RecordingSurface ui;
     Link link(port, clock, ui);

@@ -1,3 +1,4 @@
+#include "recordingport.h"
 #include "systems/lars_decimal/larsdecimal.h"
 
 #include "link/wirecoding.h"
@@ -263,39 +264,15 @@ TEST_F(LarsDecimal, FieldThatIsNotANumberStopsEncoding) {
     EXPECT_THROW(model.packetValues(), ConversionError);
 }
 
-class SentTextPort : public SerialPort {
-public:
-    QList<QByteArray> sent;
-    void setPortNumber(int) override {}
-    int portNumber() const override { return 1; }
-    bool open() override { return true; }
-    void close() override {}
-    bool isOpen() const override { return true; }
-    void sendText(const QByteArray& text) override { sent << text; }
-    QByteArray receiveText() override { return {}; }
-    void clearTransmitBuffer() override {}
-    void setDtr(bool) override {}
-    void setRts(bool) override {}
-    bool dtr() const override { return true; }
-    bool rts() const override { return false; }
-};
-
-class StillClock : public Clock {
-public:
-    void sleep(int) override {}
-    void processEvents() override {}
-    qint64 nowMs() const override { return 0; }
-};
-
 TEST_F(LarsDecimal, PrzepisDecSendsTheWireFormOneCharacterAtATime) {
-    SentTextPort port;
+    RecordingPort port;
     StillClock clock;
     Link link(port, clock, ui);
     model.Przepis_dec(link);
     EXPECT_EQ(ui.status[0], QStringLiteral("Programowanie parametrów..."));
     EXPECT_EQ(packetHex(link.TxPacket), QByteArray("01 FF 1D CA 20 0C 50 10 01 14"));
     QByteArray line;
-    for (const QByteArray& text : port.sent) {
+    for (const QByteArray& text : port.writes) {
         EXPECT_EQ(text.size(), 1);
         line += text;
     }
@@ -303,12 +280,12 @@ TEST_F(LarsDecimal, PrzepisDecSendsTheWireFormOneCharacterAtATime) {
 }
 
 TEST_F(LarsDecimal, PrzepisDecSendsNothingWhenAFieldIsNotANumber) {
-    SentTextPort port;
+    RecordingPort port;
     StillClock clock;
     Link link(port, clock, ui);
     model.Licz_alarm_dec.setText(QString());
     EXPECT_THROW(model.Przepis_dec(link), ConversionError);
-    EXPECT_TRUE(port.sent.isEmpty());
+    EXPECT_TRUE(port.writes.isEmpty());
     EXPECT_EQ(link.TxPacket, Packet{});
 }
 

@@ -7,7 +7,6 @@ namespace nz330 {
 
 namespace {
 
-const QString kProgrammed = QStringLiteral("Parametry pracy NZ330 zaprogramowane poprawnie !!!");
 const QString kProgrammingError = QStringLiteral("Wystapił błąd w trakcie programowania !!!");
 const QString kWrongCode = QStringLiteral("Podano nieprawidłowy kod !!!");
 const QString kProtected = QStringLiteral("Nadajnik zabezpieczony kodem !!!");
@@ -45,7 +44,7 @@ void Tool::Button2Click() {
         ui_.setStatusText(0, QString());
         if (ok) {
             ui_.setProgress(32);
-            ui_.showMessage(kProgrammed);
+            ui_.showMessage(kProgrammedMessage);
         } else {
             ui_.showMessage(kProgrammingError);
         }

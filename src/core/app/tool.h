@@ -10,6 +10,10 @@
 
 namespace nz330 {
 
+/// What a parameter write reports when the transmitter echoed the packet.
+inline const QString kProgrammedMessage =
+    QStringLiteral("Parametry pracy NZ330 zaprogramowane poprawnie !!!");
+
 /// Items of the system selector (ComboBox1).
 enum SystemIndex { kLarsDecimal = 0, kLarsOctal = 1, kMilcolD = 2 };
 

@@ -235,23 +235,18 @@ bool MaskedField::isComplete() const {
 }
 
 int MaskedField::subscribe(std::function<void()> listener) {
-    listeners_[nextListener_] = std::move(listener);
-    return nextListener_++;
+    return listeners_.subscribe(std::move(listener));
 }
 
 void MaskedField::unsubscribe(int id) {
-    listeners_.erase(id);
+    listeners_.unsubscribe(id);
 }
 
 void MaskedField::replaceDisplay(const QString& display) {
     if (display == display_)
         return;
     display_ = display;
-    // A listener may change the field again (a check resetting it) or unsubscribe others.
-    const auto copy = listeners_;
-    for (const auto& [id, listener] : copy)
-        if (listeners_.count(id))
-            listener();
+    listeners_.notify();
 }
 
 } // namespace nz330

@@ -8,6 +8,27 @@
 
 namespace nz330 {
 
+/// Change listeners of a field or a value. A listener may change the value again (a check
+/// resetting it) or unsubscribe others while it runs; an unsubscribed one is not called.
+class Listeners {
+public:
+    int subscribe(std::function<void()> listener) {
+        listeners_[next_] = std::move(listener);
+        return next_++;
+    }
+    void unsubscribe(int id) { listeners_.erase(id); }
+    void notify() const {
+        const auto copy = listeners_;
+        for (const auto& [id, listener] : copy)
+            if (listeners_.count(id))
+                listener();
+    }
+
+private:
+    std::map<int, std::function<void()>> listeners_;
+    int next_ = 0;
+};
+
 /// An edit mask in the toolkit's notation, e.g. "000.0000;1;_" or ">A;1;_".
 ///   0 required digit, 9 optional digit, L required letter, l optional letter,
 ///   A required letter or digit, a optional letter or digit, > upper-cases what follows,
@@ -106,8 +127,7 @@ private:
     QString defaultText_;
     QString hint_;
     QString display_;
-    std::map<int, std::function<void()>> listeners_;
-    int nextListener_ = 0;
+    Listeners listeners_;
 };
 
 /// A value with change notification: a check box's state, a radio group's item index.
@@ -123,26 +143,20 @@ public:
         if (value == value_)
             return;
         value_ = value;
-        // Listeners may set the value again or unsubscribe others while being notified.
-        const auto copy = listeners_;
-        for (const auto& [id, listener] : copy)
-            if (listeners_.count(id))
-                listener();
+        listeners_.notify();
     }
     Observable& operator=(T value) {
         set(value);
         return *this;
     }
     int subscribe(std::function<void()> listener) {
-        listeners_[next_] = std::move(listener);
-        return next_++;
+        return listeners_.subscribe(std::move(listener));
     }
-    void unsubscribe(int id) { listeners_.erase(id); }
+    void unsubscribe(int id) { listeners_.unsubscribe(id); }
 
 private:
     T value_;
-    std::map<int, std::function<void()>> listeners_;
-    int next_ = 0;
+    Listeners listeners_;
 };
 
 /// A check box of a parameter panel.
