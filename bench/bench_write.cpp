@@ -41,11 +41,11 @@ int main(int argc, char** argv) {
         ui.messages.clear();
         QElapsedTimer wall;
         wall.start();
-        tool.Button25Click(QStringLiteral("COM1"));
+        const nz330::WriteResult result = tool.Button25Click(QStringLiteral("COM1"));
         const double ms = wall.nsecsElapsed() / 1e6;
         const double ratio = ms / kNominalMs;
         std::printf("run %d: %.1f ms, ratio %.4f\n", i + 1, ms, ratio);
-        if (ui.messages != QStringList{nz330::kProgrammedMessage})
+        if (result.outcome != nz330::Outcome::Programmed)
             return 2;
         worst = std::max(worst, ratio);
     }

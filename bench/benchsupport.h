@@ -4,7 +4,7 @@
 // nz330-sim started on a pseudo-terminal.
 
 #include "link/settings.h"
-#include "link/usersurface.h"
+#include "ui/usersurface.h"
 
 #include <QProcess>
 #include <QStringList>

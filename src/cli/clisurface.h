@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/usersurface.h"
+#include "ui/usersurface.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,30 +1,25 @@
 // nz330-cli encode FILE: the parameter packet(s) a write of the settings file would send.
 
-#include "clisurface.h"
 #include "command.h"
-#include "offlinetool.h"
+#include "offlinesettings.h"
 #include "output.h"
-#include "settingsfiles.h"
 
+#include "app/prewritecheck.h"
 #include "link/wirecoding.h"
 
 namespace nz330::cli {
 namespace {
 
 int runEncode(const CliArguments& args) {
-    CliSurface ui;
-    OfflineTool offline(ui);
-    Tool& tool = offline.tool;
-    const SettingsSystem* system = loadSettingsFile(args.positional.first(), tool);
-    if (!system)
+    OfflineSettings settings;
+    if (!settings.load(args.positional.first()))
         return kFailed;
     // The same checks a write makes before it sends anything; a write would stop here.
-    tool.ComboBox1 = system->systemIndex;
-    if (!tool.checkBeforeWrite())
+    if (!checkBeforeWrite(settings.Fx, settings.parameters.get(), settings.ui))
         return kFailed;
     std::vector<Packet> packets;
     try {
-        packets = system->parameterPackets(tool);
+        packets = settings.parameters->packets();
     } catch (const ConversionError& error) {
         printError(QStringLiteral("nz330-cli: a field does not read as a number: %1")
                        .arg(QString::fromStdString(error.what())));

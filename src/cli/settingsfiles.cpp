@@ -7,25 +7,14 @@
 
 namespace nz330::cli {
 
-const std::vector<SettingsSystem>& settingsSystems() {
-    // One line per system; ".okt", ".vis", ".nok", ".mul" join here with their functions.
-    static const std::vector<SettingsSystem> systems = {
-        {QStringLiteral("dec"), kLarsDecimal, &loadLarsDecimal, &larsDecimalPackets,
-         &larsDecimalPanel},
-    };
-    return systems;
-}
-
-const SettingsSystem* loadSettingsFile(const QString& path, Tool& tool) {
+const SystemEntry* settingsSystemOf(const QString& path) {
     const QFileInfo info(path);
-    const SettingsSystem* system = nullptr;
-    QStringList known;
-    for (const SettingsSystem& candidate : settingsSystems()) {
-        known << QLatin1Char('.') + candidate.extension;
-        if (info.suffix().compare(candidate.extension, Qt::CaseInsensitive) == 0)
-            system = &candidate;
-    }
-    if (!system) {
+    const SystemEntry* system = systemForExtension(info.suffix());
+    if (!system || !system->isBuilt()) {
+        QStringList known;
+        for (const SystemEntry& candidate : systemRegistry())
+            if (candidate.isBuilt())
+                known << QLatin1Char('.') + candidate.extension;
         printError(QStringLiteral("nz330-cli: %1: unknown settings file type (known: %2)")
                        .arg(path, known.join(QStringLiteral(", "))));
         return nullptr;
@@ -44,12 +33,15 @@ const SettingsSystem* loadSettingsFile(const QString& path, Tool& tool) {
         printError(QStringLiteral("nz330-cli: %1: cannot read: %2").arg(path, file.errorString()));
         return nullptr;
     }
-    file.close();
-    if (!system->load(path, tool)) {
-        printError(QStringLiteral("nz330-cli: %1: cannot read").arg(path));
-        return nullptr;
-    }
     return system;
+}
+
+bool loadSettingsFile(const QString& path, ParameterSet& parameters, MaskedField& Fx,
+                      UserSurface& ui) {
+    if (parameters.load(path, Fx, ui))
+        return true;
+    printError(QStringLiteral("nz330-cli: %1: cannot read").arg(path));
+    return false;
 }
 
 } // namespace nz330::cli

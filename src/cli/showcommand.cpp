@@ -1,23 +1,19 @@
 // nz330-cli show FILE: the parameter set of a settings file as its panel shows it.
 
-#include "clisurface.h"
 #include "command.h"
-#include "offlinetool.h"
+#include "offlinesettings.h"
 #include "output.h"
-#include "settingsfiles.h"
 
 namespace nz330::cli {
 namespace {
 
 int runShow(const CliArguments& args) {
-    CliSurface ui;
-    OfflineTool offline(ui);
-    const SettingsSystem* system = loadSettingsFile(args.positional.first(), offline.tool);
-    if (!system)
+    OfflineSettings settings;
+    if (!settings.load(args.positional.first()))
         return kFailed;
-    for (const QString& line : system->panelLines(offline.tool))
+    for (const QString& line : settings.parameters->panelLines())
         printLine(line);
-    printLine(QStringLiteral("Częstotliwość: %1 MHz").arg(offline.tool.Fx.displayText()));
+    printLine(QStringLiteral("Częstotliwość: %1 MHz").arg(settings.Fx.displayText()));
     return kOk;
 }
 

@@ -3,9 +3,15 @@
 #include <QString>
 
 #include <cstdio>
+
+#ifdef Q_OS_WIN
+#include <conio.h>
+#include <io.h>
+#else
 #include <fcntl.h>
 #include <termios.h>
 #include <unistd.h>
+#endif
 
 namespace nz330::cli {
 
@@ -20,6 +26,44 @@ bool isCode(const QByteArray& text) {
     }
     return true;
 }
+
+QString promptText(const QString& deviceVersion) {
+    return QStringLiteral("Wprowadź kod producenta (PIN2) dla wersji: %1 (4 znaki): ")
+        .arg(deviceVersion);
+}
+
+const char kNoTerminal[] = "nz330-cli: the transmitter (version %s) needs the manufacturer "
+                           "code; give it with --manufacturer-code\n";
+const char kNotACode[] = "4 litery lub cyfry.\n";
+
+} // namespace
+
+#ifdef Q_OS_WIN
+
+// The console: typed characters are read without echo.
+std::optional<QByteArray> promptManufacturerCode(const QString& deviceVersion) {
+    if (!_isatty(_fileno(stdin))) {
+        std::fprintf(stderr, kNoTerminal, qPrintable(deviceVersion));
+        return std::nullopt;
+    }
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        std::fputws(reinterpret_cast<const wchar_t*>(promptText(deviceVersion).utf16()), stderr);
+        QByteArray line;
+        for (wint_t c = _getwch(); c != L'\r' && c != L'\n' && c != WEOF; c = _getwch())
+            line += char(c);
+        std::fputs("\n", stderr);
+        if (line.isEmpty())
+            return std::nullopt;
+        if (isCode(line))
+            return line;
+        std::fputs(kNotACode, stderr);
+    }
+    return std::nullopt;
+}
+
+#else
+
+namespace {
 
 /// Reads one line from fd with echo switched off (restored afterwards).
 std::optional<QByteArray> readHidden(int fd) {
@@ -52,18 +96,12 @@ std::optional<QByteArray> readHidden(int fd) {
 std::optional<QByteArray> promptManufacturerCode(const QString& deviceVersion) {
     const int fd = open("/dev/tty", O_RDWR | O_NOCTTY);
     if (fd < 0) {
-        std::fprintf(stderr,
-                     "nz330-cli: the transmitter (version %s) needs the manufacturer "
-                     "code; give it with --manufacturer-code\n",
-                     qPrintable(deviceVersion));
+        std::fprintf(stderr, kNoTerminal, qPrintable(deviceVersion));
         return std::nullopt;
     }
     std::optional<QByteArray> result;
     for (int attempt = 0; attempt < 3 && !result; ++attempt) {
-        const QByteArray prompt =
-            QStringLiteral("Wprowadź kod producenta (PIN2) dla wersji: %1 (4 znaki): ")
-                .arg(deviceVersion)
-                .toUtf8();
+        const QByteArray prompt = promptText(deviceVersion).toUtf8();
         [[maybe_unused]] auto written = write(fd, prompt.constData(), size_t(prompt.size()));
         const std::optional<QByteArray> line = readHidden(fd);
         written = write(fd, "\n", 1);
@@ -72,10 +110,12 @@ std::optional<QByteArray> promptManufacturerCode(const QString& deviceVersion) {
         if (isCode(*line))
             result = *line;
         else
-            written = write(fd, "4 litery lub cyfry.\n", 20);
+            written = write(fd, kNotACode, sizeof kNotACode - 1);
     }
     close(fd);
     return result;
 }
+
+#endif
 
 } // namespace nz330::cli

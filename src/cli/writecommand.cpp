@@ -25,13 +25,9 @@ namespace {
 /// drawn on stderr, the manufacturer code from the option or asked for without echo.
 class WriteSurface : public CliSurface {
 public:
-    bool programmed = false;
-
     void showMessage(const QString& text) override {
         endBar();
         CliSurface::showMessage(text);
-        if (text == kProgrammedMessage)
-            programmed = true;
     }
     void showMessageWithDetail(const QString& text, const QString& detail) override {
         showMessage(text);
@@ -87,7 +83,7 @@ private:
 
 /// "COM" + number as the window lists it, or a device path that becomes a port of its own.
 struct PortChoice {
-    QString item;
+    QString item;       // set for a COM item
     QString devicePath; // set for a device path given directly
 };
 
@@ -101,8 +97,7 @@ std::optional<PortChoice> parsePort(const QString& port) {
     }
     if (port.isEmpty())
         return std::nullopt;
-    return PortChoice{QStringLiteral("COM1"),
-                      QDir::cleanPath(QDir::current().absoluteFilePath(port))};
+    return PortChoice{{}, QDir::cleanPath(QDir::current().absoluteFilePath(port))};
 }
 
 int runWrite(const CliArguments& args) {
@@ -136,18 +131,30 @@ int runWrite(const CliArguments& args) {
     OverridingCodes codes(settings, manufacturer);
     Tool tool(port, clock, ui, codes);
 
-    const SettingsSystem* system = loadSettingsFile(args.positional.first(), tool);
+    const QString path = args.positional.first();
+    const SystemEntry* system = settingsSystemOf(path);
     if (!system)
         return kFailed;
-    tool.ComboBox1 = system->systemIndex;
+    if (!system->selectorIndex) {
+        printError(QStringLiteral("nz330-cli: %1: the full write does not program this system "
+                                  "(its menu item is disabled)")
+                       .arg(path));
+        return kFailed;
+    }
+    if (!loadSettingsFile(path, *tool.parameters(*system), tool.Fx, ui))
+        return kFailed;
+    tool.ComboBox1 = *system->selectorIndex;
 
-    runGuarded(ui, [&] { tool.Button25Click(choice->item); });
+    WriteResult result;
+    const bool finished = runGuarded(ui, [&] {
+        result = choice->item.isEmpty() ? tool.fullWrite() : tool.Button25Click(choice->item);
+    });
     ui.endBar();
     port.clearTransmitBuffer();
     port.setDtr(false);
     port.setRts(false);
     port.close();
-    return ui.programmed ? kOk : kFailed;
+    return finished && result.outcome == Outcome::Programmed ? kOk : kFailed;
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 #include "app/errorhandler.h"
 #include "app/tool.h"
 #include "maskedlineedit.h"
-#include "systems/lars_decimal/decfile.h"
+#include "systems/lars_decimal/larsdecimal.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -15,11 +15,20 @@
 
 namespace nz330 {
 
-LarsDecimalPanel::LarsDecimalPanel(Tool& tool, FileDialogs& files, QString exeDir, QWidget* parent)
-    : QGroupBox(LarsDecimalModel::kPanelCaption, parent), tool_(tool), files_(files),
-      exeDir_(std::move(exeDir)) {
-    setObjectName(QStringLiteral("GroupBox2"));
+namespace {
 
+const PanelRegistration registration(
+    "lars_decimal", [](const SystemEntry& system, Tool& tool, FileDialogs& files,
+                       const QString& exeDir, QWidget* parent) -> SystemPanel* {
+        return new LarsDecimalPanel(system, tool, files, exeDir, parent);
+    });
+
+} // namespace
+
+LarsDecimalPanel::LarsDecimalPanel(const SystemEntry& system, Tool& tool, FileDialogs& files,
+                                   QString exeDir, QWidget* parent)
+    : SystemPanel(system, tool, files, std::move(exeDir), parent),
+      dec_(tool.model<LarsDecimalModel>()) {
     auto* right = new QVBoxLayout;
     right->addLayout(buildFields());
     right->addStretch();
@@ -29,45 +38,22 @@ LarsDecimalPanel::LarsDecimalPanel(Tool& tool, FileDialogs& files, QString exeDi
     layout->addSpacing(16);
     layout->addLayout(right);
 
-    auto hiddenButton = [this](const QString& name, const QString& caption, const QString& hint) {
-        auto* button = new QPushButton(caption, this);
-        button->setObjectName(name);
-        button->setToolTip(hint);
-        button->hide();
-        return button;
-    };
-    Button2 = hiddenButton(QStringLiteral("Button2"), QStringLiteral("Programuj"),
-                           QStringLiteral("Programowanie nadajnika"));
-    QFont bold = Button2->font();
-    bold.setBold(true);
-    Button2->setFont(bold);
-    Button17 = hiddenButton(QStringLiteral("Button17"), QStringLiteral("Załaduj"),
-                            QStringLiteral("Ładowanie ustawień zapisanych w pliku"));
-    Button18 = hiddenButton(QStringLiteral("Button18"), QStringLiteral("Zapisz"),
-                            QStringLiteral("Zapis ustawień do pliku"));
-    connect(Button2, &QPushButton::clicked, this, &LarsDecimalPanel::Button2Click);
-    connect(Button17, &QPushButton::clicked, this, &LarsDecimalPanel::Button17Click);
-    connect(Button18, &QPushButton::clicked, this, &LarsDecimalPanel::Button18Click);
-}
-
-LarsDecimalPanel::~LarsDecimalPanel() {
-    for (auto& undo : unbind_)
-        undo();
+    addHiddenButtons(QStringLiteral("Button2"), QStringLiteral("Button17"),
+                     QStringLiteral("Button18"));
 }
 
 QGridLayout* LarsDecimalPanel::buildFields() {
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(6);
-    LarsDecimalModel& dec = tool_.dec;
+    LarsDecimalModel& dec = dec_;
     int row = -1;
     int column = 1;
     for (MaskedField* field : dec.fields()) {
-        const QString caption = LarsDecimalModel::labelFor(field->name());
         // A field without a label of its own continues the row before (hours, then quarters).
-        if (!caption.isEmpty() || row < 0) {
+        if (!dec.continuesRow(*field) || row < 0) {
             ++row;
             column = 1;
-            grid->addWidget(new QLabel(caption, this), row, 0);
+            grid->addWidget(new QLabel(dec.fieldLabel(*field), this), row, 0);
         }
         auto* edit = new MaskedLineEdit(*field, this);
         const int chars = qMax(field->mask().length(), 1);
@@ -90,7 +76,7 @@ QGridLayout* LarsDecimalPanel::buildFields() {
         box->setChecked(model.get());
         connect(box, &QCheckBox::toggled, this, [&model](bool on) { model.set(on); });
         const int id = model.subscribe([box, &model] { box->setChecked(model.get()); });
-        unbind_.push_back([&model, id] { model.unsubscribe(id); });
+        unbindLater([&model, id] { model.unsubscribe(id); });
         grid->addWidget(box, ++row, 0, 1, 5, Qt::AlignLeft);
     };
     checkBox(dec.Alarm_zas_akt_dec, QStringLiteral("Alarm_zas_akt_dec"));
@@ -110,10 +96,10 @@ QWidget* LarsDecimalPanel::buildInputs() {
     for (int i = 0; i < 8; ++i) {
         grid->addWidget(new QLabel(LarsDecimalModel::inputRowLabel(i + 1), inputs), i + 2, 0);
         grid->addWidget(
-            choiceGroup(tool_.dec.Wej_dec[size_t(i)], QStringLiteral("Wej%1_dec").arg(i + 1)),
+            choiceGroup(dec_.Wej_dec[size_t(i)], QStringLiteral("Wej%1_dec").arg(i + 1)),
             i + 2, 1);
         grid->addWidget(
-            choiceGroup(tool_.dec.WejAB_dec[size_t(i)], QStringLiteral("Wej%1AB_dec").arg(i + 1)),
+            choiceGroup(dec_.WejAB_dec[size_t(i)], QStringLiteral("Wej%1AB_dec").arg(i + 1)),
             i + 2, 2);
     }
     grid->setRowStretch(10, 1);
@@ -148,35 +134,8 @@ QWidget* LarsDecimalPanel::choiceGroup(RadioGroup& model, const QString& name) {
     show();
     connect(group, &QButtonGroup::idClicked, this, [&model](int id) { model.set(id); });
     const int id = model.subscribe(show);
-    unbind_.push_back([&model, id] { model.unsubscribe(id); });
+    unbindLater([&model, id] { model.unsubscribe(id); });
     return frame;
-}
-
-FileDialogRequest LarsDecimalPanel::request(const QString& fileName) const {
-    return FileDialogRequest{exeDir_, fileName, kFilter, kSuffix};
-}
-
-void LarsDecimalPanel::loadOpenFile() {
-    runGuarded(tool_.ui(), [this] { Odczyt_dec(openFileName_, tool_.dec, tool_.Fx, tool_.ui()); });
-}
-
-void LarsDecimalPanel::Button2Click() {
-    runGuarded(tool_.ui(), [this] { tool_.Button2Click(); });
-}
-
-void LarsDecimalPanel::Button17Click() {
-    if (const auto chosen = files_.getOpenFileName(request(openFileName_)))
-        openFileName_ = *chosen;
-    // A cancelled dialog reads the file named before.
-    loadOpenFile();
-}
-
-void LarsDecimalPanel::Button18Click() {
-    const auto chosen = files_.getSaveFileName(request(saveFileName_));
-    if (!chosen)
-        return;
-    saveFileName_ = *chosen;
-    runGuarded(tool_.ui(), [this] { Zapis_dec(saveFileName_, tool_.dec, tool_.Fx, tool_.ui()); });
 }
 
 } // namespace nz330

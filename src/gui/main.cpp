@@ -4,6 +4,7 @@
 #include "link/realclock.h"
 #include "link/settings.h"
 #include "shownreport.h"
+#include "systems/registry.h"
 #include "tform1.h"
 
 #include <QApplication>
@@ -48,7 +49,7 @@ int main(int argc, char** argv) {
 
     if (parser.isSet(screenshot)) {
         // The picture shows the panel the installer works in most.
-        window.LARSDecymalny1->trigger();
+        window.systemMenuItem(*nz330::systemAtSelectorIndex(nz330::kLarsDecimal))->trigger();
         const QString file = parser.value(screenshot);
         QTimer::singleShot(500, &window, [&window, file] {
             const bool saved = window.grab().save(file);

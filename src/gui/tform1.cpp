@@ -3,11 +3,12 @@
 #include "app/errorhandler.h"
 #include "app/portdiscovery.h"
 #include "app/tool.h"
-#include "larsdecimalpanel.h"
 #include "maskedlineedit.h"
 #include "panelstatusbar.h"
 #include "radio/frequency.h"
-#include "systems/common/caption.h"
+#include "systempanel.h"
+#include "systems/registry.h"
+#include "ui/caption.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -101,8 +102,8 @@ QWidget* TForm1::buildSystemRow() {
     Label3 = boldLabel(QStringLiteral("System:"), QStringLiteral("Label3"), row);
     ComboBox1 = new QComboBox(row);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->addItems({QStringLiteral("LARS Decymalny"), QStringLiteral("LARS Oktalny"),
-                         QStringLiteral("MILCOL D")});
+    for (int index = 0; const SystemEntry* system = systemAtSelectorIndex(index); ++index)
+        ComboBox1->addItem(system->selectorText);
     ComboBox1->setCurrentIndex(kLarsDecimal);
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TForm1::ComboBox1Change);
 
@@ -126,13 +127,14 @@ QWidget* TForm1::buildPanels() {
     auto* area = new QWidget(GroupBox9);
     auto* stack = new QGridLayout(area);
     stack->setContentsMargins(0, 0, 0, 0);
-    GroupBox1 = emptyPanel(QStringLiteral("GroupBox1"), QStringLiteral("OKTALNY"), area);
-    GroupBox2 = new LarsDecimalPanel(*tool_, services_.files, services_.exeDir, area);
-    GroupBox3 = emptyPanel(QStringLiteral("GroupBox3"), QStringLiteral("MILCOL D"), area);
+    for (const SystemEntry& system : systemRegistry()) {
+        SystemPanel* panel =
+            createSystemPanel(system, *tool_, services_.files, services_.exeDir, area);
+        panel->showThisPanel = [this, panel] { showOnly(panel); };
+        systemPanels_.push_back(panel);
+    }
     GroupBox4 = emptyPanel(QStringLiteral("GroupBox4"),
                            QStringLiteral("Wybór częstotliwości pracy nadajnika NZ330"), area);
-    GroupBox5 = emptyPanel(QStringLiteral("GroupBox5"), QStringLiteral("Centurion NR4-k3"), area);
-    GroupBox6 = emptyPanel(QStringLiteral("GroupBox6"), QStringLiteral("Centurion MULTI"), area);
     GroupBox7 = buildPortPanel();
     GroupBox7->setParent(area);
     GroupBox8 = emptyPanel(
@@ -232,8 +234,27 @@ void TForm1::buildStatusBar() {
     postep->hide();
 }
 
-std::array<QGroupBox*, 8> TForm1::panels() const {
-    return {GroupBox1, GroupBox2, GroupBox3, GroupBox4, GroupBox5, GroupBox6, GroupBox7, GroupBox8};
+QList<QGroupBox*> TForm1::panels() const {
+    QList<QGroupBox*> all{GroupBox4, GroupBox7, GroupBox8};
+    all.append(QList<QGroupBox*>(systemPanels_.begin(), systemPanels_.end()));
+    std::sort(all.begin(), all.end(), [](const QGroupBox* a, const QGroupBox* b) {
+        return a->objectName() < b->objectName();
+    });
+    return all;
+}
+
+SystemPanel* TForm1::systemPanel(const SystemEntry& system) const {
+    for (SystemPanel* panel : systemPanels_)
+        if (&panel->system() == &system)
+            return panel;
+    return nullptr;
+}
+
+QAction* TForm1::systemMenuItem(const SystemEntry& system) const {
+    for (QAction* item : systemMenuItems_)
+        if (item->objectName() == system.menuItemName)
+            return item;
+    return nullptr;
 }
 
 void TForm1::showOnly(QGroupBox* panel) {
@@ -250,9 +271,11 @@ void TForm1::FormCreate() {
     showPortDevice();
     if (!services_.port.isOpen())
         setStatusText(3, QStringLiteral("COM: Close"));
-    // Reading the state file is still to come; its presence already brings up LARS decimal.
+    // Reading the state file is still to come; its presence already brings up the system
+    // selected at start.
     if (QFile::exists(services_.exeDir + QStringLiteral("/config.dat")))
-        LARSDecymalny1->trigger();
+        if (const SystemEntry* system = systemAtSelectorIndex(ComboBox1->currentIndex()))
+            systemMenuItem(*system)->trigger();
 }
 
 void TForm1::showEvent(QShowEvent* event) {

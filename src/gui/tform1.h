@@ -1,12 +1,13 @@
 #pragma once
 
 #include "dialogs.h"
-#include "link/usersurface.h"
+#include "ui/usersurface.h"
 
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QComboBox;
@@ -23,12 +24,13 @@ namespace nz330 {
 
 class AccessCodeSource;
 class Clock;
-class LarsDecimalPanel;
 class MaskedLineEdit;
 class PanelStatusBar;
 class PortDirectory;
 class SerialPort;
+class SystemPanel;
 class Tool;
+struct SystemEntry;
 
 /// What the main window works with; the programs give the real ones, tests their doubles.
 struct TForm1Services {
@@ -70,9 +72,6 @@ public:
     void FormShow();
     void FormClose();
     void ComboBox1Change();
-    void LARSDecymalny1Click();
-    void LarsOkltalny1Click();
-    void MILCOLD1Click();
     void Wybr1Click();
     void Programowanie1Click();
     void Opcje2Click();
@@ -90,6 +89,11 @@ public:
 
     /// The item chosen in Port; empty when the text typed there is not an item.
     QString selectedPortItem() const;
+
+    /// The panel of a registered system.
+    SystemPanel* systemPanel(const SystemEntry& system) const;
+    /// The item of the "Wybór systemu" menu that shows a system's panel.
+    QAction* systemMenuItem(const SystemEntry& system) const;
 
     static inline const QString kInformation = QStringLiteral(
         "      Radiowy Nadajnik Alarmowy\n\r\r    Program nadzorczy instalatora\n\r\r"
@@ -115,6 +119,9 @@ private:
 
     TForm1Services services_;
     std::unique_ptr<Tool> tool_;
+    /// The registered systems' panels and menu items, in registry order.
+    std::vector<SystemPanel*> systemPanels_;
+    std::vector<QAction*> systemMenuItems_;
     int progress_ = 0;
     bool shown_ = false;
     QPointer<QWidget> focusBeforeDisabling_;
@@ -129,12 +136,7 @@ public:
     MaskedLineEdit* Fx = nullptr;
     QLabel* Label153 = nullptr;
     QLineEdit* FPIN = nullptr;
-    QGroupBox* GroupBox1 = nullptr;
-    LarsDecimalPanel* GroupBox2 = nullptr;
-    QGroupBox* GroupBox3 = nullptr;
     QGroupBox* GroupBox4 = nullptr;
-    QGroupBox* GroupBox5 = nullptr;
-    QGroupBox* GroupBox6 = nullptr;
     QGroupBox* GroupBox7 = nullptr;
     QGroupBox* GroupBox8 = nullptr;
     QRadioButton* RadioButton5 = nullptr;
@@ -153,12 +155,8 @@ public:
     QMenu* PLIK2 = nullptr;
     QAction* Zaadujustawienia1 = nullptr;
     QAction* Zapiszustawienia1 = nullptr;
+    /// "Wybór systemu": one item per registered system.
     QMenu* Plik1 = nullptr;
-    QAction* LarsOkltalny1 = nullptr;
-    QAction* LARSDecymalny1 = nullptr;
-    QAction* MILCOLD1 = nullptr;
-    QAction* CenturionNR4K31 = nullptr;
-    QAction* CenturionMulti1 = nullptr;
     QMenu* Opcje1 = nullptr;
     QAction* Wybr1 = nullptr;
     QAction* Programowanie1 = nullptr;
@@ -168,8 +166,8 @@ public:
     QAction* UruchomwersjDOSow1 = nullptr;
     QAction* Czstotliwo1 = nullptr;
 
-    /// GroupBox1..GroupBox8 in order.
-    std::array<QGroupBox*, 8> panels() const;
+    /// Every panel of GroupBox9 (the systems' and GroupBox4, 7, 8), by object name.
+    QList<QGroupBox*> panels() const;
 };
 
 } // namespace nz330

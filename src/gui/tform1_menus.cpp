@@ -3,8 +3,9 @@
 
 #include "app/errorhandler.h"
 #include "app/tool.h"
-#include "larsdecimalpanel.h"
-#include "systems/common/caption.h"
+#include "systempanel.h"
+#include "systems/registry.h"
+#include "ui/caption.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -47,20 +48,13 @@ void TForm1::buildMenus() {
 
     // Hidden menus: the program triggers some of their items itself.
     Plik1 = topMenu(bar, QStringLiteral("Plik1"), QStringLiteral("Wybór systemu"), false);
-    LarsOkltalny1 =
-        item(Plik1, QStringLiteral("LarsOkltalny1"), QStringLiteral("NZ330 - LARS Oktalny"));
-    LARSDecymalny1 =
-        item(Plik1, QStringLiteral("LARSDecymalny1"), QStringLiteral("NZ330 - LARS1 Dziesiętny"));
-    MILCOLD1 = item(Plik1, QStringLiteral("MILCOLD1"), QStringLiteral("NZ330 - MILCOL D"));
-    CenturionNR4K31 =
-        item(Plik1, QStringLiteral("CenturionNR4K31"), QStringLiteral("NZ330 - Centurion NR4-K3"));
-    CenturionMulti1 =
-        item(Plik1, QStringLiteral("CenturionMulti1"), QStringLiteral("NZ330 - Centurion MULTI"));
-    CenturionNR4K31->setEnabled(false);
-    CenturionMulti1->setEnabled(false);
-    connect(LarsOkltalny1, &QAction::triggered, this, &TForm1::LarsOkltalny1Click);
-    connect(LARSDecymalny1, &QAction::triggered, this, &TForm1::LARSDecymalny1Click);
-    connect(MILCOLD1, &QAction::triggered, this, &TForm1::MILCOLD1Click);
+    for (const SystemEntry& system : systemRegistry()) {
+        QAction* action = item(Plik1, system.menuItemName, system.menuCaption);
+        action->setEnabled(system.menuEnabled);
+        SystemPanel* panel = systemPanel(system);
+        connect(action, &QAction::triggered, panel, &SystemPanel::menuItemClick);
+        systemMenuItems_.push_back(action);
+    }
 
     Opcje1 = topMenu(bar, QStringLiteral("Opcje1"), QStringLiteral("Częstotliwość"), false);
     Wybr1 = item(Opcje1, QStringLiteral("Wybr1"), QStringLiteral("Wybór częstotliwości"));
@@ -88,37 +82,8 @@ void TForm1::buildMenus() {
 
 void TForm1::ComboBox1Change() {
     tool_->ComboBox1 = ComboBox1->currentIndex();
-    switch (ComboBox1->currentIndex()) {
-    case kLarsDecimal:
-        LARSDecymalny1->trigger();
-        break;
-    case kLarsOctal:
-        LarsOkltalny1->trigger();
-        break;
-    case kMilcolD:
-        MILCOLD1->trigger();
-        break;
-    default:
-        break;
-    }
-}
-
-void TForm1::LARSDecymalny1Click() {
-    setWindowCaption(kWindowCaption);
-    GroupBox2->setOpenFileName(services_.exeDir + QStringLiteral("/default.dec"));
-    showOnly(GroupBox2);
-    if (QFileInfo::exists(GroupBox2->openFileName()))
-        GroupBox2->loadOpenFile();
-}
-
-void TForm1::LarsOkltalny1Click() {
-    setWindowCaption(kWindowCaption);
-    showOnly(GroupBox1);
-}
-
-void TForm1::MILCOLD1Click() {
-    setWindowCaption(kWindowCaption);
-    showOnly(GroupBox3);
+    if (const SystemEntry* system = systemAtSelectorIndex(ComboBox1->currentIndex()))
+        systemMenuItem(*system)->trigger();
 }
 
 void TForm1::Wybr1Click() {
@@ -136,23 +101,15 @@ void TForm1::Opcje2Click() {
 }
 
 void TForm1::Zaadujustawienia1Click() {
-    switch (ComboBox1->currentIndex()) {
-    case kLarsDecimal:
-        GroupBox2->Button17->click();
-        break;
-    default:
-        break; // the other systems' files come with their panels
-    }
+    if (const SystemEntry* system = systemAtSelectorIndex(ComboBox1->currentIndex()))
+        if (QPushButton* load = systemPanel(*system)->loadButton())
+            load->click();
 }
 
 void TForm1::Zapiszustawienia1Click() {
-    switch (ComboBox1->currentIndex()) {
-    case kLarsDecimal:
-        GroupBox2->Button18->click();
-        break;
-    default:
-        break;
-    }
+    if (const SystemEntry* system = systemAtSelectorIndex(ComboBox1->currentIndex()))
+        if (QPushButton* save = systemPanel(*system)->saveButton())
+            save->click();
 }
 
 void TForm1::Informacje1Click() {

@@ -1,7 +1,7 @@
 #include "tform3.h"
 
 #include "maskedlineedit.h"
-#include "systems/common/record.h"
+#include "records/record.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "systems/common/maskedfield.h"
+#include "fields/maskedfield.h"
 
 #include <QByteArray>
 #include <QDialog>

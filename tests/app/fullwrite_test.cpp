@@ -1,5 +1,6 @@
 #include "app/errorhandler.h"
 #include "app/tool.h"
+#include "systems/lars_decimal/larsdecimal.h"
 #include "virtualrig.h"
 
 #include <gtest/gtest.h>
@@ -189,11 +190,11 @@ TEST(FullWrite, ValuesTheInstallerCannotSeeAreCheckedBeforeAnythingIsSent) {
         {"frequency above the band", [](Tool& t) { t.Fx.setText("176.0000"); },
          "Za duża częstotliwosc !!!\r\n\n   Wpisz f < 175 MHz!",
          [](Tool& t) { EXPECT_EQ(t.Fx.text(), "175.0000"); }},
-        {"transmitter number from a file", [](Tool& t) { t.dec.Nr_nad_dec.setText("9999"); },
+        {"transmitter number from a file", [](Tool& t) { t.model<LarsDecimalModel>().Nr_nad_dec.setText("9999"); },
          "Wpisz wartość z zakresu od 0 do 8191 !",
-         [](Tool& t) { EXPECT_EQ(t.dec.Nr_nad_dec.text(), "0000"); }},
-        {"test hours from a file", [](Tool& t) { t.dec.Czash_test_dec.setText("64"); },
-         "Wartość maksymalna - 63!", [](Tool& t) { EXPECT_EQ(t.dec.Czash_test_dec.text(), "63"); }},
+         [](Tool& t) { EXPECT_EQ(t.model<LarsDecimalModel>().Nr_nad_dec.text(), "0000"); }},
+        {"test hours from a file", [](Tool& t) { t.model<LarsDecimalModel>().Czash_test_dec.setText("64"); },
+         "Wartość maksymalna - 63!", [](Tool& t) { EXPECT_EQ(t.model<LarsDecimalModel>().Czash_test_dec.text(), "63"); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -211,7 +212,7 @@ TEST(FullWrite, ValuesTheInstallerCannotSeeAreCheckedBeforeAnythingIsSent) {
 
 TEST(FullWrite, AnIncompleteFieldIsNamedAndNothingIsSent) {
     WriteRig rig;
-    rig.tool.dec.Czash_test_dec.setText("1");
+    rig.tool.model<LarsDecimalModel>().Czash_test_dec.setText("1");
     ASSERT_TRUE(rig.write());
     ASSERT_EQ(rig.ui.messages.size(), 1);
     EXPECT_TRUE(rig.ui.messages[0].contains("Czas powtarzania testów:"));
@@ -225,26 +226,28 @@ TEST(ParameterWrite, ProgrammujReportsEachOutcome) {
         bool open;
         QStringList messages;
         int progress;
+        Outcome outcome;
     };
     sim::TransmitterConfig refusing;
     refusing.operatorCode = "ZZZZ";
     sim::TransmitterConfig noEcho;
     noEcho.noEchoFromPacket = 0;
     const Case cases[] = {
-        {"success", {}, true, {kOk}, 32},
-        {"refused", refusing, true, {kWrongCode}, 0},
-        {"no echo", noEcho, true, {kError}, 0},
-        {"port not open", {}, false, {kPortNotOpen}, 0},
+        {"success", {}, true, {kOk}, 32, Outcome::Programmed},
+        {"refused", refusing, true, {kWrongCode}, 0, Outcome::Refused},
+        {"no echo", noEcho, true, {kError}, 0, Outcome::EchoMismatch},
+        {"port not open", {}, false, {kPortNotOpen}, 0, Outcome::PortError},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         WriteRig rig(c.config);
         if (c.open)
             rig.openPort();
-        rig.tool.Parametry();
+        EXPECT_EQ(rig.tool.Parametry(), c.outcome);
         EXPECT_EQ(rig.ui.messages, c.messages);
-        if (c.progress) // a successful write fills the bar
+        if (c.progress) { // a successful write fills the bar
             EXPECT_EQ(rig.ui.progressPosition, c.progress);
+        }
         EXPECT_TRUE(rig.ui.enabled);
         EXPECT_EQ(rig.ui.enabledLog.first(), false);
     }

@@ -1,4 +1,5 @@
 #include "app/tool.h"
+#include "systems/lars_decimal/larsdecimal.h"
 #include "guifixture.h"
 #include "larsdecimalpanel.h"
 #include "maskedlineedit.h"
@@ -17,7 +18,7 @@ namespace {
 struct PanelRig : WindowRig {
     PanelRig() {
         create();
-        window->LARSDecymalny1->trigger();
+        window->findChild<QAction*>("LARSDecymalny1")->trigger();
         EXPECT_TRUE(showActive());
     }
     MaskedLineEdit* edit(const char* name) {
@@ -91,7 +92,7 @@ TEST(LarsDecimalPanel, AnIncompleteNumberKeepsTheFocusWithoutAMessage) {
 
 TEST(LarsDecimalPanel, ARunningProcedureDoesNotLeaveTheField) {
     PanelRig w;
-    w.window->tool().dec.Nr_nad_dec.setText(QStringLiteral("9999")); // as from a file
+    w.window->tool().model<LarsDecimalModel>().Nr_nad_dec.setText(QStringLiteral("9999")); // as from a file
     ASSERT_TRUE(focusOn(w.edit("Nr_nad_dec")));
     w.window->setWindowEnabled(false);
     QCoreApplication::processEvents();
@@ -107,12 +108,12 @@ TEST(LarsDecimalPanel, ARunningProcedureDoesNotLeaveTheField) {
 TEST(LarsDecimalPanel, LabelsUnitsAndHints) {
     PanelRig w;
     QStringList labels;
-    for (QLabel* label : w.window->GroupBox2->findChildren<QLabel*>())
+    for (QLabel* label : w.window->findChild<QGroupBox*>("GroupBox2")->findChildren<QLabel*>())
         labels << label->text();
     for (const char* text : {"Numer systemu:", "Numer nadajnika (0000-8191):", "[h]", "[kwd]",
                              "[s]", "Konwencja wejść", "NC / NO", "B    P", "Wejście 8:"})
         EXPECT_TRUE(labels.contains(QString::fromUtf8(text))) << text;
-    EXPECT_EQ(w.window->GroupBox2->title(), "DECYMALNY");
+    EXPECT_EQ(w.window->findChild<QGroupBox*>("GroupBox2")->title(), "DECYMALNY");
     EXPECT_EQ(w.edit("Licz_kod_dec")->toolTip(), "Liczba paczek w telegramie (1-9)");
     auto* box = w.window->findChild<QCheckBox*>("Alarm_zas_akt_dec");
     EXPECT_EQ(box->text(), "Alarm zaniku zasilania aktywny:     ");
@@ -122,14 +123,14 @@ TEST(LarsDecimalPanel, LabelsUnitsAndHints) {
     EXPECT_EQ(w.window->findChild<QWidget*>("Wej2_dec")->toolTip(), QString());
     EXPECT_EQ(w.window->findChild<QWidget*>("Wej2AB_dec")->toolTip(),
               "P - z sygnalizacją powrotów; B - bez sygnalizacji powrotów");
-    for (QPushButton* hidden : {w.window->GroupBox2->Button2, w.window->GroupBox2->Button17,
-                                w.window->GroupBox2->Button18})
+    for (QPushButton* hidden : {w.window->findChild<QPushButton*>("Button2"), w.window->findChild<QPushButton*>("Button17"),
+                                w.window->findChild<QPushButton*>("Button18")})
         EXPECT_FALSE(hidden->isVisible());
 }
 
 TEST(LarsDecimalPanel, ChoicesAndBoxesFollowTheModelBothWays) {
     PanelRig w;
-    LarsDecimalModel& dec = w.window->tool().dec;
+    LarsDecimalModel& dec = w.window->tool().model<LarsDecimalModel>();
     auto radio = [&](const QString& name) { return w.window->findChild<QRadioButton*>(name); };
 
     EXPECT_TRUE(radio("Wej8_dec_1")->isChecked()); // input 8 defaults to NO
@@ -152,7 +153,7 @@ TEST(LarsDecimalPanel, ChoicesAndBoxesFollowTheModelBothWays) {
 TEST(LarsDecimalPanel, ProgramujWritesTheParameters) {
     PanelRig w;
     w.rig.port.open();
-    w.window->GroupBox2->Button2->click();
+    w.window->findChild<QPushButton*>("Button2")->click();
     EXPECT_EQ(w.prompts.texts(), QStringList{"Parametry pracy NZ330 zaprogramowane poprawnie !!!"});
     EXPECT_EQ(w.window->postep->value(), 32);
 }

@@ -1,4 +1,5 @@
 #include "app/tool.h"
+#include "systems/lars_decimal/larsdecimal.h"
 #include "guifixture.h"
 #include "larsdecimalpanel.h"
 #include "maskedlineedit.h"
@@ -54,8 +55,8 @@ TEST(TForm1, StartsWithItsLayoutAndNoPanel) {
             shownMenus << action->text();
     EXPECT_EQ(shownMenus, (QStringList{"Plik", "Informacje"}));
     EXPECT_EQ(window.PLIK2->actions().size(), 2);
-    EXPECT_FALSE(window.CenturionNR4K31->isEnabled());
-    EXPECT_FALSE(window.CenturionMulti1->isEnabled());
+    EXPECT_FALSE(window.findChild<QAction*>("CenturionNR4K31")->isEnabled());
+    EXPECT_FALSE(window.findChild<QAction*>("CenturionMulti1")->isEnabled());
 }
 
 TEST(TForm1, StatusBarPanelsAndProgressBar) {
@@ -120,15 +121,15 @@ TEST(TForm1, SystemSelectorShowsOnePanelAndLoadsTheDefaultFile) {
     EXPECT_EQ(visiblePanels(window), QStringList{"GroupBox2"});
     EXPECT_EQ(window.windowTitle(), "KORVAN - Program ustawienia nadajnika radiowego NZ330");
 
-    window.tool().dec.Nr_nad_dec.setText(QStringLiteral("0777"));
-    window.GroupBox2->Button18->click(); // nothing chosen: no file
+    window.tool().model<LarsDecimalModel>().Nr_nad_dec.setText(QStringLiteral("0777"));
+    window.findChild<QPushButton*>("Button18")->click(); // nothing chosen: no file
     w.files.answers.push_back(w.path("default.dec"));
     window.Zapiszustawienia1->trigger();
     ASSERT_TRUE(QFile::exists(w.path("default.dec")));
-    window.tool().dec.Nr_nad_dec.setText(QStringLiteral("0001"));
+    window.tool().model<LarsDecimalModel>().Nr_nad_dec.setText(QStringLiteral("0001"));
     window.ComboBox1->setCurrentIndex(kLarsOctal);
     window.ComboBox1->setCurrentIndex(kLarsDecimal);
-    EXPECT_EQ(window.tool().dec.Nr_nad_dec.text(), "0777");
+    EXPECT_EQ(window.tool().model<LarsDecimalModel>().Nr_nad_dec.text(), "0777");
     EXPECT_EQ(window.windowTitle(),
               "KORVAN - Program ustawienia nadajnika radiowego NZ330 - (default.dec)");
 }
@@ -155,7 +156,7 @@ TEST(TForm1, FileMenuSavesAndLoadsThroughTheDialogs) {
     EXPECT_EQ(save.defaultSuffix, "dec");
     EXPECT_TRUE(w.prompts.shown.isEmpty());
 
-    tool.dec.Nr_nad_dec.setText(QStringLiteral("1234"));
+    tool.model<LarsDecimalModel>().Nr_nad_dec.setText(QStringLiteral("1234"));
     w.files.answers.push_back(w.path("a.dec"));
     window.Zapiszustawienia1->trigger();
     EXPECT_EQ(QFile(w.path("a.dec")).size(), 104);
@@ -164,18 +165,18 @@ TEST(TForm1, FileMenuSavesAndLoadsThroughTheDialogs) {
     EXPECT_EQ(w.prompts.shown[0].text, "Zapisano ustawienia w pliku: a.dec");
     EXPECT_EQ(w.files.saveRequests[1].fileName, "default");
 
-    tool.dec.Nr_nad_dec.setText(QStringLiteral("0001"));
+    tool.model<LarsDecimalModel>().Nr_nad_dec.setText(QStringLiteral("0001"));
     w.files.answers.push_back(w.path("a.dec"));
     window.Zaadujustawienia1->trigger();
     EXPECT_EQ(w.files.openRequests[0].directory, w.exeDir());
-    EXPECT_EQ(tool.dec.Nr_nad_dec.text(), "1234");
+    EXPECT_EQ(tool.model<LarsDecimalModel>().Nr_nad_dec.text(), "1234");
     EXPECT_EQ(window.findChild<MaskedLineEdit*>("Nr_nad_dec")->text(), "1234");
 
     // Cancelling the load dialog reads the file named before once more.
-    tool.dec.Nr_nad_dec.setText(QStringLiteral("0002"));
+    tool.model<LarsDecimalModel>().Nr_nad_dec.setText(QStringLiteral("0002"));
     window.Zaadujustawienia1->trigger();
     EXPECT_EQ(w.files.openRequests[1].fileName, w.path("a.dec"));
-    EXPECT_EQ(tool.dec.Nr_nad_dec.text(), "1234");
+    EXPECT_EQ(tool.model<LarsDecimalModel>().Nr_nad_dec.text(), "1234");
 
     // Another system's files are not handled by this panel.
     window.ComboBox1->setCurrentIndex(kLarsOctal);

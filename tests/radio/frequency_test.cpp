@@ -203,7 +203,8 @@ TEST(CheckFrequency, DecidesOnWholeMHzAndRefusesWhatItCannotRead) {
 }
 
 TEST(FrequencyFieldExit, ShowsInformationThenResetsTheField) {
-    for (const QString& mask : {kFrequencyMask, kFrequencyMaskPlain}) {
+    // Fc and Fd show the same positions with the default blank.
+    for (const QString& mask : {kFrequencyMask, QStringLiteral("000.0000")}) {
         RecordingSurface ui;
         MaskedField field(QStringLiteral("Fx"), mask, 8, kDefaultFrequency);
         QString textWhenShown;

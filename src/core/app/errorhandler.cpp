@@ -1,7 +1,7 @@
 #include "app/errorhandler.h"
 
 #include "link/serialport.h"
-#include "link/usersurface.h"
+#include "ui/usersurface.h"
 
 namespace nz330 {
 

@@ -1,5 +1,6 @@
 #include "app/tool.h"
 
+#include "app/prewritecheck.h"
 #include "link/wirecoding.h"
 #include "radio/frequencypackets.h"
 
@@ -7,12 +8,8 @@ namespace nz330 {
 
 namespace {
 
-const QString kProgrammingError = QStringLiteral("Wystapił błąd w trakcie programowania !!!");
-const QString kWrongCode = QStringLiteral("Podano nieprawidłowy kod !!!");
 const QString kProtected = QStringLiteral("Nadajnik zabezpieczony kodem !!!");
 const QString kVerifying = QStringLiteral("Weryfikacja...");
-const QString kIncompleteField = QStringLiteral("Pole \"%1\" nie jest wypełnione: %2\r\n"
-                                                "Uzupełnij je przed zapisem do nadajnika.");
 
 /// Lowers DTR and empties the progress bar however the full write ends.
 class WriteEnd {
@@ -32,69 +29,59 @@ private:
 } // namespace
 
 Tool::Tool(SerialPort& port, Clock& clock, UserSurface& ui, const AccessCodeSource& codes)
-    : link(port, clock, ui), session(link, codes),
-      Fx(QStringLiteral("Fx"), kFrequencyMask, 8, kDefaultFrequency), dec(ui), ui_(ui) {}
+    : link(port, clock, ui), session(link, codes), Fx(frequencyField(QStringLiteral("Fx"))),
+      ui_(ui) {}
 
-void Tool::Button2Click() {
-    ui_.setWindowEnabled(false);
-    const int r = session.Init(kOperatorSession);
-    if (r == kAccessGranted) {
-        dec.Przepis_dec(link);
-        const bool ok = link.EchoCheck();
-        ui_.setStatusText(0, QString());
-        if (ok) {
-            ui_.setProgress(32);
-            ui_.showMessage(kProgrammedMessage);
-        } else {
-            ui_.showMessage(kProgrammingError);
-        }
-    } else if (r == kAccessRefused) {
-        ui_.showMessage(kWrongCode);
-    }
-    ui_.setWindowEnabled(true);
+Tool::~Tool() = default;
+
+ParameterSet* Tool::parameters(const SystemEntry& system) {
+    if (!system.isBuilt())
+        return nullptr;
+    auto& slot = parameters_[system.id];
+    if (!slot)
+        slot = system.createModel(ui_);
+    return slot.get();
 }
 
-void Tool::Parametry() {
-    switch (ComboBox1) {
-    case kLarsDecimal:
-        Button2Click();
-        break;
-    default:
-        // The other systems' procedures come with their parameter sets.
-        break;
-    }
+Outcome Tool::Programuj(const SystemEntry& system) {
+    ParameterSet* set = parameters(system);
+    if (!set || !system.program)
+        return Outcome::Rejected;
+    ProcedureContext context{link, session, ui_};
+    return system.program(context, *set, system);
+}
+
+Outcome Tool::Parametry() {
+    const SystemEntry* system = selectedSystem();
+    return system ? Programuj(*system) : Outcome::Rejected;
 }
 
 bool Tool::checkBeforeWrite() {
-    if (!frequencyFieldExit(Fx, ui_))
-        return false;
-    if (!isProgrammableFrequency(Fx.text())) {
-        ui_.showMessage(kIncompleteField.arg(QStringLiteral("Częstotliwość:"), Fx.displayText()));
-        return false;
-    }
-    if (ComboBox1 == kLarsDecimal) {
-        if (!dec.runAllExitChecks())
-            return false;
-        for (MaskedField* field : dec.fields()) {
-            if (!field->isComplete()) {
-                ui_.showMessage(kIncompleteField.arg(LarsDecimalModel::labelFor(field->name()),
-                                                     field->displayText()));
-                return false;
-            }
-        }
-    }
-    return true;
+    const SystemEntry* system = selectedSystem();
+    return nz330::checkBeforeWrite(Fx, system ? parameters(*system) : nullptr, ui_);
 }
 
-void Tool::Button25Click(const QString& portItem) {
-    SerialPort& port = link.port();
-    ui_.setWindowEnabled(false);
-    WriteEnd end(port, ui_);
-
+WriteResult Tool::Button25Click(const QString& portItem) {
     // "COM" + number; anything else abandons the write before the port is touched.
-    port.setPortNumber(StrToInt(portItem.mid(3)));
-    if (!checkBeforeWrite())
-        return;
+    ui_.setWindowEnabled(false);
+    WriteEnd end(link.port(), ui_);
+    link.port().setPortNumber(StrToInt(portItem.mid(3)));
+    return writeAll();
+}
+
+WriteResult Tool::fullWrite() {
+    ui_.setWindowEnabled(false);
+    WriteEnd end(link.port(), ui_);
+    return writeAll();
+}
+
+WriteResult Tool::writeAll() {
+    SerialPort& port = link.port();
+    WriteResult result;
+    if (!checkBeforeWrite()) {
+        result.outcome = Outcome::Rejected;
+        return result;
+    }
 
     port.setDtr(true);
     port.setRts(false);
@@ -102,28 +89,35 @@ void Tool::Button25Click(const QString& portItem) {
         ui_.setStatusText(3, QStringLiteral("COM: Open"));
 
     const int r = session.Init(kManufacturerSession);
-    if (r == kAccessGranted) {
-        PrgCzest(link, session.FPIN);
-        for (int channel = 0; channel < 4; ++channel) {
-            const bool ok = link.EchoCheck();
-            ui_.setStatusText(0, kVerifying);
-            if (!ok) {
-                ui_.showMessage(kProgrammingError);
-                continue;
-            }
-            reauthenticate();
-            sendFrequencyPacket(link, Fx.text(), session.DeviceVersion, channel);
-        }
-        const bool ok = link.EchoCheck();
-        ui_.setStatusText(0, QString());
-        if (ok)
-            Parametry();
-        else
-            ui_.showMessage(kProgrammingError);
-        ui_.setStatusText(2, QString());
-    } else if (r == kAccessRefused) {
-        ui_.showMessage(kProtected);
+    if (r != kAccessGranted) {
+        if (r == kAccessRefused)
+            ui_.showMessage(kProtected);
+        result.outcome = session.failure();
+        return result;
     }
+    PrgCzest(link, session.FPIN);
+    for (int channel = 0; channel < 4; ++channel) {
+        const bool ok = link.EchoCheck();
+        ui_.setStatusText(0, kVerifying);
+        if (!ok) {
+            ui_.showMessage(kProgrammingErrorMessage);
+            result.skippedChannels.push_back(channel);
+            continue;
+        }
+        reauthenticate();
+        sendFrequencyPacket(link, Fx.text(), session.DeviceVersion, channel);
+    }
+    const bool ok = link.EchoCheck();
+    ui_.setStatusText(0, QString());
+    if (ok) {
+        result.parametersRun = true;
+        result.outcome = Parametry();
+    } else {
+        ui_.showMessage(kProgrammingErrorMessage);
+        result.outcome = Outcome::EchoMismatch;
+    }
+    ui_.setStatusText(2, QString());
+    return result;
 }
 
 void Tool::reauthenticate() {

@@ -1,28 +1,36 @@
 #pragma once
 
+#include "fields/maskedfield.h"
 #include "link/link.h"
+#include "link/outcome.h"
 #include "link/session.h"
 #include "radio/frequency.h"
-#include "systems/common/maskedfield.h"
-#include "systems/lars_decimal/larsdecimal.h"
+#include "systems/common/parameterwrite.h"
+#include "systems/registry.h"
 
 #include <QString>
+#include <map>
+#include <memory>
+#include <vector>
 
 namespace nz330 {
 
-/// What a parameter write reports when the transmitter echoed the packet.
-inline const QString kProgrammedMessage =
-    QStringLiteral("Parametry pracy NZ330 zaprogramowane poprawnie !!!");
-
-/// Items of the system selector (ComboBox1).
-enum SystemIndex { kLarsDecimal = 0, kLarsOctal = 1, kMilcolD = 2 };
+/// How a full write ended: its outcome and what it did not program.
+struct WriteResult {
+    Outcome outcome = Outcome::Programmed;
+    /// Channel indexes 0..3 whose frequency packet was not sent (its stage's check failed).
+    std::vector<int> skippedChannels;
+    /// Whether the parameter procedure ran.
+    bool parametersRun = false;
+};
 
 /// Everything the main window owns apart from its widgets: the link and session, the working
-/// frequency, the parameter sets, and the write procedures. The GUI binds widgets to it; the
-/// command-line tool drives it directly.
+/// frequency, the parameter sets of the registered systems, and the write procedures. The GUI
+/// binds widgets to it; the command-line tool drives it directly.
 class Tool {
 public:
     Tool(SerialPort& port, Clock& clock, UserSurface& ui, const AccessCodeSource& codes);
+    ~Tool();
     Tool(const Tool&) = delete;
     Tool& operator=(const Tool&) = delete;
 
@@ -30,17 +38,30 @@ public:
     Session session;
     /// The working frequency of the main window.
     MaskedField Fx;
-    LarsDecimalModel dec;
     /// Item index of the system selector.
     int ComboBox1 = kLarsDecimal;
 
-    /// "Programuj" of LARS decimal: Init(224), Przepis_dec, echo check, result message.
-    void Button2Click();
-    /// Runs the "Programuj" procedure of the selected system.
-    void Parametry();
+    /// The parameter set of a system (made on first use); nullptr for a system not built yet.
+    ParameterSet* parameters(const SystemEntry& system);
+    /// The parameter set of the system of type M (its registered model).
+    template <typename M> M& model() {
+        for (const SystemEntry& system : systemRegistry())
+            if (auto* found = dynamic_cast<M*>(parameters(system)))
+                return *found;
+        throw std::logic_error("no registered system has this model");
+    }
+    /// The system of the selector item ComboBox1; nullptr for an index no system has.
+    const SystemEntry* selectedSystem() const { return systemAtSelectorIndex(ComboBox1); }
+
+    /// "Programuj" of a system: its procedure over its parameter set.
+    Outcome Programuj(const SystemEntry& system);
+    /// Runs the "Programuj" procedure of the selected system; Rejected when it has none.
+    Outcome Parametry();
     /// The full write through the port item ("COM" + number): PIN packet, four frequency
     /// packets, parameters. Errors propagate (call it through runGuarded).
-    void Button25Click(const QString& portItem);
+    WriteResult Button25Click(const QString& portItem);
+    /// The full write through a port already chosen (setPortNumber, or a port of its own).
+    WriteResult fullWrite();
 
     /// Before anything is sent: the exit checks of Fx and of the selected system's fields,
     /// and the completeness of every field the write reads. False (a message was shown, the
@@ -50,10 +71,13 @@ public:
     UserSurface& ui() { return ui_; }
 
 private:
+    /// The full write once the window is disabled and the port chosen.
+    WriteResult writeAll();
     /// Session byte and the manufacturer code again, before each frequency packet.
     void reauthenticate();
 
     UserSurface& ui_;
+    std::map<QString, std::unique_ptr<ParameterSet>> parameters_;
 };
 
 } // namespace nz330

@@ -2,7 +2,7 @@
 
 #include "link/clock.h"
 #include "link/serialport.h"
-#include "link/usersurface.h"
+#include "ui/usersurface.h"
 
 #include <QByteArray>
 #include <array>
@@ -34,6 +34,11 @@ public:
     void Delay(int n);
     /// Sends TxPacket as ten one-character texts.
     void SendPacket();
+    /// Puts the packet (wire form) into TxPacket and sends it.
+    void SendPacket(const Packet& wire) {
+        TxPacket = wire;
+        SendPacket();
+    }
     /// Waits for the echo (Delay(50000)) and compares it with TxPacket.
     bool EchoCheck();
 
@@ -46,7 +51,6 @@ public:
     void CiaComPort1SendProgress(int count);
 
     SerialPort& port() { return port_; }
-    Clock& clock() { return clock_; }
     UserSurface& ui() { return ui_; }
 
 private:

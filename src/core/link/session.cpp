@@ -47,6 +47,7 @@ int Session::Init(int sessionByte) {
             ui.showMessage(kPortNotOpen);
         else
             ui.showMessageWithDetail(kPortNotOpen, reason);
+        failure_ = Outcome::PortError;
         return kNoSession;
     }
 
@@ -59,6 +60,7 @@ int Session::Init(int sessionByte) {
 
     int result = kNoSession;
     if (link_.AwaitingReply == 1) {
+        failure_ = Outcome::Silent;
         ui.showMessage(kNoCommunication);
     } else {
         QString reply;
@@ -96,9 +98,14 @@ int Session::Init(int sessionByte) {
             }
             link_.Delay(25000);
             result = link_.RxPacket[0] == 6 ? kAccessGranted : kAccessRefused;
+            failure_ = sessionByte == kManufacturerSession && ManufacturerCode == kNoCode
+                           ? Outcome::Cancelled
+                           : Outcome::Refused;
         } else if (series == QLatin1Char('*')) {
+            failure_ = Outcome::WrongDevice;
             ui.showMessage(kBadReply);
         } else {
+            failure_ = Outcome::WrongDevice;
             ui.showMessage(kWrongSeries);
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "link/link.h"
+#include "link/outcome.h"
 #include "link/settings.h"
 
 #include <QByteArray>
@@ -24,6 +25,8 @@ public:
     /// Sends the session byte, judges the version reply, presents the access code.
     /// Returns kNoSession (a message was shown), kAccessGranted or kAccessRefused.
     int Init(int sessionByte);
+    /// Why the last Init did not grant access (meaningless after kAccessGranted).
+    Outcome failure() const { return failure_; }
 
     /// The transmitter's version text: "XX" while no reply came, "**" for a too short one.
     QString DeviceVersion;
@@ -38,6 +41,7 @@ private:
 
     Link& link_;
     const AccessCodeSource& codes_;
+    Outcome failure_ = Outcome::PortError;
 };
 
 } // namespace nz330

@@ -1,6 +1,6 @@
 #include "radio/frequency.h"
 
-#include "link/usersurface.h"
+#include "ui/usersurface.h"
 #include "link/wirecoding.h"
 
 #include <cmath>
@@ -17,6 +17,11 @@
 // the same way; the pot tables therefore end at 17401..31999.
 
 namespace nz330 {
+
+MaskedField frequencyField(const QString& name) {
+    return MaskedField(name, kFrequencyMask, 8, kDefaultFrequency);
+}
+
 namespace {
 
 bool isDigit(QChar c) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "systems/common/maskedfield.h"
+#include "fields/maskedfield.h"
 
 #include <QString>
 #include <array>
@@ -15,8 +15,8 @@ class UserSurface;
 inline const QString kFrequencyMask = QStringLiteral("000.0000;1;_");
 inline const QString kDefaultFrequency = QStringLiteral("155.3000");
 
-/// Edit mask of the frequency fields Fc, Fd (same positions, same blank).
-inline const QString kFrequencyMaskPlain = QStringLiteral("000.0000");
+/// A frequency field (Fx, Fa, Fb): its mask, eight characters, "155.3000" at start.
+MaskedField frequencyField(const QString& name);
 
 /// Lowest and highest whole MHz a frequency field accepts.
 constexpr int kMinFrequencyMHz = 148;

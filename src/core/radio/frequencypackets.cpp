@@ -37,8 +37,7 @@ void sendFrequencyPacket(Link& link, const QString& frequencyText, const QString
                          int channelIndex) {
     link.ui().setStatusText(0, kTransmissionStatus);
     // Built completely before TxPacket is touched: a refused text leaves the last packet intact.
-    link.TxPacket = frequencyPacket(frequencyText, deviceVersion, channelIndex);
-    link.SendPacket();
+    link.SendPacket(frequencyPacket(frequencyText, deviceVersion, channelIndex));
 }
 
 Packet pinPacket(const QString& pin) {
@@ -54,8 +53,7 @@ Packet pinPacket(const QString& pin) {
 
 void PrgCzest(Link& link, const QString& pin) {
     link.ui().setStatusText(0, kTransmissionStatus);
-    link.TxPacket = pinPacket(pin);
-    link.SendPacket();
+    link.SendPacket(pinPacket(pin));
 }
 
 } // namespace nz330

@@ -1,7 +1,7 @@
 #include "decfile.h"
 
 #include "larsdecimal.h"
-#include "link/usersurface.h"
+#include "ui/usersurface.h"
 
 #include <QDir>
 #include <QFileInfo>

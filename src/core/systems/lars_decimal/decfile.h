@@ -1,8 +1,8 @@
 #pragma once
 
-#include "systems/common/caption.h"
-#include "systems/common/maskedfield.h"
-#include "systems/common/record.h"
+#include "ui/caption.h"
+#include "fields/maskedfield.h"
+#include "records/record.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,7 +1,9 @@
 #include "larsdecimal.h"
 
-#include "link/usersurface.h"
+#include "decfile.h"
 #include "link/wirecoding.h"
+#include "systems/common/parameterwrite.h"
+#include "ui/usersurface.h"
 
 #include <QHash>
 
@@ -74,16 +76,58 @@ std::vector<MaskedField*> LarsDecimalModel::fields() {
             &Czash_test_dec, &Czas_test_dec, &Czas_alarm_dec, &Czash_zas_dec, &Czas_zas_dec};
 }
 
-std::vector<const MaskedField*> LarsDecimalModel::fields() const {
-    auto all = const_cast<LarsDecimalModel*>(this)->fields();
-    return {all.begin(), all.end()};
+bool LarsDecimalModel::continuesRow(const MaskedField& field) const {
+    // The quarter hours stand behind the hours, under their label.
+    return &field == &Czas_test_dec || &field == &Czas_zas_dec;
 }
 
-MaskedField* LarsDecimalModel::field(const QString& fieldName) {
-    for (MaskedField* f : fields())
-        if (f->name() == fieldName)
-            return f;
-    return nullptr;
+QString LarsDecimalModel::fieldLabel(const MaskedField& field) const {
+    if (&field == &Czas_test_dec)
+        return labelFor(Czash_test_dec.name());
+    if (&field == &Czas_zas_dec)
+        return labelFor(Czash_zas_dec.name());
+    return labelFor(field.name());
+}
+
+QString LarsDecimalModel::fieldUnit(const MaskedField& field) const {
+    return unitLabelFor(field.name());
+}
+
+QStringList LarsDecimalModel::otherLines() const {
+    QStringList lines;
+    const auto checkBox = [](const QString& name, bool checked) {
+        return labelFor(name).trimmed() +
+               (checked ? QStringLiteral(" [x]") : QStringLiteral(" [ ]"));
+    };
+    lines << checkBox(QStringLiteral("Alarm_zas_akt_dec"), Alarm_zas_akt_dec);
+    lines << checkBox(QStringLiteral("Zerow_czas_test_dec"), Zerow_czas_test_dec);
+    for (int i = 0; i < 8; ++i) {
+        lines << QStringLiteral("%1 %2 %3")
+                     .arg(inputRowLabel(i + 1),
+                          Wej_dec[size_t(i)] == 0 ? QStringLiteral("NC") : QStringLiteral("NO"),
+                          WejAB_dec[size_t(i)] == 0 ? QStringLiteral("B") : QStringLiteral("P"));
+    }
+    return lines;
+}
+
+QString LarsDecimalModel::encoderStatusText() const {
+    return QStringLiteral("Programowanie parametrów...");
+}
+
+std::vector<Packet> LarsDecimalModel::packets() const {
+    return {packet()};
+}
+
+QByteArray LarsDecimalModel::record(const QString& frequencyText) const {
+    return DecFileRecord::build(*this, frequencyText);
+}
+
+bool LarsDecimalModel::load(const QString& path, MaskedField& Fx, UserSurface& ui) {
+    return Odczyt_dec(path, *this, Fx, ui);
+}
+
+bool LarsDecimalModel::save(const QString& path, const MaskedField& Fx, UserSurface& ui) const {
+    return Zapis_dec(path, *this, Fx, ui);
 }
 
 QString LarsDecimalModel::labelFor(const QString& fieldName) {
@@ -252,12 +296,15 @@ Packet LarsDecimalModel::packetValues() const {
     return b;
 }
 
+Packet LarsDecimalModel::packet() const {
+    Packet wire = packetValues();
+    for (std::uint8_t& byte : wire)
+        byte = InvertByte(byte);
+    return wire;
+}
+
 void LarsDecimalModel::Przepis_dec(Link& link) const {
-    link.ui().setStatusText(0, QStringLiteral("Programowanie parametrów..."));
-    const Packet b = packetValues();
-    for (size_t i = 0; i < b.size(); ++i)
-        link.TxPacket[i] = InvertByte(b[i]);
-    link.SendPacket();
+    sendEncoded(link, encoderStatusText(), [this] { return packet(); });
 }
 
 void LarsDecimalModel::resetToDefaults() {
@@ -269,6 +316,10 @@ void LarsDecimalModel::resetToDefaults() {
         Wej_dec[size_t(i)] = i == 7 ? 1 : 0;
         WejAB_dec[size_t(i)] = 1;
     }
+}
+
+std::unique_ptr<ParameterSet> createLarsDecimal(UserSurface& ui) {
+    return std::make_unique<LarsDecimalModel>(ui);
 }
 
 } // namespace nz330

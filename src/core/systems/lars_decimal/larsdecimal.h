@@ -1,11 +1,13 @@
 #pragma once
 
+#include "fields/maskedfield.h"
 #include "link/link.h"
-#include "systems/common/maskedfield.h"
+#include "systems/common/parameterset.h"
 
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace nz330 {
@@ -14,7 +16,7 @@ class UserSurface;
 
 /// The LARS decimal parameter set: the fields of its panel with their change checks (run on
 /// every change of the text) and exit checks (run by the editor when the focus leaves).
-class LarsDecimalModel {
+class LarsDecimalModel : public ParameterSet {
 public:
     /// Messages of the checks go to ui.
     explicit LarsDecimalModel(UserSurface& ui);
@@ -38,11 +40,18 @@ public:
     /// Wej1AB_dec..Wej8AB_dec: 0 = B, 1 = P.
     std::array<RadioGroup, 8> WejAB_dec;
 
-    /// The edit fields top to bottom.
-    std::vector<MaskedField*> fields();
-    std::vector<const MaskedField*> fields() const;
-    /// The edit field of that name, nullptr for none.
-    MaskedField* field(const QString& fieldName);
+    using ParameterSet::fields;
+    std::vector<MaskedField*> fields() override;
+    QString fieldLabel(const MaskedField& field) const override;
+    QString fieldUnit(const MaskedField& field) const override;
+    bool continuesRow(const MaskedField& field) const override;
+    QStringList otherLines() const override;
+    QString encoderStatusText() const override;
+    std::vector<Packet> packets() const override;
+    QByteArray record(const QString& frequencyText) const override;
+    bool load(const QString& path, MaskedField& Fx, UserSurface& ui) override;
+    bool save(const QString& path, const MaskedField& Fx, UserSurface& ui) const override;
+
     /// The label text shown before a field (e.g. "Numer systemu:") or the caption of a check
     /// box (by its name, e.g. "Alarm_zas_akt_dec"); empty where none.
     static QString labelFor(const QString& fieldName);
@@ -71,25 +80,27 @@ public:
     /// A text that does not read as a number is not judged (true, nothing shown).
     bool Nr_nad_decExit();
     bool Czash_test_decExit();
-    /// Runs the exit check of the named field, if it has one; true when it passed.
-    bool runExitCheck(const QString& fieldName);
-    /// Runs every exit check, stopping at the first that rejects; true when all passed.
-    bool runAllExitChecks();
+    bool runExitCheck(const QString& fieldName) override;
+    bool runAllExitChecks() override;
 
     /// The plain values b0..b9 of the parameter packet; throws ConversionError when a field
     /// does not read as a number. A choice index of 1 or more counts as 1 (NO, P).
     Packet packetValues() const;
     /// The identity word of system number and transmitter number (b8 high, b9 low).
     static std::uint16_t identityWord(int system, int transmitter);
+    /// The parameter packet in wire form; throws ConversionError as packetValues does.
+    Packet packet() const;
     /// Przepis_dec: status text (panel 0 of link.ui()), TxPacket filled with the wire form,
     /// sent. Throws ConversionError before filling TxPacket when a field is not a number.
     void Przepis_dec(Link& link) const;
 
-    /// Puts every field, box and group back to its default.
-    void resetToDefaults();
+    void resetToDefaults() override;
 
 private:
     UserSurface& ui_;
 };
+
+/// The registry's factory of the LARS decimal parameter set.
+std::unique_ptr<ParameterSet> createLarsDecimal(UserSurface& ui);
 
 } // namespace nz330

@@ -1,4 +1,4 @@
-#include "systems/common/maskedfield.h"
+#include "fields/maskedfield.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "systems/common/record.h"
+#include "records/record.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,0 +1,18 @@
+#include "offlinesettings.h"
+
+#include "radio/frequency.h"
+#include "settingsfiles.h"
+
+namespace nz330::cli {
+
+OfflineSettings::OfflineSettings() : Fx(frequencyField(QStringLiteral("Fx"))) {}
+
+bool OfflineSettings::load(const QString& path) {
+    system = settingsSystemOf(path);
+    if (!system)
+        return false;
+    parameters = system->createModel(ui);
+    return loadSettingsFile(path, *parameters, Fx, ui);
+}
+
+} // namespace nz330::cli

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+namespace nz330 {
+
+class MaskedField;
+class ParameterSet;
+class UserSurface;
+
+/// What the installer is told when a field the write reads is not filled in.
+QString incompleteFieldMessage(const QString& label, const QString& shownText);
+
+/// The check before anything is sent: the exit checks of the frequency field and of the
+/// system's fields (parameters may be nullptr: a system without a parameter set), and the
+/// completeness of every field the write reads. False, with one message shown, when one
+/// rejects its value.
+bool checkBeforeWrite(MaskedField& Fx, ParameterSet* parameters, UserSurface& ui);
+
+} // namespace nz330

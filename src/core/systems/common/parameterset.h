@@ -1,0 +1,67 @@
+#pragma once
+
+#include "fields/maskedfield.h"
+#include "link/link.h"
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace nz330 {
+
+class UserSurface;
+
+/// A monitoring system's parameter set as everything outside its folder sees it: the masked
+/// fields of its panel with their labels and checks, its encoder and its settings-file codec.
+/// Change checks are wired to the fields' text changes (they also run while a file loads);
+/// exit checks run when the editor leaves a field, and before a write.
+class ParameterSet {
+public:
+    virtual ~ParameterSet() = default;
+
+    /// The masked edit fields top to bottom.
+    virtual std::vector<MaskedField*> fields() = 0;
+    std::vector<const MaskedField*> fields() const;
+    /// The edit field of that name, nullptr for none.
+    MaskedField* field(const QString& fieldName);
+
+    /// The label of the row the field stands in ("Numer systemu:"); never empty.
+    virtual QString fieldLabel(const MaskedField& field) const = 0;
+    /// The unit shown behind the field ("[h]"); empty where none.
+    virtual QString fieldUnit(const MaskedField& field) const { Q_UNUSED(field); return {}; }
+    /// Whether the field stands in the row of the field before it, under that row's label.
+    virtual bool continuesRow(const MaskedField& field) const { Q_UNUSED(field); return false; }
+    /// The rest of the panel (check boxes, radio groups) as "<label> <value>" lines.
+    virtual QStringList otherLines() const = 0;
+
+    /// Runs the exit check of the named field, if it has one; true when it passed (else its
+    /// message was shown and the field reset).
+    virtual bool runExitCheck(const QString& fieldName) = 0;
+    /// Runs every exit check, stopping at the first that rejects; true when all passed.
+    virtual bool runAllExitChecks() = 0;
+    /// The first field with an unfilled required position, nullptr when all are complete.
+    MaskedField* firstIncompleteField();
+
+    /// The status text the encoder shows before it reads the fields.
+    virtual QString encoderStatusText() const = 0;
+    /// The encoder: the parameter packet(s) in wire form, in the order they are sent. Throws
+    /// ConversionError when a field does not read as a number.
+    virtual std::vector<Packet> packets() const = 0;
+
+    /// The settings-file record of the panel and the frequency text.
+    virtual QByteArray record(const QString& frequencyText) const = 0;
+    /// Reads the settings file into the panel and Fx as the system's reader does (messages,
+    /// caption); false when nothing was loaded.
+    virtual bool load(const QString& path, MaskedField& Fx, UserSurface& ui) = 0;
+    /// Writes the settings file as the system's writer does; false when it was not saved.
+    virtual bool save(const QString& path, const MaskedField& Fx, UserSurface& ui) const = 0;
+
+    /// Puts every field, box and group back to its default.
+    virtual void resetToDefaults() = 0;
+
+    /// The panel as the installer sees it: one "<label> <value> [unit]" line per row of fields
+    /// (a field continuing a row is appended to it), then otherLines().
+    QStringList panelLines() const;
+};
+
+} // namespace nz330

@@ -1,0 +1,43 @@
+#include "systems/common/parameterwrite.h"
+
+#include "link/session.h"
+#include "systems/common/parameterset.h"
+#include "ui/usersurface.h"
+
+namespace nz330 {
+
+void sendEncoded(Link& link, const QString& statusText, const std::function<Packet()>& encode) {
+    link.ui().setStatusText(0, statusText);
+    link.SendPacket(encode());
+}
+
+Outcome programOnePacket(ProcedureContext& context, ParameterSet& parameters,
+                         const SystemEntry& system) {
+    UserSurface& ui = context.ui;
+    Link& link = context.link;
+    ui.setWindowEnabled(false);
+    Outcome outcome = Outcome::Programmed;
+    const int r = context.session.Init(kOperatorSession);
+    if (r == kAccessGranted) {
+        sendEncoded(link, parameters.encoderStatusText(),
+                    [&parameters] { return parameters.packets().front(); });
+        const bool ok = link.EchoCheck();
+        ui.setStatusText(0, QString());
+        if (ok) {
+            if (system.progressOnSuccess)
+                ui.setProgress(*system.progressOnSuccess);
+            ui.showMessage(kProgrammedMessage);
+        } else {
+            outcome = Outcome::EchoMismatch;
+            ui.showMessage(kProgrammingErrorMessage);
+        }
+    } else {
+        outcome = context.session.failure();
+        if (r == kAccessRefused)
+            ui.showMessage(kWrongCodeMessage);
+    }
+    ui.setWindowEnabled(true);
+    return outcome;
+}
+
+} // namespace nz330

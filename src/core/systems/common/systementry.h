@@ -1,0 +1,77 @@
+#pragma once
+
+#include "link/outcome.h"
+
+#include <QString>
+#include <memory>
+#include <optional>
+
+namespace nz330 {
+
+class Link;
+class ParameterSet;
+class Session;
+class UserSurface;
+
+/// What a "Programuj" procedure works with.
+struct ProcedureContext {
+    Link& link;
+    Session& session;
+    UserSurface& ui;
+};
+
+struct SystemEntry;
+
+/// A "Programuj" procedure: opens its own session, sends the system's packet(s), checks the
+/// echo and shows the result.
+using ProgramProcedure = Outcome (*)(ProcedureContext& context, ParameterSet& parameters,
+                                     const SystemEntry& system);
+
+/// What a settings file shorter than the record does.
+enum class ShortFileRule {
+    /// A file of an earlier version: the "Uwaga !!!" message, the fields as far as the file
+    /// goes, the frequency 155.3000.
+    EarlierVersion,
+    /// Shorter than minimumFileSize: nothing is loaded, nothing is shown.
+    Ignored,
+};
+
+/// One monitoring system as the window, the command-line tool and the tests know it.
+struct SystemEntry {
+    /// Short key ("lars_decimal"), also its folder under systems/.
+    QString id;
+    /// Item of the system selector (ComboBox1) and its text; none for a system the selector
+    /// does not offer (it has no "Plik" route and Parametry never runs it).
+    std::optional<int> selectorIndex;
+    QString selectorText;
+    /// The item of the hidden "Wybór systemu" menu that shows the panel.
+    QString menuItemName;
+    QString menuCaption;
+    bool menuEnabled = true;
+    /// The panel: object name and caption.
+    QString panelName;
+    QString panelCaption;
+
+    /// Settings files: extension without the dot, dialog filter, record size.
+    QString extension;
+    QString fileFilter;
+    int recordSize = 0;
+    ShortFileRule shortFiles = ShortFileRule::EarlierVersion;
+    /// The smallest file that loads (ShortFileRule::Ignored).
+    int minimumFileSize = 0;
+
+    /// The parameter set; nullptr while the system is not built yet.
+    std::unique_ptr<ParameterSet> (*createModel)(UserSurface& ui) = nullptr;
+    /// The "Programuj" procedure.
+    ProgramProcedure program = nullptr;
+    /// The progress-bar position a successful "Programuj" leaves; none: unchanged.
+    std::optional<int> progressOnSuccess;
+
+    /// "default." + extension: loaded from the tool's directory when the system is chosen.
+    QString defaultFileName() const { return QStringLiteral("default.") + extension; }
+    /// The name of the file dialogs' initial selection.
+    static QString dialogFileName() { return QStringLiteral("default"); }
+    bool isBuilt() const { return createModel != nullptr; }
+};
+
+} // namespace nz330

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "dialogs.h"
+
+#include <QGroupBox>
+#include <functional>
+#include <vector>
+
+class QPushButton;
+
+namespace nz330 {
+
+class ParameterSet;
+class Tool;
+struct SystemEntry;
+
+/// The panel of one monitoring system: its caption and object name from the registry, the
+/// hidden "Programuj", "Załaduj" and "Zapisz" buttons, and the settings-file dialogs. A
+/// system's own panel file derives from it, lays out the fields and registers a factory
+/// (see registerPanel); a system without one shows an empty panel.
+class SystemPanel : public QGroupBox {
+    Q_OBJECT
+public:
+    SystemPanel(const SystemEntry& system, Tool& tool, FileDialogs& files, QString exeDir,
+                QWidget* parent = nullptr);
+    ~SystemPanel() override;
+
+    const SystemEntry& system() const { return system_; }
+    /// The system's parameter set; nullptr while it is not built.
+    ParameterSet* parameters() const;
+
+    /// The handler of the system's item in the "Wybór systemu" menu. By default: the plain
+    /// caption, the panel shown (through showThisPanel), and the default settings file loaded
+    /// from the tool's directory when it exists.
+    virtual void menuItemClick();
+    /// Shows this panel and hides the others (set by the window).
+    std::function<void()> showThisPanel;
+
+    /// The hidden buttons; nullptr where the system has none yet.
+    QPushButton* programButton() const { return programButton_; }
+    QPushButton* loadButton() const { return loadButton_; }
+    QPushButton* saveButton() const { return saveButton_; }
+
+    /// The file the load dialog names.
+    QString openFileName() const { return openFileName_; }
+    void setOpenFileName(const QString& path) { openFileName_ = path; }
+    /// The file the save dialog names; "default" until one is chosen.
+    QString saveFileName() const { return saveFileName_; }
+
+    /// Reads the file the load dialog names, through the application's error handler.
+    void loadOpenFile();
+
+protected:
+    /// Makes the three hidden buttons with their captions and hints, wired to the handlers
+    /// below.
+    void addHiddenButtons(const QString& programName, const QString& loadName,
+                          const QString& saveName);
+    /// "Programuj": the system's parameter write.
+    virtual void programClick();
+    /// "Załaduj": the load dialog, then the reader whether it was confirmed or cancelled.
+    virtual void loadClick();
+    /// "Zapisz": the save dialog, then the writer unless it was cancelled.
+    virtual void saveClick();
+    FileDialogRequest dialogRequest(const QString& fileName) const;
+
+    /// Keeps a model subscription until the widgets go.
+    void unbindLater(std::function<void()> undo) { unbind_.push_back(std::move(undo)); }
+
+    const SystemEntry& system_;
+    Tool& tool_;
+    FileDialogs& files_;
+    QString exeDir_;
+    QString openFileName_;
+    QString saveFileName_;
+    QPushButton* programButton_ = nullptr;
+    QPushButton* loadButton_ = nullptr;
+    QPushButton* saveButton_ = nullptr;
+
+private:
+    std::vector<std::function<void()>> unbind_;
+};
+
+/// Makes a system's panel.
+using PanelFactory = SystemPanel* (*)(const SystemEntry& system, Tool& tool, FileDialogs& files,
+                                      const QString& exeDir, QWidget* parent);
+
+/// Registers the panel of a system (by its registry key); a panel file does this once, with a
+/// static PanelRegistration.
+struct PanelRegistration {
+    PanelRegistration(const char* systemId, PanelFactory factory);
+};
+
+/// The system's panel: its own when one is registered, else an empty one.
+SystemPanel* createSystemPanel(const SystemEntry& system, Tool& tool, FileDialogs& files,
+                               const QString& exeDir, QWidget* parent);
+
+} // namespace nz330
