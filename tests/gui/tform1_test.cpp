@@ -1,5 +1,6 @@
 #include "app/tool.h"
 #include "systems/lars_decimal/larsdecimal.h"
+#include "fakesystem.h"
 #include "guifixture.h"
 #include "larsdecimalpanel.h"
 #include "maskedlineedit.h"
@@ -274,6 +275,25 @@ TEST(TForm1, PortNumberPanel) {
     window.Opcje2->trigger();
     window.Button14->click();
     EXPECT_TRUE(visiblePanels(window).isEmpty());
+}
+
+} // namespace
+} // namespace nz330
+
+namespace nz330 {
+namespace {
+
+TEST(TForm1, ASystemRegisteredLaterHasItsItemMenuAndPanel) {
+    const ScopedSystemRegistration fake(fakeSystemEntry());
+    WindowRig w;
+    TForm1& window = w.create();
+    EXPECT_EQ(window.ComboBox1->itemText(3), "Fałszywy");
+    auto* item = window.findChild<QAction*>("Fake1");
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(), "NZ330 - Fałszywy");
+    window.ComboBox1->setCurrentIndex(3);
+    EXPECT_EQ(visiblePanels(window), QStringList{"GroupBoxFake"});
+    EXPECT_EQ(window.tool().selectedSystem()->id, "fake");
 }
 
 } // namespace

@@ -35,15 +35,17 @@ std::array<std::uint8_t, 3> bytesOf(int blocks, int rest) {
 }
 
 // The divider must see exactly the step count that dividing by 0.0125 in extended precision
-// and rounding once to double gives, for every text of the three-digit MHz range.
+// and rounding once to double gives, for every text of the three-digit MHz range. Where long
+// double is no wider than double (MSVC), only the product f * 80 is compared.
 TEST(DividerSteps, EveryTextMatchesExtendedPrecisionQuotient) {
-    static_assert(sizeof(long double) > sizeof(double), "needs an extended long double");
+    constexpr bool extended = sizeof(long double) > sizeof(double);
     int failures = 0;
     QString text;
     for (int n = 1000000; n <= 1999999 && failures < 10; ++n) {
         writeFrequencyText(text, n);
         const double f = n / 10000.0; // exact operands: the correctly rounded value of the text
-        const double expected = double(static_cast<long double>(f) / 0.0125L);
+        const double expected =
+            extended ? double(static_cast<long double>(f) / 0.0125L) : f * 80.0;
         const double steps = dividerSteps(text);
         if (steps != expected || steps != f * 80.0) {
             ++failures;

@@ -3,6 +3,8 @@
 #include "link/serialport.h"
 #include "ui/usersurface.h"
 
+#include <cstdio>
+
 namespace nz330 {
 
 void handleApplicationError(std::exception_ptr error, UserSurface& ui) {
@@ -13,8 +15,18 @@ void handleApplicationError(std::exception_ptr error, UserSurface& ui) {
             ui.showMessage(serial.message());
         else
             ui.showMessageWithDetail(serial.message(), serial.detail());
+    } catch (const std::exception& other) {
+        // Conversion and file errors abandon the operation without a message; a debug build
+        // says on stderr what was swallowed.
+#ifndef QT_NO_DEBUG
+        std::fprintf(stderr, "nz330: operation abandoned: %s\n", other.what());
+#else
+        Q_UNUSED(other);
+#endif
     } catch (...) {
-        // Conversion and file errors abandon the operation without a message.
+#ifndef QT_NO_DEBUG
+        std::fprintf(stderr, "nz330: operation abandoned by an unknown error\n");
+#endif
     }
     ui.setWindowEnabled(true);
 }

@@ -1,0 +1,117 @@
+#include "systemcontract.h"
+
+#include "radio/frequency.h"
+#include "recordingsurface.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <utility>
+
+namespace nz330 {
+
+namespace {
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeAll(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+/// A parameter set of the system with the frequency field it is saved with.
+struct Panel {
+    explicit Panel(const SystemEntry& system)
+        : parameters(system.createModel(ui)), Fx(frequencyField(QStringLiteral("Fx"))) {}
+    RecordingSurface ui;
+    std::unique_ptr<ParameterSet> parameters;
+    MaskedField Fx;
+};
+
+} // namespace
+
+void checkSystemContract(const SystemEntry& system) {
+    SCOPED_TRACE(system.id.toStdString());
+    ASSERT_TRUE(system.isBuilt());
+    ASSERT_FALSE(system.extension.isEmpty());
+    ASSERT_GT(system.recordSize, 0);
+    QTemporaryDir dir;
+    const QString defaultPath = dir.filePath(system.defaultFileName());
+
+    // The default file (the panel's defaults, another frequency) saves and loads.
+    Panel saved(system);
+    saved.Fx.setText(QStringLiteral("160.1250"));
+    ASSERT_TRUE(saved.parameters->save(defaultPath, saved.Fx, saved.ui));
+    const QByteArray first = readAll(defaultPath);
+    EXPECT_EQ(first.size(), system.recordSize);
+    EXPECT_EQ(saved.ui.caption.endsWith(QStringLiteral(" - (") + system.defaultFileName() + ")"),
+              true);
+
+    Panel loaded(system);
+    ASSERT_TRUE(loaded.parameters->load(defaultPath, loaded.Fx, loaded.ui));
+    EXPECT_TRUE(loaded.ui.messages.isEmpty()) << loaded.ui.messages.join('|').toStdString();
+    EXPECT_EQ(loaded.parameters->record(QStringLiteral("155.3000")),
+              saved.parameters->record(QStringLiteral("155.3000")));
+
+    // Save, load, save: the same bytes.
+    const QString again = dir.filePath(QStringLiteral("again.") + system.extension);
+    ASSERT_TRUE(loaded.parameters->save(again, loaded.Fx, loaded.ui));
+    EXPECT_EQ(readAll(again), first);
+
+    // The encoder reads the loaded panel.
+    const std::vector<Packet> packets = loaded.parameters->packets();
+    EXPECT_FALSE(packets.empty());
+    EXPECT_EQ(packets, saved.parameters->packets());
+    EXPECT_FALSE(loaded.parameters->encoderStatusText().isEmpty());
+
+    // A missing file loads nothing and leaves panel and caption alone.
+    Panel untouched(system);
+    untouched.ui.setWindowCaption(QStringLiteral("before"));
+    untouched.ui.clearLogs();
+    const QByteArray before = untouched.parameters->record(untouched.Fx.text());
+    EXPECT_FALSE(untouched.parameters->load(dir.filePath(QStringLiteral("missing.") +
+                                                          system.extension),
+                                             untouched.Fx, untouched.ui));
+    EXPECT_EQ(untouched.parameters->record(untouched.Fx.text()), before);
+    EXPECT_EQ(untouched.ui.caption, QStringLiteral("before"));
+    EXPECT_TRUE(untouched.ui.messages.isEmpty());
+
+    // A short file.
+    const QString shortPath = dir.filePath(QStringLiteral("short.") + system.extension);
+    if (system.shortFiles == ShortFileRule::EarlierVersion) {
+        // The fields as far as the file goes, the "Uwaga !!!" message, the frequency 155.3000.
+        writeAll(shortPath, first.left(system.recordSize - 1));
+        Panel earlier(system);
+        earlier.Fx.setText(QStringLiteral("170.0000"));
+        ASSERT_TRUE(earlier.parameters->load(shortPath, earlier.Fx, earlier.ui));
+        ASSERT_FALSE(earlier.ui.messages.isEmpty());
+        EXPECT_TRUE(earlier.ui.messages.first().contains(QStringLiteral("Uwaga !!!")));
+        EXPECT_EQ(earlier.Fx.text(), QStringLiteral("155.3000"));
+        EXPECT_EQ(earlier.parameters->record(QStringLiteral("155.3000")),
+                  saved.parameters->record(QStringLiteral("155.3000")));
+    } else {
+        // Shorter than the smallest file: nothing loads, nothing is shown.
+        writeAll(shortPath, first.left(system.minimumFileSize - 1));
+        Panel ignored(system);
+        const QByteArray unchanged = ignored.parameters->record(ignored.Fx.text());
+        EXPECT_FALSE(ignored.parameters->load(shortPath, ignored.Fx, ignored.ui));
+        EXPECT_TRUE(ignored.ui.messages.isEmpty());
+        EXPECT_EQ(ignored.parameters->record(ignored.Fx.text()), unchanged);
+        // From the smallest file on, it loads fully.
+        writeAll(shortPath, first.left(system.minimumFileSize));
+        ASSERT_TRUE(ignored.parameters->load(shortPath, ignored.Fx, ignored.ui));
+        EXPECT_EQ(ignored.parameters->record(QStringLiteral("155.3000")),
+                  saved.parameters->record(QStringLiteral("155.3000")));
+    }
+
+    // Every field has a label the installer can be told.
+    for (const MaskedField* field : std::as_const(*saved.parameters).fields())
+        EXPECT_FALSE(saved.parameters->fieldLabel(*field).trimmed().isEmpty())
+            << field->name().toStdString();
+}
+
+} // namespace nz330
