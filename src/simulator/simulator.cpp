@@ -1,33 +1,11 @@
 #include "simulator.h"
 
-#include "link/wirecoding.h"
+#include "sim/messagelog.h"
 
 #include <cerrno>
 #include <unistd.h>
 
 namespace nz330::simulator {
-
-namespace {
-
-const char* kindName(sim::ReceivedMessage::Kind kind) {
-    switch (kind) {
-    case sim::ReceivedMessage::SessionByte:
-        return "session-byte";
-    case sim::ReceivedMessage::AccessCode:
-        return "access-code";
-    case sim::ReceivedMessage::Packet:
-        return "packet";
-    case sim::ReceivedMessage::Other:
-        break;
-    }
-    return "other";
-}
-
-QByteArray hex(const QByteArray& bytes) {
-    return bytes.toHex(' ').toUpper();
-}
-
-} // namespace
 
 Simulator::Simulator(sim::TransmitterConfig config, Pty& pty, std::FILE* log)
     : model_(std::move(config)), pty_(pty), log_(log) {
@@ -39,25 +17,9 @@ Simulator::Simulator(sim::TransmitterConfig config, Pty& pty, std::FILE* log)
             lastSessionByte_ = static_cast<unsigned char>(m.wire.at(0));
         const QByteArray expected = lastSessionByte_ == 224 ? model_.config().operatorCode
                                                             : model_.config().manufacturerCode;
-        std::fprintf(log_, "%s\n", describe(m, expected).constData());
+        std::fprintf(log_, "%s\n", sim::describeMessage(m, expected).constData());
         std::fflush(log_);
     };
-}
-
-QByteArray Simulator::describe(const sim::ReceivedMessage& message,
-                               const QByteArray& expectedCode) {
-    // The session byte travels as it is; everything else is mirrored on the line.
-    QByteArray value = message.wire;
-    if (message.kind != sim::ReceivedMessage::SessionByte) {
-        for (char& c : value)
-            c = static_cast<char>(InvertByte(static_cast<unsigned char>(c)));
-    }
-    const QByteArray head = QByteArray::number(message.atMs / 1000.0, 'f', 3) + "  " +
-                            QByteArray(kindName(message.kind)).leftJustified(13);
-    // Access codes are secrets: the log says only whether the code matched.
-    if (message.kind == sim::ReceivedMessage::AccessCode)
-        return head + (value == expectedCode ? "matches" : "does not match");
-    return head + "value " + hex(value) + "  wire " + hex(message.wire);
 }
 
 void Simulator::start(std::function<void()> finished) {

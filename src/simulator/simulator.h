@@ -20,11 +20,6 @@ public:
     /// Starts serving; finished is called once the device has vanished.
     void start(std::function<void()> finished);
 
-    /// One line describing a framed message: time, kind, value form, wire form.
-    /// One log line. An access code is never printed, only whether it matched `expectedCode`.
-    static QByteArray describe(const sim::ReceivedMessage& message,
-                               const QByteArray& expectedCode = {});
-
 private:
     static constexpr int kHangUpGraceMs = 300;
     void readInput();
