@@ -1,0 +1,62 @@
+// Arbitrary bytes as a settings file of one system (NZ330_FUZZ_EXTENSION), read through the
+// same reader the window and nz330-cli use; then the pre-write check and the encoder, as a
+// write of the loaded set would run them.
+
+#include "app/prewritecheck.h"
+#include "link/wirecoding.h"
+#include "radio/frequency.h"
+#include "systems/registry.h"
+#include "ui/usersurface.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+/// Answers nothing, shows nothing.
+class NullSurface : public nz330::UserSurface {
+public:
+    void showMessage(const QString&) override {}
+    void setStatusText(int, const QString&) override {}
+    QString statusText(int) const override { return {}; }
+    void setProgress(int) override {}
+    int progress() const override { return 0; }
+    void setWindowEnabled(bool) override {}
+    std::optional<QByteArray> askManufacturerCode(const QString&) override { return {}; }
+};
+
+QString filePath() {
+    static QTemporaryDir dir;
+    return dir.filePath(QStringLiteral("fuzz.") + QStringLiteral(NZ330_FUZZ_EXTENSION));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const nz330::SystemEntry* system =
+        nz330::systemForExtension(QStringLiteral(NZ330_FUZZ_EXTENSION));
+    if (!system || !system->isBuilt())
+        std::abort();
+    {
+        QFile file(filePath());
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            std::abort();
+        file.write(reinterpret_cast<const char*>(data), qint64(size));
+    }
+    NullSurface ui;
+    nz330::MaskedField Fx = nz330::frequencyField(QStringLiteral("Fx"));
+    const auto parameters = system->createModel(ui);
+    if (parameters->load(filePath(), Fx, ui) && nz330::checkBeforeWrite(Fx, parameters.get(), ui)) {
+        try {
+            parameters->packets();
+        } catch (const nz330::ConversionError&) {
+            // A field that does not read as a number abandons the write: allowed.
+        }
+        parameters->record(Fx.text());
+    }
+    return 0;
+}
