@@ -260,3 +260,16 @@ TEST(ParameterWrite, OtherSystemsHaveNoProcedureYet) {
     rig.tool.Parametry();
     EXPECT_TRUE(rig.port.written().isEmpty());
 }
+
+// Run under the sanitizer build too: a long day of writes on one tool leaks nothing and keeps
+// programming.
+TEST(FullWrite, TwoHundredWritesInARowAllSucceed) {
+    WriteRig rig;
+    for (int i = 0; i < 200; ++i) {
+        rig.ui.clearLogs();
+        WriteResult result;
+        ASSERT_TRUE(runGuarded(rig.ui, [&] { result = rig.tool.Button25Click("COM3"); }));
+        ASSERT_EQ(result.outcome, Outcome::Programmed) << "write " << i;
+        ASSERT_EQ(rig.ui.messages, QStringList{kOk}) << "write " << i;
+    }
+}
