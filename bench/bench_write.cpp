@@ -1,11 +1,13 @@
-// bench_write: wall time of the full write against nz330-sim, as a ratio of the protocol's own
-// waits: 2 x 1260 ms of session opening, 2500 ms after the PIN packet, per frequency packet
-// 2 x 1260 ms of re-authentication and 2500 ms of echo wait, then the parameter write's own
-// opening and echo wait. Usage: bench_write [runs] [simulator path]. Exits 1 above 1.02.
+// bench_write: wall time of the full write of each system the selector offers, against
+// nz330-sim over a pseudo-terminal, as a ratio of the protocol's own waits. The waits are
+// measured by running the same write in virtual time against the transmitter model: virtual
+// time passes only in the waits. Usage: bench_write [runs] [simulator path]. Prints one line
+// "system ratio" per system; exits 1 when any ratio is above 1.01.
 #include "app/tool.h"
 #include "benchsupport.h"
 #include "link/qtserialport.h"
 #include "link/realclock.h"
+#include "sim/virtualport.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -13,8 +15,22 @@
 
 namespace {
 
-constexpr double kNominalMs = 2520 + 2500 + 4 * (2520 + 2500) + (2520 + 2500);
-constexpr double kTarget = 1.02;
+constexpr double kTarget = 1.01;
+
+/// The protocol's waits of one full write of the selected system, in milliseconds.
+double protocolWaitsMs(int selectorIndex) {
+    nz330::sim::VirtualClock clock;
+    nz330::sim::TransmitterModel model{nz330::sim::TransmitterConfig{}};
+    nz330::sim::VirtualSerialPort port(clock, model);
+    bench::QuietSurface ui;
+    bench::SimulatorCodes codes;
+    nz330::Tool tool(port, clock, ui, codes);
+    tool.ComboBox1 = selectorIndex;
+    const qint64 start = clock.nowMs();
+    if (tool.Button25Click(QStringLiteral("COM1")).outcome != nz330::Outcome::Programmed)
+        return -1;
+    return double(clock.nowMs() - start);
+}
 
 } // namespace
 
@@ -37,19 +53,27 @@ int main(int argc, char** argv) {
     nz330::Tool tool(port, clock, ui, codes);
 
     double worst = 0;
-    for (int i = 0; i < runs; ++i) {
-        ui.messages.clear();
-        QElapsedTimer wall;
-        wall.start();
-        const nz330::WriteResult result = tool.Button25Click(QStringLiteral("COM1"));
-        const double ms = wall.nsecsElapsed() / 1e6;
-        const double ratio = ms / kNominalMs;
-        std::printf("run %d: %.1f ms, ratio %.4f\n", i + 1, ms, ratio);
-        if (result.outcome != nz330::Outcome::Programmed)
+    for (const nz330::SystemEntry& system : nz330::systemRegistry()) {
+        if (!system.selectorIndex || !system.isBuilt())
+            continue;
+        const double nominal = protocolWaitsMs(*system.selectorIndex);
+        if (nominal <= 0)
             return 2;
-        worst = std::max(worst, ratio);
+        tool.ComboBox1 = *system.selectorIndex;
+        for (int i = 0; i < runs; ++i) {
+            QElapsedTimer wall;
+            wall.start();
+            const nz330::WriteResult result = tool.Button25Click(QStringLiteral("COM1"));
+            const double ms = wall.nsecsElapsed() / 1e6;
+            if (result.outcome != nz330::Outcome::Programmed)
+                return 2;
+            const double ratio = ms / nominal;
+            std::printf("%s %.4f (%.0f ms / %.0f ms)\n", qPrintable(system.id), ratio, ms,
+                        nominal);
+            std::fflush(stdout);
+            worst = std::max(worst, ratio);
+        }
     }
-    std::printf("worst ratio %.4f (target <= %.2f)\n", worst, kTarget);
     sim.terminate();
     sim.waitForFinished(3000);
     return worst <= kTarget ? 0 : 1;

@@ -31,5 +31,5 @@ for _ in $(seq "$runs"); do
 done
 tm=$(printf '%s\n' "${tool_ms[@]}" | median); bm=$(printf '%s\n' "${bare_ms[@]}" | median)
 tk=$(printf '%s\n' "${tool_kb[@]}" | median); bk=$(printf '%s\n' "${bare_kb[@]}" | median)
-echo "start to shown window: nz330 ${tm} ms, bare window ${bm} ms, ratio $(awk "BEGIN {printf \"%.2f\", $tm/$bm}") (target <= 1.3)"
-echo "resident memory:       nz330 ${tk} kB, bare window ${bk} kB, ratio $(awk "BEGIN {printf \"%.2f\", $tk/$bk}") (target <= 1.3)"
+echo "start to shown window: nz330 ${tm} ms, bare window ${bm} ms, ratio $(awk "BEGIN {printf \"%.2f\", $tm/$bm}") (target <= 1.2)"
+echo "resident memory:       nz330 ${tk} kB, bare window ${bk} kB, ratio $(awk "BEGIN {printf \"%.2f\", $tk/$bk}") (target <= 1.2)"

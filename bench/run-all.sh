@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Runs every benchmark on a built tree (scripts/build.sh) and prints one table of ratios, each
+# measured side by side in this run: the full write of each system against nz330-sim over the
+# protocol's own waits, and nz330's start to first paint and resident memory over a bare Qt
+# main window. Usage: bench/run-all.sh [window runs]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bin="$PWD/build/bin"
+runs=${1:-9}
+
+echo "| Measure | Ratio | Target |"
+echo "| --- | --- | --- |"
+"$bin/bench_write" 1 | while read -r system ratio detail; do
+    echo "| full write, $system: wall time / protocol waits $detail | $ratio | ≤ 1.01 |"
+done
+bench/window.sh "$runs" | while IFS= read -r line; do
+    case "$line" in
+        start*) echo "| nz330 start to first paint / bare window (${line#*: }) | ${line##*ratio } | ≤ 1.2 |" ;;
+        resident*) echo "| nz330 resident memory / bare window (${line#*: }) | ${line##*ratio } | ≤ 1.2 |" ;;
+    esac
+done | sed 's/ (target <= 1.2)//g'
