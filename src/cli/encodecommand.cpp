@@ -38,7 +38,7 @@ const CliCommand kEncodeCommand{
     QStringLiteral(
         "Usage: nz330-cli encode FILE\n\n"
         "Loads the settings file FILE as the tool does (the system follows from its\n"
-        "extension: .dec) and prints the parameter packet(s) a write would send, one line\n"
+        "extension) and prints the parameter packet(s) a write would send, one line\n"
         "per packet: ten bytes as they go on the line, in hexadecimal.\n"
         "The checks of a write run first; a value they reject is reported on stderr and\n"
         "nothing is printed.\n\n"

@@ -24,8 +24,6 @@ public:
 private:
     QWidget* buildInputs();
     QGridLayout* buildFields();
-    /// A radio group of two unlabelled choices bound to model, named `name`.
-    QWidget* choiceGroup(RadioGroup& model, const QString& name);
 
     LarsDecimalModel& dec_;
     std::vector<MaskedLineEdit*> edits_;

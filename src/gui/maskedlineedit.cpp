@@ -26,6 +26,7 @@ MaskedLineEdit::MaskedLineEdit(MaskedField& field, QWidget* parent)
     // reach the model, position by position.
     connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
         const int cursor = cursorPosition();
+        edited_ = true;
         field_.setDisplayText(text);
         showModel();
         setCursorPosition(qMin(cursor, QLineEdit::text().size()));
@@ -51,6 +52,7 @@ void MaskedLineEdit::refuse() {
 }
 
 void MaskedLineEdit::commit(const QString& display, int cursor) {
+    edited_ = true;
     field_.setDisplayText(display);
     showModel();
     setCursorPosition(qBound(0, cursor, QLineEdit::text().size()));
@@ -169,11 +171,13 @@ void MaskedLineEdit::inputMethodEvent(QInputMethodEvent* event) {
 
 void MaskedLineEdit::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
+    if (!entered_)
+        edited_ = false;
     entered_ = true;
 }
 
 bool MaskedLineEdit::focusNextPrevChild(bool next) {
-    if (!field_.isComplete()) {
+    if (mustStay()) {
         refuse();
         return true;
     }
@@ -194,7 +198,7 @@ void MaskedLineEdit::focusOutEvent(QFocusEvent* event) {
         return; // the focus only passed through on its way back to another field
     if (!isEnabled())
         return; // the window is disabled while a procedure runs: the field is not left
-    if (!field_.isComplete() && isVisible()) {
+    if (mustStay() && isVisible()) {
         // Take the focus straight back; the widget that was about to get it never sees it.
         refuse();
         setFocus(Qt::OtherFocusReason);

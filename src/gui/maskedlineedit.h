@@ -10,7 +10,9 @@ namespace nz330 {
 /// The edit widget of a MaskedField. It shows the field's displayed text and edits it as the
 /// toolkit's masked edit does: typed characters overwrite the position at the cursor (literals
 /// are skipped, letters converted as the mask says), Backspace and Delete empty positions, a
-/// character the mask refuses beeps. A field with an unfilled required position cannot be left.
+/// character the mask refuses beeps. A field with an unfilled required position cannot be left
+/// once the installer has edited it; one that only came so (a damaged file) can, and its exit
+/// check judges it.
 /// The model is the only state: changes made by the program show at once, and every edit goes
 /// through the model, so its change checks run as the text changes.
 class MaskedLineEdit : public QLineEdit {
@@ -43,12 +45,16 @@ private:
     void clearPositions(int from, int to, int cursor);
     void commit(const QString& display, int cursor);
     bool isMasked() const { return !field_.isUnmasked(); }
+    /// The field keeps the focus: edited, with a required position unfilled.
+    bool mustStay() const { return edited_ && !field_.isComplete(); }
 
     MaskedField& field_;
     int subscription_ = -1;
     std::function<void()> exitHook_;
     /// The focus came in as the installer's choice (a focus-out without it is not a leave).
     bool entered_ = false;
+    /// The installer changed the text since the focus came in.
+    bool edited_ = false;
 };
 
 } // namespace nz330

@@ -2,11 +2,17 @@
 
 #include "app/errorhandler.h"
 #include "app/tool.h"
+#include "maskedlineedit.h"
+#include "systems/common/parameterset.h"
 #include "ui/caption.h"
 
+#include <QButtonGroup>
+#include <QCheckBox>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QHash>
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace nz330 {
 
@@ -30,8 +36,8 @@ SystemPanel* createSystemPanel(const SystemEntry& system, Tool& tool, FileDialog
     return new SystemPanel(system, tool, files, exeDir, parent);
 }
 
-SystemPanel::SystemPanel(const SystemEntry& system, Tool& tool, FileDialogs& files,
-                         QString exeDir, QWidget* parent)
+SystemPanel::SystemPanel(const SystemEntry& system, Tool& tool, FileDialogs& files, QString exeDir,
+                         QWidget* parent)
     : QGroupBox(system.panelCaption, parent), system_(system), tool_(tool), files_(files),
       exeDir_(std::move(exeDir)), saveFileName_(SystemEntry::dialogFileName()) {
     setObjectName(system.panelName);
@@ -73,11 +79,68 @@ void SystemPanel::addHiddenButtons(const QString& programName, const QString& lo
     programButton_->setFont(bold);
     loadButton_ = hiddenButton(loadName, QStringLiteral("Załaduj"),
                                QStringLiteral("Ładowanie ustawień zapisanych w pliku"));
-    saveButton_ = hiddenButton(saveName, QStringLiteral("Zapisz"),
-                               QStringLiteral("Zapis ustawień do pliku"));
+    saveButton_ =
+        hiddenButton(saveName, QStringLiteral("Zapisz"), QStringLiteral("Zapis ustawień do pliku"));
     connect(programButton_, &QPushButton::clicked, this, &SystemPanel::programClick);
     connect(loadButton_, &QPushButton::clicked, this, &SystemPanel::loadClick);
     connect(saveButton_, &QPushButton::clicked, this, &SystemPanel::saveClick);
+}
+
+MaskedLineEdit* SystemPanel::fieldEdit(MaskedField& field) {
+    auto* edit = new MaskedLineEdit(field, this);
+    const int chars = qMax(field.mask().length(), 1);
+    edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QString(chars + 1, u'0')) + 12);
+    ParameterSet* set = parameters();
+    const QString name = field.name();
+    edit->setExitHook([set, name] {
+        if (set)
+            set->runExitCheck(name);
+    });
+    return edit;
+}
+
+QCheckBox* SystemPanel::checkBox(CheckBox& model, const QString& name, const QString& caption,
+                                 const QString& hint) {
+    auto* box = new QCheckBox(caption, this);
+    box->setObjectName(name);
+    box->setToolTip(hint);
+    box->setLayoutDirection(Qt::RightToLeft); // the caption stands left of the box
+    box->setChecked(model.get());
+    connect(box, &QCheckBox::toggled, this, [&model](bool on) { model.set(on); });
+    const int id = model.subscribe([box, &model] { box->setChecked(model.get()); });
+    unbindLater([&model, id] { model.unsubscribe(id); });
+    return box;
+}
+
+QWidget* SystemPanel::choiceGroup(RadioGroup& model, const QString& name, const QString& hint) {
+    auto* frame = new QWidget(this);
+    frame->setObjectName(name);
+    frame->setToolTip(hint);
+    auto* row = new QHBoxLayout(frame);
+    row->setContentsMargins(4, 0, 4, 0);
+    auto* group = new QButtonGroup(frame);
+    group->setObjectName(name + QStringLiteral("_group"));
+    for (int id = 0; id < 2; ++id) {
+        auto* button = new QRadioButton(frame);
+        button->setObjectName(name + QLatin1Char('_') + QString::number(id));
+        group->addButton(button, id);
+        row->addWidget(button);
+    }
+    const auto show = [group, &model] {
+        if (QAbstractButton* button = group->button(model.get())) {
+            button->setChecked(true);
+            return;
+        }
+        group->setExclusive(false);
+        for (QAbstractButton* button : group->buttons())
+            button->setChecked(false);
+        group->setExclusive(true);
+    };
+    show();
+    connect(group, &QButtonGroup::idClicked, this, [&model](int id) { model.set(id); });
+    const int id = model.subscribe(show);
+    unbindLater([&model, id] { model.unsubscribe(id); });
+    return frame;
 }
 
 FileDialogRequest SystemPanel::dialogRequest(const QString& fileName) const {

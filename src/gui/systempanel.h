@@ -1,15 +1,18 @@
 #pragma once
 
 #include "dialogs.h"
+#include "fields/maskedfield.h"
 
 #include <QGroupBox>
 #include <functional>
 #include <vector>
 
+class QCheckBox;
 class QPushButton;
 
 namespace nz330 {
 
+class MaskedLineEdit;
 class ParameterSet;
 class Tool;
 struct SystemEntry;
@@ -62,6 +65,16 @@ protected:
     /// "Zapisz": the save dialog, then the writer unless it was cancelled.
     virtual void saveClick();
     FileDialogRequest dialogRequest(const QString& fileName) const;
+
+    /// The edit widget of one of the system's fields, as wide as its mask; the field's exit
+    /// check runs when the focus leaves it.
+    MaskedLineEdit* fieldEdit(MaskedField& field);
+    /// A check box bound to model both ways, its caption left of the box.
+    QCheckBox* checkBox(CheckBox& model, const QString& name, const QString& caption,
+                        const QString& hint);
+    /// A radio group of two unlabelled choices side by side (buttons name_0, name_1) bound to
+    /// model both ways; an index other than 0 and 1 shows no choice.
+    QWidget* choiceGroup(RadioGroup& model, const QString& name, const QString& hint);
 
     /// Keeps a model subscription until the widgets go.
     void unbindLater(std::function<void()> undo) { unbind_.push_back(std::move(undo)); }

@@ -256,3 +256,79 @@ TEST_F(CliTest, UsageErrorsGoToStderr) {
 }
 
 } // namespace
+
+namespace {
+
+/// The record of the default MILCOL D panel with the default frequency.
+QByteArray defaultVisRecord() {
+    QFile file(QStringLiteral(NZ330_EXAMPLES "/default.vis"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return file.readAll();
+}
+
+TEST_F(CliTest, EncodePrintsTheThreeMilcolDPackets) {
+    QByteArray record = defaultVisRecord();
+    ASSERT_EQ(record.size(), 148);
+    const CliRun defaults = runCli({QStringLiteral("encode"), writeFile("default.vis", record)});
+    EXPECT_EQ(defaults.exitCode, 0);
+    EXPECT_EQ(defaults.out, QStringLiteral("01 FF FE 2B 2F 0C 50 10 01 00\n"
+                                           "A0 80 70 64 50 40 30 20 10 C0\n"
+                                           "B0 80 70 6C 50 40 30 20 10 D0\n"));
+    EXPECT_EQ(defaults.err, QString());
+
+    putString(record, 4, 3, "123");
+    putString(record, 116, 1, "0"); // test code
+    putString(record, 112, 1, "E"); // low-battery code
+    const CliRun other = runCli({QStringLiteral("encode"), writeFile("other.vis", record)});
+    EXPECT_EQ(other.exitCode, 0);
+    EXPECT_EQ(other.out, QStringLiteral("01 FF FE 2B 20 0C 50 10 01 29\n"
+                                        "A0 80 70 64 50 40 30 20 10 E0\n"
+                                        "B0 80 70 6C 50 40 30 20 10 D0\n"));
+}
+
+TEST_F(CliTest, EncodeOfAVisFileStopsWhereAWriteWould) {
+    struct Case {
+        const char* name;
+        int offset;
+        int capacity;
+        QByteArray text;
+        QString message;
+    };
+    const Case cases[] = {
+        {"code.vis", 116, 1, "Z", QStringLiteral("Wartość 0-9 lub od A do F")},
+        {"empty.vis", 100, 1, "", QStringLiteral("Wartość 0-9 lub od A do F")},
+        {"system.vis", 0, 3, "300", QStringLiteral("Wartość maksymalna numeru systemu - 255!")},
+    };
+    for (const Case& c : cases) {
+        QByteArray record = defaultVisRecord();
+        putString(record, c.offset, c.capacity, c.text);
+        const CliRun run = runCli({QStringLiteral("encode"), writeFile(c.name, record)});
+        EXPECT_NE(run.exitCode, 0) << c.name;
+        EXPECT_EQ(run.out, QString()) << c.name;
+        EXPECT_EQ(run.err, c.message + QLatin1Char('\n')) << c.name;
+    }
+}
+
+TEST_F(CliTest, ShowListsTheMilcolDPanel) {
+    QByteArray record = defaultVisRecord();
+    putString(record, 4, 3, " 1 ");
+    record[32 + 4 * 2] = 1; // input 3 NO
+    record[28] = 0;         // low battery not reported
+    const CliRun run = runCli({QStringLiteral("show"), writeFile("obiekt.vis", record)});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, QString());
+    const QStringList lines = run.outLines();
+    for (const char* expected : {
+             "Numer systemu (000-255): 001",
+             "Numer nadajnika (000-777): 010",
+             "Wejście 3: Alarm 3",
+             "Kod zaniku zasilania sieciowego: A B",
+             "Wejście 3: NO P",
+             "Kod niskiego napięcia akumulatora: Aktywny [ ]",
+         })
+        EXPECT_TRUE(lines.contains(QString::fromUtf8(expected))) << expected;
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.last(), QStringLiteral("Częstotliwość: 155.3000 MHz"));
+}
+
+} // namespace

@@ -130,6 +130,24 @@ TEST(MaskedLineEdit, AnIncompleteFieldCannotBeLeft) {
     EXPECT_EQ(w.field.displayText(), "155.3000");
 }
 
+TEST(MaskedLineEdit, AnIncompleteFieldTheInstallerDidNotEditCanBeLeft) {
+    EditWindow w(kFrequency, QStringLiteral("15")); // as a damaged file leaves it
+    int exits = 0;
+    w.edit->setExitHook([&] { ++exits; });
+    ASSERT_TRUE(focusOn(w.edit, Qt::TabFocusReason));
+    QTest::keyClick(w.edit, Qt::Key_Tab);
+    EXPECT_TRUE(w.other->hasFocus());
+    EXPECT_TRUE(eventually([&] { return exits == 1; })); // its exit check judges it
+
+    // Entered again and edited, it has to be completed first.
+    ASSERT_TRUE(focusOn(w.edit, Qt::TabFocusReason));
+    w.edit->setCursorPosition(0);
+    press(w.edit, QStringLiteral("1"));
+    QTest::keyClick(w.edit, Qt::Key_Tab);
+    EXPECT_TRUE(w.edit->hasFocus());
+    EXPECT_EQ(exits, 1);
+}
+
 TEST(MaskedLineEdit, ExitHookRunsOnlyWhenTheFocusLeaves) {
     EditWindow w(kFrequency, QStringLiteral("155.3000"));
     int exits = 0;

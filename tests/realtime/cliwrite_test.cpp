@@ -43,10 +43,10 @@ struct CliRun {
     QString err;
 };
 
-CliRun runWrite(const QString& port, const QString& code) {
+CliRun runWrite(const QString& port, const QString& code,
+                const QString& file = NZ330_EXAMPLES "/default.dec") {
     QProcess cli;
-    cli.start(NZ330_CLI_PATH, {"write", NZ330_EXAMPLES "/default.dec", "--port", port,
-                               "--manufacturer-code", code});
+    cli.start(NZ330_CLI_PATH, {"write", file, "--port", port, "--manufacturer-code", code});
     cli.waitForFinished(90000);
     return {cli.exitCode(), QString::fromUtf8(cli.readAllStandardOutput()),
             QString::fromUtf8(cli.readAllStandardError())};
@@ -65,6 +65,21 @@ TEST(CliWrite, ProgramsTheSimulatedTransmitter) {
     const QString received = sim.received();
     EXPECT_TRUE(received.contains("wire 18 42 00 88 00 04 00 00 5C 0C")) << received.toStdString();
     EXPECT_TRUE(received.contains("wire 01 FF 1D CA 20 0C 50 10 01 14"));
+}
+
+TEST(CliWrite, ProgramsAMilcolDSettingsFileInThreePackets) {
+    SimulatorProcess sim;
+    ASSERT_TRUE(sim.started());
+    const CliRun run = runWrite(sim.link(), "PIN2", NZ330_EXAMPLES "/default.vis");
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("Parametry pracy NZ330 zaprogramowane poprawnie !!!"));
+    const QString received = sim.received();
+    const int first = received.indexOf("wire 01 FF FE 2B 2F 0C 50 10 01 00");
+    const int second = received.indexOf("wire A0 80 70 64 50 40 30 20 10 C0");
+    const int third = received.indexOf("wire B0 80 70 6C 50 40 30 20 10 D0");
+    EXPECT_GE(first, 0) << received.toStdString();
+    EXPECT_GT(second, first);
+    EXPECT_GT(third, second);
 }
 
 TEST(CliWrite, ARefusedCodeEndsWithAFailureStatus) {

@@ -104,7 +104,7 @@ WriteResult Tool::writeAll() {
             result.skippedChannels.push_back(channel);
             continue;
         }
-        reauthenticate();
+        session.Reauthenticate(kManufacturerSession);
         sendFrequencyPacket(link, Fx.text(), session.DeviceVersion, channel);
     }
     const bool ok = link.EchoCheck();
@@ -118,15 +118,6 @@ WriteResult Tool::writeAll() {
     }
     ui_.setStatusText(2, QString());
     return result;
-}
-
-void Tool::reauthenticate() {
-    link.SendText(QByteArray(1, char(std::uint8_t(kManufacturerSession))));
-    link.Delay(25000);
-    link.ReceiveText();
-    link.SendText(session.ManufacturerCode);
-    link.Delay(25000);
-    link.ReceiveText();
 }
 
 } // namespace nz330

@@ -73,8 +73,6 @@ public:
 private:
     /// The full write once the window is disabled and the port chosen.
     WriteResult writeAll();
-    /// Session byte and the manufacturer code again, before each frequency packet.
-    void reauthenticate();
 
     UserSurface& ui_;
     std::map<QString, std::unique_ptr<ParameterSet>> parameters_;

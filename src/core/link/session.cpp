@@ -38,6 +38,15 @@ void Session::sendCode(QByteArray& code, const QString& statusText) {
     link_.SendText(code);
 }
 
+void Session::Reauthenticate(int sessionByte) {
+    link_.SendText(QByteArray(1, char(std::uint8_t(sessionByte))));
+    link_.Delay(25000);
+    link_.ReceiveText();
+    link_.SendText(sessionByte == kManufacturerSession ? ManufacturerCode : OperatorCode);
+    link_.Delay(25000);
+    link_.ReceiveText();
+}
+
 int Session::Init(int sessionByte) {
     UserSurface& ui = link_.ui();
     SerialPort& port = link_.port();

@@ -25,6 +25,10 @@ public:
     /// Sends the session byte, judges the version reply, presents the access code.
     /// Returns kNoSession (a message was shown), kAccessGranted or kAccessRefused.
     int Init(int sessionByte);
+    /// Presents the session byte and its access code again inside an open session, as they
+    /// stand after Init (wire form, no length byte), with the waits of an opening; the replies
+    /// are dropped unexamined.
+    void Reauthenticate(int sessionByte);
     /// Why the last Init did not grant access (meaningless after kAccessGranted).
     Outcome failure() const { return failure_; }
 

@@ -2,6 +2,8 @@
 
 #include "systems/common/parameterwrite.h"
 #include "systems/lars_decimal/larsdecimal.h"
+#include "systems/milcol_d/milcold.h"
+#include "systems/milcol_d/milcoldwrite.h"
 
 #include <algorithm>
 
@@ -22,7 +24,7 @@ std::deque<SystemEntry>& entries() {
         list.push_back({"lars_decimal", kLarsDecimal, "LARS Decymalny", "LARSDecymalny1",  "NZ330 - LARS1 Dziesiętny",    true,  "GroupBox2", "DECYMALNY",
                         "dec", "decymalny (*.dec)", 104, ShortFileRule::EarlierVersion, 0, &createLarsDecimal, &programOnePacket, 32});
         list.push_back({"milcol_d",     kMilcolD,     "MILCOL D",       "MILCOLD1",        "NZ330 - MILCOL D",            true,  "GroupBox3", "MILCOL D",
-                        "vis", "milcol (*.vis)",    0, ShortFileRule::EarlierVersion, 0, nullptr, nullptr, 32});
+                        "vis", "milcol (*.vis)",    148, ShortFileRule::EarlierVersion, 0, &createMilcolD, &Button5Click, 32});
         list.push_back({"centurion_nr4k3", std::nullopt, {},            "CenturionNR4K31", "NZ330 - Centurion NR4-K3",    false, "GroupBox5", "Centurion NR4-k3",
                         "nok", {},                  64, ShortFileRule::Ignored, 64, nullptr, &programOnePacket, std::nullopt});
         list.push_back({"centurion_multi", std::nullopt, {},            "CenturionMulti1", "NZ330 - Centurion MULTI",     false, "GroupBox6", "Centurion MULTI",

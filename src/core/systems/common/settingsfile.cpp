@@ -1,0 +1,56 @@
+#include "systems/common/settingsfile.h"
+
+#include "ui/caption.h"
+#include "ui/usersurface.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace nz330 {
+
+namespace {
+
+const QString kEarlierVersionMessage =
+    QString(42, QLatin1Char(' ')) + QStringLiteral("Uwaga !!!\r\n\n") +
+    QStringLiteral("Plik ustawień został utworzony wcześniejszą wersją programu...\r\n\n") +
+    QStringLiteral("  Aby go uaktualnić zapisz ponownie załadowane ustawienia");
+
+} // namespace
+
+QString earlierVersionMessage() {
+    return kEarlierVersionMessage;
+}
+
+int twoWayChoice(std::int32_t index) {
+    return index >= 1 ? 1 : 0;
+}
+
+bool writeSettingsRecord(const QString& path, const QByteArray& record, UserSurface& ui) {
+    const SaveOutcome outcome = saveRecordFile(path, record);
+    if (!outcome.ok) {
+        ui.showMessage(QStringLiteral("Nie można zapisać ustawień w pliku: ") +
+                       QDir::toNativeSeparators(path) + QStringLiteral("\r\n") + outcome.error);
+        return false;
+    }
+    ui.setWindowCaption(captionWithFile(path));
+    ui.showInformation(QStringLiteral("Zapisano ustawienia w pliku: ") +
+                       QFileInfo(path).fileName());
+    return true;
+}
+
+std::optional<RecordBuffer> readSettingsRecord(const QString& path, int size, int frequencyOffset,
+                                               UserSurface& ui) {
+    const LoadOutcome loaded = loadRecordFile(path, size);
+    if (!loaded.opened)
+        return std::nullopt;
+    QByteArray bytes(size, '\0');
+    bytes.replace(0, loaded.bytes.size(), loaded.bytes);
+    RecordBuffer record(bytes);
+    if (loaded.bytes.size() < size) {
+        ui.showMessage(kEarlierVersionMessage);
+        record.putString(frequencyOffset, kFrequencySlotCapacity, QStringLiteral("155.3000"));
+    }
+    return record;
+}
+
+} // namespace nz330

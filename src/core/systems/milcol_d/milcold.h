@@ -1,0 +1,137 @@
+#pragma once
+
+#include "fields/maskedfield.h"
+#include "link/link.h"
+#include "systems/common/parameterset.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace nz330 {
+
+class UserSurface;
+
+/// StrToVal: the value of a one-character event code: "A".."F" (either case) 10..15, else the
+/// leading digits of the text (0 where there are none), modulo 256.
+std::uint8_t StrToVal(const QString& text);
+
+/// The MILCOL D parameter set: the numbers, counts and periods, the input table (convention,
+/// restores reported, alarm and restore code per input) and the event codes of its panel.
+/// Its checks run when the focus leaves a field, except the transmitter number's, which runs
+/// on every change of its text (a file load too).
+class MilcolDModel : public ParameterSet {
+public:
+    /// Messages of the checks go to ui.
+    explicit MilcolDModel(UserSurface& ui);
+    MilcolDModel(const MilcolDModel&) = delete;
+    MilcolDModel& operator=(const MilcolDModel&) = delete;
+
+    MaskedField Nr_sys_vis;
+    MaskedField Nr_nad_vis;
+    MaskedField Licz_kod_vis;
+    MaskedField Licz_test_vis;
+    MaskedField Licz_alarm_vis;
+    MaskedField Czash_test_vis;
+    MaskedField Czas_test_vis;
+    MaskedField Czas_alarm_vis;
+    MaskedField Czash_zasil_vis;
+    MaskedField Czas_zasil_vis;
+    /// Wej1_vis..Wej8_vis: 0 = NC, 1 = NO.
+    std::array<RadioGroup, 8> Wej_vis;
+    /// Wej1AB_vis..Wej8AB_vis: 0 = B (restores not reported), 1 = P.
+    std::array<RadioGroup, 8> WejAB_vis;
+    /// Kod1..Kod8: alarm codes of the inputs; Kodp1..Kodp8: their restore codes.
+    std::array<MaskedField, 8> Kod;
+    std::array<MaskedField, 8> Kodp;
+    MaskedField Kodt;
+    MaskedField Kod_zanik_zas;
+    MaskedField Kod_pow_zas;
+    MaskedField Kod_niska_bat;
+    MaskedField Kod_pow_niska_bat;
+    CheckBox Zasil_akt{true};
+    CheckBox Bat_akt{true};
+    CheckBox Zero_alarm{true};
+
+    using ParameterSet::fields;
+    /// The numeric fields, then alarm and restore code of each input, then the other codes.
+    std::vector<MaskedField*> fields() override;
+    /// The 21 event-code fields.
+    std::vector<MaskedField*> codeFields();
+    bool isCodeField(const MaskedField& field) const;
+    QString fieldLabel(const MaskedField& field) const override;
+    QString fieldUnit(const MaskedField& field) const override;
+    bool continuesRow(const MaskedField& field) const override;
+    QStringList otherLines() const override;
+    QString encoderStatusText() const override { return packetStatusText(0); }
+    std::vector<Packet> packets() const override;
+    QByteArray record(const QString& frequencyText) const override;
+    bool load(const QString& path, MaskedField& Fx, UserSurface& ui) override;
+    bool save(const QString& path, const MaskedField& Fx, UserSurface& ui) const override;
+    void resetToDefaults() override;
+
+    /// Panel texts by control name: the label before a field, the caption of a check box.
+    static QString labelFor(const QString& name);
+    /// The unit label behind a field ("[h]", "[kwd]", "[s]"); empty where none.
+    static QString unitLabelFor(const QString& fieldName);
+    /// The hint of a check box or radio group by name; the fields carry their own.
+    static QString hintFor(const QString& name);
+    /// "Wejście 1:" .. "Wejście 8:".
+    static QString inputRowLabel(int input);
+
+    static inline const QString kPanelCaption = QStringLiteral("MILCOL D");
+    static inline const QString kInputsTitle = QStringLiteral("Konwencja wejść");
+    static inline const QString kInputColumnHead = QStringLiteral("NC / NO");
+    static inline const QString kRestoreColumnHead = QStringLiteral("B    P");
+    static inline const QString kAlarmColumnHead = QStringLiteral("Alarm");
+    static inline const QString kRestoreCodeColumnHead = QStringLiteral("Powrót");
+    static inline const QString kCodeColumnSubhead = QStringLiteral("Kod");
+    static inline const QString kActiveColumnHead = QStringLiteral("Aktywny");
+
+    /// Change check of Nr_nad_vis: a digit above 7 empties the field (shown as 000).
+    void Nr_nad_visChange();
+    /// Exit checks; true when the value passed (else the message was shown and the field
+    /// reset). A text that does not read as a number is not judged.
+    bool Nr_sys_visExit();
+    bool Licz_kod_visExit();
+    bool Czash_test_visExit();
+    bool Czas_test_visExit();
+    bool Czas_zasil_visExit();
+    /// The exit check of every event-code field (Kod1Exit .. Kod_pow_niska_batExit): below
+    /// "0" becomes "0", above "F" becomes "F".
+    bool KodExit(MaskedField& code);
+    bool runExitCheck(const QString& fieldName) override;
+    bool runAllExitChecks() override;
+
+    /// The transmitter number N: the three positions as octal digits, an empty one as 0.
+    int transmitterNumber() const;
+    /// The status text of packet 0..2: "Programowanie parametrów" and 3, 6 or 9 dots.
+    static QString packetStatusText(int packet);
+    /// Packet 1 as the values its table gives (byte 8, the system number, goes out as it is);
+    /// the bytes are worked out in the order 0, 1, 8, 9, 2..7, so a field that does not read
+    /// as a number throws ConversionError at the first of them.
+    Packet packet1Values() const;
+    /// Packets 1..3 in wire form; packet 1 throws as packet1Values does.
+    Packet packet1() const;
+    Packet packet2() const;
+    Packet packet3() const;
+
+    /// Przepis_vis, Przepis_vis2, Przepis_vis3: the packet's status text in panel 0, then the
+    /// fields are read and the packet sent. A field that is not a number throws before
+    /// anything is sent and leaves the text in panel 0.
+    void Przepis_vis(Link& link) const;
+    void Przepis_vis2(Link& link) const;
+    void Przepis_vis3(Link& link) const;
+    /// Przepis_vis .. Przepis_vis3 by packet index 0..2.
+    void sendPacket(Link& link, int packet) const;
+
+private:
+    UserSurface& ui_;
+};
+
+/// The registry's factory of the MILCOL D parameter set.
+std::unique_ptr<ParameterSet> createMilcolD(UserSurface& ui);
+
+} // namespace nz330

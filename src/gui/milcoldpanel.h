@@ -1,0 +1,34 @@
+#pragma once
+
+#include "systempanel.h"
+
+class QGridLayout;
+
+namespace nz330 {
+
+class MilcolDModel;
+
+/// GroupBox3 "MILCOL D": the input table (convention, restores, alarm and restore code of each
+/// input), the numeric fields and the other event codes of the MILCOL D parameter set, bound
+/// to the Tool's model; the hidden "Programuj" (Button5), "Załaduj" (Button23), "Zapisz"
+/// (Button24) and "Anuluj" (Button6) buttons.
+class MilcolDPanel : public SystemPanel {
+    Q_OBJECT
+public:
+    MilcolDPanel(const SystemEntry& system, Tool& tool, FileDialogs& files, QString exeDir,
+                 QWidget* parent = nullptr);
+
+    QPushButton* cancelButton() const { return cancelButton_; }
+    /// "Anuluj": hides the panel and puts back the plain caption.
+    void Button6Click();
+
+private:
+    QWidget* buildInputs();
+    QGridLayout* buildFields();
+    QGridLayout* buildCodes();
+
+    MilcolDModel& vis_;
+    QPushButton* cancelButton_ = nullptr;
+};
+
+} // namespace nz330

@@ -1,0 +1,255 @@
+#include "app/tool.h"
+#include "guifixture.h"
+#include "maskedlineedit.h"
+#include "milcoldpanel.h"
+#include "systems/milcol_d/milcold.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+namespace nz330 {
+namespace {
+
+const QString kPlainCaption =
+    QStringLiteral("KORVAN - Program ustawienia nadajnika radiowego NZ330");
+const QString kCodeRange = QStringLiteral("Wartość 0-9 lub od A do F");
+
+/// The main window with MILCOL D chosen in the selector, the focus in its window.
+struct MilcolPanelRig : WindowRig {
+    MilcolPanelRig() {
+        create();
+        window->ComboBox1->setCurrentIndex(kMilcolD);
+        EXPECT_TRUE(showActive());
+    }
+    MaskedLineEdit* edit(const QString& name) { return window->findChild<MaskedLineEdit*>(name); }
+    MilcolDModel& model() { return window->tool().model<MilcolDModel>(); }
+    QGroupBox* panel() { return window->findChild<QGroupBox*>("GroupBox3"); }
+    /// Enters the field as Tab does (everything selected) and types.
+    void typeInto(const QString& name, const QString& keys) {
+        MaskedLineEdit* field = edit(name);
+        EXPECT_TRUE(focusOn(field, Qt::TabFocusReason));
+        field->selectAll();
+        QTest::keyClicks(field, keys);
+    }
+    void leave(const QString& name) { QTest::keyClick(edit(name), Qt::Key_Tab); }
+};
+
+struct LeaveCase {
+    QString field;
+    QString typed;
+    QStringList messages;
+    QString after;
+};
+
+void PrintTo(const LeaveCase& c, std::ostream* os) {
+    *os << c.field.toStdString() << " <- " << c.typed.toStdString();
+}
+
+class MilcolDLeavingAField : public ::testing::TestWithParam<LeaveCase> {};
+
+TEST_P(MilcolDLeavingAField, RunsItsExitCheck) {
+    const LeaveCase& c = GetParam();
+    MilcolPanelRig w;
+    w.typeInto(c.field, c.typed);
+    EXPECT_TRUE(w.prompts.shown.isEmpty()); // nothing while typing
+    w.leave(c.field);
+    EXPECT_FALSE(w.edit(c.field)->hasFocus());
+    EXPECT_TRUE(eventually([&] { return w.prompts.texts() == c.messages; }))
+        << w.prompts.texts().join('|').toStdString();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.prompts.texts(), c.messages);
+    EXPECT_EQ(w.edit(c.field)->text(), c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MilcolDPanel, MilcolDLeavingAField,
+    ::testing::Values(
+        LeaveCase{"Nr_sys_vis", "256", {"Wartość maksymalna numeru systemu - 255!"}, "255"},
+        LeaveCase{"Nr_sys_vis", "999", {"Wartość maksymalna numeru systemu - 255!"}, "255"},
+        LeaveCase{"Nr_sys_vis", "255", {}, "255"},
+        LeaveCase{"Licz_kod_vis", "16", {"Wartość maksymalna - 15 !"}, "15"},
+        LeaveCase{"Licz_kod_vis", "00", {}, "00"},
+        LeaveCase{"Czash_test_vis", "64", {"Wartość maksymalna - 63!"}, "63"},
+        LeaveCase{"Czas_test_vis", "4", {"Wpisz wartość z zakresu 0-3"}, "0"},
+        LeaveCase{"Czas_zasil_vis", "4", {"Wpisz wartość z zakresu 0-3"}, "0"},
+        LeaveCase{"Czas_alarm_vis", "99", {}, "99"}, LeaveCase{"Kod1", "g", {kCodeRange}, "F"},
+        LeaveCase{"Kodp3", "Z", {kCodeRange}, "F"}, LeaveCase{"Kodt", "a", {}, "A"},
+        LeaveCase{"Kod_pow_niska_bat", "7", {}, "7"}));
+
+TEST(MilcolDPanel, AnOctalDigitAboveSevenIsRefusedAtOnce) {
+    MilcolPanelRig w;
+    w.typeInto("Nr_nad_vis", QStringLiteral("12"));
+    EXPECT_TRUE(w.prompts.shown.isEmpty());
+    EXPECT_EQ(w.edit("Nr_nad_vis")->text(), "120");
+    QTest::keyClicks(w.edit("Nr_nad_vis"), QStringLiteral("8"));
+    EXPECT_EQ(w.prompts.texts(), QStringList{"Wartość oktalna 000-777"});
+    EXPECT_EQ(w.edit("Nr_nad_vis")->text(), "000");
+    EXPECT_EQ(w.model().transmitterNumber(), 0);
+
+    // Empty positions count as digits: the field can be left as it is.
+    w.leave("Nr_nad_vis");
+    EXPECT_FALSE(w.edit("Nr_nad_vis")->hasFocus());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.prompts.shown.size(), 1);
+}
+
+TEST(MilcolDPanel, AnEmptyCodeFromADamagedFileBecomesZeroWhenLeft) {
+    MilcolPanelRig w;
+    w.model().Kod[1].setText(QString()); // as a damaged file leaves it
+    ASSERT_TRUE(focusOn(w.edit("Kod2"), Qt::TabFocusReason));
+    w.leave("Kod2");
+    EXPECT_FALSE(w.edit("Kod2")->hasFocus());
+    EXPECT_TRUE(eventually([&] { return w.prompts.texts() == QStringList{kCodeRange}; }));
+    EXPECT_EQ(w.edit("Kod2")->text(), "0");
+}
+
+TEST(MilcolDPanel, ACodeTheInstallerEmptiedKeepsTheFocus) {
+    MilcolPanelRig w;
+    ASSERT_TRUE(focusOn(w.edit("Kodp5"), Qt::TabFocusReason));
+    w.edit("Kodp5")->setCursorPosition(1);
+    QTest::keyClick(w.edit("Kodp5"), Qt::Key_Backspace);
+    EXPECT_EQ(w.edit("Kodp5")->text(), "_");
+    w.leave("Kodp5");
+    EXPECT_TRUE(w.edit("Kodp5")->hasFocus());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w.prompts.shown.isEmpty());
+    QTest::keyClicks(w.edit("Kodp5"), QStringLiteral("c"));
+    w.leave("Kodp5");
+    EXPECT_FALSE(w.edit("Kodp5")->hasFocus());
+    EXPECT_EQ(w.model().Kodp[4].text(), "C");
+}
+
+TEST(MilcolDPanel, LabelsHintsAndHiddenButtons) {
+    MilcolPanelRig w;
+    EXPECT_EQ(w.panel()->title(), "MILCOL D");
+    QStringList labels;
+    for (QLabel* label : w.panel()->findChildren<QLabel*>())
+        labels << label->text();
+    for (const char* text :
+         {"Numer systemu (000-255):", "Numer nadajnika (000-777):", "Liczba kodów w telegramie:",
+          "Czas powtarzania testów:", "[h]", "[kwd]", "[s]",
+          "Opóźnienie zaniku zasilania:", "Konwencja wejść", "NC / NO", "B    P", "Alarm", "Powrót",
+          "Kod", "Wejście 8:", "Kod testu okresowego:", "Kod zaniku zasilania sieciowego:",
+          "Kod niskiego napięcia akumulatora:", "Aktywny"})
+        EXPECT_TRUE(labels.contains(QString::fromUtf8(text))) << text;
+    EXPECT_EQ(w.edit("Nr_nad_vis")->toolTip(), "Numer nadajnika (wartość oktalna 000 do 777)");
+    EXPECT_EQ(w.edit("Kod_niska_bat")->toolTip(), "Kod zdarzenia (0-9 oraz A-F)");
+    EXPECT_EQ(w.window->findChild<QWidget*>("Wej4_vis")->toolTip(),
+              "NO - normalnie otwarte; NC - normalnie zamknięte");
+    auto* zero = w.window->findChild<QCheckBox*>("Zero_alarm");
+    EXPECT_EQ(zero->text(), "Zerowanie czasu testu przez alarm:  ");
+    EXPECT_EQ(zero->toolTip(), "Włączenie funkcji zerowania licznika czasu testów przez alarmy");
+    EXPECT_EQ(w.window->findChild<QCheckBox*>("Zasil_akt")->text(), QString());
+    for (const char* name : {"Button5", "Button23", "Button24", "Button6"}) {
+        auto* button = w.window->findChild<QPushButton*>(name);
+        ASSERT_NE(button, nullptr) << name;
+        EXPECT_FALSE(button->isVisible()) << name;
+    }
+    EXPECT_EQ(w.window->findChild<QPushButton*>("Button6")->text(), "Anuluj");
+}
+
+TEST(MilcolDPanel, AnulujHidesThePanelWithThePlainCaption) {
+    MilcolPanelRig w;
+    w.window->setWindowCaption(QStringLiteral("inny"));
+    w.window->findChild<QPushButton*>("Button6")->click();
+    EXPECT_FALSE(w.panel()->isVisible());
+    EXPECT_EQ(w.window->windowTitle(), kPlainCaption);
+}
+
+TEST(MilcolDPanel, ChoicesAndBoxesFollowTheModelBothWays) {
+    MilcolPanelRig w;
+    MilcolDModel& m = w.model();
+    auto radio = [&](const char* name) { return w.window->findChild<QRadioButton*>(name); };
+    EXPECT_TRUE(radio("Wej8_vis_1")->isChecked());
+    EXPECT_TRUE(radio("Wej1_vis_0")->isChecked());
+    EXPECT_TRUE(radio("Wej1AB_vis_1")->isChecked());
+    QTest::mouseClick(radio("Wej3_vis_1"), Qt::LeftButton);
+    QTest::mouseClick(radio("Wej6AB_vis_0"), Qt::LeftButton);
+    EXPECT_EQ(m.Wej_vis[2].get(), 1);
+    EXPECT_EQ(m.WejAB_vis[5].get(), 0);
+    m.Wej_vis[7] = 0;
+    EXPECT_TRUE(radio("Wej8_vis_0")->isChecked());
+
+    auto* battery = w.window->findChild<QCheckBox*>("Bat_akt");
+    QTest::mouseClick(battery, Qt::LeftButton);
+    EXPECT_FALSE(m.Bat_akt.get());
+    m.Zasil_akt = false;
+    EXPECT_FALSE(w.window->findChild<QCheckBox*>("Zasil_akt")->isChecked());
+}
+
+TEST(MilcolDPanel, SelectingTheSystemReloadsItsDefaultFileEveryTime) {
+    WindowRig w;
+    TForm1& window = w.create();
+    window.ComboBox1->setCurrentIndex(kMilcolD);
+    MilcolDModel& m = window.tool().model<MilcolDModel>();
+    EXPECT_EQ(m.Nr_sys_vis.text(), "001"); // no default.vis: the defaults
+    EXPECT_EQ(window.windowTitle(), kPlainCaption);
+
+    m.Nr_sys_vis.setText(QStringLiteral("077"));
+    w.files.answers.push_back(w.path("default.vis"));
+    window.Zapiszustawienia1->trigger();
+    ASSERT_EQ(QFile(w.path("default.vis")).size(), 148);
+
+    m.Nr_sys_vis.setText(QStringLiteral("100"));
+    window.ComboBox1->setCurrentIndex(kLarsDecimal);
+    window.ComboBox1->setCurrentIndex(kMilcolD);
+    EXPECT_EQ(m.Nr_sys_vis.text(), "077");
+    EXPECT_EQ(window.findChild<MaskedLineEdit*>("Nr_sys_vis")->text(), "077");
+    EXPECT_EQ(window.windowTitle(), kPlainCaption + " - (default.vis)");
+}
+
+TEST(MilcolDPanel, FileMenuSavesAndLoadsVisFiles) {
+    MilcolPanelRig w;
+    MilcolDModel& m = w.model();
+    w.window->Zapiszustawienia1->trigger(); // cancelled
+    ASSERT_EQ(w.files.saveRequests.size(), 1);
+    const FileDialogRequest& save = w.files.saveRequests[0];
+    EXPECT_EQ(save.directory, w.exeDir());
+    EXPECT_EQ(save.fileName, "default");
+    EXPECT_EQ(save.filter, "milcol (*.vis)");
+    EXPECT_EQ(save.defaultSuffix, "vis");
+    EXPECT_TRUE(w.prompts.shown.isEmpty());
+
+    m.Kodt.setText(QStringLiteral("7"));
+    w.files.answers.push_back(w.path("obiekt.vis"));
+    w.window->Zapiszustawienia1->trigger();
+    EXPECT_EQ(QFile(w.path("obiekt.vis")).size(), 148);
+    EXPECT_EQ(w.prompts.texts(), QStringList{"Zapisano ustawienia w pliku: obiekt.vis"});
+
+    m.Kodt.setText(QStringLiteral("1"));
+    w.files.answers.push_back(w.path("obiekt.vis"));
+    w.window->Zaadujustawienia1->trigger();
+    EXPECT_EQ(w.files.openRequests[0].directory, w.exeDir());
+    EXPECT_EQ(w.files.openRequests[0].filter, "milcol (*.vis)");
+    EXPECT_EQ(w.edit("Kodt")->text(), "7");
+
+    // A cancelled dialog reads the file chosen before once more; a vanished one changes nothing.
+    m.Kodt.setText(QStringLiteral("2"));
+    w.window->Zaadujustawienia1->trigger();
+    EXPECT_EQ(w.files.openRequests[1].fileName, w.path("obiekt.vis"));
+    EXPECT_EQ(m.Kodt.text(), "7");
+    ASSERT_TRUE(QFile::remove(w.path("obiekt.vis")));
+    m.Kodt.setText(QStringLiteral("2"));
+    w.window->Zaadujustawienia1->trigger();
+    EXPECT_EQ(m.Kodt.text(), "2");
+    EXPECT_EQ(w.prompts.shown.size(), 1);
+}
+
+TEST(MilcolDPanel, ProgramujWritesTheThreePackets) {
+    MilcolPanelRig w;
+    w.rig.port.open();
+    w.window->findChild<QPushButton*>("Button5")->click();
+    EXPECT_EQ(w.prompts.texts(), QStringList{"Parametry pracy NZ330 zaprogramowane poprawnie !!!"});
+    EXPECT_EQ(w.rig.model.packetCount(), 3);
+    EXPECT_EQ(w.window->postep->value(), 32);
+    EXPECT_TRUE(w.window->isEnabled());
+}
+
+} // namespace
+} // namespace nz330

@@ -1,0 +1,401 @@
+#include "systems/milcol_d/milcold.h"
+
+#include "link/wirecoding.h"
+#include "recordingport.h"
+#include "recordingsurface.h"
+
+#include <gtest/gtest.h>
+
+using namespace nz330;
+
+namespace {
+
+QByteArray hex(const Packet& p) {
+    return QByteArray(reinterpret_cast<const char*>(p.data()), int(p.size())).toHex(' ').toUpper();
+}
+
+class MilcolD : public ::testing::Test {
+protected:
+    MaskedField& field(const char* name) {
+        MaskedField* f = model.field(QString::fromLatin1(name));
+        EXPECT_NE(f, nullptr) << name;
+        return *f;
+    }
+
+    RecordingSurface ui;
+    MilcolDModel model{ui};
+};
+
+TEST_F(MilcolD, PanelDefaults) {
+    const struct {
+        const char* field;
+        const char* mask;
+        int maxLength;
+        const char* display;
+        const char* hint;
+    } expected[] = {
+        {"Nr_sys_vis", "000;1;_", 3, "001", "Numer systemu (000-255)"},
+        {"Nr_nad_vis", "999;1;0", 3, "001", "Numer nadajnika (wartość oktalna 000 do 777)"},
+        {"Licz_kod_vis", "00;1;_", 2, "15", "Liczba paczek w telegramie (1-15)"},
+        {"Licz_test_vis", "0;1;_", 1, "3", "Liczba powtórzeń telegramów testowych"},
+        {"Licz_alarm_vis", "0;1;_", 1, "4", "Liczba powtórzeń telegramów alarmowych"},
+        {"Czash_test_vis", "00;1;_", 2, "12", "Czas powtarzania telegramów testowych"},
+        {"Czas_test_vis", "0", 1, "0", ""},
+        {"Czas_alarm_vis", "00;1;_", 2, "10", "Czas powtarzania telegramów alrmowych"},
+        {"Czash_zasil_vis", "0;1;_", 1, "2", "Opóźnienie sygnalizacji awarii zailania"},
+        {"Czas_zasil_vis", "0;1;_", 1, "0", ""},
+        {"Kod1", ">A;1;_", 1, "1", "Kod zdarzenia (0-9 oraz A-F)"},
+        {"Kod8", ">A;1;_", 1, "8", "Kod zdarzenia (0-9 oraz A-F)"},
+        {"Kodp1", ">A;1;_", 1, "1", "Kod zdarzenia (0-9 oraz A-F)"},
+        {"Kodp8", ">A;1;_", 1, "8", "Kod zdarzenia (0-9 oraz A-F)"},
+        {"Kodt", ">A;1;_", 1, "F", "Kod zdarzenia (0-9 oraz A-F)"},
+        {"Kod_zanik_zas", ">A;1;_", 1, "A", "Kod zdarzenia (0-9 oraz A-F)"},
+        {"Kod_pow_zas", ">A;1;_", 1, "B", "Kod zdarzenia (0-9 oraz A-F)"},
+        {"Kod_niska_bat", ">A;1;_", 1, "C", "Kod zdarzenia (0-9 oraz A-F)"},
+        {"Kod_pow_niska_bat", ">A;1;_", 1, "D", "Kod zdarzenia (0-9 oraz A-F)"},
+    };
+    for (const auto& e : expected) {
+        SCOPED_TRACE(e.field);
+        const MaskedField& f = field(e.field);
+        EXPECT_EQ(f.mask().source(), QString::fromUtf8(e.mask));
+        EXPECT_EQ(f.maxLength(), e.maxLength);
+        EXPECT_EQ(f.displayText(), QString::fromUtf8(e.display));
+        EXPECT_EQ(f.hint(), QString::fromUtf8(e.hint));
+    }
+    EXPECT_EQ(model.fields().size(), 31u);
+    EXPECT_EQ(model.codeFields().size(), 21u);
+    EXPECT_EQ(model.Nr_nad_vis.text(), "  1"); // the zeros read as blanks
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(model.Kod[size_t(i)].text(), QString::number(i + 1));
+        EXPECT_EQ(model.Kodp[size_t(i)].text(), QString::number(i + 1));
+        EXPECT_EQ(model.Wej_vis[size_t(i)].get(), i == 7 ? 1 : 0);
+        EXPECT_EQ(model.WejAB_vis[size_t(i)].get(), 1);
+    }
+    EXPECT_TRUE(model.Zasil_akt);
+    EXPECT_TRUE(model.Bat_akt);
+    EXPECT_TRUE(model.Zero_alarm);
+    EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+TEST_F(MilcolD, LabelsHintsAndShownLines) {
+    EXPECT_EQ(MilcolDModel::labelFor("Zero_alarm"), "Zerowanie czasu testu przez alarm:  ");
+    EXPECT_EQ(MilcolDModel::hintFor("Wej5_vis"),
+              "NO - normalnie otwarte; NC - normalnie zamknięte");
+    EXPECT_EQ(MilcolDModel::hintFor("Wej2AB_vis"),
+              "P - z sygnalizacją powrotów; B - bez sygnalizacji powrotów");
+    EXPECT_EQ(MilcolDModel::hintFor("Bat_akt"),
+              "Włączenie sygnalizacji niskiego napięcia akumulatora");
+    EXPECT_EQ(model.fieldLabel(model.Kodp[2]), "Wejście 3: Powrót");
+    EXPECT_EQ(model.fieldLabel(model.Kod_pow_zas), "Kod zaniku zasilania sieciowego:");
+
+    model.WejAB_vis[5] = 0;
+    model.Bat_akt = false;
+    const QStringList lines = model.panelLines();
+    for (const char* expected : {
+             "Numer systemu (000-255): 001",
+             "Numer nadajnika (000-777): 001",
+             "Czas powtarzania testów: 12 [h] 0 [kwd]",
+             "Czas powtarzania alarmów: 10 [s]",
+             "Opóźnienie zaniku zasilania: 2 [h] 0 [kwd]",
+             "Wejście 1: Alarm 1",
+             "Wejście 8: Powrót 8",
+             "Kod testu okresowego: F",
+             "Kod zaniku zasilania sieciowego: A B",
+             "Kod niskiego napięcia akumulatora: C D",
+             "Wejście 6: NC B",
+             "Wejście 8: NO P",
+             "Kod zaniku zasilania sieciowego: Aktywny [x]",
+             "Kod niskiego napięcia akumulatora: Aktywny [ ]",
+             "Zerowanie czasu testu przez alarm: [x]",
+         })
+        EXPECT_TRUE(lines.contains(QString::fromUtf8(expected))) << expected;
+}
+
+TEST(StrToVal, ValueOfAnEventCode) {
+    const struct {
+        const char* text;
+        int value;
+    } cases[] = {
+        {"a", 10},
+        {"A", 10},
+        {"b", 11},
+        {"c", 12},
+        {"D", 13},
+        {"e", 14},
+        {"F", 15},
+        {"f", 15},
+        {"0", 0},
+        {"7", 7},
+        {"9", 9},
+        {"G", 0},
+        {"Z", 0},
+        {" ", 0},
+        {"-", 0},
+        {"", 0},
+        // Whole texts: the digits before the first character that is not one; a byte.
+        {"12", 12},
+        {"3X", 3},
+        {"AB", 0},
+        {"300", 44},
+        {"-1", 255},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StrToVal(QString::fromLatin1(c.text)), c.value) << '"' << c.text << '"';
+}
+
+TEST_F(MilcolD, TransmitterNumberIsOctalWithEmptyPositionsAsZero) {
+    const struct {
+        const char* text;
+        int value;
+    } cases[] = {{"010", 8},  {"100", 64}, {"700", 448}, {"000", 0}, {"777", 511},
+                 {"123", 83}, {"", 0},     {" 1 ", 8},   {"  7", 7}};
+    for (const auto& c : cases) {
+        model.Nr_nad_vis.setText(QString::fromLatin1(c.text));
+        EXPECT_EQ(model.transmitterNumber(), c.value) << c.text;
+    }
+    EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+TEST_F(MilcolD, AnOctalDigitAboveSevenEmptiesTheTransmitterNumberOnEveryChange) {
+    for (int pos = 0; pos < 3; ++pos) {
+        for (const QChar digit : {QLatin1Char('8'), QLatin1Char('9')}) {
+            SCOPED_TRACE(pos);
+            model.Nr_nad_vis.setText(QStringLiteral("123"));
+            ui.clearLogs();
+            int changes = 0;
+            const int id = model.Nr_nad_vis.subscribe([&] { ++changes; });
+            ASSERT_TRUE(model.Nr_nad_vis.typeAt(pos, digit));
+            model.Nr_nad_vis.unsubscribe(id);
+            EXPECT_EQ(ui.messages, QStringList{"Wartość oktalna 000-777"}); // one message only
+            EXPECT_EQ(model.Nr_nad_vis.displayText(), "000");
+            EXPECT_EQ(model.Nr_nad_vis.text(), "   ");
+            EXPECT_EQ(changes, 2); // the digit, then the emptying
+        }
+    }
+    ui.clearLogs();
+    model.Nr_nad_vis.setText(QStringLiteral("777"));
+    model.Nr_nad_vis.setText(QStringLiteral("989")); // a file: the change check runs too
+    EXPECT_EQ(ui.messages, QStringList{"Wartość oktalna 000-777"});
+    EXPECT_EQ(model.Nr_nad_vis.displayText(), "000");
+}
+
+struct ExitCase {
+    const char* field;
+    const char* value;
+    const char* message; // "" for none
+    const char* after;   // displayed text afterwards
+};
+
+void PrintTo(const ExitCase& c, std::ostream* os) {
+    *os << c.field << " = \"" << c.value << '"';
+}
+
+class MilcolDExitChecks : public MilcolD, public ::testing::WithParamInterface<ExitCase> {};
+
+TEST_P(MilcolDExitChecks, RunOnlyWhenTheFieldIsLeft) {
+    const ExitCase& c = GetParam();
+    MaskedField& f = field(c.field);
+    f.setText(QString::fromLatin1(c.value));
+    EXPECT_TRUE(ui.messages.isEmpty()); // a program change runs no exit check
+    const QString message = QString::fromUtf8(c.message);
+    EXPECT_EQ(model.runExitCheck(f.name()), message.isEmpty());
+    EXPECT_EQ(ui.messages, message.isEmpty() ? QStringList() : QStringList{message});
+    EXPECT_EQ(f.displayText(), QString::fromLatin1(c.after));
+}
+
+const char* const kSystemMax = "Wartość maksymalna numeru systemu - 255!";
+const char* const kRange03 = "Wpisz wartość z zakresu 0-3";
+const char* const kCodeRange = "Wartość 0-9 lub od A do F";
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, MilcolDExitChecks,
+    ::testing::Values(
+        ExitCase{"Nr_sys_vis", "256", kSystemMax, "255"},
+        ExitCase{"Nr_sys_vis", "999", kSystemMax, "255"}, ExitCase{"Nr_sys_vis", "255", "", "255"},
+        ExitCase{"Nr_sys_vis", "000", "", "000"},
+        ExitCase{"Licz_kod_vis", "16", "Wartość maksymalna - 15 !", "15"},
+        ExitCase{"Licz_kod_vis", "00", "", "00"},
+        ExitCase{"Czash_test_vis", "64", "Wartość maksymalna - 63!", "63"},
+        ExitCase{"Czash_test_vis", "63", "", "63"}, ExitCase{"Czas_test_vis", "4", kRange03, "0"},
+        ExitCase{"Czas_test_vis", "3", "", "3"}, ExitCase{"Czas_zasil_vis", "4", kRange03, "0"},
+        ExitCase{"Czas_zasil_vis", "9", kRange03, "0"},
+        // Fields without a check take what the mask allows.
+        ExitCase{"Licz_test_vis", "9", "", "9"}, ExitCase{"Czash_zasil_vis", "9", "", "9"},
+        ExitCase{"Czas_alarm_vis", "99", "", "99"},
+        // A text that is not a number is not judged.
+        ExitCase{"Nr_sys_vis", "", "", "___"},
+        // Event codes: 0-9 and A-F pass, letters above F become F, an empty
+        // code (a damaged file) reads as a blank and becomes 0.
+        ExitCase{"Kod1", "G", kCodeRange, "F"}, ExitCase{"Kodp4", "z", kCodeRange, "F"},
+        ExitCase{"Kodt", "", kCodeRange, "0"}, ExitCase{"Kod_pow_niska_bat", "", kCodeRange, "0"},
+        ExitCase{"Kod_zanik_zas", "a", "", "A"}, ExitCase{"Kod8", "0", "", "0"},
+        ExitCase{"Kodp8", "9", "", "9"}, ExitCase{"Kod_niska_bat", "F", "", "F"}));
+
+TEST_F(MilcolD, AllExitChecksStopAtTheFirstRejection) {
+    model.Nr_sys_vis.setText(QStringLiteral("300"));
+    model.Kod[2].setText(QString());
+    EXPECT_FALSE(model.runAllExitChecks());
+    EXPECT_FALSE(model.runAllExitChecks());
+    EXPECT_TRUE(model.runAllExitChecks());
+    EXPECT_EQ(ui.messages, (QStringList{kSystemMax, kCodeRange}));
+    EXPECT_EQ(model.Nr_sys_vis.text(), "255");
+    EXPECT_EQ(model.Kod[2].text(), "0");
+}
+
+struct PacketCase {
+    const char* name;
+    std::function<void(MilcolDModel&)> set;
+    const char* values1; // packet 1 as handed to InvertByte, byte 8 as stored
+    const char* wire1;
+    const char* wire2; // "" where the defaults' packet is expected
+    const char* wire3;
+};
+
+void PrintTo(const PacketCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class MilcolDPackets : public MilcolD, public ::testing::WithParamInterface<PacketCase> {};
+
+const char* const kDefaultWire2 = "A0 80 70 64 50 40 30 20 10 C0";
+const char* const kDefaultWire3 = "B0 80 70 6C 50 40 30 20 10 D0";
+
+TEST_P(MilcolDPackets, AreTheWorkedBytes) {
+    const PacketCase& c = GetParam();
+    c.set(model);
+    ASSERT_TRUE(ui.messages.isEmpty());
+    EXPECT_EQ(hex(model.packet1Values()), QByteArray(c.values1));
+    const std::vector<Packet> packets = model.packets();
+    ASSERT_EQ(packets.size(), 3u);
+    EXPECT_EQ(hex(packets[0]), QByteArray(c.wire1));
+    EXPECT_EQ(hex(packets[1]), QByteArray(*c.wire2 ? c.wire2 : kDefaultWire2));
+    EXPECT_EQ(hex(packets[2]), QByteArray(*c.wire3 ? c.wire3 : kDefaultWire3));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Panels, MilcolDPackets,
+    ::testing::Values(
+        PacketCase{"defaults", [](MilcolDModel&) {}, "80 FF 7F D4 F4 30 0A 08 01 00",
+                   "01 FF FE 2B 2F 0C 50 10 01 00", "", ""},
+        // N = 83: R9(N) = 404, byte 9 handed 0x94 goes out as 41 (N / 2).
+        PacketCase{"transmitter123", [](MilcolDModel& m) { m.Nr_nad_vis.setText("123"); },
+                   "80 FF 7F D4 F4 30 0A 08 01 94", "01 FF FE 2B 2F 0C 50 10 01 29", "", ""},
+        PacketCase{"transmitter000", [](MilcolDModel& m) { m.Nr_nad_vis.setText("000"); },
+                   "80 FF 3F D4 F4 30 0A 08 01 00", "01 FF FC 2B 2F 0C 50 10 01 00", "", ""},
+        PacketCase{"transmitter777", [](MilcolDModel& m) { m.Nr_nad_vis.setText("777"); },
+                   "80 FF 7F D4 F4 30 0A 08 01 FF", "01 FF FE 2B 2F 0C 50 10 01 FF", "", ""},
+        // The system number goes out in byte 8 as it is.
+        PacketCase{"system200", [](MilcolDModel& m) { m.Nr_sys_vis.setText("200"); },
+                   "80 FF 7F D4 F4 30 0A 08 C8 00", "01 FF FE 2B 2F 0C 50 10 C8 00", "", ""},
+        // Test code F with 9 alarm repeats: byte 4 is F9, sent as 9F.
+        PacketCase{"testCodeFAlarms9", [](MilcolDModel& m) { m.Licz_alarm_vis.setText("9"); },
+                   "80 FF 7F D4 F9 30 0A 08 01 00", "01 FF FE 2B 9F 0C 50 10 01 00", "", ""},
+        PacketCase{"everythingElse",
+                   [](MilcolDModel& m) {
+                       m.Nr_sys_vis.setText("017");
+                       m.Nr_nad_vis.setText("402"); // N = 258, R9 = 0x081
+                       m.Licz_kod_vis.setText("03");
+                       m.Licz_test_vis.setText("0");
+                       m.Licz_alarm_vis.setText("2");
+                       m.Czash_test_vis.setText("63");
+                       m.Czas_test_vis.setText("3");
+                       m.Czas_alarm_vis.setText("99");
+                       m.Czash_zasil_vis.setText("9");
+                       m.Czas_zasil_vis.setText("3");
+                       m.Zasil_akt = false;
+                       m.Bat_akt = false;
+                       m.Zero_alarm = false;
+                       for (int i = 0; i < 8; ++i) {
+                           m.Wej_vis[size_t(i)] = i == 0 || i == 2 ? 1 : 0;
+                           m.WejAB_vis[size_t(i)] = i < 4 ? 0 : 1;
+                       }
+                       const char* codes = "0123456789ABCDEF";
+                       for (int i = 0; i < 8; ++i) {
+                           m.Kod[size_t(i)].setText(QString(QLatin1Char(codes[i + 8])));
+                           m.Kodp[size_t(i)].setText(QString(QLatin1Char(codes[i])));
+                       }
+                       m.Kodt.setText("3");
+                       m.Kod_zanik_zas.setText("1");
+                       m.Kod_pow_zas.setText("e");
+                       m.Kod_niska_bat.setText("0");
+                       m.Kod_pow_niska_bat.setText("7");
+                   },
+                   "05 F0 03 91 C2 FF 63 27 11 81", "A0 0F C0 89 43 FF C6 E4 11 81",
+                   // 1, F, E, D|4, C, B, A, 9, 8, 0
+                   "10 F0 E0 D4 C0 B0 A0 90 80 00",
+                   // E, 7, 6, 5|C, 4, 3, 2, 1, 0, 7
+                   "E0 70 60 5C 40 30 20 10 00 70"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MilcolD, ChoiceIndexAboveOneCountsAsOne) {
+    model.Wej_vis[0] = 5;
+    model.WejAB_vis[7] = -1;
+    const Packet b = model.packet1Values();
+    EXPECT_EQ(b[0], 0x81);
+    EXPECT_EQ(b[1], 0x7F);
+}
+
+TEST_F(MilcolD, Packet1ReadsTheSystemNumberBeforeTheOtherNumbers) {
+    // Filled in the order 0, 1, 8, 9, 2..7: the system number is the first field that fails.
+    model.Nr_sys_vis.setText(QStringLiteral("1"));
+    model.Licz_kod_vis.setText(QString());
+    try {
+        model.packet1Values();
+        FAIL() << "no conversion error";
+    } catch (const ConversionError& error) {
+        EXPECT_NE(std::string(error.what()).find("'1  '"), std::string::npos) << error.what();
+    }
+    model.Nr_sys_vis.setText(QStringLiteral("001"));
+    EXPECT_THROW(model.packet1Values(), ConversionError); // now the codes per telegram
+}
+
+class MilcolDSenders : public MilcolD {
+protected:
+    RecordingPort port;
+    StillClock clock;
+    Link link{port, clock, ui};
+
+    QByteArray line() const {
+        QByteArray all;
+        for (const QByteArray& text : port.writes) {
+            EXPECT_EQ(text.size(), 1); // ten one-character sends
+            all += text;
+        }
+        return all.toHex(' ').toUpper();
+    }
+};
+
+TEST_F(MilcolDSenders, EachShowsItsTextAndSendsItsPacket) {
+    const struct {
+        void (MilcolDModel::*send)(Link&) const;
+        const char* status;
+        const char* wire;
+    } cases[] = {
+        {&MilcolDModel::Przepis_vis, "Programowanie parametrów...",
+         "01 FF FE 2B 2F 0C 50 10 01 00"},
+        {&MilcolDModel::Przepis_vis2, "Programowanie parametrów......", kDefaultWire2},
+        {&MilcolDModel::Przepis_vis3, "Programowanie parametrów.........", kDefaultWire3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status);
+        port.writes.clear();
+        (model.*c.send)(link);
+        EXPECT_EQ(ui.status[0], QString::fromUtf8(c.status));
+        EXPECT_EQ(hex(link.TxPacket), QByteArray(c.wire));
+        EXPECT_EQ(line(), QByteArray(c.wire));
+    }
+}
+
+TEST_F(MilcolDSenders, AFieldThatIsNotANumberSendsNothingAndLeavesTheText) {
+    link.TxPacket.fill(0x55);
+    model.Czas_alarm_vis.setText(QStringLiteral("7"));
+    ui.setStatusText(0, QStringLiteral("Weryfikacja uprawnień..."));
+    EXPECT_THROW(model.Przepis_vis(link), ConversionError);
+    EXPECT_EQ(ui.statusLog.last(), "0:Programowanie parametrów...");
+    EXPECT_TRUE(port.writes.isEmpty());
+    Packet unchanged;
+    unchanged.fill(0x55);
+    EXPECT_EQ(link.TxPacket, unchanged);
+}
+
+} // namespace
