@@ -1,10 +1,8 @@
 #include "decfile.h"
 
 #include "larsdecimal.h"
-#include "ui/usersurface.h"
-
-#include <QDir>
-#include <QFileInfo>
+#include "systems/common/settingsfile.h"
+#include "ui/caption.h"
 
 namespace nz330 {
 
@@ -29,23 +27,11 @@ constexpr TextSlot kTextSlots[] = {
     {&LarsDecimalModel::Czash_zas_dec, DecFileRecord::kPowerHours, 2},
     {&LarsDecimalModel::Czas_zas_dec, DecFileRecord::kPowerQuarters, 1},
 };
-constexpr int kFrequencyCapacity = 9;
-
-const QString kEarlierVersionMessage =
-    QString(42, QLatin1Char(' ')) + QStringLiteral("Uwaga !!!\r\n\n") +
-    QStringLiteral("Plik ustawień został utworzony wcześniejszą wersją programu...\r\n\n") +
-    QStringLiteral("  Aby go uaktualnić zapisz ponownie załadowane ustawienia");
-
-// A damaged file may hold any index; the panel shows, and the encoder sends, the right-hand
-// choice for every positive index and the left-hand one otherwise.
-int shownChoice(std::int32_t index) {
-    return index >= 1 ? 1 : 0;
-}
 
 } // namespace
 
 QString DecFileRecord::earlierVersionMessage() {
-    return kEarlierVersionMessage;
+    return nz330::earlierVersionMessage();
 }
 
 QByteArray DecFileRecord::build(const LarsDecimalModel& model, const QString& frequencyText) {
@@ -64,39 +50,24 @@ QByteArray DecFileRecord::build(const LarsDecimalModel& model, const QString& fr
 
 bool Zapis_dec(const QString& path, const LarsDecimalModel& model, const MaskedField& Fx,
                UserSurface& ui) {
-    const SaveOutcome outcome = saveRecordFile(path, DecFileRecord::build(model, Fx.text()));
-    if (!outcome.ok) {
-        ui.showMessage(QStringLiteral("Nie można zapisać ustawień w pliku: ") +
-                       QDir::toNativeSeparators(path) + QStringLiteral("\r\n") + outcome.error);
-        return false;
-    }
-    ui.setWindowCaption(captionWithFile(path));
-    ui.showInformation(QStringLiteral("Zapisano ustawienia w pliku: ") +
-                       QFileInfo(path).fileName());
-    return true;
+    return writeSettingsRecord(path, DecFileRecord::build(model, Fx.text()), ui);
 }
 
 bool Odczyt_dec(const QString& path, LarsDecimalModel& model, MaskedField& Fx, UserSurface& ui) {
-    const LoadOutcome loaded = loadRecordFile(path, DecFileRecord::kSize);
-    if (!loaded.opened)
+    const std::optional<RecordBuffer> read =
+        readSettingsRecord(path, DecFileRecord::kSize, DecFileRecord::kFrequency, ui);
+    if (!read)
         return false;
-
-    QByteArray bytes(DecFileRecord::kSize, '\0');
-    bytes.replace(0, loaded.bytes.size(), loaded.bytes);
-    RecordBuffer record(bytes);
-    if (loaded.bytes.size() < DecFileRecord::kSize) {
-        ui.showMessage(kEarlierVersionMessage);
-        record.putString(DecFileRecord::kFrequency, kFrequencyCapacity, QStringLiteral("155.3000"));
-    }
+    const RecordBuffer& record = *read;
 
     for (const TextSlot& slot : kTextSlots)
         (model.*slot.field).setText(record.string(slot.offset, slot.capacity));
     model.Alarm_zas_akt_dec = record.boolean(DecFileRecord::kPowerAlarm);
     model.Zerow_czas_test_dec = record.boolean(DecFileRecord::kTestReset);
     for (int i = 0; i < 8; ++i)
-        model.Wej_dec[size_t(i)] = shownChoice(record.int32(DecFileRecord::kInputs + 4 * i));
+        model.Wej_dec[size_t(i)] = choiceFromFile(record.int32(DecFileRecord::kInputs + 4 * i));
     for (int i = 0; i < 8; ++i)
-        model.WejAB_dec[size_t(i)] = shownChoice(record.int32(DecFileRecord::kRestores + 4 * i));
+        model.WejAB_dec[size_t(i)] = choiceFromFile(record.int32(DecFileRecord::kRestores + 4 * i));
     Fx.setText(record.string(DecFileRecord::kFrequency, kFrequencyCapacity));
 
     ui.setWindowCaption(captionWithFile(path));

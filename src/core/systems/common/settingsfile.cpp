@@ -1,0 +1,49 @@
+#include "systems/common/settingsfile.h"
+
+#include "ui/caption.h"
+#include "ui/usersurface.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace nz330 {
+
+QString earlierVersionMessage() {
+    return QString(42, QLatin1Char(' ')) + QStringLiteral("Uwaga !!!\r\n\n") +
+           QStringLiteral("Plik ustawień został utworzony wcześniejszą wersją programu...\r\n\n") +
+           QStringLiteral("  Aby go uaktualnić zapisz ponownie załadowane ustawienia");
+}
+
+std::optional<RecordBuffer> readSettingsRecord(const QString& path, int size, int frequencyOffset,
+                                               UserSurface& ui) {
+    const LoadOutcome loaded = loadRecordFile(path, size);
+    if (!loaded.opened)
+        return std::nullopt;
+    QByteArray bytes(size, '\0');
+    bytes.replace(0, loaded.bytes.size(), loaded.bytes);
+    RecordBuffer record(bytes);
+    if (loaded.bytes.size() < size) {
+        ui.showMessage(earlierVersionMessage());
+        record.putString(frequencyOffset, kFrequencyCapacity, kEarlierVersionFrequency);
+    }
+    return record;
+}
+
+bool writeSettingsRecord(const QString& path, const QByteArray& record, UserSurface& ui) {
+    const SaveOutcome outcome = saveRecordFile(path, record);
+    if (!outcome.ok) {
+        ui.showMessage(QStringLiteral("Nie można zapisać ustawień w pliku: ") +
+                       QDir::toNativeSeparators(path) + QStringLiteral("\r\n") + outcome.error);
+        return false;
+    }
+    ui.setWindowCaption(captionWithFile(path));
+    ui.showInformation(QStringLiteral("Zapisano ustawienia w pliku: ") +
+                       QFileInfo(path).fileName());
+    return true;
+}
+
+int choiceFromFile(std::int32_t index) {
+    return index >= 1 ? 1 : 0;
+}
+
+} // namespace nz330
