@@ -2,11 +2,19 @@
 
 #include "app/errorhandler.h"
 #include "app/tool.h"
+#include "maskedlineedit.h"
+#include "systems/common/parameterset.h"
 #include "ui/caption.h"
 
+#include <QButtonGroup>
+#include <QCheckBox>
 #include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHash>
+#include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace nz330 {
 
@@ -111,6 +119,92 @@ void SystemPanel::saveClick() {
         return;
     saveFileName_ = *chosen;
     runGuarded(tool_.ui(), [this, set] { set->save(saveFileName_, tool_.Fx, tool_.ui()); });
+}
+
+QGridLayout* SystemPanel::fieldGrid(ParameterSet& parameters) {
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(6);
+    int row = -1;
+    int column = 1;
+    for (MaskedField* field : parameters.fields()) {
+        if (!parameters.continuesRow(*field) || row < 0) {
+            ++row;
+            column = 1;
+            grid->addWidget(new QLabel(parameters.fieldLabel(*field), this), row, 0);
+        }
+        auto* edit = new MaskedLineEdit(*field, this);
+        const int chars = qMax(field->mask().length(), 1);
+        edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QString(chars + 1, u'0')) + 12);
+        edit->setExitHook([&parameters, name = field->name()] { parameters.runExitCheck(name); });
+        grid->addWidget(edit, row, column++);
+        const QString unit = parameters.fieldUnit(*field);
+        if (!unit.isEmpty())
+            grid->addWidget(new QLabel(unit, this), row, column);
+        ++column;
+    }
+    return grid;
+}
+
+QCheckBox* SystemPanel::boundCheckBox(CheckBox& model, const QString& name, const QString& caption,
+                                      const QString& hint) {
+    auto* box = new QCheckBox(caption, this);
+    box->setObjectName(name);
+    box->setToolTip(hint);
+    box->setLayoutDirection(Qt::RightToLeft); // the caption stands left of the box
+    box->setChecked(model.get());
+    connect(box, &QCheckBox::toggled, this, [&model](bool on) { model.set(on); });
+    const int id = model.subscribe([box, &model] { box->setChecked(model.get()); });
+    unbindLater([&model, id] { model.unsubscribe(id); });
+    return box;
+}
+
+QWidget* SystemPanel::choiceGroup(RadioGroup& model, const QString& name, const QString& hint) {
+    auto* frame = new QWidget(this);
+    frame->setObjectName(name);
+    frame->setToolTip(hint);
+    auto* row = new QHBoxLayout(frame);
+    row->setContentsMargins(4, 0, 4, 0);
+    auto* group = new QButtonGroup(frame);
+    group->setObjectName(name + QStringLiteral("_group"));
+    for (int id = 0; id < 2; ++id) {
+        auto* button = new QRadioButton(frame);
+        button->setObjectName(name + QLatin1Char('_') + QString::number(id));
+        group->addButton(button, id);
+        row->addWidget(button);
+    }
+    const auto show = [group, &model] {
+        if (QAbstractButton* button = group->button(model.get())) {
+            button->setChecked(true);
+            return;
+        }
+        group->setExclusive(false);
+        for (QAbstractButton* button : group->buttons())
+            button->setChecked(false);
+        group->setExclusive(true);
+    };
+    show();
+    connect(group, &QButtonGroup::idClicked, this, [&model](int id) { model.set(id); });
+    const int id = model.subscribe(show);
+    unbindLater([&model, id] { model.unsubscribe(id); });
+    return frame;
+}
+
+QWidget* SystemPanel::titledTable(const QString& title, const QStringList& columnHeads,
+                                  const QStringList& rowLabels,
+                                  const std::function<QWidget*(int row, int column)>& cell) {
+    auto* table = new QWidget(this);
+    auto* grid = new QGridLayout(table);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->addWidget(new QLabel(title, table), 0, 0, 1, int(columnHeads.size()) + 1);
+    for (int column = 0; column < columnHeads.size(); ++column)
+        grid->addWidget(new QLabel(columnHeads[column], table), 1, column + 1, Qt::AlignHCenter);
+    for (int row = 0; row < rowLabels.size(); ++row) {
+        grid->addWidget(new QLabel(rowLabels[row], table), row + 2, 0);
+        for (int column = 0; column < columnHeads.size(); ++column)
+            grid->addWidget(cell(row, column), row + 2, column + 1);
+    }
+    grid->setRowStretch(int(rowLabels.size()) + 2, 1);
+    return table;
 }
 
 } // namespace nz330
