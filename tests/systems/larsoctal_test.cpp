@@ -318,6 +318,16 @@ TEST_F(LarsOctal, RejectedValuesAreSentAsTheFieldThenShows) {
     EXPECT_EQ(b[9], 0x00);
 }
 
+TEST_F(LarsOctal, UnfilledPositionsAreSentAsTheZerosShown) {
+    model.Czas_alarm_okt.setDisplayText(QStringLiteral("3")); // only the first position
+    model.Nr_nad_okt.setDisplayText(QStringLiteral("4"));
+    EXPECT_EQ(model.Czas_alarm_okt.text(), "3 ");
+    const Packet b = model.packetValues();
+    EXPECT_EQ(b[6], 30);
+    EXPECT_EQ(b[8], 0x80); // transmitter 400: d2 bit 2 in word bit 6
+    EXPECT_EQ(b[9], 0x40);
+}
+
 TEST_F(LarsOctal, AFieldThatIsNotANumberSendsNothing) {
     RecordingPort port;
     StillClock clock;
