@@ -1,16 +1,10 @@
 #pragma once
 
-#include "fields/maskedfield.h"
 #include "systempanel.h"
-
-#include <vector>
-
-class QGridLayout;
 
 namespace nz330 {
 
 class LarsDecimalModel;
-class MaskedLineEdit;
 
 /// GroupBox2 "DECYMALNY": the edit widgets of the LARS decimal parameter set, bound to the
 /// Tool's model, with the hidden "Programuj" (Button2), "Załaduj" (Button17) and "Zapisz"
@@ -26,7 +20,6 @@ private:
     QGridLayout* buildFields();
 
     LarsDecimalModel& dec_;
-    std::vector<MaskedLineEdit*> edits_;
 };
 
 } // namespace nz330

@@ -123,7 +123,7 @@ QGridLayout* MilcolDPanel::buildCodes() {
         grid->addWidget(label(failure), row, 0);
         grid->addWidget(fieldEdit(failure), row, 1);
         grid->addWidget(fieldEdit(restore), row, 2);
-        grid->addWidget(checkBox(active, boxName, QString(), MilcolDModel::hintFor(boxName)), row,
+        grid->addWidget(boundCheckBox(active, boxName, QString(), MilcolDModel::hintFor(boxName)), row,
                         3, Qt::AlignHCenter);
     };
     failureRow(2, vis_.Kod_zanik_zas, vis_.Kod_pow_zas, vis_.Zasil_akt,
@@ -133,7 +133,7 @@ QGridLayout* MilcolDPanel::buildCodes() {
 
     const QString zero = QStringLiteral("Zero_alarm");
     grid->addWidget(
-        checkBox(vis_.Zero_alarm, zero, MilcolDModel::labelFor(zero), MilcolDModel::hintFor(zero)),
+        boundCheckBox(vis_.Zero_alarm, zero, MilcolDModel::labelFor(zero), MilcolDModel::hintFor(zero)),
         4, 0, 1, 4, Qt::AlignLeft);
     grid->setColumnStretch(4, 1);
     return grid;

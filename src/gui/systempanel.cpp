@@ -9,8 +9,10 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHash>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -99,19 +101,6 @@ MaskedLineEdit* SystemPanel::fieldEdit(MaskedField& field) {
     return edit;
 }
 
-QCheckBox* SystemPanel::checkBox(CheckBox& model, const QString& name, const QString& caption,
-                                 const QString& hint) {
-    auto* box = new QCheckBox(caption, this);
-    box->setObjectName(name);
-    box->setToolTip(hint);
-    box->setLayoutDirection(Qt::RightToLeft); // the caption stands left of the box
-    box->setChecked(model.get());
-    connect(box, &QCheckBox::toggled, this, [&model](bool on) { model.set(on); });
-    const int id = model.subscribe([box, &model] { box->setChecked(model.get()); });
-    unbindLater([&model, id] { model.unsubscribe(id); });
-    return box;
-}
-
 QWidget* SystemPanel::choiceGroup(RadioGroup& model, const QString& name, const QString& hint) {
     auto* frame = new QWidget(this);
     frame->setObjectName(name);
@@ -174,6 +163,57 @@ void SystemPanel::saveClick() {
         return;
     saveFileName_ = *chosen;
     runGuarded(tool_.ui(), [this, set] { set->save(saveFileName_, tool_.Fx, tool_.ui()); });
+}
+
+QGridLayout* SystemPanel::fieldGrid(ParameterSet& parameters) {
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(6);
+    int row = -1;
+    int column = 1;
+    for (MaskedField* field : parameters.fields()) {
+        if (!parameters.continuesRow(*field) || row < 0) {
+            ++row;
+            column = 1;
+            grid->addWidget(new QLabel(parameters.fieldLabel(*field), this), row, 0);
+        }
+        grid->addWidget(fieldEdit(*field), row, column++);
+        const QString unit = parameters.fieldUnit(*field);
+        if (!unit.isEmpty())
+            grid->addWidget(new QLabel(unit, this), row, column);
+        ++column;
+    }
+    return grid;
+}
+
+QCheckBox* SystemPanel::boundCheckBox(CheckBox& model, const QString& name, const QString& caption,
+                                      const QString& hint) {
+    auto* box = new QCheckBox(caption, this);
+    box->setObjectName(name);
+    box->setToolTip(hint);
+    box->setLayoutDirection(Qt::RightToLeft); // the caption stands left of the box
+    box->setChecked(model.get());
+    connect(box, &QCheckBox::toggled, this, [&model](bool on) { model.set(on); });
+    const int id = model.subscribe([box, &model] { box->setChecked(model.get()); });
+    unbindLater([&model, id] { model.unsubscribe(id); });
+    return box;
+}
+
+QWidget* SystemPanel::titledTable(const QString& title, const QStringList& columnHeads,
+                                  const QStringList& rowLabels,
+                                  const std::function<QWidget*(int row, int column)>& cell) {
+    auto* table = new QWidget(this);
+    auto* grid = new QGridLayout(table);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->addWidget(new QLabel(title, table), 0, 0, 1, int(columnHeads.size()) + 1);
+    for (int column = 0; column < columnHeads.size(); ++column)
+        grid->addWidget(new QLabel(columnHeads[column], table), 1, column + 1, Qt::AlignHCenter);
+    for (int row = 0; row < rowLabels.size(); ++row) {
+        grid->addWidget(new QLabel(rowLabels[row], table), row + 2, 0);
+        for (int column = 0; column < columnHeads.size(); ++column)
+            grid->addWidget(cell(row, column), row + 2, column + 1);
+    }
+    grid->setRowStretch(int(rowLabels.size()) + 2, 1);
+    return table;
 }
 
 } // namespace nz330

@@ -4,10 +4,12 @@
 #include "fields/maskedfield.h"
 
 #include <QGroupBox>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
 class QCheckBox;
+class QGridLayout;
 class QPushButton;
 
 namespace nz330 {
@@ -69,12 +71,21 @@ protected:
     /// The edit widget of one of the system's fields, as wide as its mask; the field's exit
     /// check runs when the focus leaves it.
     MaskedLineEdit* fieldEdit(MaskedField& field);
-    /// A check box bound to model both ways, its caption left of the box.
-    QCheckBox* checkBox(CheckBox& model, const QString& name, const QString& caption,
-                        const QString& hint);
-    /// A radio group of two unlabelled choices side by side (buttons name_0, name_1) bound to
-    /// model both ways; an index other than 0 and 1 shows no choice.
+    /// Widgets bound to a parameter set, for the panel files to lay out. The model stays the
+    /// only state: changes made by the program show at once.
+    /// The fields in rows: a row's label, then each edit of the row followed by its unit. An
+    /// edit runs the field's exit check when the focus leaves it.
+    QGridLayout* fieldGrid(ParameterSet& parameters);
+    /// A check box named `name` with its caption to the left of the box.
+    QCheckBox* boundCheckBox(CheckBox& model, const QString& name, const QString& caption,
+                             const QString& hint);
+    /// A radio group `name` of two unlabelled choices side by side (buttons name_0, name_1).
+    /// An index other than 0 and 1 shows no choice.
     QWidget* choiceGroup(RadioGroup& model, const QString& name, const QString& hint);
+    /// A table under a title: the column heads over rows of a label and one cell per column.
+    QWidget* titledTable(const QString& title, const QStringList& columnHeads,
+                         const QStringList& rowLabels,
+                         const std::function<QWidget*(int row, int column)>& cell);
 
     /// Keeps a model subscription until the widgets go.
     void unbindLater(std::function<void()> undo) { unbind_.push_back(std::move(undo)); }

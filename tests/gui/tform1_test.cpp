@@ -179,12 +179,15 @@ TEST(TForm1, FileMenuSavesAndLoadsThroughTheDialogs) {
     EXPECT_EQ(w.files.openRequests[1].fileName, w.path("a.dec"));
     EXPECT_EQ(tool.model<LarsDecimalModel>().Nr_nad_dec.text(), "1234");
 
-    // Another system's files are not handled by this panel.
+    // With another system selected, the items use that system's dialogs.
     window.ComboBox1->setCurrentIndex(kLarsOctal);
     window.Zaadujustawienia1->trigger();
     window.Zapiszustawienia1->trigger();
-    EXPECT_EQ(w.files.openRequests.size(), 2);
-    EXPECT_EQ(w.files.saveRequests.size(), 2);
+    ASSERT_EQ(w.files.openRequests.size(), 3);
+    ASSERT_EQ(w.files.saveRequests.size(), 3);
+    EXPECT_EQ(w.files.openRequests[2].filter, "oktalny (*.okt)");
+    EXPECT_EQ(w.files.saveRequests[2].defaultSuffix, "okt");
+    EXPECT_EQ(tool.model<LarsDecimalModel>().Nr_nad_dec.text(), "1234");
 }
 
 TEST(TForm1, InformationBox) {

@@ -4,6 +4,7 @@
 #include "systems/lars_decimal/larsdecimal.h"
 #include "systems/milcol_d/milcold.h"
 #include "systems/milcol_d/milcoldwrite.h"
+#include "systems/lars_octal/larsoctal.h"
 
 #include <algorithm>
 
@@ -20,7 +21,7 @@ std::deque<SystemEntry>& entries() {
         // clang-format off
         //            id               selector  selector text      menu item           menu caption                    enabled panel         panel caption
         list.push_back({"lars_octal",   kLarsOctal,   "LARS Oktalny",   "LarsOkltalny1",   "NZ330 - LARS Oktalny",        true,  "GroupBox1", "OKTALNY",
-                        "okt", "oktalny (*.okt)",   0, ShortFileRule::EarlierVersion, 0, nullptr, &programOnePacket, 32});
+                        "okt", "oktalny (*.okt)",   108, ShortFileRule::EarlierVersion, 0, &createLarsOctal, &programOnePacket, 32});
         list.push_back({"lars_decimal", kLarsDecimal, "LARS Decymalny", "LARSDecymalny1",  "NZ330 - LARS1 Dziesiętny",    true,  "GroupBox2", "DECYMALNY",
                         "dec", "decymalny (*.dec)", 104, ShortFileRule::EarlierVersion, 0, &createLarsDecimal, &programOnePacket, 32});
         list.push_back({"milcol_d",     kMilcolD,     "MILCOL D",       "MILCOLD1",        "NZ330 - MILCOL D",            true,  "GroupBox3", "MILCOL D",

@@ -8,21 +8,25 @@
 
 namespace nz330 {
 
-namespace {
-
-const QString kEarlierVersionMessage =
-    QString(42, QLatin1Char(' ')) + QStringLiteral("Uwaga !!!\r\n\n") +
-    QStringLiteral("Plik ustawień został utworzony wcześniejszą wersją programu...\r\n\n") +
-    QStringLiteral("  Aby go uaktualnić zapisz ponownie załadowane ustawienia");
-
-} // namespace
-
 QString earlierVersionMessage() {
-    return kEarlierVersionMessage;
+    return QString(42, QLatin1Char(' ')) + QStringLiteral("Uwaga !!!\r\n\n") +
+           QStringLiteral("Plik ustawień został utworzony wcześniejszą wersją programu...\r\n\n") +
+           QStringLiteral("  Aby go uaktualnić zapisz ponownie załadowane ustawienia");
 }
 
-int twoWayChoice(std::int32_t index) {
-    return index >= 1 ? 1 : 0;
+std::optional<RecordBuffer> readSettingsRecord(const QString& path, int size, int frequencyOffset,
+                                               UserSurface& ui) {
+    const LoadOutcome loaded = loadRecordFile(path, size);
+    if (!loaded.opened)
+        return std::nullopt;
+    QByteArray bytes(size, '\0');
+    bytes.replace(0, loaded.bytes.size(), loaded.bytes);
+    RecordBuffer record(bytes);
+    if (loaded.bytes.size() < size) {
+        ui.showMessage(earlierVersionMessage());
+        record.putString(frequencyOffset, kFrequencyCapacity, kEarlierVersionFrequency);
+    }
+    return record;
 }
 
 bool writeSettingsRecord(const QString& path, const QByteArray& record, UserSurface& ui) {
@@ -38,19 +42,8 @@ bool writeSettingsRecord(const QString& path, const QByteArray& record, UserSurf
     return true;
 }
 
-std::optional<RecordBuffer> readSettingsRecord(const QString& path, int size, int frequencyOffset,
-                                               UserSurface& ui) {
-    const LoadOutcome loaded = loadRecordFile(path, size);
-    if (!loaded.opened)
-        return std::nullopt;
-    QByteArray bytes(size, '\0');
-    bytes.replace(0, loaded.bytes.size(), loaded.bytes);
-    RecordBuffer record(bytes);
-    if (loaded.bytes.size() < size) {
-        ui.showMessage(kEarlierVersionMessage);
-        record.putString(frequencyOffset, kFrequencySlotCapacity, QStringLiteral("155.3000"));
-    }
-    return record;
+int choiceFromFile(std::int32_t index) {
+    return index >= 1 ? 1 : 0;
 }
 
 } // namespace nz330

@@ -11,28 +11,29 @@ namespace nz330 {
 
 class UserSurface;
 
-/// Capacity of the frequency text (string[9]) at the end of a settings-file record.
-constexpr int kFrequencySlotCapacity = 9;
+/// The frequency slot that ends a settings-file record: a string[9].
+inline constexpr int kFrequencyCapacity = 9;
+/// The frequency a file of an earlier version (without the slot) loads with.
+inline const QString kEarlierVersionFrequency = QStringLiteral("155.3000");
 
-/// The message shown when a record shorter than its system's (an earlier version) is loaded.
+/// The message shown when a file shorter than its record (an earlier version) is loaded.
 QString earlierVersionMessage();
 
-/// A two-item radio group as a damaged file may hold it: the right-hand choice for every
-/// positive index, the left-hand one otherwise, so that the panel shows what a write sends.
-int twoWayChoice(std::int32_t index);
-
-/// The common steps of a settings writer: writes record to path (a new file renamed over the
-/// old one, keeping the bytes of a longer old file behind the record); on success sets the
-/// caption and shows "Zapisano ustawienia w pliku: <name>"; on failure leaves the old file and
-/// the caption as they were and shows "Nie można zapisać ustawień w pliku: <path>\r\n<the
-/// system's reason>". True when saved.
-bool writeSettingsRecord(const QString& path, const QByteArray& record, UserSurface& ui);
-
-/// The common first steps of a settings reader: the first `size` bytes of the file at path in
-/// a record of that size. A shorter file (an earlier version) leaves the rest zero, shows the
-/// "Uwaga !!!" message and gets "155.3000" in the frequency slot at frequencyOffset. Nothing
-/// (and nothing shown) when the file cannot be opened or read.
+/// Reads the record at the start of the file at path into `size` bytes, zeros behind what the
+/// file holds. A shorter file shows earlierVersionMessage() and has kEarlierVersionFrequency put
+/// into the slot at frequencyOffset. Nothing (and no message) when the file cannot be read.
 std::optional<RecordBuffer> readSettingsRecord(const QString& path, int size, int frequencyOffset,
                                                UserSurface& ui);
+
+/// Writes record at the start of the file at path, never leaving a torn file and keeping the
+/// bytes of a longer old file behind it. On success: the caption names the file and
+/// "Zapisano ustawienia w pliku: <name>" is shown. On failure the old file stays as it was and
+/// "Nie można zapisać ustawień w pliku: <path>\r\n<the system's reason>" is shown, so that the
+/// installer does not believe the settings kept. True when saved.
+bool writeSettingsRecord(const QString& path, const QByteArray& record, UserSurface& ui);
+
+/// A radio group's choice as read from a file: any index of 1 or more is the right-hand
+/// choice, anything else the left-hand one, so that a damaged file shows what will be sent.
+int choiceFromFile(std::int32_t index);
 
 } // namespace nz330

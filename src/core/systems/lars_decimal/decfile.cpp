@@ -2,7 +2,7 @@
 
 #include "larsdecimal.h"
 #include "systems/common/settingsfile.h"
-#include "ui/usersurface.h"
+#include "ui/caption.h"
 
 namespace nz330 {
 
@@ -27,7 +27,6 @@ constexpr TextSlot kTextSlots[] = {
     {&LarsDecimalModel::Czash_zas_dec, DecFileRecord::kPowerHours, 2},
     {&LarsDecimalModel::Czas_zas_dec, DecFileRecord::kPowerQuarters, 1},
 };
-constexpr int kFrequencyCapacity = kFrequencySlotCapacity;
 
 } // namespace
 
@@ -66,9 +65,9 @@ bool Odczyt_dec(const QString& path, LarsDecimalModel& model, MaskedField& Fx, U
     model.Alarm_zas_akt_dec = record.boolean(DecFileRecord::kPowerAlarm);
     model.Zerow_czas_test_dec = record.boolean(DecFileRecord::kTestReset);
     for (int i = 0; i < 8; ++i)
-        model.Wej_dec[size_t(i)] = twoWayChoice(record.int32(DecFileRecord::kInputs + 4 * i));
+        model.Wej_dec[size_t(i)] = choiceFromFile(record.int32(DecFileRecord::kInputs + 4 * i));
     for (int i = 0; i < 8; ++i)
-        model.WejAB_dec[size_t(i)] = twoWayChoice(record.int32(DecFileRecord::kRestores + 4 * i));
+        model.WejAB_dec[size_t(i)] = choiceFromFile(record.int32(DecFileRecord::kRestores + 4 * i));
     Fx.setText(record.string(DecFileRecord::kFrequency, kFrequencyCapacity));
 
     ui.setWindowCaption(captionWithFile(path));

@@ -2,6 +2,8 @@
 
 #include "decfile.h"
 #include "link/wirecoding.h"
+#include "systems/common/inputtable.h"
+#include "systems/common/larspacket.h"
 #include "systems/common/parameterwrite.h"
 #include "ui/usersurface.h"
 
@@ -29,10 +31,6 @@ std::optional<int> digitsValue(const MaskedField& field) {
 
 int fieldValue(const MaskedField& field) {
     return StrToInt(field.text());
-}
-
-int choiceBit(int index) {
-    return index >= 1 ? 1 : 0;
 }
 
 } // namespace
@@ -94,20 +92,10 @@ QString LarsDecimalModel::fieldUnit(const MaskedField& field) const {
 }
 
 QStringList LarsDecimalModel::otherLines() const {
-    QStringList lines;
-    const auto checkBox = [](const QString& name, bool checked) {
-        return labelFor(name).trimmed() +
-               (checked ? QStringLiteral(" [x]") : QStringLiteral(" [ ]"));
-    };
-    lines << checkBox(QStringLiteral("Alarm_zas_akt_dec"), Alarm_zas_akt_dec);
-    lines << checkBox(QStringLiteral("Zerow_czas_test_dec"), Zerow_czas_test_dec);
-    for (int i = 0; i < 8; ++i) {
-        lines << QStringLiteral("%1 %2 %3")
-                     .arg(inputRowLabel(i + 1),
-                          Wej_dec[size_t(i)] == 0 ? QStringLiteral("NC") : QStringLiteral("NO"),
-                          WejAB_dec[size_t(i)] == 0 ? QStringLiteral("B") : QStringLiteral("P"));
-    }
-    return lines;
+    return QStringList{
+               checkBoxLine(labelFor(QStringLiteral("Alarm_zas_akt_dec")), Alarm_zas_akt_dec),
+               checkBoxLine(labelFor(QStringLiteral("Zerow_czas_test_dec")), Zerow_czas_test_dec)} +
+           inputLines(Wej_dec, WejAB_dec);
 }
 
 QString LarsDecimalModel::encoderStatusText() const {
@@ -188,7 +176,7 @@ QString LarsDecimalModel::hintFor(const QString& name) {
 }
 
 QString LarsDecimalModel::inputRowLabel(int input) {
-    return QStringLiteral("Wejście %1:").arg(input);
+    return nz330::inputRowLabel(input);
 }
 
 void LarsDecimalModel::MaskEdit1Change() {
@@ -254,53 +242,32 @@ bool LarsDecimalModel::runAllExitChecks() {
 }
 
 std::uint16_t LarsDecimalModel::identityWord(int system, int transmitter) {
-    auto bit = [](int value, int n) { return (value >> n) & 1; };
-    // Each part goes in with its bits in reverse order.
-    int word = 0x8000;
-    for (int n = 4; n <= 10; ++n)
-        word |= bit(transmitter, n) << (18 - n); // N4..N10 -> word bits 14..8
-    word |= bit(transmitter, 11) << 7;
-    word |= bit(transmitter, 12) << 6;
-    word |= bit(system, 0) << 5;
-    word |= bit(system, 1) << 4;
-    for (int n = 0; n <= 3; ++n)
-        word |= bit(transmitter, n) << (3 - n); // N0..N3 -> word bits 3..0
-    return std::uint16_t(word);
+    return larsIdentityWord(system, transmitter);
 }
 
 Packet LarsDecimalModel::packetValues() const {
-    const int system = fieldValue(MaskEdit1);
-    const int transmitter = fieldValue(Nr_nad_dec);
-    const int codes = fieldValue(Licz_kod_dec);
-    const int testRepeats = fieldValue(Licz_test_dec);
-    const int alarmRepeats = fieldValue(Licz_alarm_dec);
-    const int testQuarters = 4 * fieldValue(Czash_test_dec) + fieldValue(Czas_test_dec);
-    const int alarmInterval = fieldValue(Czas_alarm_dec);
-    const int powerQuarters = 4 * fieldValue(Czash_zas_dec) + fieldValue(Czas_zas_dec);
-
-    Packet b{};
-    for (int i = 0; i < 8; ++i) {
-        b[0] |= std::uint8_t(choiceBit(Wej_dec[size_t(i)]) << i);
-        b[1] |= std::uint8_t(choiceBit(WejAB_dec[size_t(i)]) << i);
+    LarsPacketContent c;
+    c.system = fieldValue(MaskEdit1);
+    c.transmitter = fieldValue(Nr_nad_dec);
+    c.codes = fieldValue(Licz_kod_dec);
+    c.testRepeats = fieldValue(Licz_test_dec);
+    c.alarmRepeats = fieldValue(Licz_alarm_dec);
+    c.testQuarters = 4 * fieldValue(Czash_test_dec) + fieldValue(Czas_test_dec);
+    c.alarmInterval = fieldValue(Czas_alarm_dec);
+    c.powerQuarters = 4 * fieldValue(Czash_zas_dec) + fieldValue(Czas_zas_dec);
+    c.powerAlarm = Alarm_zas_akt_dec;
+    c.testReset = Zerow_czas_test_dec;
+    for (size_t i = 0; i < 8; ++i) {
+        c.inputs[i] = Wej_dec[i];
+        c.restores[i] = WejAB_dec[i];
     }
-    b[2] = std::uint8_t(0x80 | (((system >> 2) & 1) << 6) | (Alarm_zas_akt_dec ? 0x20 : 0) | 0x10 |
-                        (codes & 0x0F));
-    b[3] = std::uint8_t((Zerow_czas_test_dec ? 0x40 : 0) | 0x10 | ((testRepeats + 1) & 0x0F));
-    b[4] = std::uint8_t(alarmRepeats);
-    b[5] = std::uint8_t(testQuarters);
-    b[6] = std::uint8_t(alarmInterval);
-    b[7] = std::uint8_t(powerQuarters);
-    const std::uint16_t word = identityWord(system, transmitter);
-    b[8] = std::uint8_t(word >> 8);
-    b[9] = std::uint8_t(word);
-    return b;
+    // A constant 1 and the system number's bit 2; its low bits go into the identity word.
+    c.b2HighBits = std::uint8_t(0x80 | (((c.system >> 2) & 1) << 6));
+    return larsPacketValues(c);
 }
 
 Packet LarsDecimalModel::packet() const {
-    Packet wire = packetValues();
-    for (std::uint8_t& byte : wire)
-        byte = InvertByte(byte);
-    return wire;
+    return wireForm(packetValues());
 }
 
 void LarsDecimalModel::Przepis_dec(Link& link) const {

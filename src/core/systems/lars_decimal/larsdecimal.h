@@ -63,9 +63,6 @@ public:
 
     /// Texts of the panel around the fields.
     static inline const QString kPanelCaption = QStringLiteral("DECYMALNY");
-    static inline const QString kInputsTitle = QStringLiteral("Konwencja wejść");
-    static inline const QString kInputColumnHead = QStringLiteral("NC / NO");
-    static inline const QString kRestoreColumnHead = QStringLiteral("B    P");
     /// "Wejście 1:" .. "Wejście 8:" for input 1..8.
     static QString inputRowLabel(int input);
 

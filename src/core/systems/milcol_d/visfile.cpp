@@ -58,7 +58,7 @@ QByteArray VisFileRecord::build(const MilcolDModel& model, const QString& freque
     }
     for (const TextSlot& slot : kCodeSlots)
         record.putString(slot.offset, slot.capacity, (model.*slot.field).text());
-    record.putString(kFrequency, kFrequencySlotCapacity, frequencyText);
+    record.putString(kFrequency, kFrequencyCapacity, frequencyText);
     return record.bytes();
 }
 
@@ -83,16 +83,16 @@ bool Odczyt_vis(const QString& path, MilcolDModel& model, MaskedField& Fx, UserS
     model.Bat_akt = record.boolean(VisFileRecord::kBatteryReported);
     model.Zero_alarm = record.boolean(VisFileRecord::kAlarmResetsTest);
     for (int i = 0; i < 8; ++i)
-        model.Wej_vis[size_t(i)] = twoWayChoice(record.int32(VisFileRecord::kInputs + 4 * i));
+        model.Wej_vis[size_t(i)] = choiceFromFile(record.int32(VisFileRecord::kInputs + 4 * i));
     for (int i = 0; i < 8; ++i)
-        model.WejAB_vis[size_t(i)] = twoWayChoice(record.int32(VisFileRecord::kRestores + 4 * i));
+        model.WejAB_vis[size_t(i)] = choiceFromFile(record.int32(VisFileRecord::kRestores + 4 * i));
     for (int i = 0; i < 8; ++i)
         model.Kod[size_t(i)].setText(record.string(VisFileRecord::kAlarmCodes + 2 * i, 1));
     for (const TextSlot& slot : kCodeSlots)
         (model.*slot.field).setText(record.string(slot.offset, slot.capacity));
     for (int i = 0; i < 8; ++i)
         model.Kodp[size_t(i)].setText(record.string(VisFileRecord::kRestoreCodes + 2 * i, 1));
-    Fx.setText(record.string(VisFileRecord::kFrequency, kFrequencySlotCapacity));
+    Fx.setText(record.string(VisFileRecord::kFrequency, kFrequencyCapacity));
 
     ui.setWindowCaption(captionWithFile(path));
     return true;

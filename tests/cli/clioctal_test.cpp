@@ -1,0 +1,112 @@
+// nz330-cli encode and show with LARS octal settings files.
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+/// The record of the default LARS octal panel with the default frequency.
+QByteArray defaultOktRecord() {
+    QByteArray record = QByteArray::fromHex("0120 0141 03202031 0138 0132 0135 023132 0120 023120 "
+                                            "013200 0120 01 01 000000");
+    for (int input = 1; input <= 8; ++input)
+        record += QByteArray::fromHex(input == 8 ? "01000000" : "00000000");
+    for (int input = 1; input <= 8; ++input)
+        record += QByteArray::fromHex("01000000");
+    return record + QByteArray::fromHex("083135352E3330303000 0000");
+}
+
+QByteArray withText(QByteArray record, int offset, const QByteArray& text) {
+    record[offset] = char(text.size());
+    record.replace(offset + 1, text.size(), text);
+    return record;
+}
+
+struct CliResult {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+CliResult runCli(const QStringList& args) {
+    QProcess process;
+    process.start(QStringLiteral(NZ330_CLI_PATH), args);
+    EXPECT_TRUE(process.waitForFinished(20000));
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+class CliOctal : public ::testing::Test {
+protected:
+    QString file(const QString& name, const QByteArray& bytes) {
+        const QString path = dir.filePath(name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return path;
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(CliOctal, EncodePrintsWhatAWriteWouldSend) {
+    QByteArray example = defaultOktRecord(); // system 3, group P, transmitter 777, ...
+    for (auto [offset, text] : {std::pair{0, "3"},
+                                {2, "P"},
+                                {4, "777"},
+                                {8, "9"},
+                                {10, "9"},
+                                {12, "9"},
+                                {14, "63"},
+                                {17, "3"},
+                                {19, "99"},
+                                {22, "9"},
+                                {25, "3"}})
+        example = withText(example, offset, text);
+    example[27] = 0;
+    for (int input = 0; input < 8; ++input) {
+        example[32 + 4 * input] = char(input == 1 || input == 7 ? 1 : 0);
+        example[64 + 4 * input] = char(input % 2 == 0 ? 1 : 0);
+    }
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        int exitCode;
+        QString out;
+        QString err;
+    } cases[] = {
+        {"default.okt", defaultOktRecord(), 0, "01 FF 1C CA A0 0C 50 10 03 00\n", ""},
+        {"example.okt", example, 0, "41 AA 98 5A 90 FF C6 E4 FF FF\n", ""},
+        {"old.okt", defaultOktRecord().left(96), 0, "01 FF 1C CA A0 0C 50 10 03 00\n",
+         "Uwaga !!! Plik ustawień został utworzony wcześniejszą wersją programu... Aby go "
+         "uaktualnić zapisz ponownie załadowane ustawienia\n"},
+        {"eight.okt", withText(defaultOktRecord(), 4, "8 1"), 0, "01 FF 1C CA A0 0C 50 10 01 00\n",
+         "Wartość oktalna 000-777\n"},
+        {"hours.okt", withText(defaultOktRecord(), 14, "64"), 1, "", "Wartość maksymalna - 63!\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CliResult run = runCli({QStringLiteral("encode"), file(c.name, c.bytes)});
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        EXPECT_EQ(run.out, c.out);
+        EXPECT_EQ(run.err, c.err);
+    }
+}
+
+TEST_F(CliOctal, ShowListsThePanel) {
+    QByteArray record = withText(defaultOktRecord(), 4, " 1 ");
+    record[32 + 4 * 2] = 1; // input 3 NO
+    const CliResult run = runCli({QStringLiteral("show"), file(QStringLiteral("a.okt"), record)});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, QString());
+    const QStringList lines = run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const char* expected :
+         {"Numer systemu: 0", "Grupa: A", "Numer nadajnika (000-777): 010",
+          "Okres testów 12 [h] 0 [kwd]", "Czas powtarzania alarmów: 10 [s]",
+          "Alarm zaniku zasilania aktywny: [x]", "Wejście 3: NO P", "Częstotliwość: 155.3000 MHz"})
+        EXPECT_TRUE(lines.contains(QString::fromUtf8(expected))) << expected;
+}
+
+} // namespace

@@ -1,0 +1,357 @@
+#include "systems/lars_octal/larsoctal.h"
+
+#include "link/wirecoding.h"
+#include "recordingport.h"
+#include "recordingsurface.h"
+#include "systems/lars_decimal/larsdecimal.h"
+
+#include <gtest/gtest.h>
+
+using namespace nz330;
+
+namespace {
+
+QByteArray packetHex(const Packet& p) {
+    return QByteArray(reinterpret_cast<const char*>(p.data()), int(p.size())).toHex(' ').toUpper();
+}
+
+class LarsOctal : public ::testing::Test {
+protected:
+    RecordingSurface ui;
+    LarsOctalModel model{ui};
+};
+
+TEST_F(LarsOctal, PanelDefaults) {
+    struct Expected {
+        MaskedField* field;
+        const char* mask;
+        int maxLength;
+        const char* text;
+        const char* shown;
+        const char* hint;
+    };
+    const Expected expected[] = {
+        {&model.Nr_sys_okt, "9;1;0", 1, " ", "0", "Numer systemu - wartość 0-3"},
+        {&model.Nr_grup_okt, ">L;1; ", 1, "A", "A", "Numer grupy - wartość A-P"},
+        {&model.Nr_nad_okt, "999;1;0", 3, "  1", "001", "Wartość oktalna od 000 do 777"},
+        {&model.Licz_kod_okt, "0;1;0", 1, "8", "8", "Liczba paczek w telegramie (1-9)"},
+        {&model.Licz_test_okt, "0;1;0", 1, "2", "2", "Liczba powtórzeń telegramów testowych (1-9)"},
+        {&model.Licz_alarm_okt, "9;1;0", 1, "5", "5",
+         "Liczba powtórzeń telegramów alarmowych (1-9)"},
+        {&model.Czas_testh_okt, "00;1;_", 2, "12", "12", "Czas testów nadajnika"},
+        {&model.Czas_test_okt, "9;1;0", 1, " ", "0", "Czas testów nadajnika"},
+        {&model.Czas_alarm_okt, "99;1;0", 2, "1 ", "10", "Czas pomiędzy kolejnymi telegramami"},
+        {&model.Czash_zas_okt, "9;1;0", 1, "2", "2",
+         "Czas opóźnienia sygnalizacji awarii zasilania"},
+        {&model.Czas_zas_okt, "9;1;0", 1, " ", "0",
+         "Czas opóźnienia sygnalizacji awarii zasilania"},
+    };
+    ASSERT_EQ(model.fields().size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        const Expected& e = expected[i];
+        SCOPED_TRACE(e.field->name().toStdString());
+        EXPECT_EQ(model.fields()[i], e.field);
+        EXPECT_EQ(e.field->mask().source(), QString::fromUtf8(e.mask));
+        EXPECT_EQ(e.field->maxLength(), e.maxLength);
+        EXPECT_EQ(e.field->text(), QString::fromUtf8(e.text));
+        EXPECT_EQ(e.field->displayText(), QString::fromUtf8(e.shown));
+        EXPECT_EQ(e.field->hint(), QString::fromUtf8(e.hint));
+        EXPECT_TRUE(e.field->isComplete());
+    }
+    EXPECT_TRUE(model.Alarm_zas_akt);
+    EXPECT_TRUE(model.Zerow_czas_test_okt);
+    for (size_t i = 0; i < 8; ++i) {
+        EXPECT_EQ(model.Wej_okt[i].get(), i == 7 ? 1 : 0);
+        EXPECT_EQ(model.WejAB_okt[i].get(), 1);
+    }
+    EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+TEST_F(LarsOctal, LabelsUnitsAndHints) {
+    const QStringList lines = model.panelLines();
+    const QStringList expected = {
+        "Numer systemu: 0",
+        "Grupa: A",
+        "Numer nadajnika (000-777): 001",
+        "Liczba kodów w telegramie: 8",
+        "Liczba powtórzeń testu: 2",
+        "Liczba powtórzeń alarmu: 5",
+        "Okres testów 12 [h] 0 [kwd]",
+        "Czas powtarzania alarmów: 10 [s]",
+        "Opóźnienie zaniku zasilania: 2 [h] 0 [kwd]",
+        "Alarm zaniku zasilania aktywny: [x]",
+        "Zerowanie czasu testu przez alarm: [x]",
+        "Wejście 1: NC P",
+    };
+    EXPECT_EQ(lines.mid(0, expected.size()), expected);
+    EXPECT_EQ(lines.last(), "Wejście 8: NO P");
+    EXPECT_EQ(LarsOctalModel::hintFor("Alarm_zas_akt"), "Włączenie sygnalizacji awarii zasilania");
+    EXPECT_EQ(LarsOctalModel::hintFor("Zerow_czas_test_okt"),
+              "Włączenie kasowania licznika czasu testu przez alarmy");
+    // Every input carries both hints.
+    EXPECT_EQ(LarsOctalModel::hintFor("Wej5_okt"),
+              "NC - normalnie zwarte;  NO - normalnie otwarte");
+    EXPECT_EQ(LarsOctalModel::hintFor("Wej8AB_okt"),
+              "P - z sygnalizacją powrotu;  B - bez sygnalizacji powrotu");
+}
+
+struct CheckCase {
+    const char* field;
+    const char* shown;   // what the field shows after the keystroke
+    const char* message; // "" for none
+    const char* after;   // what it shows in the end
+};
+
+void PrintTo(const CheckCase& c, std::ostream* os) {
+    *os << c.field << " shows \"" << c.shown << '"';
+}
+
+class OctalChangeChecks : public LarsOctal, public ::testing::WithParamInterface<CheckCase> {};
+
+TEST_P(OctalChangeChecks, RejectShowsOneMessageAndResetsOrEmpties) {
+    const CheckCase& c = GetParam();
+    MaskedField* field = model.field(QString::fromUtf8(c.field));
+    ASSERT_NE(field, nullptr);
+    field->setDisplayText(QString::fromUtf8(c.shown));
+    const QString message = QString::fromUtf8(c.message);
+    EXPECT_EQ(ui.messages, message.isEmpty() ? QStringList() : QStringList{message});
+    EXPECT_EQ(field->displayText(), QString::fromUtf8(c.after));
+}
+
+const char* const kRange0to3 = "Wpisz wartość z zakresu 0-3";
+const char* const kGroup = "Wartość od A do P";
+const char* const kOctal = "Wartość oktalna 000-777";
+const char* const kRange1to9 = "Dopuszczalne wartości z zakresu 1-9";
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, OctalChangeChecks,
+    ::testing::Values(
+        CheckCase{"Nr_sys_okt", "3", "", "3"},
+        CheckCase{"Nr_sys_okt", "4", kRange0to3, "0"}, // emptied: system 0
+        CheckCase{"Nr_sys_okt", "9", kRange0to3, "0"}, CheckCase{"Nr_grup_okt", "P", "", "P"},
+        CheckCase{"Nr_grup_okt", "Q", kGroup, "P"}, CheckCase{"Nr_grup_okt", "q", kGroup, "P"},
+        CheckCase{"Nr_grup_okt", "Z", kGroup, "P"}, CheckCase{"Nr_grup_okt", " ", kGroup, "A"},
+        CheckCase{"Nr_nad_okt", "777", "", "777"}, CheckCase{"Nr_nad_okt", "801", kOctal, "000"},
+        CheckCase{"Nr_nad_okt", "081", kOctal, "000"},
+        CheckCase{"Nr_nad_okt", "019", kOctal, "000"},
+        CheckCase{"Nr_nad_okt", "989", kOctal, "000"}, // one message for three bad digits
+        CheckCase{"Licz_kod_okt", "9", "", "9"},
+        CheckCase{"Licz_kod_okt", "0", kRange1to9, "8"}, // a typed 0 reads as a blank
+        CheckCase{"Licz_test_okt", "1", "", "1"}, CheckCase{"Licz_test_okt", "0", kRange1to9, "2"},
+        CheckCase{"Licz_alarm_okt", "0", kRange1to9, "4"}, // not the default 5
+        CheckCase{"Czas_test_okt", "3", "", "3"}, CheckCase{"Czas_test_okt", "4", kRange0to3, "0"},
+        CheckCase{"Czas_zas_okt", "7", kRange0to3, "0"},
+        // No change check: what the mask allows stands.
+        CheckCase{"Czas_testh_okt", "99", "", "99"}, CheckCase{"Czas_alarm_okt", "3", "", "30"},
+        CheckCase{"Czash_zas_okt", "9", "", "9"}));
+
+TEST_F(LarsOctal, EmptyingAFieldRunsItsCheck) {
+    const struct {
+        MaskedField* field;
+        const char* message;
+        const char* after;
+    } cases[] = {
+        {&model.Nr_grup_okt, kGroup, "A"},
+        {&model.Licz_kod_okt, kRange1to9, "8"},
+        {&model.Licz_test_okt, kRange1to9, "2"},
+        {&model.Licz_alarm_okt, kRange1to9, "4"},
+        {&model.Nr_sys_okt, "", "0"},
+        {&model.Nr_nad_okt, "", "000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field->name().toStdString());
+        ui.clearLogs();
+        c.field->setDisplayText(QStringLiteral("3"));
+        ui.clearLogs();
+        c.field->clearAt(0);
+        const QString message = QString::fromUtf8(c.message);
+        EXPECT_EQ(ui.messages, message.isEmpty() ? QStringList() : QStringList{message});
+        EXPECT_EQ(c.field->displayText(), QString::fromUtf8(c.after));
+    }
+}
+
+TEST_F(LarsOctal, TestHoursAreCheckedWhenLeft) {
+    const struct {
+        const char* typed;
+        bool passes;
+        const char* message;
+        const char* after;
+    } cases[] = {
+        {"63", true, "", "63"},
+        {"64", false, "Wartość maksymalna - 63!", "63"},
+        {"99", false, "Wartość maksymalna - 63!", "63"},
+        {"00", true, "", "00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ui.clearLogs();
+        model.Czas_testh_okt.setText(QString::fromUtf8(c.typed));
+        EXPECT_EQ(model.runExitCheck(QStringLiteral("Czas_testh_okt")), c.passes);
+        EXPECT_EQ(model.runAllExitChecks(), true);
+        const QString message = QString::fromUtf8(c.message);
+        EXPECT_EQ(ui.messages, message.isEmpty() ? QStringList() : QStringList{message});
+        EXPECT_EQ(model.Czas_testh_okt.text(), QString::fromUtf8(c.after));
+    }
+    // No other field has a check on leaving.
+    model.Czas_alarm_okt.setText(QStringLiteral("99"));
+    EXPECT_TRUE(model.runExitCheck(QStringLiteral("Czas_alarm_okt")));
+}
+
+struct PacketCase {
+    const char* name;
+    const char* system; // as shown
+    const char* group;
+    const char* transmitter;
+    const char* codes;
+    const char* tests;
+    const char* alarms;
+    const char* testHours;
+    const char* testQuarters;
+    const char* interval;
+    const char* powerHours;
+    const char* powerQuarters;
+    bool powerAlarm;
+    bool testReset;
+    int inputs;   // bit i-1 set: input i NO
+    int restores; // bit i-1 set: input i P
+    const char* values;
+    const char* wire; // "" where not worked out
+};
+
+void PrintTo(const PacketCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class OctalPackets : public LarsOctal, public ::testing::WithParamInterface<PacketCase> {
+protected:
+    void fill(const PacketCase& c) {
+        // As the installer leaves the fields: every position shown.
+        model.Nr_sys_okt.setDisplayText(c.system);
+        model.Nr_grup_okt.setDisplayText(c.group);
+        model.Nr_nad_okt.setDisplayText(c.transmitter);
+        model.Licz_kod_okt.setDisplayText(c.codes);
+        model.Licz_test_okt.setDisplayText(c.tests);
+        model.Licz_alarm_okt.setDisplayText(c.alarms);
+        model.Czas_testh_okt.setDisplayText(c.testHours);
+        model.Czas_test_okt.setDisplayText(c.testQuarters);
+        model.Czas_alarm_okt.setDisplayText(c.interval);
+        model.Czash_zas_okt.setDisplayText(c.powerHours);
+        model.Czas_zas_okt.setDisplayText(c.powerQuarters);
+        model.Alarm_zas_akt = c.powerAlarm;
+        model.Zerow_czas_test_okt = c.testReset;
+        for (size_t i = 0; i < 8; ++i) {
+            model.Wej_okt[i] = (c.inputs >> i) & 1;
+            model.WejAB_okt[i] = (c.restores >> i) & 1;
+        }
+    }
+};
+
+TEST_P(OctalPackets, ComposesValuesAndWireForm) {
+    const PacketCase& c = GetParam();
+    fill(c);
+    ASSERT_TRUE(ui.messages.isEmpty()) << ui.messages.join('|').toStdString();
+    EXPECT_EQ(packetHex(model.packetValues()), QByteArray(c.values));
+    EXPECT_EQ(model.packetValues()[2] & 0xC0, 0); // b2 bits 7 and 6
+    if (*c.wire)
+        EXPECT_EQ(packetHex(model.packet()), QByteArray(c.wire));
+    const std::vector<Packet> packets = model.packets();
+    ASSERT_EQ(packets.size(), 1u);
+    EXPECT_EQ(packets[0], model.packet());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Panels, OctalPackets,
+    ::testing::Values(PacketCase{"defaults", "0", "A", "001", "8", "2", "5", "12", "0", "10", "2",
+                                 "0", true, true, 0x80, 0xFF, "80 FF 38 53 05 30 0A 08 C0 00",
+                                 "01 FF 1C CA A0 0C 50 10 03 00"},
+                      PacketCase{"system3GroupP777", "3", "P", "777", "9", "9", "9", "63", "3",
+                                 "99", "9", "3", false, true, 0x82, 0x55,
+                                 "82 55 19 5A 09 FF 63 27 FF FF", "41 AA 98 5A 90 FF C6 E4 FF FF"},
+                      PacketCase{"system2GroupC123", "2", "C", "123", "1", "1", "1", "00", "1",
+                                 "05", "0", "2", true, false, 0x00, 0x00,
+                                 "00 00 31 12 01 01 05 02 E5 14", ""},
+                      // Digits read as shown: the middle and last 0 of 100 count, and so does an
+                      // unfilled position.
+                      PacketCase{"transmitter100", "1", "B", "100", "8", "2", "5", "12", "0", "10",
+                                 "2", "0", true, true, 0x80, 0xFF, "80 FF 38 53 05 30 0A 08 81 28",
+                                 ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LarsOctal, TheSameThirteenBitsAsADecimalTransmitterNumber) {
+    // An octal number with its group and a decimal number are two spellings of one number;
+    // apart from b2's top bits the packets agree.
+    RecordingSurface decUi;
+    LarsDecimalModel dec(decUi);
+    const struct {
+        const char* system;
+        const char* group;
+        const char* octal;
+        const char* decimal;
+    } cases[] = {{"1", "A", "000", "0000"},
+                 {"2", "C", "123", "1330"},
+                 {"3", "P", "777", "8191"},
+                 {"1", "H", "401", "4119"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.octal);
+        model.Nr_sys_okt.setDisplayText(c.system);
+        model.Nr_grup_okt.setDisplayText(c.group);
+        model.Nr_nad_okt.setDisplayText(c.octal);
+        model.Licz_alarm_okt.setDisplayText(QStringLiteral("4"));
+        dec.MaskEdit1.setText(c.system);
+        dec.Nr_nad_dec.setText(c.decimal);
+        Packet octal = model.packetValues();
+        Packet decimal = dec.packetValues();
+        EXPECT_EQ(decimal[2] & 0xC0, 0x80);
+        octal[2] &= 0x3F;
+        decimal[2] &= 0x3F;
+        EXPECT_EQ(packetHex(octal), packetHex(decimal));
+    }
+    EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+TEST_F(LarsOctal, RejectedValuesAreSentAsTheFieldThenShows) {
+    model.Nr_sys_okt.setDisplayText(QStringLiteral("4"));
+    model.Nr_nad_okt.setDisplayText(QStringLiteral("081"));
+    EXPECT_EQ(ui.messages.size(), 2);
+    const Packet b = model.packetValues();
+    EXPECT_EQ(b[8], 0x80); // system 0, transmitter 000, group A
+    EXPECT_EQ(b[9], 0x00);
+}
+
+TEST_F(LarsOctal, UnfilledPositionsAreSentAsTheZerosShown) {
+    model.Czas_alarm_okt.setDisplayText(QStringLiteral("3")); // only the first position
+    model.Nr_nad_okt.setDisplayText(QStringLiteral("4"));
+    EXPECT_EQ(model.Czas_alarm_okt.text(), "3 ");
+    const Packet b = model.packetValues();
+    EXPECT_EQ(b[6], 30);
+    EXPECT_EQ(b[8], 0x80); // transmitter 400: d2 bit 2 in word bit 6
+    EXPECT_EQ(b[9], 0x40);
+}
+
+TEST_F(LarsOctal, AFieldThatIsNotANumberSendsNothing) {
+    RecordingPort port;
+    StillClock clock;
+    Link link(port, clock, ui);
+    model.Czas_testh_okt.setText(QStringLiteral("1")); // "1_": left incomplete
+    EXPECT_THROW(model.Przepis_okt(link), ConversionError);
+    EXPECT_EQ(ui.status[0], QStringLiteral("Programowanie parametrów..."));
+    EXPECT_TRUE(port.writes.isEmpty());
+    EXPECT_EQ(link.TxPacket, Packet{});
+}
+
+TEST_F(LarsOctal, PrzepisOktSendsTheWireFormOneCharacterAtATime) {
+    RecordingPort port;
+    StillClock clock;
+    Link link(port, clock, ui);
+    model.Przepis_okt(link);
+    EXPECT_EQ(ui.status[0], QStringLiteral("Programowanie parametrów..."));
+    EXPECT_EQ(packetHex(link.TxPacket), QByteArray("01 FF 1C CA A0 0C 50 10 03 00"));
+    QByteArray line;
+    for (const QByteArray& text : port.writes) {
+        EXPECT_EQ(text.size(), 1);
+        line += text;
+    }
+    EXPECT_EQ(line.toHex(' ').toUpper(), QByteArray("01 FF 1C CA A0 0C 50 10 03 00"));
+}
+
+} // namespace

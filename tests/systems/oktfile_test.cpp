@@ -1,0 +1,331 @@
+#include "systems/lars_octal/oktfile.h"
+
+#include "radio/frequency.h"
+#include "recordingsurface.h"
+#include "systems/common/settingsfile.h"
+#include "systems/lars_octal/larsoctal.h"
+#include "ui/caption.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace nz330;
+
+namespace {
+
+// The default panel with the default frequency: zeros of the 0-showing fields as blanks.
+const QByteArray kDefaultRecord =
+    QByteArray::fromHex("0120"     // system 0
+                        "0141"     // group A
+                        "03202031" // transmitter 001
+                        "0138"     // 8 codes
+                        "0132"     // 2 test repetitions
+                        "0135"     // 5 alarm repetitions
+                        "023132"   // 12 h
+                        "0120"     // 0 q
+                        "023120"   // 10 s
+                        "013200"   // 2 h
+                        "0120"     // 0 q
+                        "01"       // power failure reported
+                        "01"       // alarm restarts the test period
+                        "000000"   // gap
+                        "00000000000000000000000000000000000000000000000000000000"
+                        "01000000" // inputs 1..7 NC, 8 NO
+                        "0100000001000000010000000100000001000000010000000100000001000000"
+                        "083135352E3330303000"
+                        "0000");
+
+class OktFile : public ::testing::Test {
+protected:
+    QString path(const QString& name = QStringLiteral("ustawienia.okt")) const {
+        return dir.filePath(name);
+    }
+    static void write(const QString& p, const QByteArray& bytes) {
+        QFile f(p);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(bytes), bytes.size());
+    }
+    static QByteArray read(const QString& p) {
+        QFile f(p);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    /// A panel unlike the defaults in every value.
+    void fillNonDefault() {
+        model.Nr_sys_okt.setDisplayText("2");
+        model.Nr_grup_okt.setDisplayText("K");
+        model.Nr_nad_okt.setDisplayText("605");
+        model.Licz_kod_okt.setDisplayText("3");
+        model.Licz_test_okt.setDisplayText("7");
+        model.Licz_alarm_okt.setDisplayText("1");
+        model.Czas_testh_okt.setDisplayText("05");
+        model.Czas_test_okt.setDisplayText("2");
+        model.Czas_alarm_okt.setDisplayText("45");
+        model.Czash_zas_okt.setDisplayText("9");
+        model.Czas_zas_okt.setDisplayText("3");
+        model.Alarm_zas_akt = false;
+        model.Zerow_czas_test_okt = false;
+        for (size_t i = 0; i < 8; ++i) {
+            model.Wej_okt[i] = int(i % 2);
+            model.WejAB_okt[i] = i < 4 ? 1 : 0;
+        }
+        Fx.setText("169.1250");
+    }
+    /// Every value of the panel and Fx as one comparable list.
+    QStringList snapshot() const {
+        QStringList values;
+        for (const MaskedField* f : model.fields())
+            values << f->displayText();
+        values << QString::number(model.Alarm_zas_akt)
+               << QString::number(model.Zerow_czas_test_okt);
+        for (size_t i = 0; i < 8; ++i)
+            values << QString::number(model.Wej_okt[i]) + QString::number(model.WejAB_okt[i]);
+        values << Fx.displayText();
+        return values;
+    }
+
+    QTemporaryDir dir;
+    RecordingSurface ui;
+    LarsOctalModel model{ui};
+    MaskedField Fx{QStringLiteral("Fx"), kFrequencyMask, 8, kDefaultFrequency};
+};
+
+TEST_F(OktFile, DefaultPanelIsSavedByteForByte) {
+    ASSERT_EQ(kDefaultRecord.size(), OktFileRecord::kSize);
+    ASSERT_TRUE(Zapis_okt(path(), model, Fx, ui));
+    EXPECT_EQ(read(path()).toHex(), kDefaultRecord.toHex());
+    EXPECT_EQ(ui.caption, captionWithFile(path()));
+    ASSERT_EQ(ui.messageLog.size(), 1);
+    EXPECT_EQ(ui.messageLog[0].kind, RecordingSurface::Kind::Information);
+    EXPECT_EQ(ui.messages[0], "Zapisano ustawienia w pliku: ustawienia.okt");
+}
+
+TEST_F(OktFile, ZerosOfFieldsShowingZerosAreStoredAsBlanks) {
+    const struct {
+        MaskedField* field;
+        const char* shown;
+        int offset;
+        const char* stored; // length byte and characters, in hexadecimal
+    } cases[] = {
+        {&model.Nr_nad_okt, "001", OktFileRecord::kTransmitter, "03202031"},
+        {&model.Nr_nad_okt, "010", OktFileRecord::kTransmitter, "03203120"},
+        {&model.Nr_nad_okt, "100", OktFileRecord::kTransmitter, "03312020"},
+        {&model.Nr_nad_okt, "000", OktFileRecord::kTransmitter, "03202020"},
+        {&model.Czas_alarm_okt, "10", OktFileRecord::kAlarmInterval, "023120"},
+        {&model.Czas_alarm_okt, "05", OktFileRecord::kAlarmInterval, "022035"},
+        {&model.Nr_sys_okt, "0", OktFileRecord::kSystem, "0120"},
+        {&model.Czas_zas_okt, "0", OktFileRecord::kPowerQuarters, "0120"},
+        // The test hours show unfilled positions as "_": their zeros are digits.
+        {&model.Czas_testh_okt, "00", OktFileRecord::kTestHours, "023030"},
+        {&model.Czas_testh_okt, "05", OktFileRecord::kTestHours, "023035"},
+        {&model.Nr_grup_okt, "P", OktFileRecord::kGroup, "0150"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field->name().toStdString() + " " + c.shown);
+        c.field->setDisplayText(QString::fromUtf8(c.shown));
+        const QByteArray stored = QByteArray::fromHex(c.stored);
+        const QByteArray record = OktFileRecord::build(model, Fx.text());
+        EXPECT_EQ(record.mid(c.offset, stored.size()).toHex(), stored.toHex());
+
+        // And a blank loads as the 0 it stood for.
+        RecordingSurface otherUi;
+        LarsOctalModel other(otherUi);
+        write(path(), record);
+        ASSERT_TRUE(Odczyt_okt(path(), other, Fx, otherUi));
+        EXPECT_EQ(other.field(c.field->name())->displayText(), QString::fromUtf8(c.shown));
+        EXPECT_EQ(other.packet(), model.packet());
+    }
+}
+
+TEST_F(OktFile, SaveLoadRoundTrip) {
+    fillNonDefault();
+    const QStringList saved = snapshot();
+    const Packet packet = model.packet();
+    ASSERT_TRUE(Zapis_okt(path(), model, Fx, ui));
+    EXPECT_EQ(read(path()).size(), OktFileRecord::kSize);
+
+    model.resetToDefaults();
+    Fx.setText(kDefaultFrequency);
+    ui.clearLogs();
+    ASSERT_TRUE(Odczyt_okt(path(), model, Fx, ui));
+    EXPECT_EQ(snapshot(), saved);
+    EXPECT_EQ(model.packet(), packet);
+    EXPECT_TRUE(ui.messages.isEmpty());
+    EXPECT_EQ(ui.captionLog, QStringList{captionWithFile(path())});
+}
+
+TEST_F(OktFile, LoadsOfWholeShortAndDamagedFiles) {
+    const QString warning = earlierVersionMessage();
+    const QString group = "Wartość od A do P";
+    const QString range = "Dopuszczalne wartości z zakresu 1-9";
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QStringList messages;
+        QStringList shown; // the eleven fields as shown
+        const char* frequency;
+    } cases[] = {
+        {"default file",
+         kDefaultRecord,
+         {},
+         {"0", "A", "001", "8", "2", "5", "12", "0", "10", "2", "0"},
+         "155.3000"},
+        {"earlier version (96 bytes)",
+         kDefaultRecord.left(96),
+         {warning},
+         {"0", "A", "001", "8", "2", "5", "12", "0", "10", "2", "0"},
+         "155.3000"},
+        {"empty file",
+         QByteArray(),
+         {warning, group, range, range, range},
+         {"0", "A", "000", "8", "2", "4", "__", "0", "00", "0", "0"},
+         "155.3000"},
+        {"transmitter with 8 first",
+         QByteArray(kDefaultRecord)
+             .replace(OktFileRecord::kTransmitter, 4, QByteArray::fromHex("03383120")),
+         {"Wartość oktalna 000-777"},
+         {"0", "A", "000", "8", "2", "5", "12", "0", "10", "2", "0"},
+         "155.3000"},
+        {"transmitter with 9 last",
+         QByteArray(kDefaultRecord)
+             .replace(OktFileRecord::kTransmitter, 4, QByteArray::fromHex("03313139")),
+         {"Wartość oktalna 000-777"},
+         {"0", "A", "000", "8", "2", "5", "12", "0", "10", "2", "0"},
+         "155.3000"},
+        // Out of range where only leaving the field checks it: loaded as it stands.
+        {"test hours 99",
+         QByteArray(kDefaultRecord)
+             .replace(OktFileRecord::kTestHours, 3, QByteArray::fromHex("023939")),
+         {},
+         {"0", "A", "001", "8", "2", "5", "99", "0", "10", "2", "0"},
+         "155.3000"},
+        // Texts that do not fit the mask leave their position unfilled.
+        {"group '1', system 7, codes '*'",
+         QByteArray(kDefaultRecord)
+             .replace(OktFileRecord::kGroup, 2, QByteArray::fromHex("0131"))
+             .replace(OktFileRecord::kSystem, 2, QByteArray::fromHex("0137"))
+             .replace(OktFileRecord::kCodes, 2, QByteArray::fromHex("012A")),
+         {"Wpisz wartość z zakresu 0-3", group, range},
+         {"0", "A", "001", "8", "2", "5", "12", "0", "10", "2", "0"},
+         "155.3000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingSurface loadUi;
+        LarsOctalModel loaded(loadUi);
+        for (size_t i = 0; i < 8; ++i)
+            loaded.WejAB_okt[i] = 0;
+        Fx.setText("170.0000");
+        write(path(), c.bytes);
+        ASSERT_TRUE(Odczyt_okt(path(), loaded, Fx, loadUi));
+        EXPECT_EQ(loadUi.messages, c.messages);
+        QStringList shown;
+        for (const MaskedField* f : std::as_const(loaded).fields())
+            shown << f->displayText();
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(Fx.text(), QString::fromUtf8(c.frequency));
+        EXPECT_EQ(loadUi.caption, captionWithFile(path()));
+        // What the file does not hold is unchecked and choice 0.
+        const bool whole = c.bytes.size() >= OktFileRecord::kEarlierSize;
+        EXPECT_EQ(loaded.Alarm_zas_akt.get(), whole);
+        EXPECT_EQ(loaded.Wej_okt[7].get(), whole ? 1 : 0);
+        EXPECT_EQ(loaded.WejAB_okt[0].get(), whole ? 1 : 0);
+    }
+}
+
+TEST_F(OktFile, EarlierVersionIsUpgradedBySaving) {
+    fillNonDefault();
+    QStringList expected = snapshot();
+    write(path(), OktFileRecord::build(model, Fx.text()).left(OktFileRecord::kEarlierSize));
+    model.resetToDefaults();
+    ui.clearLogs();
+    ASSERT_TRUE(Odczyt_okt(path(), model, Fx, ui));
+    EXPECT_EQ(ui.messages, QStringList{earlierVersionMessage()});
+    expected.last() = "155.3000";
+    EXPECT_EQ(snapshot(), expected);
+
+    ASSERT_TRUE(Zapis_okt(path(), model, Fx, ui));
+    const QByteArray upgraded = read(path());
+    EXPECT_EQ(upgraded.size(), OktFileRecord::kSize);
+    EXPECT_EQ(upgraded.mid(OktFileRecord::kFrequency),
+              QByteArray::fromHex("083135352E33303030000000"));
+}
+
+TEST_F(OktFile, DamagedChoiceIndexesShowWhatWillBeSent) {
+    QByteArray record = kDefaultRecord;
+    record.replace(OktFileRecord::kInputs, 4, QByteArray::fromHex("07000000"));       // 7
+    record.replace(OktFileRecord::kInputs + 28, 4, QByteArray::fromHex("FFFFFFFF"));  // -1
+    record.replace(OktFileRecord::kRestores + 8, 4, QByteArray::fromHex("00000080")); // min
+    record.replace(OktFileRecord::kRestores + 12, 4, QByteArray::fromHex("02000000"));
+    record[OktFileRecord::kPowerAlarm] = char(0x80);
+    write(path(), record);
+    ASSERT_TRUE(Odczyt_okt(path(), model, Fx, ui));
+    EXPECT_EQ(model.Wej_okt[0].get(), 1);
+    EXPECT_EQ(model.Wej_okt[7].get(), 0);
+    EXPECT_EQ(model.WejAB_okt[2].get(), 0);
+    EXPECT_EQ(model.WejAB_okt[3].get(), 1);
+    EXPECT_TRUE(model.Alarm_zas_akt);
+    const Packet b = model.packetValues();
+    EXPECT_EQ(b[0], 0x01);
+    EXPECT_EQ(b[1], 0xFB);
+    // Saved again, the file holds the indexes the panel shows.
+    ASSERT_TRUE(Zapis_okt(path(), model, Fx, ui));
+    const QByteArray saved = read(path());
+    EXPECT_EQ(saved.mid(OktFileRecord::kInputs, 4).toHex(), "01000000");
+    EXPECT_EQ(saved.mid(OktFileRecord::kInputs + 28, 4).toHex(), "00000000");
+    EXPECT_EQ(saved[OktFileRecord::kPowerAlarm], 1);
+}
+
+TEST_F(OktFile, NoFileChangesNothing) {
+    fillNonDefault();
+    const QStringList before = snapshot();
+    ui.clearLogs();
+    EXPECT_FALSE(Odczyt_okt(path("brak.okt"), model, Fx, ui));
+    EXPECT_FALSE(Odczyt_okt(dir.path(), model, Fx, ui));
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_TRUE(ui.messages.isEmpty());
+    EXPECT_TRUE(ui.captionLog.isEmpty());
+}
+
+TEST_F(OktFile, SavingOverALongerFileKeepsItsTail) {
+    QByteArray old(200, '\0');
+    for (int i = 0; i < old.size(); ++i)
+        old[i] = char(255 - i);
+    write(path(), old);
+    ASSERT_TRUE(Zapis_okt(path(), model, Fx, ui));
+    const QByteArray now = read(path());
+    ASSERT_EQ(now.size(), 200);
+    EXPECT_EQ(now.left(OktFileRecord::kSize), kDefaultRecord);
+    EXPECT_EQ(now.mid(OktFileRecord::kSize), old.mid(OktFileRecord::kSize));
+}
+
+TEST_F(OktFile, PathLongerThanAHundredCharactersWorksWhole) {
+    const QString deep = dir.filePath(QString(60, 'o') + "/" + QString(60, 'k'));
+    ASSERT_TRUE(QDir().mkpath(deep));
+    const QString file = deep + "/ustawienia_oktalne_z_dluga_nazwa.okt";
+    ASSERT_GT(file.size(), 150);
+    fillNonDefault();
+    const QStringList saved = snapshot();
+    ASSERT_TRUE(Zapis_okt(file, model, Fx, ui));
+    EXPECT_EQ(ui.messages.last(),
+              "Zapisano ustawienia w pliku: ustawienia_oktalne_z_dluga_nazwa.okt");
+    model.resetToDefaults();
+    ASSERT_TRUE(Odczyt_okt(file, model, Fx, ui));
+    EXPECT_EQ(snapshot(), saved);
+    EXPECT_EQ(ui.caption, captionWithFile(file));
+}
+
+TEST_F(OktFile, AFailedSaveIsReportedAndKeepsTheCaption) {
+    ui.setWindowCaption(kWindowCaption);
+    ui.clearLogs();
+    EXPECT_FALSE(Zapis_okt("/dev/null/nowy.okt", model, Fx, ui));
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_TRUE(ui.messages[0].startsWith("Nie można zapisać ustawień w pliku: "));
+    EXPECT_TRUE(ui.messages[0].contains("nowy.okt\r\n"));
+    EXPECT_FALSE(ui.messages[0].endsWith("\r\n")); // the system's reason follows
+    EXPECT_FALSE(ui.messages[0].contains("Zapisano"));
+    EXPECT_TRUE(ui.captionLog.isEmpty());
+}
+
+} // namespace
