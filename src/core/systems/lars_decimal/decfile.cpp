@@ -1,9 +1,9 @@
 #include "decfile.h"
 
 #include "larsdecimal.h"
+#include "systems/common/settingsfile.h"
 #include "ui/usersurface.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace nz330 {
@@ -66,8 +66,7 @@ bool Zapis_dec(const QString& path, const LarsDecimalModel& model, const MaskedF
                UserSurface& ui) {
     const SaveOutcome outcome = saveRecordFile(path, DecFileRecord::build(model, Fx.text()));
     if (!outcome.ok) {
-        ui.showMessage(QStringLiteral("Nie można zapisać ustawień w pliku: ") +
-                       QDir::toNativeSeparators(path) + QStringLiteral("\r\n") + outcome.error);
+        ui.showMessage(saveFailedMessage(path, outcome.error));
         return false;
     }
     ui.setWindowCaption(captionWithFile(path));
