@@ -1,5 +1,7 @@
 #include "systems/registry.h"
 
+#include "systems/centurion_multi/centurionmulti.h"
+#include "systems/centurion_nr4k3/centurionnr4k3.h"
 #include "systems/common/parameterwrite.h"
 #include "systems/lars_decimal/larsdecimal.h"
 
@@ -23,10 +25,11 @@ std::deque<SystemEntry>& entries() {
                         "dec", "decymalny (*.dec)", 104, ShortFileRule::EarlierVersion, 0, &createLarsDecimal, &programOnePacket, 32});
         list.push_back({"milcol_d",     kMilcolD,     "MILCOL D",       "MILCOLD1",        "NZ330 - MILCOL D",            true,  "GroupBox3", "MILCOL D",
                         "vis", "milcol (*.vis)",    0, ShortFileRule::EarlierVersion, 0, nullptr, nullptr, 32});
+        // A programmed NR4-K3 fills the progress bar like every other system; MULTI's 36 shows full.
         list.push_back({"centurion_nr4k3", std::nullopt, {},            "CenturionNR4K31", "NZ330 - Centurion NR4-K3",    false, "GroupBox5", "Centurion NR4-k3",
-                        "nok", {},                  64, ShortFileRule::Ignored, 64, nullptr, &programOnePacket, std::nullopt});
+                        "nok", "nokton (*.nok)",    64, ShortFileRule::Ignored, 64, &createCenturionNr4k3, &programOnePacket, 32});
         list.push_back({"centurion_multi", std::nullopt, {},            "CenturionMulti1", "NZ330 - Centurion MULTI",     false, "GroupBox6", "Centurion MULTI",
-                        "mul", {},                  76, ShortFileRule::Ignored, 64, nullptr, &programOnePacket, 36});
+                        "mul", "multi (*.mul)",     76, ShortFileRule::Ignored, 64, &createCenturionMulti, &programOnePacket, 36});
         // clang-format on
         return list;
     }();
