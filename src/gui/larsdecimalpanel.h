@@ -1,16 +1,12 @@
 #pragma once
 
-#include "fields/maskedfield.h"
 #include "systempanel.h"
-
-#include <vector>
 
 class QGridLayout;
 
 namespace nz330 {
 
 class LarsDecimalModel;
-class MaskedLineEdit;
 
 /// GroupBox2 "DECYMALNY": the edit widgets of the LARS decimal parameter set, bound to the
 /// Tool's model, with the hidden "Programuj" (Button2), "Załaduj" (Button17) and "Zapisz"
@@ -24,11 +20,8 @@ public:
 private:
     QWidget* buildInputs();
     QGridLayout* buildFields();
-    /// A radio group of two unlabelled choices bound to model, named `name`.
-    QWidget* choiceGroup(RadioGroup& model, const QString& name);
 
     LarsDecimalModel& dec_;
-    std::vector<MaskedLineEdit*> edits_;
 };
 
 } // namespace nz330

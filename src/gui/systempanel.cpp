@@ -1,12 +1,20 @@
 #include "systempanel.h"
 
 #include "app/errorhandler.h"
+#include "app/prewritecheck.h"
 #include "app/tool.h"
+#include "maskedlineedit.h"
 #include "ui/caption.h"
 
+#include <QButtonGroup>
+#include <QCheckBox>
 #include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHash>
+#include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace nz330 {
 
@@ -30,8 +38,8 @@ SystemPanel* createSystemPanel(const SystemEntry& system, Tool& tool, FileDialog
     return new SystemPanel(system, tool, files, exeDir, parent);
 }
 
-SystemPanel::SystemPanel(const SystemEntry& system, Tool& tool, FileDialogs& files,
-                         QString exeDir, QWidget* parent)
+SystemPanel::SystemPanel(const SystemEntry& system, Tool& tool, FileDialogs& files, QString exeDir,
+                         QWidget* parent)
     : QGroupBox(system.panelCaption, parent), system_(system), tool_(tool), files_(files),
       exeDir_(std::move(exeDir)), saveFileName_(SystemEntry::dialogFileName()) {
     setObjectName(system.panelName);
@@ -73,8 +81,8 @@ void SystemPanel::addHiddenButtons(const QString& programName, const QString& lo
     programButton_->setFont(bold);
     loadButton_ = hiddenButton(loadName, QStringLiteral("Załaduj"),
                                QStringLiteral("Ładowanie ustawień zapisanych w pliku"));
-    saveButton_ = hiddenButton(saveName, QStringLiteral("Zapisz"),
-                               QStringLiteral("Zapis ustawień do pliku"));
+    saveButton_ =
+        hiddenButton(saveName, QStringLiteral("Zapisz"), QStringLiteral("Zapis ustawień do pliku"));
     connect(programButton_, &QPushButton::clicked, this, &SystemPanel::programClick);
     connect(loadButton_, &QPushButton::clicked, this, &SystemPanel::loadClick);
     connect(saveButton_, &QPushButton::clicked, this, &SystemPanel::saveClick);
@@ -84,15 +92,24 @@ FileDialogRequest SystemPanel::dialogRequest(const QString& fileName) const {
     return FileDialogRequest{exeDir_, fileName, system_.fileFilter, system_.extension};
 }
 
-void SystemPanel::loadOpenFile() {
+bool SystemPanel::loadOpenFile() {
     ParameterSet* set = parameters();
     if (!set)
-        return;
-    runGuarded(tool_.ui(), [this, set] { set->load(openFileName_, tool_.Fx, tool_.ui()); });
+        return false;
+    bool loaded = false;
+    runGuarded(tool_.ui(),
+               [this, set, &loaded] { loaded = set->load(openFileName_, tool_.Fx, tool_.ui()); });
+    return loaded;
 }
 
 void SystemPanel::programClick() {
-    runGuarded(tool_.ui(), [this] { tool_.Programuj(system_); });
+    runGuarded(tool_.ui(), [this] {
+        // Pressed by the installer: what a file loaded past the checks, or a group without a
+        // choice, is refused before anything is sent, as the full write does.
+        if (ParameterSet* set = parameters(); set && !checkParametersBeforeWrite(*set, tool_.ui()))
+            return;
+        tool_.Programuj(system_);
+    });
 }
 
 void SystemPanel::loadClick() {
@@ -111,6 +128,75 @@ void SystemPanel::saveClick() {
         return;
     saveFileName_ = *chosen;
     runGuarded(tool_.ui(), [this, set] { set->save(saveFileName_, tool_.Fx, tool_.ui()); });
+}
+
+int SystemPanel::addFieldRows(QGridLayout* grid, ParameterSet& parameters) {
+    int row = -1;
+    int column = 1;
+    for (MaskedField* field : parameters.fields()) {
+        // A field without a label of its own continues the row before (hours, then quarters).
+        if (!parameters.continuesRow(*field) || row < 0) {
+            ++row;
+            column = 1;
+            grid->addWidget(new QLabel(parameters.fieldLabel(*field), this), row, 0);
+        }
+        auto* edit = new MaskedLineEdit(*field, this);
+        const int chars = qMax(field->mask().length(), 1);
+        edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QString(chars + 1, u'0')) + 12);
+        const QString name = field->name();
+        edit->setExitHook([&parameters, name] { parameters.runExitCheck(name); });
+        grid->addWidget(edit, row, column++);
+        const QString unit = parameters.fieldUnit(*field);
+        if (!unit.isEmpty())
+            grid->addWidget(new QLabel(unit, this), row, column);
+        ++column;
+    }
+    return row + 1;
+}
+
+QCheckBox* SystemPanel::boundCheckBox(CheckBox& model, const QString& name, const QString& caption,
+                                      const QString& hint) {
+    auto* box = new QCheckBox(caption, this);
+    box->setObjectName(name);
+    box->setToolTip(hint);
+    box->setLayoutDirection(Qt::RightToLeft); // the caption stands left of the box
+    box->setChecked(model.get());
+    connect(box, &QCheckBox::toggled, this, [&model](bool on) { model.set(on); });
+    const int id = model.subscribe([box, &model] { box->setChecked(model.get()); });
+    unbindLater([&model, id] { model.unsubscribe(id); });
+    return box;
+}
+
+QWidget* SystemPanel::choiceGroup(RadioGroup& model, const QString& name, const QString& hint) {
+    auto* frame = new QWidget(this);
+    frame->setObjectName(name);
+    frame->setToolTip(hint);
+    auto* row = new QHBoxLayout(frame);
+    row->setContentsMargins(4, 0, 4, 0);
+    auto* group = new QButtonGroup(frame);
+    group->setObjectName(name + QStringLiteral("_group"));
+    for (int id = 0; id < 2; ++id) {
+        auto* button = new QRadioButton(frame);
+        button->setObjectName(name + QLatin1Char('_') + QString::number(id));
+        group->addButton(button, id);
+        row->addWidget(button);
+    }
+    const auto show = [group, &model] {
+        if (QAbstractButton* button = group->button(model.get())) {
+            button->setChecked(true);
+            return;
+        }
+        // An index other than 0 and 1 (a damaged file) shows no choice.
+        group->setExclusive(false);
+        for (QAbstractButton* button : group->buttons())
+            button->setChecked(false);
+        group->setExclusive(true);
+    };
+    show();
+    connect(group, &QButtonGroup::idClicked, this, [&model](int id) { model.set(id); });
+    const int id = model.subscribe(show);
+    unbindLater([&model, id] { model.unsubscribe(id); });
+    return frame;
 }
 
 } // namespace nz330

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "dialogs.h"
+#include "fields/maskedfield.h"
 
 #include <QGroupBox>
 #include <functional>
 #include <vector>
 
+class QCheckBox;
+class QGridLayout;
 class QPushButton;
 
 namespace nz330 {
@@ -47,8 +50,9 @@ public:
     /// The file the save dialog names; "default" until one is chosen.
     QString saveFileName() const { return saveFileName_; }
 
-    /// Reads the file the load dialog names, through the application's error handler.
-    void loadOpenFile();
+    /// Reads the file the load dialog names, through the application's error handler; true
+    /// when it was loaded.
+    bool loadOpenFile();
 
 protected:
     /// Makes the three hidden buttons with their captions and hints, wired to the handlers
@@ -62,6 +66,17 @@ protected:
     /// "Zapisz": the save dialog, then the writer unless it was cancelled.
     virtual void saveClick();
     FileDialogRequest dialogRequest(const QString& fileName) const;
+
+    /// Fills rows 0.. of grid with a row per field of parameters (a field continuing a row
+    /// joins it): the label, the edit bound to the field with its exit check, the unit.
+    /// Returns the next free row.
+    int addFieldRows(QGridLayout* grid, ParameterSet& parameters);
+    /// A check box bound to model, its caption left of the box.
+    QCheckBox* boundCheckBox(CheckBox& model, const QString& name, const QString& caption,
+                             const QString& hint);
+    /// A radio group of two unlabelled choices (ids 0 and 1, named name_0 and name_1) bound to
+    /// model; any other index shows no choice.
+    QWidget* choiceGroup(RadioGroup& model, const QString& name, const QString& hint);
 
     /// Keeps a model subscription until the widgets go.
     void unbindLater(std::function<void()> undo) { unbind_.push_back(std::move(undo)); }
