@@ -12,12 +12,11 @@ namespace nz330 {
 
 namespace {
 
-const PanelRegistration registration("lars_decimal",
-                                     [](const SystemEntry& system, Tool& tool, FileDialogs& files,
-                                        const QString& exeDir, QWidget* parent) -> SystemPanel* {
-                                         return new LarsDecimalPanel(system, tool, files, exeDir,
-                                                                     parent);
-                                     });
+const PanelRegistration registration(
+    "lars_decimal", [](const SystemEntry& system, Tool& tool, FileDialogs& files,
+                       const QString& exeDir, QWidget* parent) -> SystemPanel* {
+        return new LarsDecimalPanel(system, tool, files, exeDir, parent);
+    });
 
 } // namespace
 
