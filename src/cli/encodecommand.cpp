@@ -3,6 +3,7 @@
 #include "command.h"
 #include "offlinesettings.h"
 #include "output.h"
+#include "settingsfiles.h"
 
 #include "app/prewritecheck.h"
 #include "link/wirecoding.h"
@@ -35,15 +36,18 @@ int runEncode(const CliArguments& args) {
 const CliCommand kEncodeCommand{
     QStringLiteral("encode"),
     QStringLiteral("print the parameter packet(s) a write of a settings file would send"),
-    QStringLiteral(
-        "Usage: nz330-cli encode FILE\n\n"
-        "Loads the settings file FILE as the tool does (the system follows from its\n"
-        "extension) and prints the parameter packet(s) a write would send, one line\n"
-        "per packet: ten bytes as they go on the line, in hexadecimal.\n"
-        "The checks of a write run first; a value they reject is reported on stderr and\n"
-        "nothing is printed.\n\n"
-        "Options:\n"
-        "  -h, --help  show this help"),
+    QStringLiteral("Usage: nz330-cli encode FILE\n\n"
+                   "Loads the settings file FILE as the tool does (the system follows from its\n"
+                   "extension: ") +
+        knownExtensions() +
+        QStringLiteral(
+            ")\n"
+            "and prints the parameter packet(s) a write would send, one line per\n"
+            "packet: ten bytes as they go on the line, in hexadecimal.\n"
+            "The checks of a write run first; a value they reject is reported on stderr and\n"
+            "nothing is printed.\n\n"
+            "Options:\n"
+            "  -h, --help  show this help"),
     {},
     {},
     1,

@@ -7,16 +7,20 @@
 
 namespace nz330::cli {
 
+QString knownExtensions() {
+    QStringList known;
+    for (const SystemEntry& candidate : systemRegistry())
+        if (candidate.isBuilt())
+            known << QLatin1Char('.') + candidate.extension;
+    return known.join(QStringLiteral(", "));
+}
+
 const SystemEntry* settingsSystemOf(const QString& path) {
     const QFileInfo info(path);
     const SystemEntry* system = systemForExtension(info.suffix());
     if (!system || !system->isBuilt()) {
-        QStringList known;
-        for (const SystemEntry& candidate : systemRegistry())
-            if (candidate.isBuilt())
-                known << QLatin1Char('.') + candidate.extension;
         printError(QStringLiteral("nz330-cli: %1: unknown settings file type (known: %2)")
-                       .arg(path, known.join(QStringLiteral(", "))));
+                       .arg(path, knownExtensions()));
         return nullptr;
     }
     if (!info.exists()) {
@@ -31,6 +35,15 @@ const SystemEntry* settingsSystemOf(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         printError(QStringLiteral("nz330-cli: %1: cannot read: %2").arg(path, file.errorString()));
+        return nullptr;
+    }
+    // The tool loads nothing from such a file and says nothing; say it here.
+    if (system->shortFiles == ShortFileRule::Ignored && file.size() < system->minimumFileSize) {
+        printError(QStringLiteral("nz330-cli: %1: too short: %2 bytes, a settings file of this "
+                                  "type has at least %3")
+                       .arg(path)
+                       .arg(file.size())
+                       .arg(system->minimumFileSize));
         return nullptr;
     }
     return system;

@@ -11,9 +11,12 @@ class ParameterSet;
 
 namespace nz330::cli {
 
+/// The extensions of the settings files the tool reads, as ".dec, .nok".
+QString knownExtensions();
+
 /// The system whose settings files the path names (by extension), once it is clear the file
-/// can be read; nullptr, with the reason on stderr, for an unknown type or a file that cannot
-/// be read.
+/// can be read; nullptr, with the reason on stderr, for an unknown type, a file that cannot
+/// be read or one too short to load.
 const SystemEntry* settingsSystemOf(const QString& path);
 
 /// Reads the settings file into the parameter set and Fx as the tool does (its messages go to

@@ -13,7 +13,9 @@ int runShow(const CliArguments& args) {
         return kFailed;
     for (const QString& line : settings.parameters->panelLines())
         printLine(line);
-    printLine(QStringLiteral("Częstotliwość: %1 MHz").arg(settings.Fx.displayText()));
+    // A system whose files do not give the frequency has none to show.
+    if (settings.parameters->loadsFrequency())
+        printLine(QStringLiteral("Częstotliwość: %1 MHz").arg(settings.Fx.displayText()));
     return kOk;
 }
 
@@ -24,7 +26,8 @@ const CliCommand kShowCommand{
     QStringLiteral("print the parameter set of a settings file as the panel shows it"),
     QStringLiteral("Usage: nz330-cli show FILE\n\n"
                    "Loads the settings file FILE as the tool does and prints its parameter set,\n"
-                   "one line per field with the panel's label, then the frequency.\n"
+                   "one line per field with the panel's label, then the frequency where the\n"
+                   "file gives it.\n"
                    "Messages of the checks that run while the file is loaded go to stderr.\n\n"
                    "Options:\n"
                    "  -h, --help  show this help"),

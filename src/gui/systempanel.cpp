@@ -1,6 +1,7 @@
 #include "systempanel.h"
 
 #include "app/errorhandler.h"
+#include "app/prewritecheck.h"
 #include "app/tool.h"
 #include "maskedlineedit.h"
 #include "systems/common/parameterset.h"
@@ -136,15 +137,24 @@ FileDialogRequest SystemPanel::dialogRequest(const QString& fileName) const {
     return FileDialogRequest{exeDir_, fileName, system_.fileFilter, system_.extension};
 }
 
-void SystemPanel::loadOpenFile() {
+bool SystemPanel::loadOpenFile() {
     ParameterSet* set = parameters();
     if (!set)
-        return;
-    runGuarded(tool_.ui(), [this, set] { set->load(openFileName_, tool_.Fx, tool_.ui()); });
+        return false;
+    bool loaded = false;
+    runGuarded(tool_.ui(),
+               [this, set, &loaded] { loaded = set->load(openFileName_, tool_.Fx, tool_.ui()); });
+    return loaded;
 }
 
 void SystemPanel::programClick() {
-    runGuarded(tool_.ui(), [this] { tool_.Programuj(system_); });
+    runGuarded(tool_.ui(), [this] {
+        // Pressed by the installer: what a file loaded past the checks, or a group without a
+        // choice, is refused before anything is sent, as the full write does.
+        if (ParameterSet* set = parameters(); set && !checkParametersBeforeWrite(*set, tool_.ui()))
+            return;
+        tool_.Programuj(system_);
+    });
 }
 
 void SystemPanel::loadClick() {
@@ -168,9 +178,15 @@ void SystemPanel::saveClick() {
 QGridLayout* SystemPanel::fieldGrid(ParameterSet& parameters) {
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(6);
+    addFieldRows(grid, parameters);
+    return grid;
+}
+
+int SystemPanel::addFieldRows(QGridLayout* grid, ParameterSet& parameters) {
     int row = -1;
     int column = 1;
     for (MaskedField* field : parameters.fields()) {
+        // A field without a label of its own continues the row before (hours, then quarters).
         if (!parameters.continuesRow(*field) || row < 0) {
             ++row;
             column = 1;
@@ -182,7 +198,7 @@ QGridLayout* SystemPanel::fieldGrid(ParameterSet& parameters) {
             grid->addWidget(new QLabel(unit, this), row, column);
         ++column;
     }
-    return grid;
+    return row + 1;
 }
 
 QCheckBox* SystemPanel::boundCheckBox(CheckBox& model, const QString& name, const QString& caption,

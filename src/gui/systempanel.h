@@ -52,8 +52,9 @@ public:
     /// The file the save dialog names; "default" until one is chosen.
     QString saveFileName() const { return saveFileName_; }
 
-    /// Reads the file the load dialog names, through the application's error handler.
-    void loadOpenFile();
+    /// Reads the file the load dialog names, through the application's error handler; true
+    /// when it was loaded.
+    bool loadOpenFile();
 
 protected:
     /// Makes the three hidden buttons with their captions and hints, wired to the handlers
@@ -76,6 +77,8 @@ protected:
     /// The fields in rows: a row's label, then each edit of the row followed by its unit. An
     /// edit runs the field's exit check when the focus leaves it.
     QGridLayout* fieldGrid(ParameterSet& parameters);
+    /// The same rows put into rows 0.. of an existing grid; returns the next free row.
+    int addFieldRows(QGridLayout* grid, ParameterSet& parameters);
     /// A check box named `name` with its caption to the left of the box.
     QCheckBox* boundCheckBox(CheckBox& model, const QString& name, const QString& caption,
                              const QString& hint);

@@ -57,6 +57,14 @@ void checkSystemContract(const SystemEntry& system) {
     EXPECT_EQ(loaded.parameters->record(QStringLiteral("155.3000")),
               saved.parameters->record(QStringLiteral("155.3000")));
 
+    // The frequency comes from the file, or Fx keeps its own.
+    if (loaded.parameters->loadsFrequency()) {
+        EXPECT_EQ(loaded.Fx.text(), QStringLiteral("160.1250"));
+    } else {
+        EXPECT_EQ(loaded.Fx.text(), kDefaultFrequency);
+        loaded.Fx.setText(saved.Fx.text());
+    }
+
     // Save, load, save: the same bytes.
     const QString again = dir.filePath(QStringLiteral("again.") + system.extension);
     ASSERT_TRUE(loaded.parameters->save(again, loaded.Fx, loaded.ui));
@@ -73,9 +81,8 @@ void checkSystemContract(const SystemEntry& system) {
     untouched.ui.setWindowCaption(QStringLiteral("before"));
     untouched.ui.clearLogs();
     const QByteArray before = untouched.parameters->record(untouched.Fx.text());
-    EXPECT_FALSE(untouched.parameters->load(dir.filePath(QStringLiteral("missing.") +
-                                                          system.extension),
-                                             untouched.Fx, untouched.ui));
+    EXPECT_FALSE(untouched.parameters->load(
+        dir.filePath(QStringLiteral("missing.") + system.extension), untouched.Fx, untouched.ui));
     EXPECT_EQ(untouched.parameters->record(untouched.Fx.text()), before);
     EXPECT_EQ(untouched.ui.caption, QStringLiteral("before"));
     EXPECT_TRUE(untouched.ui.messages.isEmpty());

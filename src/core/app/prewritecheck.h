@@ -11,6 +11,13 @@ class UserSurface;
 /// What the installer is told when a field the write reads is not filled in.
 QString incompleteFieldMessage(const QString& label, const QString& shownText);
 
+/// What the installer is told when a radio group the write reads shows no choice.
+QString noChoiceMessage(const QString& label);
+
+/// The parameter set's part of the check below: its exit checks, the completeness of its
+/// fields and a choice in every radio group. False, with one message shown, when one fails.
+bool checkParametersBeforeWrite(ParameterSet& parameters, UserSurface& ui);
+
 /// The check before anything is sent: the exit checks of the frequency field and of the
 /// system's fields (parameters may be nullptr: a system without a parameter set), and the
 /// completeness of every field the write reads. False, with one message shown, when one

@@ -113,13 +113,13 @@ SaveOutcome saveRecordFile(const QString& path, const QByteArray& record) {
     QFile old(path);
     if (old.exists()) {
         if (!old.open(QIODevice::ReadOnly))
-            return {false, old.errorString()};
+            return {false, false, old.errorString()};
         if (old.size() > record.size()) {
             if (!old.seek(record.size()))
-                return {false, old.errorString()};
+                return {false, false, old.errorString()};
             tail = old.readAll();
             if (old.error() != QFileDevice::NoError)
-                return {false, old.errorString()};
+                return {false, false, old.errorString()};
         }
         old.close();
     }
@@ -129,15 +129,15 @@ SaveOutcome saveRecordFile(const QString& path, const QByteArray& record) {
     // (a full disk), and would rename a torn file over the old one.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return {false, file.errorString()};
+        return {false, false, file.errorString()};
     if (!writeAll(file, record + tail)) {
         const QString reason = file.errorString();
         file.cancelWriting();
-        return {false, reason};
+        return {false, true, reason};
     }
     if (!file.commit())
-        return {false, file.errorString()};
-    return {true, {}};
+        return {false, true, file.errorString()};
+    return {true, true, {}};
 }
 
 LoadOutcome loadRecordFile(const QString& path, int size) {

@@ -37,6 +37,8 @@ QString fromCp1250(const QByteArray& bytes);
 /// Outcome of writing a settings file.
 struct SaveOutcome {
     bool ok = false;
+    /// The new file was opened for writing: a failure came while writing or renaming it.
+    bool opened = false;
     /// The system's reason when !ok.
     QString error;
 };

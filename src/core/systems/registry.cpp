@@ -1,10 +1,12 @@
 #include "systems/registry.h"
 
+#include "systems/centurion_multi/centurionmulti.h"
+#include "systems/centurion_nr4k3/centurionnr4k3.h"
 #include "systems/common/parameterwrite.h"
 #include "systems/lars_decimal/larsdecimal.h"
+#include "systems/lars_octal/larsoctal.h"
 #include "systems/milcol_d/milcold.h"
 #include "systems/milcol_d/milcoldwrite.h"
-#include "systems/lars_octal/larsoctal.h"
 
 #include <algorithm>
 
@@ -13,7 +15,7 @@ namespace nz330 {
 namespace {
 
 /// One line per system, in the order of the "Wybór systemu" menu. A system without a model
-/// factory is listed but not built yet: its selector item and panel exist, nothing else.
+/// factory would be listed but not built: its selector item and an empty panel, nothing else.
 std::deque<SystemEntry>& entries() {
     // A deque: registering a system keeps the entries others point to where they are.
     static std::deque<SystemEntry> all = [] {
@@ -26,10 +28,11 @@ std::deque<SystemEntry>& entries() {
                         "dec", "decymalny (*.dec)", 104, ShortFileRule::EarlierVersion, 0, &createLarsDecimal, &programOnePacket, 32});
         list.push_back({"milcol_d",     kMilcolD,     "MILCOL D",       "MILCOLD1",        "NZ330 - MILCOL D",            true,  "GroupBox3", "MILCOL D",
                         "vis", "milcol (*.vis)",    148, ShortFileRule::EarlierVersion, 0, &createMilcolD, &Button5Click, 32});
+        // A programmed NR4-K3 fills the progress bar like every other system; MULTI's 36 shows full.
         list.push_back({"centurion_nr4k3", std::nullopt, {},            "CenturionNR4K31", "NZ330 - Centurion NR4-K3",    false, "GroupBox5", "Centurion NR4-k3",
-                        "nok", {},                  64, ShortFileRule::Ignored, 64, nullptr, &programOnePacket, std::nullopt});
+                        "nok", "nokton (*.nok)",    64, ShortFileRule::Ignored, 64, &createCenturionNr4k3, &programOnePacket, 32});
         list.push_back({"centurion_multi", std::nullopt, {},            "CenturionMulti1", "NZ330 - Centurion MULTI",     false, "GroupBox6", "Centurion MULTI",
-                        "mul", {},                  76, ShortFileRule::Ignored, 64, nullptr, &programOnePacket, 36});
+                        "mul", "multi (*.mul)",     76, ShortFileRule::Ignored, 64, &createCenturionMulti, &programOnePacket, 36});
         // clang-format on
         return list;
     }();

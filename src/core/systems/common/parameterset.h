@@ -41,6 +41,9 @@ public:
     virtual bool runAllExitChecks() = 0;
     /// The first field with an unfilled required position, nullptr when all are complete.
     MaskedField* firstIncompleteField();
+    /// The label of the first radio group that shows no choice (only a damaged file leaves
+    /// one so); empty when every group has one.
+    virtual QString groupWithoutChoice() const { return {}; }
 
     /// The status text the encoder shows before it reads the fields.
     virtual QString encoderStatusText() const = 0;
@@ -55,6 +58,8 @@ public:
     virtual bool load(const QString& path, MaskedField& Fx, UserSurface& ui) = 0;
     /// Writes the settings file as the system's writer does; false when it was not saved.
     virtual bool save(const QString& path, const MaskedField& Fx, UserSurface& ui) const = 0;
+    /// Whether load() takes the frequency text from the file into Fx.
+    virtual bool loadsFrequency() const { return true; }
 
     /// Puts every field, box and group back to its default.
     virtual void resetToDefaults() = 0;

@@ -8,6 +8,11 @@
 
 namespace nz330 {
 
+QString saveFailedMessage(const QString& path, const QString& reason) {
+    return QStringLiteral("Nie można zapisać ustawień w pliku: ") + QDir::toNativeSeparators(path) +
+           QStringLiteral("\r\n") + reason;
+}
+
 QString earlierVersionMessage() {
     return QString(42, QLatin1Char(' ')) + QStringLiteral("Uwaga !!!\r\n\n") +
            QStringLiteral("Plik ustawień został utworzony wcześniejszą wersją programu...\r\n\n") +
@@ -32,8 +37,7 @@ std::optional<RecordBuffer> readSettingsRecord(const QString& path, int size, in
 bool writeSettingsRecord(const QString& path, const QByteArray& record, UserSurface& ui) {
     const SaveOutcome outcome = saveRecordFile(path, record);
     if (!outcome.ok) {
-        ui.showMessage(QStringLiteral("Nie można zapisać ustawień w pliku: ") +
-                       QDir::toNativeSeparators(path) + QStringLiteral("\r\n") + outcome.error);
+        ui.showMessage(saveFailedMessage(path, outcome.error));
         return false;
     }
     ui.setWindowCaption(captionWithFile(path));

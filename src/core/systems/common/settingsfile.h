@@ -16,6 +16,10 @@ inline constexpr int kFrequencyCapacity = 9;
 /// The frequency a file of an earlier version (without the slot) loads with.
 inline const QString kEarlierVersionFrequency = QStringLiteral("155.3000");
 
+/// What every system's writer tells the installer when a settings file could not be written:
+/// the file, then the system's reason on the next line.
+QString saveFailedMessage(const QString& path, const QString& reason);
+
 /// The message shown when a file shorter than its record (an earlier version) is loaded.
 QString earlierVersionMessage();
 

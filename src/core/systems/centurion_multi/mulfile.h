@@ -1,0 +1,26 @@
+#pragma once
+
+#include "systems/centurion_nr4k3/nokfile.h"
+
+namespace nz330 {
+
+class MaskedField;
+
+/// Layout of a ".mul" settings file record: the 64 bytes of a ".nok" record, then the
+/// frequency text of the main window. Only the first 64 bytes are read.
+struct MulFileRecord {
+    static constexpr int kSize = 76;
+    static constexpr int kFrequency = NokFileRecord::kSize;
+
+    /// The record of the panel and the frequency text.
+    static QByteArray build(const CenturionModel& model, const QString& frequencyText);
+};
+
+/// Zapis_mul: the panel and Fx to the ".mul" file at path, as saveCenturionFile.
+bool Zapis_mul(const QString& path, const CenturionModel& model, const MaskedField& Fx,
+               UserSurface& ui);
+/// Odczyt_mul: the first 64 bytes of the ".mul" file at path into the panel, as
+/// loadCenturionFile; the frequency stored in the file is not read.
+bool Odczyt_mul(const QString& path, CenturionModel& model, UserSurface& ui);
+
+} // namespace nz330

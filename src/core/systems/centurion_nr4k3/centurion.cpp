@@ -1,0 +1,283 @@
+#include "systems/centurion_nr4k3/centurion.h"
+
+#include "link/wirecoding.h"
+#include "systems/common/parameterwrite.h"
+#include "ui/usersurface.h"
+
+#include <optional>
+
+namespace nz330 {
+
+namespace {
+
+enum FieldIndex {
+    kSystem,
+    kTransmitter,
+    kCodes,
+    kTestRepeats,
+    kAlarmRepeats,
+    kTestPeriod,
+    kAlarmInterval,
+    kPowerHours,
+    kPowerQuarters,
+    kFieldCount
+};
+
+// Both variants label their rows alike; the quarter-hours continue the hours' row.
+const std::array<QString, kFieldCount> kLabels = {
+    QStringLiteral("Numer systemu (000-511):"),     QStringLiteral("Numer abonenta (000-255):"),
+    QStringLiteral("Liczba kodów w telegramie:"),   QStringLiteral("Liczba powtórzeń testu:"),
+    QStringLiteral("Liczba powtórzeń alarmu:"),     QStringLiteral("Czas powtarzania testów:"),
+    QStringLiteral("Czas powtarzania alarmów:"),    QStringLiteral("Opóźnienie zaniku zasilania:"),
+    QStringLiteral("Opóźnienie zaniku zasilania:"),
+};
+const std::array<QString, kFieldCount> kUnits = {
+    QString(),
+    QString(),
+    QString(),
+    QString(),
+    QString(),
+    QStringLiteral("[min.]"),
+    QStringLiteral("[s]"),
+    QStringLiteral("[h]"),
+    QStringLiteral("[kwd]"),
+};
+
+/// An upper limit checked when the focus leaves a field.
+struct UpperLimit {
+    int maximum;
+    QString message;
+    QString reset;
+};
+
+std::optional<UpperLimit> upperLimit(int index) {
+    switch (index) {
+    case kSystem:
+        return UpperLimit{511, QStringLiteral("Wartość maksymalna numeru sieci - 511!"),
+                          QStringLiteral("511")};
+    case kTransmitter:
+        return UpperLimit{255, QStringLiteral("Wartość maksymalna numeru nadajnika - 255!"),
+                          QStringLiteral("255")};
+    case kCodes:
+        return UpperLimit{30, QStringLiteral("Maksymalna ilość paczek - 30!"),
+                          QStringLiteral("30")};
+    case kAlarmRepeats:
+        return UpperLimit{15, QStringLiteral("Wartość maksymalna - 15 !"), QStringLiteral("15")};
+    case kTestPeriod:
+        return UpperLimit{255, QStringLiteral("Wartość maksymalna - 255!"), QStringLiteral("255")};
+    default:
+        return std::nullopt;
+    }
+}
+
+const QString kQuartersMessage = QStringLiteral("Wpisz wartość z zakresu 0-3");
+
+std::optional<int> digitsValue(const MaskedField& field) {
+    bool ok = false;
+    const int value = field.text().trimmed().toInt(&ok, 10);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+int fieldValue(const MaskedField& field) {
+    return StrToInt(field.text());
+}
+
+MaskedField makeField(const CenturionFieldSpec& spec) {
+    return MaskedField(QString::fromUtf8(spec.name), QString::fromUtf8(spec.mask), spec.maxLength,
+                       QString::fromUtf8(spec.defaultText), QString::fromUtf8(spec.hint));
+}
+
+} // namespace
+
+CenturionModel::CenturionModel(const CenturionVariant& variant, UserSurface& ui)
+    : systemNumber(makeField(variant.fields[kSystem])),
+      transmitterNumber(makeField(variant.fields[kTransmitter])),
+      codes(makeField(variant.fields[kCodes])),
+      testRepeats(makeField(variant.fields[kTestRepeats])),
+      alarmRepeats(makeField(variant.fields[kAlarmRepeats])),
+      testPeriod(makeField(variant.fields[kTestPeriod])),
+      alarmInterval(makeField(variant.fields[kAlarmInterval])),
+      powerHours(makeField(variant.fields[kPowerHours])),
+      powerQuarters(makeField(variant.fields[kPowerQuarters])), variant_(variant), ui_(ui) {
+    for (RadioGroup& input : inputs)
+        input.set(1);
+}
+
+std::vector<MaskedField*> CenturionModel::fields() {
+    return {&systemNumber, &transmitterNumber, &codes,      &testRepeats,  &alarmRepeats,
+            &testPeriod,   &alarmInterval,     &powerHours, &powerQuarters};
+}
+
+int CenturionModel::indexOf(const MaskedField& field) const {
+    const auto all = ParameterSet::fields();
+    for (size_t i = 0; i < all.size(); ++i)
+        if (all[i] == &field)
+            return int(i);
+    return -1;
+}
+
+QString CenturionModel::fieldLabel(const MaskedField& field) const {
+    const int index = indexOf(field);
+    return index < 0 ? QString() : kLabels[size_t(index)];
+}
+
+QString CenturionModel::fieldUnit(const MaskedField& field) const {
+    const int index = indexOf(field);
+    return index < 0 ? QString() : kUnits[size_t(index)];
+}
+
+bool CenturionModel::continuesRow(const MaskedField& field) const {
+    return &field == &powerQuarters;
+}
+
+QString CenturionModel::inputName(int input) const {
+    return QStringLiteral("Wej%1").arg(input) + QString::fromUtf8(variant_.inputSuffix);
+}
+
+QString CenturionModel::inputFunction(int input) const {
+    return QString::fromUtf8(variant_.inputFunctions[size_t(input - 1)]);
+}
+
+QString CenturionModel::powerAlarmName() const {
+    return QString::fromUtf8(variant_.powerAlarmName);
+}
+
+QString CenturionModel::retransmittersName() const {
+    return QString::fromUtf8(variant_.retransmittersName);
+}
+
+QString CenturionModel::powerAlarmHint() const {
+    return QString::fromUtf8(variant_.powerAlarmHint);
+}
+
+QString CenturionModel::retransmittersHint() const {
+    return QString::fromUtf8(variant_.retransmittersHint);
+}
+
+QString CenturionModel::inputRowLabel(int input) {
+    return QStringLiteral("Wejście %1:").arg(input);
+}
+
+QStringList CenturionModel::otherLines() const {
+    const auto box = [](const QString& caption, bool checked) {
+        return caption + (checked ? QStringLiteral(" [x]") : QStringLiteral(" [ ]"));
+    };
+    QStringList lines{box(kPowerAlarmCaption, powerAlarm),
+                      box(kRetransmittersCaption, retransmitters)};
+    for (int i = 1; i <= 8; ++i) {
+        const int choice = inputs[size_t(i - 1)];
+        const QString shown = choice == 0   ? QStringLiteral("NC")
+                              : choice == 1 ? QStringLiteral("NO")
+                                            : QStringLiteral("(brak wyboru)");
+        lines << QStringLiteral("%1 %2 %3").arg(inputRowLabel(i), shown, inputFunction(i));
+    }
+    return lines;
+}
+
+bool CenturionModel::exitCheck(MaskedField& field) {
+    const int index = indexOf(field);
+    if (index == kPowerQuarters) {
+        // Judged by its first character, as typed.
+        const QString text = field.text();
+        if (text.isEmpty() || text[0] <= QLatin1Char('3'))
+            return true;
+        ui_.showMessage(kQuartersMessage);
+        field.setText(QStringLiteral("0"));
+        return false;
+    }
+    const auto limit = upperLimit(index);
+    if (!limit)
+        return true;
+    const auto value = digitsValue(field);
+    if (!value || *value <= limit->maximum)
+        return true;
+    ui_.showMessage(limit->message);
+    field.setText(limit->reset);
+    return false;
+}
+
+bool CenturionModel::runExitCheck(const QString& fieldName) {
+    MaskedField* f = field(fieldName);
+    return !f || exitCheck(*f);
+}
+
+bool CenturionModel::runAllExitChecks() {
+    for (MaskedField* f : fields())
+        if (!exitCheck(*f))
+            return false;
+    return true;
+}
+
+QString CenturionModel::groupWithoutChoice() const {
+    for (int i = 1; i <= 8; ++i)
+        if (inputs[size_t(i - 1)] != 0 && inputs[size_t(i - 1)] != 1)
+            return inputRowLabel(i);
+    return {};
+}
+
+QString CenturionModel::encoderStatusText() const {
+    return QStringLiteral("Programowanie parametrów...");
+}
+
+std::vector<Packet> CenturionModel::packets() const {
+    return {packet()};
+}
+
+int CenturionModel::identityWord(int system, int transmitter) {
+    return 16 * system + transmitter / 16;
+}
+
+Packet CenturionModel::packetValues() const {
+    const int system = fieldValue(systemNumber);
+    const int transmitter = fieldValue(transmitterNumber);
+    const int codeCount = fieldValue(codes);
+    const int testCount = fieldValue(testRepeats);
+    const int alarmCount = fieldValue(alarmRepeats);
+    const int period = fieldValue(testPeriod);
+    const int interval = fieldValue(alarmInterval);
+    const int powerDelay = 4 * fieldValue(powerHours) + fieldValue(powerQuarters);
+
+    // A sum of choice x 2^(i-1): a group without a choice counts -1 and borrows from the
+    // inputs above it (the pre-write check keeps such a panel from being sent).
+    int inputSum = 0;
+    for (int i = 0; i < 8; ++i)
+        inputSum += inputs[size_t(i)].get() * (1 << i);
+
+    const auto low8 = [](int value) { return std::uint8_t(value & 0xFF); };
+    const int word = identityWord(system, transmitter);
+    Packet b{};
+    b[0] = low8(inputSum);
+    b[1] = 0xFF;
+    b[2] = low8((variant_.b2Bit7 ? 0x80 : 0) | (retransmitters ? 0x40 : 0) |
+                (powerAlarm ? 0x20 : 0) | 0x10 | (codeCount / 2));
+    b[3] = low8(0x10 | (testCount + 1));
+    b[4] = low8(16 * (transmitter % 16) + alarmCount);
+    b[5] = low8(period);
+    b[6] = low8(0x80 | interval);
+    b[7] = low8(powerDelay);
+    b[8] = low8(word >> 8);
+    b[9] = low8(word);
+    return b;
+}
+
+Packet CenturionModel::packet() const {
+    Packet wire = packetValues();
+    for (std::uint8_t& byte : wire)
+        byte = InvertByte(byte);
+    return wire;
+}
+
+void CenturionModel::send(Link& link) const {
+    sendEncoded(link, encoderStatusText(), [this] { return packet(); });
+}
+
+void CenturionModel::resetToDefaults() {
+    for (MaskedField* f : fields())
+        f->setText(f->defaultText());
+    powerAlarm = true;
+    retransmitters = true;
+    for (RadioGroup& input : inputs)
+        input = 1;
+}
+
+} // namespace nz330

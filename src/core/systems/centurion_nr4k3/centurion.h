@@ -1,0 +1,125 @@
+#pragma once
+
+#include "fields/maskedfield.h"
+#include "link/link.h"
+#include "systems/common/parameterset.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+namespace nz330 {
+
+class UserSurface;
+
+/// A field of a Centurion panel as one variant has it.
+struct CenturionFieldSpec {
+    const char* name;
+    const char* mask;
+    int maxLength;
+    const char* defaultText;
+    const char* hint;
+};
+
+/// What tells the Centurion variants apart: the names and hints of their controls, the function
+/// labels of their inputs, and b2 bit 7 of the packet. Everything else they share.
+struct CenturionVariant {
+    /// The fields top to bottom: system, transmitter, codes, test and alarm repetitions, test
+    /// period, alarm interval, power-failure hours and quarter-hours.
+    std::array<CenturionFieldSpec, 9> fields;
+    const char* powerAlarmName;
+    const char* powerAlarmHint;
+    const char* retransmittersName;
+    const char* retransmittersHint;
+    /// Ends the names of the input groups: "Wej1" + suffix.
+    const char* inputSuffix;
+    /// The function labels beside inputs 1..8, quotes included.
+    std::array<const char*, 8> inputFunctions;
+    /// b2 bit 7 of the parameter packet.
+    bool b2Bit7;
+};
+
+/// The parameter set shared by Centurion NR4-K3 and Centurion MULTI: nine fields with their
+/// exit checks (no change checks), two check boxes, eight input groups, and the one parameter
+/// packet. The variants give the controls their names (Nr_sieci_nok, Nr_sieci_mul, ...).
+class CenturionModel : public ParameterSet {
+public:
+    CenturionModel(const CenturionVariant& variant, UserSurface& ui);
+    CenturionModel(const CenturionModel&) = delete;
+    CenturionModel& operator=(const CenturionModel&) = delete;
+
+    MaskedField systemNumber;
+    MaskedField transmitterNumber;
+    MaskedField codes;
+    MaskedField testRepeats;
+    MaskedField alarmRepeats;
+    MaskedField testPeriod;
+    MaskedField alarmInterval;
+    MaskedField powerHours;
+    MaskedField powerQuarters;
+    /// A mains power failure is reported.
+    CheckBox powerAlarm{true};
+    /// The transmitter works through retransmitters.
+    CheckBox retransmitters{true};
+    /// Inputs 1..8: 0 = NC, 1 = NO; -1 = no choice (left only by a damaged file).
+    std::array<RadioGroup, 8> inputs;
+
+    const CenturionVariant& variant() const { return variant_; }
+
+    using ParameterSet::fields;
+    std::vector<MaskedField*> fields() override;
+    QString fieldLabel(const MaskedField& field) const override;
+    QString fieldUnit(const MaskedField& field) const override;
+    bool continuesRow(const MaskedField& field) const override;
+    QStringList otherLines() const override;
+    bool runExitCheck(const QString& fieldName) override;
+    bool runAllExitChecks() override;
+    QString groupWithoutChoice() const override;
+    QString encoderStatusText() const override;
+    std::vector<Packet> packets() const override;
+    bool loadsFrequency() const override { return false; }
+    void resetToDefaults() override;
+
+    /// The exit check of a field: true when it passed or the field has none (else its message
+    /// was shown and the field reset). A text that does not read as a number is not judged.
+    bool exitCheck(MaskedField& field);
+
+    /// The plain values b0..b9 of the parameter packet. Every byte keeps the low 8 bits of
+    /// what it is composed of, so an out-of-range value loaded from a file spills into its
+    /// neighbours. Throws ConversionError when a field does not read as a number.
+    Packet packetValues() const;
+    /// The parameter packet in wire form; throws as packetValues does.
+    Packet packet() const;
+    /// 16 x system + (transmitter div 16): b8 holds its bits 15..8, b9 its bits 7..0.
+    static int identityWord(int system, int transmitter);
+
+    /// Names and texts of the panel around the fields.
+    QString inputName(int input) const;
+    QString inputFunction(int input) const;
+    QString powerAlarmName() const;
+    QString retransmittersName() const;
+    QString powerAlarmHint() const;
+    QString retransmittersHint() const;
+    static inline const QString kPowerAlarmCaption =
+        QStringLiteral("Alarm zaniku zasilania aktywny:");
+    static inline const QString kRetransmittersCaption =
+        QStringLiteral("Włączona praca przez retransmitery:");
+    static inline const QString kInputsTitle = QStringLiteral("Konwencja wejść");
+    static inline const QString kInputColumnHead = QStringLiteral("NC / NO");
+    static inline const QString kInputHint =
+        QStringLiteral("NC - normalnie zwarte;  NO - normalnie otwarte");
+    /// "Wejście 1:" .. "Wejście 8:" for input 1..8.
+    static QString inputRowLabel(int input);
+
+protected:
+    /// The sender of the variant's encoder: status text, then the packet on the line.
+    void send(Link& link) const;
+
+private:
+    int indexOf(const MaskedField& field) const;
+
+    const CenturionVariant& variant_;
+    UserSurface& ui_;
+};
+
+} // namespace nz330

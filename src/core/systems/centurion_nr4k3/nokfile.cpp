@@ -1,0 +1,88 @@
+#include "systems/centurion_nr4k3/nokfile.h"
+
+#include "systems/centurion_nr4k3/centurion.h"
+#include "systems/common/settingsfile.h"
+#include "ui/caption.h"
+#include "ui/usersurface.h"
+
+namespace nz330 {
+
+namespace {
+
+struct TextSlot {
+    MaskedField CenturionModel::*field;
+    int offset;
+    int capacity;
+};
+
+// The text fields in the order the reader puts them into the panel.
+constexpr TextSlot kTextSlots[] = {
+    {&CenturionModel::systemNumber, NokFileRecord::kSystem, 3},
+    {&CenturionModel::transmitterNumber, NokFileRecord::kTransmitter, 3},
+    {&CenturionModel::codes, NokFileRecord::kCodes, 2},
+    {&CenturionModel::testRepeats, NokFileRecord::kTestRepeats, 2},
+    {&CenturionModel::alarmRepeats, NokFileRecord::kAlarmRepeats, 2},
+    {&CenturionModel::testPeriod, NokFileRecord::kTestPeriod, 3},
+    {&CenturionModel::alarmInterval, NokFileRecord::kAlarmInterval, 2},
+    {&CenturionModel::powerHours, NokFileRecord::kPowerHours, 2},
+    {&CenturionModel::powerQuarters, NokFileRecord::kPowerQuarters, 1},
+};
+
+// As a two-choice radio group takes an index: below 0 none, above 1 the last one.
+int shownChoice(std::int32_t index) {
+    return index < 0 ? -1 : index > 1 ? 1 : int(index);
+}
+
+} // namespace
+
+void NokFileRecord::put(RecordBuffer& record, const CenturionModel& model) {
+    for (const TextSlot& slot : kTextSlots)
+        record.putString(slot.offset, slot.capacity, (model.*slot.field).text());
+    record.putBool(kPowerAlarm, model.powerAlarm);
+    record.putBool(kRetransmitters, model.retransmitters);
+    for (int i = 0; i < 8; ++i)
+        record.putInt32(kInputs + 4 * i, model.inputs[size_t(i)]);
+}
+
+void NokFileRecord::get(const RecordBuffer& record, CenturionModel& model) {
+    for (const TextSlot& slot : kTextSlots)
+        (model.*slot.field).setText(record.string(slot.offset, slot.capacity));
+    model.powerAlarm = record.boolean(kPowerAlarm);
+    model.retransmitters = record.boolean(kRetransmitters);
+    for (int i = 0; i < 8; ++i)
+        model.inputs[size_t(i)] = shownChoice(record.int32(kInputs + 4 * i));
+}
+
+QByteArray NokFileRecord::build(const CenturionModel& model) {
+    RecordBuffer record(kSize);
+    put(record, model);
+    return record.bytes();
+}
+
+bool saveCenturionFile(const QString& path, const QByteArray& record, UserSurface& ui) {
+    const SaveOutcome outcome = saveRecordFile(path, record);
+    if (outcome.opened)
+        ui.setWindowCaption(captionWithFile(path));
+    if (!outcome.ok)
+        ui.showMessage(saveFailedMessage(path, outcome.error));
+    return outcome.ok;
+}
+
+bool loadCenturionFile(const QString& path, CenturionModel& model, UserSurface& ui) {
+    const LoadOutcome loaded = loadRecordFile(path, NokFileRecord::kSize);
+    if (!loaded.opened || loaded.bytes.size() < NokFileRecord::kSize)
+        return false;
+    NokFileRecord::get(RecordBuffer(loaded.bytes), model);
+    ui.setWindowCaption(captionWithFile(path));
+    return true;
+}
+
+bool Zapis_nok(const QString& path, const CenturionModel& model, UserSurface& ui) {
+    return saveCenturionFile(path, NokFileRecord::build(model), ui);
+}
+
+bool Odczyt_nok(const QString& path, CenturionModel& model, UserSurface& ui) {
+    return loadCenturionFile(path, model, ui);
+}
+
+} // namespace nz330

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "records/record.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace nz330 {
+
+class CenturionModel;
+class UserSurface;
+
+/// Layout of a ".nok" settings file record; a ".mul" record begins with the same 64 bytes.
+struct NokFileRecord {
+    static constexpr int kSize = 64;
+    static constexpr int kSystem = 0, kTransmitter = 4, kCodes = 8, kTestRepeats = 11,
+                         kAlarmRepeats = 14, kTestPeriod = 17, kAlarmInterval = 21,
+                         kPowerHours = 24, kPowerQuarters = 27, kPowerAlarm = 29,
+                         kRetransmitters = 30, kInputs = 32;
+
+    /// The record of the panel.
+    static QByteArray build(const CenturionModel& model);
+    /// Writes the panel into the first 64 bytes of record.
+    static void put(RecordBuffer& record, const CenturionModel& model);
+    /// Puts the first 64 bytes of record into the panel (no exit checks run). A choice index
+    /// below 0 shows no choice, one above 1 the right-hand choice.
+    static void get(const RecordBuffer& record, CenturionModel& model);
+};
+
+/// Writes a Centurion record to path (a new file renamed over the old one, keeping the bytes
+/// of a longer old file behind the record). Saved: the caption names the file, no message.
+/// Not saved: "Nie można zapisać ustawień w pliku: <path>\r\n<reason>", the old file as it was;
+/// the caption still names the file when the failure came after it was opened. True when saved.
+bool saveCenturionFile(const QString& path, const QByteArray& record, UserSurface& ui);
+
+/// Reads the first 64 bytes of path into the panel and sets the caption. False, with nothing
+/// changed and nothing shown, for a file that cannot be read or is shorter than 64 bytes.
+bool loadCenturionFile(const QString& path, CenturionModel& model, UserSurface& ui);
+
+/// Zapis_nok: the panel to the ".nok" file at path, as saveCenturionFile.
+bool Zapis_nok(const QString& path, const CenturionModel& model, UserSurface& ui);
+/// Odczyt_nok: the ".nok" file at path into the panel, as loadCenturionFile.
+bool Odczyt_nok(const QString& path, CenturionModel& model, UserSurface& ui);
+
+} // namespace nz330

@@ -1,0 +1,124 @@
+#include "centurionpanel.h"
+
+#include "app/tool.h"
+#include "systems/centurion_nr4k3/centurion.h"
+#include "ui/caption.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace nz330 {
+
+namespace {
+
+SystemPanel* makePanel(const SystemEntry& system, Tool& tool, FileDialogs& files,
+                       const QString& exeDir, QWidget* parent, CenturionPanelSpec spec) {
+    return new CenturionPanel(system, tool, files, exeDir, std::move(spec), parent);
+}
+
+const PanelRegistration nr4k3("centurion_nr4k3", [](const SystemEntry& system, Tool& tool,
+                                                    FileDialogs& files, const QString& exeDir,
+                                                    QWidget* parent) {
+    return makePanel(system, tool, files, exeDir, parent,
+                     {kWindowCaption + QLatin1Char('S'), QStringLiteral("Button9"),
+                      QStringLiteral("Button10"), QStringLiteral("Button19"),
+                      QStringLiteral("Button20"),
+                      QStringLiteral("Ładowanie ustawień zapisanych w pliku"), true});
+});
+
+const PanelRegistration multi("centurion_multi", [](const SystemEntry& system, Tool& tool,
+                                                    FileDialogs& files, const QString& exeDir,
+                                                    QWidget* parent) {
+    return makePanel(system, tool, files, exeDir, parent,
+                     {kWindowCaption, QStringLiteral("Button11"), QStringLiteral("Button12"),
+                      QStringLiteral("Button21"), QStringLiteral("Button22"),
+                      QStringLiteral("Ładowanie ustawień zapianych w pliku"), false});
+});
+
+} // namespace
+
+CenturionPanel::CenturionPanel(const SystemEntry& system, Tool& tool, FileDialogs& files,
+                               QString exeDir, CenturionPanelSpec spec, QWidget* parent)
+    : SystemPanel(system, tool, files, std::move(exeDir), parent),
+      model_(dynamic_cast<CenturionModel&>(*tool.parameters(system))), spec_(std::move(spec)) {
+    addHiddenButtons(spec_.programName, spec_.loadName, spec_.saveName);
+    loadButton_->setToolTip(spec_.loadHint);
+    cancelButton_ = new QPushButton(QStringLiteral("Anuluj"), this);
+    cancelButton_->setObjectName(spec_.cancelName);
+    cancelButton_->setFont(programButton_->font());
+    connect(cancelButton_, &QPushButton::clicked, this, &CenturionPanel::cancelClick);
+    for (QPushButton* button : {programButton_, cancelButton_, saveButton_, loadButton_})
+        button->setVisible(spec_.buttonsVisible);
+
+    auto* right = new QVBoxLayout;
+    right->addLayout(buildFields());
+    right->addStretch();
+    right->addLayout(buildButtons());
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(buildInputs());
+    layout->addSpacing(16);
+    layout->addLayout(right);
+}
+
+QLayout* CenturionPanel::buildFields() {
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(6);
+    int row = addFieldRows(grid, model_);
+    grid->addWidget(boundCheckBox(model_.powerAlarm, model_.powerAlarmName(),
+                                  CenturionModel::kPowerAlarmCaption, model_.powerAlarmHint()),
+                    row++, 0, 1, 5, Qt::AlignLeft);
+    grid->addWidget(boundCheckBox(model_.retransmitters, model_.retransmittersName(),
+                                  CenturionModel::kRetransmittersCaption,
+                                  model_.retransmittersHint()),
+                    row++, 0, 1, 5, Qt::AlignLeft);
+    grid->setColumnStretch(5, 1);
+    return grid;
+}
+
+QWidget* CenturionPanel::buildInputs() {
+    auto* inputs = new QWidget(this);
+    auto* grid = new QGridLayout(inputs);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->addWidget(new QLabel(CenturionModel::kInputsTitle, inputs), 0, 0, 1, 3);
+    grid->addWidget(new QLabel(CenturionModel::kInputColumnHead, inputs), 1, 1, Qt::AlignHCenter);
+    for (int input = 1; input <= 8; ++input) {
+        const int row = input + 1;
+        grid->addWidget(new QLabel(CenturionModel::inputRowLabel(input), inputs), row, 0);
+        grid->addWidget(choiceGroup(model_.inputs[size_t(input - 1)], model_.inputName(input),
+                                    CenturionModel::kInputHint),
+                        row, 1);
+        grid->addWidget(new QLabel(model_.inputFunction(input), inputs), row, 2);
+    }
+    grid->setRowStretch(10, 1);
+    return inputs;
+}
+
+QLayout* CenturionPanel::buildButtons() {
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    for (QPushButton* button : {programButton_, cancelButton_, saveButton_, loadButton_})
+        row->addWidget(button);
+    return row;
+}
+
+void CenturionPanel::menuItemClick() {
+    tool_.ui().setWindowCaption(spec_.caption);
+    setOpenFileName(exeDir_ + QLatin1Char('/') + system_.defaultFileName());
+    if (QFileInfo::exists(openFileName_) && !loadOpenFile())
+        return;
+    if (showThisPanel)
+        showThisPanel();
+}
+
+void CenturionPanel::cancelClick() {
+    hide();
+    tool_.ui().setWindowCaption(kWindowCaption);
+}
+
+} // namespace nz330

@@ -1,0 +1,149 @@
+// The Centurion files through nz330-cli: encoded and shown, never written.
+#include "command.h"
+
+#include "app/prewritecheck.h"
+#include "clisurface.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace nz330::cli {
+namespace {
+
+struct CliRun {
+    int exitCode;
+    QString out;
+    QString err;
+};
+
+CliRun runCommand(const CliCommand& command, const QString& file,
+                  const QHash<QString, QString>& values = {}) {
+    CliArguments args;
+    args.positional << file;
+    args.values = values;
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    const int exitCode = command.run(args);
+    const std::string out = testing::internal::GetCapturedStdout();
+    const std::string err = testing::internal::GetCapturedStderr();
+    return {exitCode, QString::fromStdString(out), QString::fromStdString(err)};
+}
+
+QByteArray hex(const char* text) {
+    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
+}
+
+const QByteArray kDefaultRecord =
+    hex("03303031 03303031 023138 013400 023130 03303330 023130 013200 0130 01 01 00") +
+    hex("01000000").repeated(8);
+
+class CenturionCli : public ::testing::Test {
+protected:
+    QString file(const QString& name, const QByteArray& bytes) {
+        const QString path = dir.filePath(name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return path;
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(CenturionCli, EncodePrintsTheParameterPacket) {
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char* packet;
+    } cases[] = {
+        {"default.nok", kDefaultRecord, "FF FF 9E A8 58 78 51 10 00 08\n"},
+        // A 64-byte ".mul" loads; the frequency a longer one stores is never read.
+        {"short.mul", kDefaultRecord, "FF FF 9F A8 58 78 51 10 00 08\n"},
+        {"high.mul", kDefaultRecord + hex("08 31 37 36 2E 30 30 30 30 00 00 00"),
+         "FF FF 9F A8 58 78 51 10 00 08\n"},
+    };
+    for (const auto& c : cases) {
+        const CliRun encoded = runCommand(kEncodeCommand, file(c.name, c.bytes));
+        EXPECT_EQ(encoded.exitCode, kOk) << c.name;
+        EXPECT_EQ(encoded.out, c.packet) << c.name;
+        EXPECT_EQ(encoded.err, QString()) << c.name;
+    }
+}
+
+TEST_F(CenturionCli, EncodeRefusesWhatAWriteWouldRefuse) {
+    const struct {
+        const char* name;
+        int offset;
+        const char* bytes;
+        QString message;
+    } cases[] = {
+        {"big.nok", 4, "03 39 39 39", "Wartość maksymalna numeru nadajnika - 255!"},
+        {"quarters.mul", 27, "01 35", "Wpisz wartość z zakresu 0-3"},
+        {"choice.nok", 40, "FF FF FF FF", CliSurface::oneLine(noChoiceMessage("Wejście 3:"))},
+    };
+    for (const auto& c : cases) {
+        QByteArray record = kDefaultRecord;
+        record.replace(c.offset, int(hex(c.bytes).size()), hex(c.bytes));
+        const CliRun encoded = runCommand(kEncodeCommand, file(c.name, record));
+        EXPECT_EQ(encoded.exitCode, kFailed) << c.name;
+        EXPECT_EQ(encoded.out, QString()) << c.name;
+        EXPECT_EQ(encoded.err, c.message + '\n') << c.name;
+    }
+}
+
+TEST_F(CenturionCli, AFileTooShortToLoadIsNamedAsSuch) {
+    for (const CliRun& r : {runCommand(kEncodeCommand, file("short.nok", kDefaultRecord.left(63))),
+                            runCommand(kShowCommand, file("short.mul", kDefaultRecord.left(10)))}) {
+        EXPECT_EQ(r.exitCode, kFailed);
+        EXPECT_EQ(r.out, QString());
+        EXPECT_TRUE(r.err.contains("too short")) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains("at least 64")) << r.err.toStdString();
+    }
+}
+
+TEST_F(CenturionCli, ShowListsThePanelWithoutAFrequency) {
+    QByteArray record = kDefaultRecord;
+    record[30] = 0;                         // no retransmitters
+    record.replace(32, 4, hex("00000000")); // input 1 NC
+    record.replace(36, 4, hex("FFFFFFFF")); // input 2 without a choice
+    const CliRun shown = runCommand(
+        kShowCommand, file("a.mul", record + hex("08 31 36 30 2E 31 32 35 30 00 00 00")));
+    EXPECT_EQ(shown.exitCode, kOk);
+    EXPECT_EQ(shown.err, QString());
+    EXPECT_EQ(shown.out, "Numer systemu (000-511): 001\n"
+                         "Numer abonenta (000-255): 001\n"
+                         "Liczba kodów w telegramie: 18\n"
+                         "Liczba powtórzeń testu: 4\n"
+                         "Liczba powtórzeń alarmu: 10\n"
+                         "Czas powtarzania testów: 030 [min.]\n"
+                         "Czas powtarzania alarmów: 10 [s]\n"
+                         "Opóźnienie zaniku zasilania: 2 [h] 0 [kwd]\n"
+                         "Alarm zaniku zasilania aktywny: [x]\n"
+                         "Włączona praca przez retransmitery: [ ]\n"
+                         "Wejście 1: NC \"Partycja 1\"\n"
+                         "Wejście 2: (brak wyboru) \"Alarm 2\"\n"
+                         "Wejście 3: NO \"Alarm 3\"\n"
+                         "Wejście 4: NO \"Alarm 4\"\n"
+                         "Wejście 5: NO \"Partycja 2\"\n"
+                         "Wejście 6: NO \"Alarm 6\"\n"
+                         "Wejście 7: NO \"Alarm 7\"\n"
+                         "Wejście 8: NO \"Alarm 8\"\n");
+}
+
+TEST_F(CenturionCli, TheFullWriteDoesNotProgramThem) {
+    for (const char* name : {"default.nok", "default.mul"}) {
+        const CliRun written = runCommand(kWriteCommand, file(name, kDefaultRecord),
+                                          {{QStringLiteral("port"), "COM1"}});
+        EXPECT_EQ(written.exitCode, kFailed) << name;
+        EXPECT_TRUE(written.err.contains("the full write does not program this system"))
+            << written.err.toStdString();
+    }
+}
+
+TEST_F(CenturionCli, EncodeHelpNamesEveryFileType) {
+    for (const char* extension : {".dec", ".nok", ".mul"})
+        EXPECT_TRUE(kEncodeCommand.help.contains(extension)) << extension;
+}
+
+} // namespace
+} // namespace nz330::cli

@@ -1,0 +1,306 @@
+#include "recordingport.h"
+#include "recordingsurface.h"
+#include "systems/centurion_multi/centurionmulti.h"
+#include "systems/centurion_nr4k3/centurionnr4k3.h"
+
+#include "link/wirecoding.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace nz330;
+
+namespace {
+
+QByteArray hexOf(const Packet& p) {
+    return QByteArray(reinterpret_cast<const char*>(p.data()), int(p.size())).toHex(' ').toUpper();
+}
+
+Packet packetOf(const char* hex) {
+    const QByteArray bytes = QByteArray::fromHex(QByteArray(hex).replace(' ', ""));
+    Packet p{};
+    for (size_t i = 0; i < p.size(); ++i)
+        p[i] = std::uint8_t(bytes[int(i)]);
+    return p;
+}
+
+// Both variants: the same panel under two sets of names.
+struct Models {
+    RecordingSurface ui;
+    CenturionNr4k3Model nok{ui};
+    CenturionMultiModel mul{ui};
+};
+
+TEST(Centurion, PanelDefaults) {
+    Models m;
+    struct Expected {
+        MaskedField* nok;
+        MaskedField* mul;
+        const char* mask;
+        int maxLength;
+        const char* text;
+        const char* nokHint;
+        const char* mulHint;
+    };
+    const Expected expected[] = {
+        {&m.nok.Nr_sieci_nok, &m.mul.Nr_sieci_mul, "000;1;_", 3, "001", "Numer systemu",
+         "Numer systemu"},
+        {&m.nok.Nr_nad_nok, &m.mul.Nr_nad_mul, "000;1;_", 3, "001", "Numer nadajnika",
+         "Numer ndajnika"},
+        {&m.nok.Licz_kod_nok, &m.mul.Licz_kod_mul, "00;1;_", 2, "18",
+         "Liczba paczek w telegramie (1-30)", "Liczba paczek w telegramie (1-30)"},
+        {&m.nok.Licz_test_nok, &m.mul.Licz_test_mul, "0;1;_", 1, "4",
+         "Liczba powtórzeń telegramów testowych (1-99)",
+         "Liczba powtórzeń telegramów testowych (1-9)"},
+        {&m.nok.Licz_alarm_nok, &m.mul.Licz_alarm_mul, "00;1;_", 2, "10",
+         "Liczba powtórzeń telegramów alarmowych (1-99)",
+         "Liczba powtórzeń telegramów alarmowych (1-15)"},
+        {&m.nok.Czas_test_nok, &m.mul.Czas_test_mul, "000;1;_", 3, "030",
+         "Czas powtarzania telegramów testowych (1-255 minut)",
+         "Czas powtarzania testów (1-255 minut)"},
+        {&m.nok.Czas_alarm_nok, &m.mul.Czas_alarm_mul, "00;1;_", 2, "10",
+         "Czas powtarzania telegramów alarmowych", "Czas powtarzania alarmów (1-99)"},
+        {&m.nok.Czash_zas_nok, &m.mul.Czash_zasil_mul, "0;1;_", 1, "2",
+         "Opóźnienie sygnalizacji awarii zasilania (0-9)",
+         "Czas opóźnienia sygnalizacji awarii zasilania (0-9)"},
+        {&m.nok.Czas_zas_nok, &m.mul.Czas_zasil_mul, "0;1;_", 1, "0", "(0-3)", "(0-3)"},
+    };
+    ASSERT_EQ(m.nok.fields().size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        const Expected& e = expected[i];
+        SCOPED_TRACE(e.nok->name().toStdString());
+        EXPECT_EQ(m.nok.fields()[i], e.nok);
+        EXPECT_EQ(m.mul.fields()[i], e.mul);
+        EXPECT_EQ(e.nok->mask().source(), QString::fromUtf8(e.mask));
+        for (MaskedField* f : {e.nok, e.mul}) {
+            EXPECT_EQ(f->maxLength(), e.maxLength);
+            EXPECT_EQ(f->text(), QString::fromUtf8(e.text));
+        }
+        EXPECT_EQ(e.nok->hint(), QString::fromUtf8(e.nokHint));
+        EXPECT_EQ(e.mul->hint(), QString::fromUtf8(e.mulHint));
+    }
+    // The one mask the variants write differently behaves the same.
+    EXPECT_EQ(m.mul.Czas_zasil_mul.mask().source(), "0");
+    EXPECT_EQ(m.mul.Czas_zasil_mul.displayText(), m.nok.Czas_zas_nok.displayText());
+
+    EXPECT_EQ(m.nok.powerAlarmName(), "Alarm_zasil_akt");
+    EXPECT_EQ(m.nok.retransmittersName(), "Wlacz_retr");
+    EXPECT_EQ(m.mul.powerAlarmName(), "Alarm_zasil_mul");
+    EXPECT_EQ(m.mul.retransmittersName(), "Retr_wlacz");
+    EXPECT_EQ(m.nok.powerAlarmHint(), "Włączenie sygnalizacji awarii zasilania sieciwego");
+    EXPECT_EQ(m.mul.powerAlarmHint(), "Włączenie sygnalizacji awarii zasilania");
+    EXPECT_EQ(m.nok.inputName(8), "Wej8_nok");
+    EXPECT_EQ(m.mul.inputName(1), "Wej1_mul");
+    EXPECT_EQ(m.nok.inputFunction(4), "\"Pożar\"");
+    EXPECT_EQ(m.mul.inputFunction(5), "\"Partycja 2\"");
+    for (CenturionModel* model :
+         {static_cast<CenturionModel*>(&m.nok), static_cast<CenturionModel*>(&m.mul)}) {
+        EXPECT_TRUE(model->powerAlarm);
+        EXPECT_TRUE(model->retransmitters);
+        for (const RadioGroup& input : model->inputs)
+            EXPECT_EQ(input.get(), 1);
+    }
+    EXPECT_TRUE(m.ui.messages.isEmpty());
+}
+
+TEST(Centurion, WorkedDefaultPacketsOnTheWire) {
+    Models m;
+    EXPECT_EQ(hexOf(m.nok.packetValues()), "FF FF 79 15 1A 1E 8A 08 00 10");
+    EXPECT_EQ(hexOf(m.nok.packet()), "FF FF 9E A8 58 78 51 10 00 08");
+    EXPECT_EQ(hexOf(m.mul.packetValues()), "FF FF F9 15 1A 1E 8A 08 00 10");
+    EXPECT_EQ(hexOf(m.mul.packet()), "FF FF 9F A8 58 78 51 10 00 08");
+}
+
+struct PacketCase {
+    const char* name;
+    std::function<void(CenturionModel&)> change;
+    /// b0..b9 of NR4-K3; MULTI sends the same with b2 bit 7 set.
+    const char* values;
+};
+
+void PrintTo(const PacketCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CenturionPacket : public ::testing::TestWithParam<PacketCase> {};
+
+TEST_P(CenturionPacket, ComposesEveryByte) {
+    const PacketCase& c = GetParam();
+    Models m;
+    for (CenturionModel* model :
+         {static_cast<CenturionModel*>(&m.nok), static_cast<CenturionModel*>(&m.mul)}) {
+        c.change(*model);
+        Packet expected = packetOf(c.values);
+        if (model == &m.mul)
+            expected[2] |= 0x80;
+        SCOPED_TRACE(model == &m.mul ? "MULTI" : "NR4-K3");
+        EXPECT_EQ(hexOf(model->packetValues()), hexOf(expected));
+        Packet wire = expected;
+        for (std::uint8_t& byte : wire)
+            byte = InvertByte(byte);
+        EXPECT_EQ(hexOf(model->packet()), hexOf(wire));
+    }
+}
+
+void set(MaskedField& field, const char* text) {
+    field.setText(QString::fromLatin1(text));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CenturionPacket,
+    ::testing::Values(
+        PacketCase{"defaults", [](CenturionModel&) {}, "FF FF 79 15 1A 1E 8A 08 00 10"},
+        PacketCase{"system 511, transmitter 255",
+                   [](CenturionModel& m) {
+                       set(m.systemNumber, "511");
+                       set(m.transmitterNumber, "255");
+                   },
+                   "FF FF 79 15 FA 1E 8A 08 1F FF"},
+        PacketCase{"system 0, transmitter 16",
+                   [](CenturionModel& m) {
+                       set(m.systemNumber, "000");
+                       set(m.transmitterNumber, "016");
+                   },
+                   "FF FF 79 15 0A 1E 8A 08 00 01"},
+        PacketCase{"17 codes lose their lowest bit", [](CenturionModel& m) { set(m.codes, "17"); },
+                   "FF FF 78 15 1A 1E 8A 08 00 10"},
+        PacketCase{"16 codes", [](CenturionModel& m) { set(m.codes, "16"); },
+                   "FF FF 78 15 1A 1E 8A 08 00 10"},
+        PacketCase{"9 test repetitions", [](CenturionModel& m) { set(m.testRepeats, "9"); },
+                   "FF FF 79 1A 1A 1E 8A 08 00 10"},
+        PacketCase{"0 test repetitions", [](CenturionModel& m) { set(m.testRepeats, "0"); },
+                   "FF FF 79 11 1A 1E 8A 08 00 10"},
+        PacketCase{"both boxes unchecked",
+                   [](CenturionModel& m) {
+                       m.powerAlarm = false;
+                       m.retransmitters = false;
+                   },
+                   "FF FF 19 15 1A 1E 8A 08 00 10"},
+        PacketCase{"both boxes unchecked, 2 codes",
+                   [](CenturionModel& m) {
+                       m.powerAlarm = false;
+                       m.retransmitters = false;
+                       set(m.codes, "02");
+                   },
+                   "FF FF 11 15 1A 1E 8A 08 00 10"},
+        PacketCase{"only retransmitters", [](CenturionModel& m) { m.powerAlarm = false; },
+                   "FF FF 59 15 1A 1E 8A 08 00 10"},
+        PacketCase{"test period 255, 0 s, 9 h 3 q",
+                   [](CenturionModel& m) {
+                       set(m.testPeriod, "255");
+                       set(m.alarmInterval, "00");
+                       set(m.powerHours, "9");
+                       set(m.powerQuarters, "3");
+                   },
+                   "FF FF 79 15 1A FF 80 27 00 10"},
+        PacketCase{"alarm interval 99", [](CenturionModel& m) { set(m.alarmInterval, "99"); },
+                   "FF FF 79 15 1A 1E E3 08 00 10"},
+        PacketCase{"inputs 1 and 3 NC",
+                   [](CenturionModel& m) {
+                       m.inputs[0] = 0;
+                       m.inputs[2] = 0;
+                   },
+                   "FA FF 79 15 1A 1E 8A 08 00 10"},
+        // Loaded past the exit checks: each byte keeps its low 8 bits.
+        PacketCase{"16 alarm repetitions spill into the transmitter bits",
+                   [](CenturionModel& m) { set(m.alarmRepeats, "16"); },
+                   "FF FF 79 15 20 1E 8A 08 00 10"},
+        PacketCase{"transmitter 999", [](CenturionModel& m) { set(m.transmitterNumber, "999"); },
+                   "FF FF 79 15 7A 1E 8A 08 00 4E"},
+        PacketCase{"system 999", [](CenturionModel& m) { set(m.systemNumber, "999"); },
+                   "FF FF 79 15 1A 1E 8A 08 3E 70"},
+        PacketCase{"test period 300", [](CenturionModel& m) { set(m.testPeriod, "300"); },
+                   "FF FF 79 15 1A 2C 8A 08 00 10"},
+        PacketCase{"99 codes", [](CenturionModel& m) { set(m.codes, "99"); },
+                   "FF FF 71 15 1A 1E 8A 08 00 10"},
+        // A group without a choice counts -1 in the sum.
+        PacketCase{"input 1 without a choice", [](CenturionModel& m) { m.inputs[0] = -1; },
+                   "FD FF 79 15 1A 1E 8A 08 00 10"},
+        PacketCase{"input 8 without a choice", [](CenturionModel& m) { m.inputs[7] = -1; },
+                   "FF FF 79 15 1A 1E 8A 08 00 10"},
+        PacketCase{"no input with a choice",
+                   [](CenturionModel& m) {
+                       for (RadioGroup& input : m.inputs)
+                           input = -1;
+                   },
+                   "01 FF 79 15 1A 1E 8A 08 00 10"}));
+
+TEST(Centurion, PrzepisSendsTheWireFormOneCharacterAtATime) {
+    Models m;
+    const struct {
+        std::function<void(Link&)> przepis;
+        const char* wire;
+    } senders[] = {
+        {[&](Link& link) { m.nok.Przepis_nok(link); }, "FF FF 9E A8 58 78 51 10 00 08"},
+        {[&](Link& link) { m.mul.Przepis_mul(link); }, "FF FF 9F A8 58 78 51 10 00 08"},
+    };
+    for (const auto& sender : senders) {
+        RecordingPort port;
+        StillClock clock;
+        RecordingSurface ui;
+        Link link(port, clock, ui);
+        sender.przepis(link);
+        EXPECT_EQ(ui.status[0], QStringLiteral("Programowanie parametrów..."));
+        EXPECT_EQ(hexOf(link.TxPacket), QByteArray(sender.wire));
+        QByteArray line;
+        for (const QByteArray& text : port.writes) {
+            EXPECT_EQ(text.size(), 1);
+            line += text;
+        }
+        EXPECT_EQ(line.toHex(' ').toUpper(), QByteArray(sender.wire));
+    }
+}
+
+TEST(Centurion, PrzepisSendsNothingWhenAFieldIsNotANumber) {
+    Models m;
+    RecordingPort port;
+    StillClock clock;
+    Link link(port, clock, m.ui);
+    m.nok.Czas_test_nok.setText(QStringLiteral("3"));
+    EXPECT_THROW(m.nok.Przepis_nok(link), ConversionError);
+    EXPECT_TRUE(port.writes.isEmpty());
+}
+
+TEST(Centurion, ThePreWriteChecksStopAtTheFirstRejectedValue) {
+    Models m;
+    EXPECT_TRUE(m.mul.runAllExitChecks());
+    m.mul.Licz_alarm_mul.setText(QStringLiteral("16")); // as from a file
+    m.mul.Czas_zasil_mul.setText(QStringLiteral("7"));
+    EXPECT_FALSE(m.mul.runAllExitChecks());
+    EXPECT_EQ(m.ui.messages, QStringList{"Wartość maksymalna - 15 !"});
+    EXPECT_EQ(m.mul.Licz_alarm_mul.text(), "15");
+    EXPECT_EQ(m.mul.Czas_zasil_mul.text(), "7");
+
+    EXPECT_EQ(m.nok.groupWithoutChoice(), QString());
+    m.nok.Wej_nok[5] = -1;
+    EXPECT_EQ(m.nok.groupWithoutChoice(), "Wejście 6:");
+}
+
+TEST(Centurion, PanelLinesForShowing) {
+    Models m;
+    m.nok.Wej_nok[0] = 0;
+    m.nok.Wej_nok[1] = -1;
+    m.nok.Wlacz_retr = false;
+    EXPECT_EQ(
+        m.nok.panelLines(),
+        (QStringList{
+            "Numer systemu (000-511): 001", "Numer abonenta (000-255): 001",
+            "Liczba kodów w telegramie: 18", "Liczba powtórzeń testu: 4",
+            "Liczba powtórzeń alarmu: 10", "Czas powtarzania testów: 030 [min.]",
+            "Czas powtarzania alarmów: 10 [s]", "Opóźnienie zaniku zasilania: 2 [h] 0 [kwd]",
+            "Alarm zaniku zasilania aktywny: [x]", "Włączona praca przez retransmitery: [ ]",
+            "Wejście 1: NC \"Tryb\"", "Wejście 2: (brak wyboru) \"Alarm\"",
+            "Wejście 3: NO \"Napad\"", "Wejście 4: NO \"Pożar\"", "Wejście 5: NO \"Alarm\"",
+            "Wejście 6: NO \"Alarm\"", "Wejście 7: NO \"Alarm\"", "Wejście 8: NO \"Alarm\""}));
+}
+
+TEST(Centurion, ResetToDefaults) {
+    Models m;
+    m.mul.Nr_nad_mul.setText(QStringLiteral("200"));
+    m.mul.Retr_wlacz = false;
+    m.mul.Wej_mul[3] = -1;
+    m.mul.resetToDefaults();
+    EXPECT_EQ(hexOf(m.mul.packetValues()), "FF FF F9 15 1A 1E 8A 08 00 10");
+}
+
+} // namespace

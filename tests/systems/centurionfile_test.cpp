@@ -1,0 +1,267 @@
+#include "radio/frequency.h"
+#include "recordingsurface.h"
+#include "systems/centurion_multi/centurionmulti.h"
+#include "systems/centurion_multi/mulfile.h"
+#include "systems/centurion_nr4k3/centurionnr4k3.h"
+#include "systems/centurion_nr4k3/nokfile.h"
+#include "ui/caption.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <csignal>
+#include <functional>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+using namespace nz330;
+
+namespace {
+
+QByteArray hex(const char* text) {
+    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
+}
+
+// The default panel: the ".nok" record, and the ".mul" one with the default frequency.
+const QByteArray kDefaultNok = hex("03 30 30 31 | 03 30 30 31 | 02 31 38 | 01 34 00 | 02 31 30 |"
+                                   "03 30 33 30 | 02 31 30 | 01 32 00 | 01 30 | 01 | 01 | 00 |"
+                                   "01000000 01000000 01000000 01000000"
+                                   "01000000 01000000 01000000 01000000");
+const QByteArray kDefaultMul = kDefaultNok + hex("08 31 35 35 2E 33 30 30 30 00 | 00 00");
+
+class CenturionFile : public ::testing::Test {
+protected:
+    QString path(const QString& name) const { return dir.filePath(name); }
+    static void write(const QString& p, const QByteArray& bytes) {
+        QFile f(p);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(bytes), bytes.size());
+    }
+    static QByteArray read(const QString& p) {
+        QFile f(p);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    QTemporaryDir dir;
+    RecordingSurface ui;
+    CenturionNr4k3Model nok{ui};
+    CenturionMultiModel mul{ui};
+    MaskedField Fx = frequencyField(QStringLiteral("Fx"));
+};
+
+TEST_F(CenturionFile, DefaultPanelRecordsAreByteExact) {
+    ASSERT_EQ(kDefaultNok.size(), NokFileRecord::kSize);
+    ASSERT_EQ(kDefaultMul.size(), MulFileRecord::kSize);
+
+    ASSERT_TRUE(Zapis_nok(path("default.nok"), nok, ui));
+    EXPECT_EQ(read(path("default.nok")).toHex(' '), kDefaultNok.toHex(' '));
+    ASSERT_TRUE(Zapis_mul(path("default.mul"), mul, Fx, ui));
+    EXPECT_EQ(read(path("default.mul")).toHex(' '), kDefaultMul.toHex(' '));
+    // No confirmation: the caption alone names the file.
+    EXPECT_TRUE(ui.messages.isEmpty());
+    EXPECT_EQ(ui.captionLog, (QStringList{captionWithFile(path("default.nok")),
+                                          captionWithFile(path("default.mul"))}));
+}
+
+struct LayoutCase {
+    const char* name;
+    std::function<void(CenturionModel&)> change;
+    int offset;
+    const char* bytes;
+};
+
+void PrintTo(const LayoutCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CenturionRecordLayout : public CenturionFile,
+                              public ::testing::WithParamInterface<LayoutCase> {};
+
+// Each value has its place in both records, in both directions.
+TEST_P(CenturionRecordLayout, PutsEachValueInItsPlace) {
+    const LayoutCase& c = GetParam();
+    for (CenturionModel* model :
+         {static_cast<CenturionModel*>(&nok), static_cast<CenturionModel*>(&mul)}) {
+        const bool isMul = model == &mul;
+        SCOPED_TRACE(isMul ? "mul" : "nok");
+        QByteArray expected = isMul ? kDefaultMul : kDefaultNok;
+        expected.replace(c.offset, int(hex(c.bytes).size()), hex(c.bytes));
+
+        c.change(*model);
+        EXPECT_EQ(model->record(Fx.text()).toHex(' '), expected.toHex(' '));
+
+        const QString file = path(isMul ? "layout.mul" : "layout.nok");
+        write(file, expected);
+        model->resetToDefaults();
+        ASSERT_TRUE(model->load(file, Fx, ui));
+        EXPECT_EQ(model->record(Fx.text()).toHex(' '), expected.toHex(' '));
+    }
+    EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+void set(MaskedField& field, const char* text) {
+    field.setText(QString::fromLatin1(text));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, CenturionRecordLayout,
+    ::testing::Values(
+        LayoutCase{"system", [](CenturionModel& m) { set(m.systemNumber, "511"); }, 0,
+                   "03 35 31 31"},
+        LayoutCase{"system left incomplete", [](CenturionModel& m) { set(m.systemNumber, "1"); }, 0,
+                   "03 31 20 20"},
+        LayoutCase{"transmitter", [](CenturionModel& m) { set(m.transmitterNumber, "255"); }, 4,
+                   "03 32 35 35"},
+        LayoutCase{"codes", [](CenturionModel& m) { set(m.codes, "30"); }, 8, "02 33 30"},
+        LayoutCase{"test repetitions", [](CenturionModel& m) { set(m.testRepeats, "9"); }, 11,
+                   "01 39 00"},
+        LayoutCase{"alarm repetitions", [](CenturionModel& m) { set(m.alarmRepeats, "15"); }, 14,
+                   "02 31 35"},
+        LayoutCase{"test period", [](CenturionModel& m) { set(m.testPeriod, "255"); }, 17,
+                   "03 32 35 35"},
+        LayoutCase{"alarm interval", [](CenturionModel& m) { set(m.alarmInterval, "99"); }, 21,
+                   "02 39 39"},
+        LayoutCase{"power hours", [](CenturionModel& m) { set(m.powerHours, "9"); }, 24,
+                   "01 39 00"},
+        LayoutCase{"power quarters", [](CenturionModel& m) { set(m.powerQuarters, "3"); }, 27,
+                   "01 33"},
+        LayoutCase{"power alarm box", [](CenturionModel& m) { m.powerAlarm = false; }, 29, "00"},
+        LayoutCase{"retransmitters box", [](CenturionModel& m) { m.retransmitters = false; }, 30,
+                   "00"},
+        LayoutCase{"input 1 NC", [](CenturionModel& m) { m.inputs[0] = 0; }, 32, "00 00 00 00"},
+        LayoutCase{"input 8 NC", [](CenturionModel& m) { m.inputs[7] = 0; }, 60, "00 00 00 00"},
+        LayoutCase{"input 5 without a choice", [](CenturionModel& m) { m.inputs[4] = -1; }, 48,
+                   "FF FF FF FF"}));
+
+TEST_F(CenturionFile, TheFrequencyIsWrittenToMulOnlyAndNeverRead) {
+    Fx.setText(QStringLiteral("160.1250"));
+    EXPECT_EQ(nok.record(Fx.text()), kDefaultNok);
+    ASSERT_TRUE(Zapis_mul(path("a.mul"), mul, Fx, ui));
+    EXPECT_EQ(read(path("a.mul")).mid(MulFileRecord::kFrequency),
+              hex("08 31 36 30 2E 31 32 35 30 00 00 00"));
+
+    Fx.setText(QStringLiteral("170.0000"));
+    mul.Nr_nad_mul.setText(QStringLiteral("077"));
+    ASSERT_TRUE(mul.load(path("a.mul"), Fx, ui));
+    EXPECT_EQ(mul.Nr_nad_mul.text(), "001");
+    EXPECT_EQ(Fx.text(), "170.0000");
+}
+
+TEST_F(CenturionFile, BooleanBytesHoldingTwoLoadChecked) {
+    QByteArray record = kDefaultNok;
+    record[NokFileRecord::kPowerAlarm] = 2;
+    record[NokFileRecord::kRetransmitters] = 2;
+    write(path("a.nok"), record);
+    write(path("a.mul"), record);
+    nok.Alarm_zasil_akt = false;
+    nok.Wlacz_retr = false;
+    mul.Alarm_zasil_mul = false;
+    mul.Retr_wlacz = false;
+    ASSERT_TRUE(Odczyt_nok(path("a.nok"), nok, ui));
+    ASSERT_TRUE(Odczyt_mul(path("a.mul"), mul, ui));
+    EXPECT_TRUE(nok.Alarm_zasil_akt);
+    EXPECT_TRUE(nok.Wlacz_retr);
+    EXPECT_TRUE(mul.Alarm_zasil_mul);
+    EXPECT_TRUE(mul.Retr_wlacz);
+}
+
+TEST_F(CenturionFile, DamagedChoiceIndexesAreShownAsARadioGroupTakesThem) {
+    QByteArray record = kDefaultNok;
+    const std::int32_t stored[8] = {2, 7, -1, -5, 0, 1, INT32_MIN, INT32_MAX};
+    for (int i = 0; i < 8; ++i)
+        for (int b = 0; b < 4; ++b)
+            record[NokFileRecord::kInputs + 4 * i + b] = char((stored[i] >> (8 * b)) & 0xFF);
+    write(path("a.nok"), record);
+    ASSERT_TRUE(Odczyt_nok(path("a.nok"), nok, ui));
+    const int shown[8] = {1, 1, -1, -1, 0, 1, -1, 1};
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(nok.Wej_nok[size_t(i)].get(), shown[i]) << "input " << i + 1;
+}
+
+TEST_F(CenturionFile, ValuesLoadWithoutTheExitChecks) {
+    QByteArray record = kDefaultNok;
+    record.replace(NokFileRecord::kTransmitter, 4, hex("03 39 39 39"));
+    record.replace(NokFileRecord::kPowerQuarters, 2, hex("01 37"));
+    write(path("a.nok"), record);
+    ASSERT_TRUE(Odczyt_nok(path("a.nok"), nok, ui));
+    EXPECT_EQ(nok.Nr_nad_nok.text(), "999");
+    EXPECT_EQ(nok.Czas_zas_nok.text(), "7");
+    EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+TEST_F(CenturionFile, AFileThatCannotBeReadOrIsShortLoadsNothing) {
+    write(path("short.nok"), kDefaultNok.left(63));
+    write(path("short.mul"), kDefaultMul.left(63));
+    write(path("empty.nok"), {});
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.nok"));
+    nok.Nr_sieci_nok.setText(QStringLiteral("300"));
+    mul.Nr_sieci_mul.setText(QStringLiteral("300"));
+    ui.setWindowCaption(QStringLiteral("before"));
+    ui.clearLogs();
+    for (const char* name : {"short.nok", "empty.nok", "folder.nok", "missing.nok"})
+        EXPECT_FALSE(Odczyt_nok(path(name), nok, ui)) << name;
+    EXPECT_FALSE(Odczyt_mul(path("short.mul"), mul, ui));
+    EXPECT_EQ(nok.Nr_sieci_nok.text(), "300");
+    EXPECT_EQ(mul.Nr_sieci_mul.text(), "300");
+    EXPECT_TRUE(ui.messages.isEmpty());
+    EXPECT_EQ(ui.caption, "before");
+}
+
+TEST_F(CenturionFile, A64ByteMulLoadsLikeAWholeOne) {
+    mul.Retr_wlacz = false;
+    write(path("short.mul"), kDefaultMul.left(64));
+    ASSERT_TRUE(Odczyt_mul(path("short.mul"), mul, ui));
+    EXPECT_TRUE(mul.Retr_wlacz);
+    EXPECT_TRUE(ui.messages.isEmpty());
+    EXPECT_EQ(ui.caption, captionWithFile(path("short.mul")));
+}
+
+TEST_F(CenturionFile, SavingOverAnOldFile) {
+    QByteArray old(200, '\0');
+    for (int i = 0; i < old.size(); ++i)
+        old[i] = char(i);
+    write(path("long.nok"), old);
+    ASSERT_TRUE(Zapis_nok(path("long.nok"), nok, ui));
+    const QByteArray now = read(path("long.nok"));
+    EXPECT_EQ(now.left(64), kDefaultNok);
+    EXPECT_EQ(now.mid(64), old.mid(64));
+
+    write(path("old.mul"), old.left(64));
+    ASSERT_TRUE(Zapis_mul(path("old.mul"), mul, Fx, ui));
+    EXPECT_EQ(read(path("old.mul")), kDefaultMul);
+}
+
+TEST_F(CenturionFile, AFileThatCannotBeCreatedIsReportedAndTheCaptionStays) {
+    ui.setWindowCaption(QStringLiteral("before"));
+    EXPECT_FALSE(Zapis_nok("/dev/null/nowy.nok", nok, ui));
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_TRUE(
+        ui.messages[0].startsWith("Nie można zapisać ustawień w pliku: /dev/null/nowy.nok\r\n"));
+    EXPECT_GT(ui.messages[0].size(),
+              QString("Nie można zapisać ustawień w pliku: /dev/null/nowy.nok\r\n").size());
+    EXPECT_EQ(ui.caption, "before");
+}
+
+TEST_F(CenturionFile, AWriteFailingAfterTheFileOpenedNamesItAndKeepsTheOldFile) {
+    const QByteArray old(100, 'x');
+    write(path("full.nok"), old);
+    // Files may grow to 50 bytes only; the write then fails instead of raising a signal.
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit limited = saved;
+    limited.rlim_cur = 50;
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    const bool ok = Zapis_nok(path("full.nok"), nok, ui);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_FALSE(ok);
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_TRUE(ui.messages[0].startsWith("Nie można zapisać ustawień w pliku: "));
+    EXPECT_EQ(ui.caption, captionWithFile(path("full.nok")));
+    EXPECT_EQ(read(path("full.nok")), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"full.nok"});
+}
+
+} // namespace
