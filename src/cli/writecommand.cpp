@@ -9,11 +9,11 @@
 #include "app/errorhandler.h"
 #include "app/portdiscovery.h"
 #include "app/tool.h"
+#include "app/tooldirectory.h"
 #include "link/qtserialport.h"
 #include "link/realclock.h"
 #include "link/settings.h"
 
-#include <QCoreApplication>
 #include <QDir>
 
 #include <cstdio>
@@ -116,10 +116,10 @@ int runWrite(const CliArguments& args) {
         manufacturer = code;
     }
 
-    const QString exeDir = QCoreApplication::applicationDirPath();
+    // The port numbers the window remembers, wherever the tool keeps its files.
     SettingsFile settings(SettingsFile::defaultPath());
     PortDirectory ports([&settings] { return settings.portMap(); },
-                        exeDir + QStringLiteral("/nz330-ports.txt"));
+                        toolDirectory() + QStringLiteral("/nz330-ports.txt"));
     ports.discover();
     QtSerialPort::Resolver resolver = [&](int number) { return ports.devicePath(number); };
     if (!choice->devicePath.isEmpty())

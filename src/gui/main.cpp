@@ -1,4 +1,5 @@
 #include "app/portdiscovery.h"
+#include "app/tooldirectory.h"
 #include "dialogs.h"
 #include "link/qtserialport.h"
 #include "link/realclock.h"
@@ -29,10 +30,11 @@ int main(int argc, char** argv) {
     parser.addOption(reportShown);
     parser.process(app);
 
-    const QString exeDir = QCoreApplication::applicationDirPath();
+    // The executable's directory, or the per-user one when that is read-only.
+    const QString toolDir = nz330::toolDirectory();
     nz330::SettingsFile settings(nz330::SettingsFile::defaultPath());
     nz330::PortDirectory ports([&settings] { return settings.portMap(); },
-                               exeDir + QStringLiteral("/nz330-ports.txt"));
+                               toolDir + QStringLiteral("/nz330-ports.txt"));
     const auto devicePath = [&ports](int number) { return ports.devicePath(number); };
     nz330::QtSerialPort port(devicePath);
     nz330::RealClock clock;
@@ -40,7 +42,7 @@ int main(int argc, char** argv) {
     nz330::QtFileDialogs files;
 
     nz330::TForm1 window(
-        nz330::TForm1Services{port, clock, settings, ports, prompts, files, exeDir});
+        nz330::TForm1Services{port, clock, settings, ports, prompts, files, toolDir});
     prompts.setParent(&window);
     files.setParent(&window);
     if (parser.isSet(reportShown))

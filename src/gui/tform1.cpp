@@ -13,7 +13,6 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -133,13 +132,10 @@ QWidget* TForm1::buildPanels() {
         panel->showThisPanel = [this, panel] { showOnly(panel); };
         systemPanels_.push_back(panel);
     }
-    GroupBox4 = emptyPanel(QStringLiteral("GroupBox4"),
-                           QStringLiteral("Wybór częstotliwości pracy nadajnika NZ330"), area);
+    GroupBox4 = new ChannelChoicePanel(*tool_, area);
     GroupBox7 = buildPortPanel();
     GroupBox7->setParent(area);
-    GroupBox8 = emptyPanel(
-        QStringLiteral("GroupBox8"),
-        QStringLiteral("Programowanie częstotliwości i hasła operatora (kod PIN)"), area);
+    GroupBox8 = new FrequencyPanel(*tool_, area);
     // All panels share one place; it is as large as the largest, whichever is shown.
     for (QGroupBox* panel : panels()) {
         QSizePolicy policy = panel->sizePolicy();
@@ -271,10 +267,9 @@ void TForm1::FormCreate() {
     showPortDevice();
     if (!services_.port.isOpen())
         setStatusText(3, QStringLiteral("COM: Close"));
-    // Reading the state file is still to come; its presence already brings up the system
-    // selected at start.
-    if (QFile::exists(services_.exeDir + QStringLiteral("/config.dat")))
-        if (const SystemEntry* system = systemAtSelectorIndex(ComboBox1->currentIndex()))
+    // A state file brings up the LARS decimal panel, even one that could not be read.
+    if (readStateFile())
+        if (const SystemEntry* system = systemAtSelectorIndex(kLarsDecimal))
             systemMenuItem(*system)->trigger();
 }
 
@@ -318,6 +313,7 @@ void TForm1::FormClose() {
         port.close();
     } catch (...) {
     }
+    writeStateFile();
 }
 
 QString TForm1::selectedPortItem() const {

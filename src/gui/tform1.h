@@ -1,5 +1,6 @@
 #pragma once
 
+#include "channelpanels.h"
 #include "dialogs.h"
 #include "ui/usersurface.h"
 
@@ -41,7 +42,8 @@ struct TForm1Services {
     PortDirectory& ports;
     Prompts& prompts;
     FileDialogs& files;
-    /// The directory of the executable: default settings files and config.dat.
+    /// The directory of the tool's files (toolDirectory): config.dat, the "default" settings
+    /// files and the settings-file dialogs' start; the executable's own unless it is read-only.
     QString exeDir;
 };
 
@@ -114,6 +116,10 @@ private:
     /// Shows one of GroupBox1..8 and hides the others.
     void showOnly(QGroupBox* panel);
     void showPortDevice();
+    /// Applies config.dat; false when there is none (then nothing else happens at start).
+    bool readStateFile();
+    /// Writes config.dat from the port buttons and Fa..Fd.
+    void writeStateFile();
     /// Closes the port and starts the commands through the command interpreter (Windows).
     void startExternal(const QString& commands);
 
@@ -136,9 +142,9 @@ public:
     MaskedLineEdit* Fx = nullptr;
     QLabel* Label153 = nullptr;
     QLineEdit* FPIN = nullptr;
-    QGroupBox* GroupBox4 = nullptr;
+    ChannelChoicePanel* GroupBox4 = nullptr;
     QGroupBox* GroupBox7 = nullptr;
-    QGroupBox* GroupBox8 = nullptr;
+    FrequencyPanel* GroupBox8 = nullptr;
     QRadioButton* RadioButton5 = nullptr;
     QRadioButton* RadioButton6 = nullptr;
     QRadioButton* RadioButton8 = nullptr;

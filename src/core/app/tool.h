@@ -4,6 +4,7 @@
 #include "link/link.h"
 #include "link/outcome.h"
 #include "link/session.h"
+#include "radio/channelfrequencies.h"
 #include "radio/frequency.h"
 #include "systems/common/parameterwrite.h"
 #include "systems/registry.h"
@@ -38,6 +39,8 @@ public:
     Session session;
     /// The working frequency of the main window.
     MaskedField Fx;
+    /// The channel frequencies A..D of the frequency panel.
+    ChannelFrequencies channels;
     /// Item index of the system selector.
     int ComboBox1 = kLarsDecimal;
 

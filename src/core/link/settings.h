@@ -22,7 +22,7 @@ public:
     virtual AccessCodes accessCodes() const = 0;
 };
 
-/// The tool's own settings file ("nz330.ini" beside config.dat): the access codes and the map
+/// The tool's own settings file ("nz330.ini" beside the executable): the access codes and the map
 /// from COM numbers to device paths. Read afresh on every call; never written by the tool.
 ///
 ///   [access]

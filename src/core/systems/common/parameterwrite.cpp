@@ -11,21 +11,21 @@ void sendEncoded(Link& link, const QString& statusText, const std::function<Pack
     link.SendPacket(encode());
 }
 
-Outcome programOnePacket(ProcedureContext& context, ParameterSet& parameters,
-                         const SystemEntry& system) {
+Outcome writeOnePacket(ProcedureContext& context, const QString& statusText,
+                       const std::function<Packet()>& encode,
+                       std::optional<int> progressOnSuccess) {
     UserSurface& ui = context.ui;
     Link& link = context.link;
     ui.setWindowEnabled(false);
     Outcome outcome = Outcome::Programmed;
     const int r = context.session.Init(kOperatorSession);
     if (r == kAccessGranted) {
-        sendEncoded(link, parameters.encoderStatusText(),
-                    [&parameters] { return parameters.packets().front(); });
+        sendEncoded(link, statusText, encode);
         const bool ok = link.EchoCheck();
         ui.setStatusText(0, QString());
         if (ok) {
-            if (system.progressOnSuccess)
-                ui.setProgress(*system.progressOnSuccess);
+            if (progressOnSuccess)
+                ui.setProgress(*progressOnSuccess);
             ui.showMessage(kProgrammedMessage);
         } else {
             outcome = Outcome::EchoMismatch;
@@ -38,6 +38,13 @@ Outcome programOnePacket(ProcedureContext& context, ParameterSet& parameters,
     }
     ui.setWindowEnabled(true);
     return outcome;
+}
+
+Outcome programOnePacket(ProcedureContext& context, ParameterSet& parameters,
+                         const SystemEntry& system) {
+    return writeOnePacket(
+        context, parameters.encoderStatusText(),
+        [&parameters] { return parameters.packets().front(); }, system.progressOnSuccess);
 }
 
 } // namespace nz330

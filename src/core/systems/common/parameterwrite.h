@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace nz330 {
@@ -13,7 +14,8 @@ namespace nz330 {
 inline const QString kProgrammedMessage =
     QStringLiteral("Parametry pracy NZ330 zaprogramowane poprawnie !!!");
 /// What a write reports when an echo differs or does not come.
-inline const QString kProgrammingErrorMessage = QStringLiteral("Wystapił błąd w trakcie programowania !!!");
+inline const QString kProgrammingErrorMessage =
+    QStringLiteral("Wystapił błąd w trakcie programowania !!!");
 /// What a "Programuj" procedure reports when the operator code is refused.
 inline const QString kWrongCodeMessage = QStringLiteral("Podano nieprawidłowy kod !!!");
 
@@ -22,8 +24,15 @@ inline const QString kWrongCodeMessage = QStringLiteral("Podano nieprawidłowy k
 /// and leaves the status text shown.
 void sendEncoded(Link& link, const QString& statusText, const std::function<Packet()>& encode);
 
-/// The "Programuj" procedure of the one-packet systems: Init(224), the encoder's packet, one
-/// echo check, the result message and the system's progress position.
+/// The one-packet write behind an operator session: Init(224), the status text and the packet
+/// (encoded after the session opened, so it may carry the code just presented), one echo
+/// check, the result message and, on success, the progress position when there is one. The
+/// window is disabled while it runs.
+Outcome writeOnePacket(ProcedureContext& context, const QString& statusText,
+                       const std::function<Packet()>& encode, std::optional<int> progressOnSuccess);
+
+/// The "Programuj" procedure of the one-packet systems: writeOnePacket with the system's
+/// encoder and progress position.
 Outcome programOnePacket(ProcedureContext& context, ParameterSet& parameters,
                          const SystemEntry& system);
 

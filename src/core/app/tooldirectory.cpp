@@ -1,0 +1,55 @@
+#include "app/tooldirectory.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+
+namespace nz330 {
+
+namespace {
+
+/// The files the tool writes into its directory.
+const QStringList kToolFiles = {QStringLiteral("config.dat"), QStringLiteral("nz330-ports.txt"),
+                                QStringLiteral("default.*")};
+
+void copyMissingFiles(const QDir& from, const QDir& to) {
+    const QFileInfoList files = from.entryInfoList(kToolFiles, QDir::Files | QDir::Readable);
+    for (const QFileInfo& file : files) {
+        const QString target = to.filePath(file.fileName());
+        // A copy of a read-only installed file is still the user's to rewrite.
+        if (!QFile::exists(target) && QFile::copy(file.absoluteFilePath(), target))
+            QFile::setPermissions(target, QFile::permissions(target) | QFile::WriteOwner);
+    }
+}
+
+} // namespace
+
+bool canWriteIn(const QString& directory) {
+    if (!QFileInfo(directory).isDir())
+        return false;
+    QTemporaryFile probe(QDir(directory).filePath(QStringLiteral(".nz330-write-test-XXXXXX")));
+    return probe.open();
+}
+
+QString perUserDirectory() {
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+        .filePath(QStringLiteral("nz330"));
+}
+
+QString toolDirectory(const QString& exeDir, const QString& perUserDir,
+                      const std::function<bool(const QString&)>& canWrite) {
+    if (canWrite(exeDir))
+        return exeDir;
+    if (perUserDir.isEmpty() || !QDir().mkpath(perUserDir) || !canWrite(perUserDir))
+        return exeDir;
+    copyMissingFiles(QDir(exeDir), QDir(perUserDir));
+    return perUserDir;
+}
+
+QString toolDirectory() {
+    return toolDirectory(QCoreApplication::applicationDirPath(), perUserDirectory());
+}
+
+} // namespace nz330

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+namespace nz330 {
+
+/// Whether a file can be created in the directory (tried with a temporary file, so that
+/// access lists and read-only mounts count as they would for a real write).
+bool canWriteIn(const QString& directory);
+
+/// The per-user directory of the tool's files: "nz330" in the user's configuration
+/// directory (~/.config/nz330 on Linux, %LOCALAPPDATA%/nz330 on Windows).
+QString perUserDirectory();
+
+/// Where the tool keeps the files it writes and reads back (config.dat, the "default"
+/// settings files, nz330-ports.txt) and where its file dialogs start: the executable's
+/// directory when the tool can write there; otherwise (an installed copy) the per-user
+/// directory, created when needed. Moving there copies those files that the executable's
+/// directory holds and the per-user one does not yet, so no state left beside the executable
+/// is lost. When neither directory can be written, the executable's directory is kept.
+QString toolDirectory(const QString& exeDir, const QString& perUserDir,
+                      const std::function<bool(const QString&)>& canWrite = canWriteIn);
+
+/// toolDirectory() of the running executable and the current user.
+QString toolDirectory();
+
+} // namespace nz330

@@ -1,0 +1,77 @@
+#include "app/tooldirectory.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace nz330;
+
+namespace {
+
+class ToolDirectory : public ::testing::Test {
+protected:
+    ToolDirectory() {
+        exeDir = root.filePath(QStringLiteral("bin"));
+        userDir = root.filePath(QStringLiteral("home/.config/nz330"));
+        QDir().mkpath(exeDir);
+    }
+    void put(const QString& dir, const QString& name, const QByteArray& bytes) {
+        QFile f(QDir(dir).filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    static QByteArray read(const QString& dir, const QString& name) {
+        QFile f(QDir(dir).filePath(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    /// What an installer without rights finds in an installed copy's directory.
+    std::function<bool(const QString&)> readOnlyExeDir() const {
+        return [this](const QString& d) { return d != exeDir && canWriteIn(d); };
+    }
+
+    QTemporaryDir root;
+    QString exeDir;
+    QString userDir;
+};
+
+TEST_F(ToolDirectory, AWritableExecutableDirectoryIsUsedAsItIs) {
+    EXPECT_EQ(toolDirectory(exeDir, userDir), exeDir);
+    EXPECT_FALSE(QFileInfo::exists(userDir));
+}
+
+TEST_F(ToolDirectory, AReadOnlyOneGivesWayToThePerUserDirectoryWithTheToolsFiles) {
+    put(exeDir, "config.dat", "state");
+    put(exeDir, "default.dec", "dec");
+    put(exeDir, "default.okt", "okt");
+    put(exeDir, "nz330-ports.txt", "ports");
+    put(exeDir, "nz330.ini", "ini");
+    put(exeDir, "nz330", "program");
+    QDir().mkpath(userDir);
+    put(userDir, "default.okt", "the user's own");
+
+    EXPECT_EQ(toolDirectory(exeDir, userDir, readOnlyExeDir()), userDir);
+    EXPECT_EQ(read(userDir, "config.dat"), "state");
+    EXPECT_EQ(read(userDir, "default.dec"), "dec");
+    EXPECT_EQ(read(userDir, "default.okt"), "the user's own"); // never overwritten
+    EXPECT_EQ(read(userDir, "nz330-ports.txt"), "ports");
+    EXPECT_FALSE(QFileInfo::exists(QDir(userDir).filePath("nz330.ini")));
+    EXPECT_FALSE(QFileInfo::exists(QDir(userDir).filePath("nz330")));
+    EXPECT_TRUE(QFileInfo(QDir(userDir).filePath("config.dat")).isWritable());
+}
+
+TEST_F(ToolDirectory, WhenNeitherCanBeWrittenTheExecutablesIsKept) {
+    const auto nothingWritable = [](const QString&) { return false; };
+    EXPECT_EQ(toolDirectory(exeDir, userDir, nothingWritable), exeDir);
+}
+
+TEST_F(ToolDirectory, TheWriteProbe) {
+    EXPECT_TRUE(canWriteIn(exeDir));
+    EXPECT_TRUE(QDir(exeDir).isEmpty()); // the probe leaves nothing behind
+    put(exeDir, "file", "x");
+    // Not even a privileged user can create anything below a plain file.
+    EXPECT_FALSE(canWriteIn(QDir(exeDir).filePath("file")));
+    EXPECT_FALSE(canWriteIn(QDir(exeDir).filePath("file/sub")));
+}
+
+} // namespace
