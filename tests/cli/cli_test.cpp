@@ -1,8 +1,14 @@
+#include "testfifo.h"
+
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+using nz330::TestFifo;
 
 namespace {
 
@@ -13,15 +19,26 @@ struct CliRun {
     QStringList outLines() const { return out.split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
 };
 
-CliRun runCli(const QStringList& args) {
+CliRun runCli(const QStringList& args, const QStringList& prefix = {}) {
     QProcess process;
-    process.start(QStringLiteral(NZ330_CLI_PATH), args);
+    if (prefix.isEmpty())
+        process.start(QStringLiteral(NZ330_CLI_PATH), args);
+    else
+        process.start(prefix.first(), prefix.mid(1) + QStringList{NZ330_CLI_PATH} + args);
     EXPECT_TRUE(process.waitForFinished(20000)) << args.join(QLatin1Char(' ')).toStdString();
     CliRun run;
     run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     run.out = QString::fromUtf8(process.readAllStandardOutput());
     run.err = QString::fromUtf8(process.readAllStandardError());
     return run;
+}
+
+/// The tool as a user without privileges runs it: as root the permission checks would not bind,
+/// so the tool then runs as "nobody".
+CliRun runCliWithoutPrivileges(const QStringList& args) {
+    if (geteuid() != 0)
+        return runCli(args);
+    return runCli(args, {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "--"});
 }
 
 /// The record of the default LARS decimal panel with the default frequency.
@@ -135,25 +152,47 @@ TEST_F(CliTest, EncodeStopsWhereAWriteWould) {
     }
 }
 
-TEST_F(CliTest, FileErrorsFailWithAReasonAndNothingOnStdout) {
+TEST_F(CliTest, FileErrorsFailWithTheSystemsReasonAndNothingOnStdout) {
     writeFile("settings.txt", defaultDecRecord());
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.dec")));
-    const QString unreadable = writeFile("locked.dec", defaultDecRecord());
-    QFile::setPermissions(unreadable, QFileDevice::Permissions());
-    const bool canLock = !QFile(unreadable).open(QIODevice::ReadOnly); // not as root
+    const TestFifo fifo(dir.filePath("fifo.dec"));
+    ASSERT_TRUE(fifo.made());
+    // A directory the user cannot search: its file cannot even be looked at.
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("locked")));
+    const QString hidden = writeFile("locked/settings.dec", defaultDecRecord());
+    QFile::setPermissions(dir.filePath("locked"), QFile::ReadOwner | QFile::WriteOwner);
 
-    QStringList paths = {dir.filePath("missing.dec"), dir.filePath("settings.txt"),
-                         dir.filePath("folder.dec")};
-    if (canLock)
-        paths << unreadable;
-    for (const QString& command : {QStringLiteral("encode"), QStringLiteral("show")}) {
-        for (const QString& path : paths) {
-            const CliRun run = runCli({command, path});
-            EXPECT_EQ(run.exitCode, 1) << path.toStdString();
-            EXPECT_EQ(run.out, QString()) << path.toStdString();
-            EXPECT_TRUE(run.err.contains(path)) << run.err.toStdString();
+    const struct {
+        QString path;
+        QString reason;
+        bool unprivileged = false;
+    } cases[] = {
+        {dir.filePath("missing.dec"), "cannot read: No such file or directory"},
+        {dir.filePath("settings.txt"), "unknown settings file type (known: .dec)"},
+        {dir.filePath("folder.dec"), "cannot read: Not a regular file (a directory)"},
+        {fifo.path(), "cannot read: Not a regular file (a FIFO)"},
+        {hidden, "cannot read: Permission denied", true},
+    };
+    const QStringList commands = {"encode", "show", "write"};
+    for (const auto& c : cases) {
+        for (const QString& command : commands) {
+            SCOPED_TRACE((command + ' ' + c.path).toStdString());
+            QStringList args{command, c.path};
+            if (command == "write")
+                args << "--port" << dir.filePath("no-such-port");
+            QElapsedTimer timer;
+            timer.start();
+            const CliRun run = c.unprivileged ? runCliWithoutPrivileges(args) : runCli(args);
+            EXPECT_LT(timer.elapsed(), 2000);
+            EXPECT_EQ(run.exitCode, 1);
+            EXPECT_EQ(run.out, QString());
+            EXPECT_EQ(run.err.split('\n').first().toStdString(),
+                      QStringLiteral("nz330-cli: %1: %2").arg(c.path, c.reason).toStdString());
         }
     }
+    EXPECT_FALSE(fifo.unblocked());
+    QFile::setPermissions(dir.filePath("locked"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 TEST_F(CliTest, ShowListsThePanelAndTheFrequency) {

@@ -1,9 +1,14 @@
 #include "records/record.h"
+#include "testfifo.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using namespace nz330;
 
@@ -108,6 +113,49 @@ TEST_F(RecordFile, LoadReadsAtMostTheRecord) {
 
     EXPECT_FALSE(loadRecordFile(path(QStringLiteral("missing.rec")), 4).opened);
     EXPECT_FALSE(loadRecordFile(dir.path(), 4).opened);
+}
+
+// Opening a FIFO for reading waits for a writer, and reading a device reads whatever it gives:
+// neither is a settings file.
+TEST_F(RecordFile, AnythingButARegularFileIsRefusedAtOnce) {
+    TestFifo fifo(path(QStringLiteral("fifo.rec")));
+    ASSERT_TRUE(fifo.made());
+    const QString socketPath = path(QStringLiteral("socket.rec"));
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    qstrncpy(address.sun_path, QFile::encodeName(socketPath).constData(), sizeof address.sun_path);
+    ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const QString linkToFifo = path(QStringLiteral("link.rec"));
+    ASSERT_TRUE(QFile::link(fifo.path(), linkToFifo));
+
+    const struct {
+        QString path;
+        const char* kind;
+    } cases[] = {
+        {fifo.path(), "FIFO"},     {linkToFifo, "FIFO"},
+        {socketPath, "socket"},    {QStringLiteral("/dev/zero"), "character device"},
+        {dir.path(), "directory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        QElapsedTimer timer;
+        timer.start();
+        const LoadOutcome loaded = loadRecordFile(c.path, 4);
+        EXPECT_FALSE(loaded.opened);
+        EXPECT_TRUE(loaded.bytes.isEmpty());
+        EXPECT_EQ(loaded.error, QStringLiteral("Not a regular file (a %1)").arg(c.kind));
+
+        const SaveOutcome saved = saveRecordFile(c.path, "ABCD");
+        EXPECT_FALSE(saved.ok);
+        EXPECT_EQ(saved.error, loaded.error);
+        EXPECT_LT(timer.elapsed(), 1000);
+    }
+    EXPECT_FALSE(fifo.unblocked());
+    // Nothing was put in their place.
+    EXPECT_FALSE(QFileInfo(fifo.path()).isFile());
+    EXPECT_FALSE(QFileInfo(socketPath).isFile());
+    ::close(sock);
 }
 
 } // namespace
