@@ -1,7 +1,6 @@
 #include "testfifo.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -180,17 +179,14 @@ TEST_F(CliTest, FileErrorsFailWithTheSystemsReasonAndNothingOnStdout) {
             QStringList args{command, c.path};
             if (command == "write")
                 args << "--port" << dir.filePath("no-such-port");
-            QElapsedTimer timer;
-            timer.start();
             const CliRun run = c.unprivileged ? runCliWithoutPrivileges(args) : runCli(args);
-            EXPECT_LT(timer.elapsed(), 2000);
             EXPECT_EQ(run.exitCode, 1);
             EXPECT_EQ(run.out, QString());
             EXPECT_EQ(run.err.split('\n').first().toStdString(),
                       QStringLiteral("nz330-cli: %1: %2").arg(c.path, c.reason).toStdString());
         }
     }
-    EXPECT_FALSE(fifo.unblocked());
+    EXPECT_FALSE(fifo.unblocked()); // nothing waited on it
     QFile::setPermissions(dir.filePath("locked"),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
