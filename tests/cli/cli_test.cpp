@@ -238,23 +238,45 @@ TEST_F(CliTest, FrequencyPrintsFourChannelPackets) {
     EXPECT_EQ(k.out, g.out);
 }
 
-TEST_F(CliTest, FrequencyRefusesWhatCouldNotBeProgrammed) {
-    struct Case {
-        const char* text;
+TEST_F(CliTest, FrequencyRefusesWhatCouldNotBeProgrammedWithTheRightReason) {
+    const QString tooLow = QStringLiteral("Za mala częstotliwosc !!! Wpisz f > 148 MHz!");
+    const QString tooHigh = QStringLiteral("Za duża częstotliwosc !!! Wpisz f < 175 MHz!");
+    const QString form =
+        QStringLiteral("nz330-cli: write the frequency as DDD.DDDD, e.g. 155.3000");
+    const QString positive = QStringLiteral(
+        "nz330-cli: the frequency must be positive; write the frequency as DDD.DDDD, e.g. "
+        "155.3000");
+    const struct {
+        QStringList args;
         QString message;
+    } cases[] = {
+        {{"147.9999"}, tooLow},
+        {{"099.0000"}, tooLow},
+        {{"176.0000"}, tooHigh},
+        // Not of the field's form: the form alone, whatever the number.
+        {{"155.3"}, form},
+        {{"155,3000"}, form},
+        {{"155.300"}, form},
+        {{" 155.3000"}, form},
+        {{"155.3000\n"}, form},
+        {{"1e2.0000"}, form},
+        {{"140,0000"}, form},
+        {{"١٥٥.٣٠٠٠"}, form},
+        // A negative number is not taken for an option.
+        {{"-155.3000"}, positive},
+        {{"--", "-155.3000"}, positive},
+        {{"-1"}, positive},
     };
-    const Case cases[] = {
-        {"147.9999", QStringLiteral("Za mala częstotliwosc !!! Wpisz f > 148 MHz!")},
-        {"176.0000", QStringLiteral("Za duża częstotliwosc !!! Wpisz f < 175 MHz!")},
-        {"155.3", QStringLiteral("Za mala częstotliwosc !!! Wpisz f > 148 MHz!")},
-        {"155,3000", QStringLiteral("Za mala częstotliwosc !!! Wpisz f > 148 MHz!")},
-    };
-    for (const Case& c : cases) {
-        const CliRun run = runCli({QStringLiteral("frequency"), QString::fromLatin1(c.text)});
-        EXPECT_EQ(run.exitCode, 1) << c.text;
-        EXPECT_EQ(run.out, QString()) << c.text;
-        EXPECT_TRUE(run.err.startsWith(c.message + QLatin1Char('\n'))) << run.err.toStdString();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const CliRun run = runCli(QStringList{"frequency"} + c.args);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.out, QString());
+        EXPECT_EQ(run.err.toStdString(), (c.message + QLatin1Char('\n')).toStdString());
     }
+    // "--" ends the options for a frequency that is fine too, and the help says so.
+    EXPECT_EQ(runCli({"frequency", "--", "155.3000"}).outLines().size(), 4);
+    EXPECT_TRUE(runCli({"frequency", "--help"}).out.contains("\n  --  "));
 }
 
 TEST_F(CliTest, HelpOfEveryCommandGoesToStdout) {
