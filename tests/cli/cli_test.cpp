@@ -191,6 +191,22 @@ TEST_F(CliTest, FileErrorsFailWithTheSystemsReasonAndNothingOnStdout) {
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
+TEST_F(CliTest, WriteToAComNumberWithoutADeviceSaysHowToMapOne) {
+    for (const char* item : {"COM77", "COM98"}) {
+        SCOPED_TRACE(item);
+        const CliRun run = runCli({"write", NZ330_EXAMPLES "/default.dec", "--port", item,
+                                   "--manufacturer-code", "PIN2"});
+        EXPECT_EQ(run.exitCode, 1);
+        const QStringList lines = run.err.split('\n', Qt::SkipEmptyParts);
+        ASSERT_GE(lines.size(), 2) << run.err.toStdString();
+        EXPECT_EQ(lines[0], QStringLiteral("Wybierz właściwy port COM !!!"));
+        EXPECT_TRUE(lines[1].contains(QString(item) + ": pod tym numerem nie jest znane"))
+            << run.err.toStdString();
+        EXPECT_TRUE(lines[1].contains(QString(item) + "=/dev/ttyUSB0"));
+        EXPECT_FALSE(run.err.contains("Nie można otworzyć"));
+    }
+}
+
 TEST_F(CliTest, ShowListsThePanelAndTheFrequency) {
     QByteArray record = defaultDecRecord();
     record[28 + 4 * 2] = 1; // input 3 NO

@@ -1,6 +1,7 @@
 #include "link/qtserialport.h"
 
 #include "link/openfailure.h"
+#include "link/settings.h"
 
 #include <utility>
 
@@ -57,6 +58,13 @@ bool QtSerialPort::open() {
     if (serial_.isOpen()) // a lost device whose close is still pending
         dropLostDevice();
     devicePath_ = resolver_ ? resolver_(number_) : defaultDevicePath(number_);
+    if (devicePath_.isEmpty()) {
+        // No device is known under this number: nothing to open (an empty name would open
+        // the current directory's entry, not a port).
+        openDeniedPermission_ = false;
+        openErrorText_ = describeUnknownPort(number_, SettingsFile::defaultPath());
+        return false;
+    }
     serial_.setPortName(devicePath_);
     if (!serial_.open(QIODevice::ReadWrite)) {
         openDeniedPermission_ = serial_.error() == QSerialPort::PermissionError;

@@ -18,7 +18,7 @@ namespace nz330 {
 /// the port; later sends fail with "Port not open".
 class QtSerialPort : public SerialPort {
 public:
-    /// Maps a COM number to a device path.
+    /// Maps a COM number to a device path; empty when no device is known under the number.
     using Resolver = std::function<QString(int)>;
     /// "/dev/ttyS" + (number - 1).
     static QString defaultDevicePath(int number);
