@@ -7,8 +7,11 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <vector>
 
 using namespace nz330;
 
@@ -129,14 +132,21 @@ TEST_F(RecordFile, AnythingButARegularFileIsRefusedAtOnce) {
     const QString linkToFifo = path(QStringLiteral("link.rec"));
     ASSERT_TRUE(QFile::link(fifo.path(), linkToFifo));
 
-    const struct {
+    struct Case {
         QString path;
         const char* kind;
-    } cases[] = {
-        {fifo.path(), "FIFO"},     {linkToFifo, "FIFO"},
-        {socketPath, "socket"},    {QStringLiteral("/dev/zero"), "character device"},
+    };
+    std::vector<Case> cases = {
+        {fifo.path(), "FIFO"},
+        {linkToFifo, "FIFO"},
+        {socketPath, "socket"},
         {dir.path(), "directory"},
     };
+    // A device node of its own (a twin of /dev/null), so that a save that wrongly replaced it
+    // would do no harm; making one takes root.
+    const QString devicePath = path(QStringLiteral("device.rec"));
+    if (::mknod(QFile::encodeName(devicePath).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0)
+        cases.push_back({devicePath, "character device"});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path.toStdString());
         QElapsedTimer timer;
@@ -155,6 +165,7 @@ TEST_F(RecordFile, AnythingButARegularFileIsRefusedAtOnce) {
     // Nothing was put in their place.
     EXPECT_FALSE(QFileInfo(fifo.path()).isFile());
     EXPECT_FALSE(QFileInfo(socketPath).isFile());
+    EXPECT_FALSE(QFileInfo(devicePath).isFile());
     ::close(sock);
 }
 
