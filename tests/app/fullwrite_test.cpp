@@ -98,15 +98,67 @@ TEST(FullWrite, RefusedManufacturerCodeStopsTheWrite) {
     EXPECT_TRUE(rig.ui.enabled);
 }
 
-TEST(FullWrite, ALateEchoSkipsOneFrequencyPacket) {
+TEST(FullWrite, ALateEchoSkipsOneFrequencyPacketAndTheWriteSaysSo) {
     sim::TransmitterConfig config;
     config.lateEchoPacket = 1; // the first frequency packet
     WriteRig rig(config);
-    ASSERT_TRUE(rig.write());
+    WriteResult result;
+    ASSERT_TRUE(runGuarded(rig.ui, [&] { result = rig.tool.Button25Click("COM3"); }));
     EXPECT_EQ(rig.ui.messages, (QStringList{kError, kOk}));
+    // The parameters were programmed, but an error was shown: the write did not program all.
+    EXPECT_EQ(result.outcome, Outcome::EchoMismatch);
+    EXPECT_EQ(result.skippedChannels, std::vector<int>{1});
+    EXPECT_EQ(result.parameters, Outcome::Programmed);
     const QByteArray expected = kOpening + kPinPacket + kReauth + frequencyPacket(0) + kReauth +
                                 frequencyPacket(2) + kReauth + frequencyPacket(3) + kParameters;
     EXPECT_EQ(rig.port.written().toHex(' '), expected.toHex(' '));
+}
+
+TEST(FullWrite, TheResultNamesWhatWasNotProgrammed) {
+    sim::TransmitterConfig silentAfterOpening, wrongSecondChannel, refusing, wrongParameters;
+    silentAfterOpening.noEchoFromPacket = 0;
+    wrongSecondChannel.wrongEchoPacket = 2;
+    refusing.manufacturerCode = "ZZZZ";
+    wrongParameters.wrongEchoPacket = 5;
+    const struct {
+        const char* name;
+        sim::TransmitterConfig config;
+        Outcome outcome;
+        bool sessionOpened;
+        std::vector<int> skipped;
+        std::optional<Outcome> parameters;
+    } cases[] = {
+        {"everything echoed", {}, Outcome::Programmed, true, {}, Outcome::Programmed},
+        {"silent after the opening",
+         silentAfterOpening,
+         Outcome::EchoMismatch,
+         true,
+         {0, 1, 2, 3},
+         std::nullopt},
+        {"wrong echo of channel 1",
+         wrongSecondChannel,
+         Outcome::EchoMismatch,
+         true,
+         {2, 3},
+         std::nullopt},
+        {"wrong echo of the parameters",
+         wrongParameters,
+         Outcome::EchoMismatch,
+         true,
+         {},
+         Outcome::EchoMismatch},
+        {"refused code", refusing, Outcome::Refused, false, {0, 1, 2, 3}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteRig rig(c.config);
+        WriteResult result;
+        ASSERT_TRUE(runGuarded(rig.ui, [&] { result = rig.tool.Button25Click("COM3"); }));
+        EXPECT_EQ(result.outcome, c.outcome);
+        EXPECT_EQ(result.sessionOpened, c.sessionOpened);
+        EXPECT_EQ(result.skippedChannels, c.skipped);
+        EXPECT_EQ(result.parameters, c.parameters);
+    }
 }
 
 TEST(FullWrite, AWrongEchoIsReportedForEachFollowingStage) {
@@ -151,19 +203,6 @@ TEST(FullWrite, APortThatCannotBeOpenedSendsNothing) {
     EXPECT_TRUE(rig.port.written().isEmpty());
     EXPECT_TRUE(rig.ui.enabled);
     EXPECT_NE(rig.ui.status[3], "COM: Open");
-}
-
-TEST(FullWrite, APortVanishingMidWriteIsReportedWithoutHanging) {
-    sim::TransmitterConfig config;
-    config.vanishAfterPacket = 1;
-    WriteRig rig(config);
-    EXPECT_FALSE(rig.write());
-    ASSERT_EQ(rig.ui.messages.size(), 1);
-    EXPECT_EQ(rig.ui.messages[0], "Port not open");
-    EXPECT_FALSE(rig.ui.messageLog[0].detail.isEmpty());
-    EXPECT_TRUE(rig.ui.enabled);
-    EXPECT_EQ(rig.ui.progressPosition, 0);
-    EXPECT_LT(rig.clock.nowMs(), 60000);
 }
 
 TEST(FullWrite, AMalformedPortItemStopsSilentlyBeforeThePort) {

@@ -41,6 +41,7 @@ void Session::sendCode(QByteArray& code, const QString& statusText) {
 int Session::Init(int sessionByte) {
     UserSurface& ui = link_.ui();
     SerialPort& port = link_.port();
+    link_.checkDevice(); // a device lost since the last exchange is reported as lost
     if (!port.isOpen()) {
         const QString reason = port.openErrorText();
         if (reason.isEmpty())
