@@ -229,11 +229,14 @@ TEST(FullWrite, ValuesTheInstallerCannotSeeAreCheckedBeforeAnythingIsSent) {
         {"frequency above the band", [](Tool& t) { t.Fx.setText("176.0000"); },
          "Za duża częstotliwosc !!!\r\n\n   Wpisz f < 175 MHz!",
          [](Tool& t) { EXPECT_EQ(t.Fx.text(), "175.0000"); }},
-        {"transmitter number from a file", [](Tool& t) { t.model<LarsDecimalModel>().Nr_nad_dec.setText("9999"); },
+        {"transmitter number from a file",
+         [](Tool& t) { t.model<LarsDecimalModel>().Nr_nad_dec.setText("9999"); },
          "Wpisz wartość z zakresu od 0 do 8191 !",
          [](Tool& t) { EXPECT_EQ(t.model<LarsDecimalModel>().Nr_nad_dec.text(), "0000"); }},
-        {"test hours from a file", [](Tool& t) { t.model<LarsDecimalModel>().Czash_test_dec.setText("64"); },
-         "Wartość maksymalna - 63!", [](Tool& t) { EXPECT_EQ(t.model<LarsDecimalModel>().Czash_test_dec.text(), "63"); }},
+        {"test hours from a file",
+         [](Tool& t) { t.model<LarsDecimalModel>().Czash_test_dec.setText("64"); },
+         "Wartość maksymalna - 63!",
+         [](Tool& t) { EXPECT_EQ(t.model<LarsDecimalModel>().Czash_test_dec.text(), "63"); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -249,13 +252,30 @@ TEST(FullWrite, ValuesTheInstallerCannotSeeAreCheckedBeforeAnythingIsSent) {
     }
 }
 
-TEST(FullWrite, AnIncompleteFieldIsNamedAndNothingIsSent) {
-    WriteRig rig;
-    rig.tool.model<LarsDecimalModel>().Czash_test_dec.setText("1");
-    ASSERT_TRUE(rig.write());
-    ASSERT_EQ(rig.ui.messages.size(), 1);
-    EXPECT_TRUE(rig.ui.messages[0].contains("Czas powtarzania testów:"));
-    EXPECT_TRUE(rig.port.written().isEmpty());
+TEST(FullWrite, AnIncompleteFieldIsNamedByItsRowAndNothingIsSent) {
+    // The quarter hours have no label of their own: they stand in the row of the hours.
+    const struct {
+        MaskedField LarsDecimalModel::*field;
+        const char* text;
+        QString label;
+    } cases[] = {
+        {&LarsDecimalModel::Czash_test_dec, "1", "Czas powtarzania testów:"},
+        {&LarsDecimalModel::Czas_test_dec, "", "Czas powtarzania testów:"},
+        {&LarsDecimalModel::Czas_test_dec, "x", "Czas powtarzania testów:"},
+        {&LarsDecimalModel::Czas_zas_dec, "", "Opóźnienie zaniku zasilania:"},
+        {&LarsDecimalModel::Czas_zas_dec, "-", "Opóźnienie zaniku zasilania:"},
+    };
+    for (const auto& c : cases) {
+        WriteRig rig;
+        MaskedField& field = rig.tool.model<LarsDecimalModel>().*c.field;
+        SCOPED_TRACE(field.name().toStdString() + " '" + c.text + "'");
+        field.setText(QString::fromLatin1(c.text));
+        ASSERT_TRUE(rig.write());
+        ASSERT_EQ(rig.ui.messages.size(), 1);
+        EXPECT_TRUE(rig.ui.messages[0].startsWith("Pole \"" + c.label + "\" nie jest wypełnione: "))
+            << rig.ui.messages[0].toStdString();
+        EXPECT_TRUE(rig.port.written().isEmpty());
+    }
 }
 
 TEST(ParameterWrite, ProgrammujReportsEachOutcome) {
