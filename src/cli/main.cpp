@@ -36,12 +36,20 @@ QString topLevelHelp() {
                                   "Commands:\n");
     for (const CliCommand* command : commands())
         text += QStringLiteral("  %1%2\n").arg(command->name, -12).arg(command->summary);
-    text += QStringLiteral("\nOptions:\n  -h, --help  show this help");
+    text += QStringLiteral("\nOptions:\n"
+                           "  -h, --help  show this help\n"
+                           "  --          end of the options: what follows are arguments even\n"
+                           "              when they start with a dash");
     return text;
 }
 
 bool isHelp(const QString& arg) {
     return arg == QLatin1String("-h") || arg == QLatin1String("--help");
+}
+
+/// A negative number ("-155.3000"): an argument, since no option's name starts with a digit.
+bool isNegativeNumber(const QString& arg) {
+    return arg.size() > 1 && arg[0] == QLatin1Char('-') && arg[1].isDigit();
 }
 
 /// Splits args by the command's options; an error text when they do not fit.
@@ -50,7 +58,8 @@ QString parseArguments(const CliCommand& command, const QStringList& args, CliAr
     bool optionsEnded = false;
     for (int i = 0; i < args.size(); ++i) {
         const QString& arg = args[i];
-        if (optionsEnded || !arg.startsWith(QLatin1Char('-')) || arg == QLatin1String("-")) {
+        if (optionsEnded || !arg.startsWith(QLatin1Char('-')) || arg == QLatin1String("-") ||
+            isNegativeNumber(arg)) {
             out.positional << arg;
             continue;
         }

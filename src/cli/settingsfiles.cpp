@@ -2,6 +2,8 @@
 
 #include "output.h"
 
+#include "records/record.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -23,18 +25,11 @@ const SystemEntry* settingsSystemOf(const QString& path) {
                        .arg(path, knownExtensions()));
         return nullptr;
     }
-    if (!info.exists()) {
-        printError(QStringLiteral("nz330-cli: %1: no such file").arg(path));
-        return nullptr;
-    }
-    if (info.isDir()) {
-        printError(QStringLiteral("nz330-cli: %1: is a directory").arg(path));
-        return nullptr;
-    }
-    // The readers say only that they could not open the file; say why before they try.
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        printError(QStringLiteral("nz330-cli: %1: cannot read: %2").arg(path, file.errorString()));
+    // The readers say only that they could not open the file; say why before they try. A FIFO
+    // or a device is refused here without waiting on it, as the readers refuse it.
+    QFile file;
+    if (const QString reason = openSettingsFile(file, path); !reason.isEmpty()) {
+        printError(QStringLiteral("nz330-cli: %1: cannot read: %2").arg(path, reason));
         return nullptr;
     }
     // The tool loads nothing from such a file and says nothing; say it here.

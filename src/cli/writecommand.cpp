@@ -100,6 +100,26 @@ std::optional<PortChoice> parsePort(const QString& port) {
     return PortChoice{{}, QDir::cleanPath(QDir::current().absoluteFilePath(port))};
 }
 
+/// The last line of a write that did not program everything: what it left out, and why.
+QString notProgrammedLine(const WriteResult& result) {
+    const QString why = QStringLiteral(" (") + outcomeName(result.outcome) + QLatin1Char(')');
+    if (!result.sessionOpened)
+        return QStringLiteral("nz330-cli: nothing was programmed") + why;
+    QStringList missing;
+    if (!result.skippedChannels.empty()) {
+        QStringList indexes;
+        for (const int channel : result.skippedChannels)
+            indexes << QString::number(channel);
+        missing << (indexes.size() == 1 ? QStringLiteral("the frequency of channel index %1")
+                                        : QStringLiteral("the frequency of channel indexes %1"))
+                       .arg(indexes.join(QStringLiteral(", ")));
+    }
+    if (result.parameters != Outcome::Programmed)
+        missing << QStringLiteral("the parameters");
+    return QStringLiteral("nz330-cli: not programmed: ") + missing.join(QStringLiteral(" and ")) +
+           why;
+}
+
 int runWrite(const CliArguments& args) {
     const std::optional<PortChoice> choice = parsePort(args.values.value(QStringLiteral("port")));
     if (!choice) {
@@ -154,7 +174,17 @@ int runWrite(const CliArguments& args) {
     port.setDtr(false);
     port.setRts(false);
     port.close();
-    return finished && result.outcome == Outcome::Programmed ? kOk : kFailed;
+    // Any error message shown during the write fails it, even when the write went on and
+    // ended with the parameters programmed.
+    if (!finished) {
+        printError(QStringLiteral("nz330-cli: the write was abandoned; the transmitter may be "
+                                  "partly programmed"));
+        return kFailed;
+    }
+    if (result.outcome == Outcome::Programmed)
+        return kOk;
+    printError(notProgrammedLine(result));
+    return kFailed;
 }
 
 } // namespace
@@ -170,7 +200,8 @@ const CliCommand kWriteCommand{
         "PORT is COM<number> as the window lists it (nz330.ini [ports] maps numbers to\n"
         "devices) or a device path such as /dev/ttyUSB0.\n"
         "The progress bar and every message of the write go to stderr. The exit status is 0\n"
-        "only when the transmitter reported the parameters programmed.\n\n"
+        "only when every packet was echoed as sent; otherwise the last line on stderr names\n"
+        "what was not programmed (a channel's frequency, the parameters) and why.\n\n"
         "Options:\n"
         "  --port PORT               the serial port (required)\n"
         "  --manufacturer-code CODE  the manufacturer code (PIN2) for this write, 4 letters or\n"

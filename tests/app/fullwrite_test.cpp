@@ -98,15 +98,67 @@ TEST(FullWrite, RefusedManufacturerCodeStopsTheWrite) {
     EXPECT_TRUE(rig.ui.enabled);
 }
 
-TEST(FullWrite, ALateEchoSkipsOneFrequencyPacket) {
+TEST(FullWrite, ALateEchoSkipsOneFrequencyPacketAndTheWriteSaysSo) {
     sim::TransmitterConfig config;
     config.lateEchoPacket = 1; // the first frequency packet
     WriteRig rig(config);
-    ASSERT_TRUE(rig.write());
+    WriteResult result;
+    ASSERT_TRUE(runGuarded(rig.ui, [&] { result = rig.tool.Button25Click("COM3"); }));
     EXPECT_EQ(rig.ui.messages, (QStringList{kError, kOk}));
+    // The parameters were programmed, but an error was shown: the write did not program all.
+    EXPECT_EQ(result.outcome, Outcome::EchoMismatch);
+    EXPECT_EQ(result.skippedChannels, std::vector<int>{1});
+    EXPECT_EQ(result.parameters, Outcome::Programmed);
     const QByteArray expected = kOpening + kPinPacket + kReauth + frequencyPacket(0) + kReauth +
                                 frequencyPacket(2) + kReauth + frequencyPacket(3) + kParameters;
     EXPECT_EQ(rig.port.written().toHex(' '), expected.toHex(' '));
+}
+
+TEST(FullWrite, TheResultNamesWhatWasNotProgrammed) {
+    sim::TransmitterConfig silentAfterOpening, wrongSecondChannel, refusing, wrongParameters;
+    silentAfterOpening.noEchoFromPacket = 0;
+    wrongSecondChannel.wrongEchoPacket = 2;
+    refusing.manufacturerCode = "ZZZZ";
+    wrongParameters.wrongEchoPacket = 5;
+    const struct {
+        const char* name;
+        sim::TransmitterConfig config;
+        Outcome outcome;
+        bool sessionOpened;
+        std::vector<int> skipped;
+        std::optional<Outcome> parameters;
+    } cases[] = {
+        {"everything echoed", {}, Outcome::Programmed, true, {}, Outcome::Programmed},
+        {"silent after the opening",
+         silentAfterOpening,
+         Outcome::EchoMismatch,
+         true,
+         {0, 1, 2, 3},
+         std::nullopt},
+        {"wrong echo of channel 1",
+         wrongSecondChannel,
+         Outcome::EchoMismatch,
+         true,
+         {2, 3},
+         std::nullopt},
+        {"wrong echo of the parameters",
+         wrongParameters,
+         Outcome::EchoMismatch,
+         true,
+         {},
+         Outcome::EchoMismatch},
+        {"refused code", refusing, Outcome::Refused, false, {0, 1, 2, 3}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteRig rig(c.config);
+        WriteResult result;
+        ASSERT_TRUE(runGuarded(rig.ui, [&] { result = rig.tool.Button25Click("COM3"); }));
+        EXPECT_EQ(result.outcome, c.outcome);
+        EXPECT_EQ(result.sessionOpened, c.sessionOpened);
+        EXPECT_EQ(result.skippedChannels, c.skipped);
+        EXPECT_EQ(result.parameters, c.parameters);
+    }
 }
 
 TEST(FullWrite, AWrongEchoIsReportedForEachFollowingStage) {
@@ -153,19 +205,6 @@ TEST(FullWrite, APortThatCannotBeOpenedSendsNothing) {
     EXPECT_NE(rig.ui.status[3], "COM: Open");
 }
 
-TEST(FullWrite, APortVanishingMidWriteIsReportedWithoutHanging) {
-    sim::TransmitterConfig config;
-    config.vanishAfterPacket = 1;
-    WriteRig rig(config);
-    EXPECT_FALSE(rig.write());
-    ASSERT_EQ(rig.ui.messages.size(), 1);
-    EXPECT_EQ(rig.ui.messages[0], "Port not open");
-    EXPECT_FALSE(rig.ui.messageLog[0].detail.isEmpty());
-    EXPECT_TRUE(rig.ui.enabled);
-    EXPECT_EQ(rig.ui.progressPosition, 0);
-    EXPECT_LT(rig.clock.nowMs(), 60000);
-}
-
 TEST(FullWrite, AMalformedPortItemStopsSilentlyBeforeThePort) {
     for (const QString& item : {QString(), QStringLiteral("COM"), QStringLiteral("COMx")}) {
         WriteRig rig;
@@ -190,11 +229,14 @@ TEST(FullWrite, ValuesTheInstallerCannotSeeAreCheckedBeforeAnythingIsSent) {
         {"frequency above the band", [](Tool& t) { t.Fx.setText("176.0000"); },
          "Za duża częstotliwosc !!!\r\n\n   Wpisz f < 175 MHz!",
          [](Tool& t) { EXPECT_EQ(t.Fx.text(), "175.0000"); }},
-        {"transmitter number from a file", [](Tool& t) { t.model<LarsDecimalModel>().Nr_nad_dec.setText("9999"); },
+        {"transmitter number from a file",
+         [](Tool& t) { t.model<LarsDecimalModel>().Nr_nad_dec.setText("9999"); },
          "Wpisz wartość z zakresu od 0 do 8191 !",
          [](Tool& t) { EXPECT_EQ(t.model<LarsDecimalModel>().Nr_nad_dec.text(), "0000"); }},
-        {"test hours from a file", [](Tool& t) { t.model<LarsDecimalModel>().Czash_test_dec.setText("64"); },
-         "Wartość maksymalna - 63!", [](Tool& t) { EXPECT_EQ(t.model<LarsDecimalModel>().Czash_test_dec.text(), "63"); }},
+        {"test hours from a file",
+         [](Tool& t) { t.model<LarsDecimalModel>().Czash_test_dec.setText("64"); },
+         "Wartość maksymalna - 63!",
+         [](Tool& t) { EXPECT_EQ(t.model<LarsDecimalModel>().Czash_test_dec.text(), "63"); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -210,13 +252,30 @@ TEST(FullWrite, ValuesTheInstallerCannotSeeAreCheckedBeforeAnythingIsSent) {
     }
 }
 
-TEST(FullWrite, AnIncompleteFieldIsNamedAndNothingIsSent) {
-    WriteRig rig;
-    rig.tool.model<LarsDecimalModel>().Czash_test_dec.setText("1");
-    ASSERT_TRUE(rig.write());
-    ASSERT_EQ(rig.ui.messages.size(), 1);
-    EXPECT_TRUE(rig.ui.messages[0].contains("Czas powtarzania testów:"));
-    EXPECT_TRUE(rig.port.written().isEmpty());
+TEST(FullWrite, AnIncompleteFieldIsNamedByItsRowAndNothingIsSent) {
+    // The quarter hours have no label of their own: they stand in the row of the hours.
+    const struct {
+        MaskedField LarsDecimalModel::*field;
+        const char* text;
+        QString label;
+    } cases[] = {
+        {&LarsDecimalModel::Czash_test_dec, "1", "Czas powtarzania testów:"},
+        {&LarsDecimalModel::Czas_test_dec, "", "Czas powtarzania testów:"},
+        {&LarsDecimalModel::Czas_test_dec, "x", "Czas powtarzania testów:"},
+        {&LarsDecimalModel::Czas_zas_dec, "", "Opóźnienie zaniku zasilania:"},
+        {&LarsDecimalModel::Czas_zas_dec, "-", "Opóźnienie zaniku zasilania:"},
+    };
+    for (const auto& c : cases) {
+        WriteRig rig;
+        MaskedField& field = rig.tool.model<LarsDecimalModel>().*c.field;
+        SCOPED_TRACE(field.name().toStdString() + " '" + c.text + "'");
+        field.setText(QString::fromLatin1(c.text));
+        ASSERT_TRUE(rig.write());
+        ASSERT_EQ(rig.ui.messages.size(), 1);
+        EXPECT_TRUE(rig.ui.messages[0].startsWith("Pole \"" + c.label + "\" nie jest wypełnione: "))
+            << rig.ui.messages[0].toStdString();
+        EXPECT_TRUE(rig.port.written().isEmpty());
+    }
 }
 
 TEST(ParameterWrite, ProgrammujReportsEachOutcome) {

@@ -1,8 +1,13 @@
+#include "testfifo.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+using nz330::TestFifo;
 
 namespace {
 
@@ -13,15 +18,26 @@ struct CliRun {
     QStringList outLines() const { return out.split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
 };
 
-CliRun runCli(const QStringList& args) {
+CliRun runCli(const QStringList& args, const QStringList& prefix = {}) {
     QProcess process;
-    process.start(QStringLiteral(NZ330_CLI_PATH), args);
+    if (prefix.isEmpty())
+        process.start(QStringLiteral(NZ330_CLI_PATH), args);
+    else
+        process.start(prefix.first(), prefix.mid(1) + QStringList{NZ330_CLI_PATH} + args);
     EXPECT_TRUE(process.waitForFinished(20000)) << args.join(QLatin1Char(' ')).toStdString();
     CliRun run;
     run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     run.out = QString::fromUtf8(process.readAllStandardOutput());
     run.err = QString::fromUtf8(process.readAllStandardError());
     return run;
+}
+
+/// The tool as a user without privileges runs it: as root the permission checks would not bind,
+/// so the tool then runs as "nobody".
+CliRun runCliWithoutPrivileges(const QStringList& args) {
+    if (geteuid() != 0)
+        return runCli(args);
+    return runCli(args, {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "--"});
 }
 
 /// The record of the default LARS decimal panel with the default frequency.
@@ -135,24 +151,59 @@ TEST_F(CliTest, EncodeStopsWhereAWriteWould) {
     }
 }
 
-TEST_F(CliTest, FileErrorsFailWithAReasonAndNothingOnStdout) {
+TEST_F(CliTest, FileErrorsFailWithTheSystemsReasonAndNothingOnStdout) {
     writeFile("settings.txt", defaultDecRecord());
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.dec")));
-    const QString unreadable = writeFile("locked.dec", defaultDecRecord());
-    QFile::setPermissions(unreadable, QFileDevice::Permissions());
-    const bool canLock = !QFile(unreadable).open(QIODevice::ReadOnly); // not as root
+    const TestFifo fifo(dir.filePath("fifo.dec"));
+    ASSERT_TRUE(fifo.made());
+    // A directory the user cannot search: its file cannot even be looked at.
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("locked")));
+    const QString hidden = writeFile("locked/settings.dec", defaultDecRecord());
+    QFile::setPermissions(dir.filePath("locked"), QFile::ReadOwner | QFile::WriteOwner);
 
-    QStringList paths = {dir.filePath("missing.dec"), dir.filePath("settings.txt"),
-                         dir.filePath("folder.dec")};
-    if (canLock)
-        paths << unreadable;
-    for (const QString& command : {QStringLiteral("encode"), QStringLiteral("show")}) {
-        for (const QString& path : paths) {
-            const CliRun run = runCli({command, path});
-            EXPECT_EQ(run.exitCode, 1) << path.toStdString();
-            EXPECT_EQ(run.out, QString()) << path.toStdString();
-            EXPECT_TRUE(run.err.contains(path)) << run.err.toStdString();
+    const struct {
+        QString path;
+        QString reason;
+        bool unprivileged = false;
+    } cases[] = {
+        {dir.filePath("missing.dec"), "cannot read: No such file or directory"},
+        {dir.filePath("settings.txt"), "unknown settings file type (known: .okt, .dec, .vis, .nok, .mul)"},
+        {dir.filePath("folder.dec"), "cannot read: Not a regular file (a directory)"},
+        {fifo.path(), "cannot read: Not a regular file (a FIFO)"},
+        {hidden, "cannot read: Permission denied", true},
+    };
+    const QStringList commands = {"encode", "show", "write"};
+    for (const auto& c : cases) {
+        for (const QString& command : commands) {
+            SCOPED_TRACE((command + ' ' + c.path).toStdString());
+            QStringList args{command, c.path};
+            if (command == "write")
+                args << "--port" << dir.filePath("no-such-port");
+            const CliRun run = c.unprivileged ? runCliWithoutPrivileges(args) : runCli(args);
+            EXPECT_EQ(run.exitCode, 1);
+            EXPECT_EQ(run.out, QString());
+            EXPECT_EQ(run.err.split('\n').first().toStdString(),
+                      QStringLiteral("nz330-cli: %1: %2").arg(c.path, c.reason).toStdString());
         }
+    }
+    EXPECT_FALSE(fifo.unblocked()); // nothing waited on it
+    QFile::setPermissions(dir.filePath("locked"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+TEST_F(CliTest, WriteToAComNumberWithoutADeviceSaysHowToMapOne) {
+    for (const char* item : {"COM77", "COM98"}) {
+        SCOPED_TRACE(item);
+        const CliRun run = runCli({"write", NZ330_EXAMPLES "/default.dec", "--port", item,
+                                   "--manufacturer-code", "PIN2"});
+        EXPECT_EQ(run.exitCode, 1);
+        const QStringList lines = run.err.split('\n', Qt::SkipEmptyParts);
+        ASSERT_GE(lines.size(), 2) << run.err.toStdString();
+        EXPECT_EQ(lines[0], QStringLiteral("Wybierz właściwy port COM !!!"));
+        EXPECT_TRUE(lines[1].contains(QString(item) + ": pod tym numerem nie jest znane"))
+            << run.err.toStdString();
+        EXPECT_TRUE(lines[1].contains(QString(item) + "=/dev/ttyUSB0"));
+        EXPECT_FALSE(run.err.contains("Nie można otworzyć"));
     }
 }
 
@@ -203,23 +254,45 @@ TEST_F(CliTest, FrequencyPrintsFourChannelPackets) {
     EXPECT_EQ(k.out, g.out);
 }
 
-TEST_F(CliTest, FrequencyRefusesWhatCouldNotBeProgrammed) {
-    struct Case {
-        const char* text;
+TEST_F(CliTest, FrequencyRefusesWhatCouldNotBeProgrammedWithTheRightReason) {
+    const QString tooLow = QStringLiteral("Za mala częstotliwosc !!! Wpisz f > 148 MHz!");
+    const QString tooHigh = QStringLiteral("Za duża częstotliwosc !!! Wpisz f < 175 MHz!");
+    const QString form =
+        QStringLiteral("nz330-cli: write the frequency as DDD.DDDD, e.g. 155.3000");
+    const QString positive = QStringLiteral(
+        "nz330-cli: the frequency must be positive; write the frequency as DDD.DDDD, e.g. "
+        "155.3000");
+    const struct {
+        QStringList args;
         QString message;
+    } cases[] = {
+        {{"147.9999"}, tooLow},
+        {{"099.0000"}, tooLow},
+        {{"176.0000"}, tooHigh},
+        // Not of the field's form: the form alone, whatever the number.
+        {{"155.3"}, form},
+        {{"155,3000"}, form},
+        {{"155.300"}, form},
+        {{" 155.3000"}, form},
+        {{"155.3000\n"}, form},
+        {{"1e2.0000"}, form},
+        {{"140,0000"}, form},
+        {{"١٥٥.٣٠٠٠"}, form},
+        // A negative number is not taken for an option.
+        {{"-155.3000"}, positive},
+        {{"--", "-155.3000"}, positive},
+        {{"-1"}, positive},
     };
-    const Case cases[] = {
-        {"147.9999", QStringLiteral("Za mala częstotliwosc !!! Wpisz f > 148 MHz!")},
-        {"176.0000", QStringLiteral("Za duża częstotliwosc !!! Wpisz f < 175 MHz!")},
-        {"155.3", QStringLiteral("Za mala częstotliwosc !!! Wpisz f > 148 MHz!")},
-        {"155,3000", QStringLiteral("Za mala częstotliwosc !!! Wpisz f > 148 MHz!")},
-    };
-    for (const Case& c : cases) {
-        const CliRun run = runCli({QStringLiteral("frequency"), QString::fromLatin1(c.text)});
-        EXPECT_EQ(run.exitCode, 1) << c.text;
-        EXPECT_EQ(run.out, QString()) << c.text;
-        EXPECT_TRUE(run.err.startsWith(c.message + QLatin1Char('\n'))) << run.err.toStdString();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const CliRun run = runCli(QStringList{"frequency"} + c.args);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.out, QString());
+        EXPECT_EQ(run.err.toStdString(), (c.message + QLatin1Char('\n')).toStdString());
     }
+    // "--" ends the options for a frequency that is fine too, and the help says so.
+    EXPECT_EQ(runCli({"frequency", "--", "155.3000"}).outLines().size(), 4);
+    EXPECT_TRUE(runCli({"frequency", "--help"}).out.contains("\n  --  "));
 }
 
 TEST_F(CliTest, HelpOfEveryCommandGoesToStdout) {

@@ -82,6 +82,38 @@ TEST(CliWrite, ProgramsAMilcolDSettingsFileInThreePackets) {
     EXPECT_GT(third, second);
 }
 
+TEST(CliWrite, AnyErrorShownFailsTheWriteAndTheLastLineNamesWhatWasNotProgrammed) {
+    const struct {
+        QStringList simOptions;
+        QStringList messages; // in order, each on a line of its own
+        QString lastLine;
+    } cases[] = {
+        // The echo of channel 0's packet comes late: channel 1's packet is never sent, yet the
+        // parameters are programmed.
+        {{"--late-echo", "1"},
+         {"Wystapił błąd w trakcie programowania !!!",
+          "Parametry pracy NZ330 zaprogramowane poprawnie !!!"},
+         "nz330-cli: not programmed: the frequency of channel index 1 (echo mismatch)"},
+        // The transmitter goes away once channel 3's packet is echoed.
+        {{"--vanish-after", "4"},
+         {"Port not open"},
+         "nz330-cli: not programmed: the parameters (port error)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.simOptions.join(' ').toStdString());
+        SimulatorProcess sim(c.simOptions);
+        ASSERT_TRUE(sim.started());
+        const CliRun run = runWrite(sim.link(), "PIN2");
+        EXPECT_EQ(run.exitCode, 1);
+        QStringList lines;
+        for (const QString& line : run.err.split('\n', Qt::SkipEmptyParts))
+            if (!line.startsWith("\r[") && !line.startsWith("  ")) // the bar; a message's detail
+                lines << line;
+        EXPECT_EQ(lines.join('|').toStdString(),
+                  (c.messages + QStringList{c.lastLine}).join('|').toStdString());
+    }
+}
+
 TEST(CliWrite, ARefusedCodeEndsWithAFailureStatus) {
     SimulatorProcess sim;
     ASSERT_TRUE(sim.started());

@@ -141,6 +141,19 @@ TEST_F(QtSerialPortTest, VanishedDeviceClosesThePortAfterHandingOverWhatArrived)
     }
 }
 
+TEST(QtSerialPort, ANumberWithoutADeviceIsNamedAndNothingIsOpened) {
+    QtSerialPort port([](int) { return QString(); });
+    port.setPortNumber(77);
+    EXPECT_FALSE(port.open());
+    EXPECT_FALSE(port.isOpen());
+    EXPECT_FALSE(port.openDeniedPermission());
+    const QString detail = port.openErrorText();
+    EXPECT_TRUE(detail.startsWith("COM77: pod tym numerem nie jest znane żadne urządzenie.\n"))
+        << detail.toStdString();
+    EXPECT_TRUE(detail.contains("nz330.ini w sekcji [ports]")) << detail.toStdString();
+    EXPECT_TRUE(detail.endsWith("\n    COM77=/dev/ttyUSB0")) << detail.toStdString();
+}
+
 TEST(QtSerialPort, OpenFailureGivesTheSystemReason) {
     QList<int> asked;
     QTemporaryDir dir;

@@ -1,4 +1,6 @@
 // The session opening over QtSerialPort and RealClock against nz330-sim on a pseudo-terminal.
+#include "app/errorhandler.h"
+#include "app/tool.h"
 #include "link/link.h"
 #include "link/qtserialport.h"
 #include "link/realclock.h"
@@ -7,6 +9,7 @@
 #include "recordingsurface.h"
 
 #include <gtest/gtest.h>
+#include <iostream>
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -95,7 +98,7 @@ TEST(SimulatorSession, ManufacturerSessionOpensInTheTimeOfItsTwoWaits) {
     EXPECT_EQ(sim.messages(), (QStringList{"session-byte FC", "access-code matches"}));
 }
 
-TEST(SimulatorSession, VanishedTransmitterMakesTheNextSendFail) {
+TEST(SimulatorSession, AVanishedTransmitterEndsTheWaitAtOnce) {
     Simulator sim({"--vanish-after", "0"});
     ASSERT_FALSE(sim.devicePath().isEmpty());
     Rig rig(sim.devicePath());
@@ -104,18 +107,69 @@ TEST(SimulatorSession, VanishedTransmitterMakesTheNextSendFail) {
 
     rig.link.TxPacket = {0, 0, 0, 0, 85, 0, 0x8A, 0xA2, 0x12, 0xCC};
     rig.link.SendPacket();
-    EXPECT_TRUE(rig.link.EchoCheck()); // the echo is out before the device goes
-    EXPECT_FALSE(rig.port.isOpen());
+    QElapsedTimer wall;
+    wall.start();
     try {
-        rig.link.SendText(QByteArray(1, char(252)));
-        FAIL() << "sent to a vanished transmitter";
-    } catch (const nz330::SerialError& e) {
+        rig.link.EchoCheck(); // the echo is out before the device goes, but it does go
+        FAIL() << "waited on a vanished transmitter";
+    } catch (const nz330::DeviceLostError& e) {
         EXPECT_EQ(e.message(), "Port not open");
-        EXPECT_TRUE(e.detail().contains(sim.devicePath()));
+        EXPECT_TRUE(e.detail().startsWith("Urządzenie " + sim.devicePath() + " zostało odłączone"))
+            << e.detail().toStdString();
     }
+    EXPECT_LT(wall.elapsed(), 2500);
+    EXPECT_FALSE(rig.port.isOpen());
+    EXPECT_EQ(rig.ui.status[3], "COM: Close");
+    EXPECT_THROW(rig.link.SendText(QByteArray(1, char(252))), nz330::SerialError);
     // The PIN packet, its operator code hidden in the log.
     EXPECT_EQ(sim.messages().last(), "packet 00 00 00 00 55 00 ** ** ** **");
     EXPECT_TRUE(sim.finishedCleanly());
+}
+
+// The simulator killed at a chosen moment of a full write, as a cable pulled out.
+TEST(SimulatorSession, AFullWriteEndsAtOnceWhenTheDeviceGoesMidExchange) {
+    const struct {
+        const char* when;
+        const char* trigger; // the simulator's line after which it is killed
+    } cases[] = {
+        {"right after the manufacturer code", "access-code"},
+        {"while the PIN packet's echo is under way", "packet"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.when);
+        QProcess sim;
+        sim.start(QStringLiteral(NZ330_SIM_PATH), QStringList{});
+        ASSERT_TRUE(sim.waitForStarted(5000) && sim.waitForReadyRead(5000));
+        const QString device = QString::fromLocal8Bit(sim.readLine()).trimmed();
+        QElapsedTimer sinceKill;
+        // Runs inside the write's waits, as the line arrives.
+        QObject::connect(&sim, &QProcess::readyReadStandardOutput, &sim, [&] {
+            while (sim.canReadLine()) {
+                if (sim.readLine().contains(c.trigger) && !sinceKill.isValid()) {
+                    sim.kill();
+                    sinceKill.start();
+                }
+            }
+        });
+        Rig rig(device);
+        nz330::Tool tool(rig.port, rig.clock, rig.ui, rig.codes);
+        nz330::WriteResult result;
+        EXPECT_TRUE(nz330::runGuarded(rig.ui, [&] { result = tool.fullWrite(); }));
+        ASSERT_TRUE(sinceKill.isValid());
+        const qint64 tookMs = sinceKill.elapsed();
+        std::cout << "[ removal ] " << c.when << ": the write ended " << tookMs
+                  << " ms after the simulator was killed" << std::endl;
+        EXPECT_LT(tookMs, 1260); // within the wait in which it went
+        EXPECT_EQ(result.outcome, nz330::Outcome::PortError);
+        ASSERT_EQ(rig.ui.messages, QStringList{"Port not open"});
+        EXPECT_TRUE(rig.ui.messageLog[0].detail.contains(device + " zostało odłączone"))
+            << rig.ui.messageLog[0].detail.toStdString();
+        EXPECT_FALSE(rig.port.isOpen());
+        EXPECT_EQ(rig.ui.status[3], "COM: Close");
+        EXPECT_EQ(rig.ui.status[0], QString());
+        EXPECT_TRUE(rig.ui.enabled);
+        sim.waitForFinished(3000);
+    }
 }
 
 } // namespace

@@ -1,9 +1,17 @@
 #include "records/record.h"
+#include "testfifo.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <vector>
 
 using namespace nz330;
 
@@ -108,6 +116,57 @@ TEST_F(RecordFile, LoadReadsAtMostTheRecord) {
 
     EXPECT_FALSE(loadRecordFile(path(QStringLiteral("missing.rec")), 4).opened);
     EXPECT_FALSE(loadRecordFile(dir.path(), 4).opened);
+}
+
+// Opening a FIFO for reading waits for a writer, and reading a device reads whatever it gives:
+// neither is a settings file.
+TEST_F(RecordFile, AnythingButARegularFileIsRefusedAtOnce) {
+    TestFifo fifo(path(QStringLiteral("fifo.rec")));
+    ASSERT_TRUE(fifo.made());
+    const QString socketPath = path(QStringLiteral("socket.rec"));
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    qstrncpy(address.sun_path, QFile::encodeName(socketPath).constData(), sizeof address.sun_path);
+    ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const QString linkToFifo = path(QStringLiteral("link.rec"));
+    ASSERT_TRUE(QFile::link(fifo.path(), linkToFifo));
+
+    struct Case {
+        QString path;
+        const char* kind;
+    };
+    std::vector<Case> cases = {
+        {fifo.path(), "FIFO"},
+        {linkToFifo, "FIFO"},
+        {socketPath, "socket"},
+        {dir.path(), "directory"},
+    };
+    // A device node of its own (a twin of /dev/null), so that a save that wrongly replaced it
+    // would do no harm; making one takes root.
+    const QString devicePath = path(QStringLiteral("device.rec"));
+    if (::mknod(QFile::encodeName(devicePath).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0)
+        cases.push_back({devicePath, "character device"});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        QElapsedTimer timer;
+        timer.start();
+        const LoadOutcome loaded = loadRecordFile(c.path, 4);
+        EXPECT_FALSE(loaded.opened);
+        EXPECT_TRUE(loaded.bytes.isEmpty());
+        EXPECT_EQ(loaded.error, QStringLiteral("Not a regular file (a %1)").arg(c.kind));
+
+        const SaveOutcome saved = saveRecordFile(c.path, "ABCD");
+        EXPECT_FALSE(saved.ok);
+        EXPECT_EQ(saved.error, loaded.error);
+        EXPECT_LT(timer.elapsed(), 1000);
+    }
+    EXPECT_FALSE(fifo.unblocked());
+    // Nothing was put in their place.
+    EXPECT_FALSE(QFileInfo(fifo.path()).isFile());
+    EXPECT_FALSE(QFileInfo(socketPath).isFile());
+    EXPECT_FALSE(QFileInfo(devicePath).isFile());
+    ::close(sock);
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 
 #include "radio/frequency.h"
 #include "recordingsurface.h"
+#include "testfifo.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -83,6 +85,17 @@ void checkSystemContract(const SystemEntry& system) {
     const QByteArray before = untouched.parameters->record(untouched.Fx.text());
     EXPECT_FALSE(untouched.parameters->load(
         dir.filePath(QStringLiteral("missing.") + system.extension), untouched.Fx, untouched.ui));
+    EXPECT_EQ(untouched.parameters->record(untouched.Fx.text()), before);
+    EXPECT_EQ(untouched.ui.caption, QStringLiteral("before"));
+    EXPECT_TRUE(untouched.ui.messages.isEmpty());
+
+    // A FIFO under a settings file's name is refused at once, as silently as a missing file.
+    const TestFifo fifo(dir.filePath(QStringLiteral("fifo.") + system.extension));
+    ASSERT_TRUE(fifo.made());
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_FALSE(untouched.parameters->load(fifo.path(), untouched.Fx, untouched.ui));
+    EXPECT_LT(timer.elapsed(), 1000);
     EXPECT_EQ(untouched.parameters->record(untouched.Fx.text()), before);
     EXPECT_EQ(untouched.ui.caption, QStringLiteral("before"));
     EXPECT_TRUE(untouched.ui.messages.isEmpty());

@@ -41,4 +41,13 @@ bool runGuarded(UserSurface& ui, const std::function<void()>& handler) {
     }
 }
 
+Outcome runProcedure(UserSurface& ui, const std::function<Outcome()>& procedure) {
+    try {
+        return procedure();
+    } catch (const DeviceLostError&) {
+        handleApplicationError(std::current_exception(), ui);
+        return Outcome::PortError;
+    }
+}
+
 } // namespace nz330

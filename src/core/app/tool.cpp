@@ -1,8 +1,11 @@
 #include "app/tool.h"
 
+#include "app/errorhandler.h"
 #include "app/prewritecheck.h"
 #include "link/wirecoding.h"
 #include "radio/frequencypackets.h"
+
+#include <algorithm>
 
 namespace nz330 {
 
@@ -48,7 +51,7 @@ Outcome Tool::Programuj(const SystemEntry& system) {
     if (!set || !system.program)
         return Outcome::Rejected;
     ProcedureContext context{link, session, ui_};
-    return system.program(context, *set, system);
+    return runProcedure(ui_, [&] { return system.program(context, *set, system); });
 }
 
 Outcome Tool::Parametry() {
@@ -66,58 +69,69 @@ WriteResult Tool::Button25Click(const QString& portItem) {
     ui_.setWindowEnabled(false);
     WriteEnd end(link.port(), ui_);
     link.port().setPortNumber(StrToInt(portItem.mid(3)));
-    return writeAll();
+    return runWrite();
 }
 
 WriteResult Tool::fullWrite() {
     ui_.setWindowEnabled(false);
     WriteEnd end(link.port(), ui_);
-    return writeAll();
+    return runWrite();
 }
 
-WriteResult Tool::writeAll() {
-    SerialPort& port = link.port();
+WriteResult Tool::runWrite() {
     WriteResult result;
-    if (!checkBeforeWrite()) {
-        result.outcome = Outcome::Rejected;
-        return result;
-    }
+    result.skippedChannels = {0, 1, 2, 3}; // each leaves the list as its packet goes out
+    result.outcome = runProcedure(ui_, [&] { return writeAll(result); });
+    if (result.outcome == Outcome::Programmed && !result.skippedChannels.empty())
+        result.outcome = Outcome::EchoMismatch;
+    return result;
+}
+
+Outcome Tool::writeAll(WriteResult& result) {
+    SerialPort& port = link.port();
+    if (!checkBeforeWrite())
+        return Outcome::Rejected;
 
     port.setDtr(true);
     port.setRts(false);
-    if (port.open())
+    if (port.open()) {
         ui_.setStatusText(3, QStringLiteral("COM: Open"));
+    } else {
+        ui_.setStatusText(0, QString());
+        ui_.setStatusText(3, QStringLiteral("COM: Close"));
+    }
 
     const int r = session.Init(kManufacturerSession);
     if (r != kAccessGranted) {
         if (r == kAccessRefused)
             ui_.showMessage(kProtected);
-        result.outcome = session.failure();
-        return result;
+        return session.failure();
     }
+    result.sessionOpened = true;
     PrgCzest(link, session.FPIN);
     for (int channel = 0; channel < 4; ++channel) {
         const bool ok = link.EchoCheck();
         ui_.setStatusText(0, kVerifying);
         if (!ok) {
             ui_.showMessage(kProgrammingErrorMessage);
-            result.skippedChannels.push_back(channel);
             continue;
         }
         session.Reauthenticate(kManufacturerSession);
         sendFrequencyPacket(link, Fx.text(), session.DeviceVersion, channel);
+        auto& skipped = result.skippedChannels;
+        skipped.erase(std::remove(skipped.begin(), skipped.end(), channel), skipped.end());
     }
     const bool ok = link.EchoCheck();
     ui_.setStatusText(0, QString());
+    Outcome outcome = Outcome::EchoMismatch;
     if (ok) {
-        result.parametersRun = true;
-        result.outcome = Parametry();
+        result.parameters = Parametry();
+        outcome = *result.parameters;
     } else {
         ui_.showMessage(kProgrammingErrorMessage);
-        result.outcome = Outcome::EchoMismatch;
     }
     ui_.setStatusText(2, QString());
-    return result;
+    return outcome;
 }
 
 } // namespace nz330

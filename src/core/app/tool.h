@@ -12,17 +12,24 @@
 #include <QString>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace nz330 {
 
 /// How a full write ended: its outcome and what it did not program.
 struct WriteResult {
+    /// Programmed only when every packet was echoed as sent; otherwise how the write ended, or
+    /// EchoMismatch when it ended well after a stage had failed. An error message was shown
+    /// whenever it is not Programmed.
     Outcome outcome = Outcome::Programmed;
-    /// Channel indexes 0..3 whose frequency packet was not sent (its stage's check failed).
+    /// Whether the manufacturer code was accepted (the PIN packet was sent).
+    bool sessionOpened = false;
+    /// Channel indexes 0..3 whose frequency packet was not sent: its stage's check failed, or
+    /// the write ended before it.
     std::vector<int> skippedChannels;
-    /// Whether the parameter procedure ran.
-    bool parametersRun = false;
+    /// How the parameter procedure ended; nothing when it did not run.
+    std::optional<Outcome> parameters;
 };
 
 /// Everything the main window owns apart from its widgets: the link and session, the working
@@ -61,7 +68,8 @@ public:
     /// Runs the "Programuj" procedure of the selected system; Rejected when it has none.
     Outcome Parametry();
     /// The full write through the port item ("COM" + number): PIN packet, four frequency
-    /// packets, parameters. Errors propagate (call it through runGuarded).
+    /// packets, parameters. A lost device ends it with its message and Outcome::PortError;
+    /// other errors propagate (call it through runGuarded).
     WriteResult Button25Click(const QString& portItem);
     /// The full write through a port already chosen (setPortNumber, or a port of its own).
     WriteResult fullWrite();
@@ -74,8 +82,10 @@ public:
     UserSurface& ui() { return ui_; }
 
 private:
-    /// The full write once the window is disabled and the port chosen.
-    WriteResult writeAll();
+    /// The full write once the window is disabled and the port chosen; a lost device ends it.
+    WriteResult runWrite();
+    /// The steps of the full write; returns how it ended and fills in what it did.
+    Outcome writeAll(WriteResult& result);
 
     UserSurface& ui_;
     std::map<QString, std::unique_ptr<ParameterSet>> parameters_;

@@ -26,7 +26,19 @@ void Link::Delay(int n) {
         clock_.sleep(20);
         counter += 20;
         clock_.processEvents();
+        // A lost device would only be waited on: no reply can come any more.
+        checkDevice();
     } while (counter < limit);
+}
+
+void Link::checkDevice() {
+    if (!port_.deviceLost())
+        return;
+    const QString detail = port_.deviceLostText();
+    port_.close();
+    ui_.setStatusText(0, QString());
+    ui_.setStatusText(3, QStringLiteral("COM: Close"));
+    throw DeviceLostError(QStringLiteral("Port not open"), detail);
 }
 
 void Link::SendPacket() {

@@ -31,6 +31,7 @@ public:
     int AwaitingReply = 0;
 
     /// Timed wait in 20 ms slices, processing events after each: n/20 ms rounded up to a slice.
+    /// Ends at once when the device is lost meanwhile (see checkDevice).
     void Delay(int n);
     /// Sends TxPacket as ten one-character texts.
     void SendPacket();
@@ -42,8 +43,16 @@ public:
     /// Waits for the echo (Delay(50000)) and compares it with TxPacket.
     bool EchoCheck();
 
-    void SendText(const QByteArray& text) { port_.sendText(text); }
+    void SendText(const QByteArray& text) {
+        checkDevice();
+        port_.sendText(text);
+    }
     QByteArray ReceiveText() { return port_.receiveText(); }
+
+    /// Ends the procedure in course when the port has reported its device gone: the port is
+    /// closed, status panel 3 says "COM: Close", panel 0 is emptied, and DeviceLostError
+    /// ("Port not open", with the device and the reason) is thrown.
+    void checkDevice();
 
     /// Handler of the port's data-available event.
     void CiaComPort1DataAvailable();

@@ -1,5 +1,6 @@
 #include "link/openfailure.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace nz330 {
@@ -29,6 +30,14 @@ QString describeOpenFailure(const QString& devicePath, const QString& systemReas
     Q_UNUSED(permissionDenied);
 #endif
     return detail;
+}
+
+QString describeUnknownPort(int number, const QString& settingsPath) {
+    const QString item = QStringLiteral("COM%1").arg(number);
+    return QStringLiteral("%1: pod tym numerem nie jest znane żadne urządzenie.\n"
+                          "Aby je przypisać, dopisz w pliku %2 w sekcji [ports] wiersz, np.:\n"
+                          "    %1=/dev/ttyUSB0")
+        .arg(item, QDir::toNativeSeparators(settingsPath));
 }
 
 } // namespace nz330

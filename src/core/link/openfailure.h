@@ -9,4 +9,8 @@ namespace nz330 {
 QString describeOpenFailure(const QString& devicePath, const QString& systemReason,
                             bool permissionDenied);
 
+/// The detail text for a COM number that maps to no device: the item, that no device is known
+/// under that number, and how to map one in the settings file at settingsPath.
+QString describeUnknownPort(int number, const QString& settingsPath);
+
 } // namespace nz330

@@ -1,6 +1,7 @@
 #include "link/qtserialport.h"
 
 #include "link/openfailure.h"
+#include "link/settings.h"
 
 #include <utility>
 
@@ -12,12 +13,12 @@ namespace nz330 {
 
 namespace {
 
-// A pseudo-terminal whose master went away reports plain read errors, not a resource error;
-// the hang-up shows in poll().
+// A pseudo-terminal whose other end closed reads as end of file, and QSerialPort then reports a
+// read error with whatever errno was left over; the hang-up itself shows in poll().
 bool hungUp(const QSerialPort& serial) {
 #ifdef Q_OS_UNIX
     pollfd p{serial.handle(), POLLIN, 0};
-    return ::poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+    return ::poll(&p, 1, 0) > 0 && (p.revents & POLLHUP) != 0;
 #else
     Q_UNUSED(serial);
     return false;
@@ -56,7 +57,18 @@ bool QtSerialPort::open() {
         return true;
     if (serial_.isOpen()) // a lost device whose close is still pending
         dropLostDevice();
+    // A new attempt: whatever was lost before, this open tells whether the device is there.
+    lost_ = false;
+    lostDetail_.clear();
+    rescued_.clear();
     devicePath_ = resolver_ ? resolver_(number_) : defaultDevicePath(number_);
+    if (devicePath_.isEmpty()) {
+        // No device is known under this number: nothing to open (an empty name would open
+        // the current directory's entry, not a port).
+        openDeniedPermission_ = false;
+        openErrorText_ = describeUnknownPort(number_, SettingsFile::defaultPath());
+        return false;
+    }
     serial_.setPortName(devicePath_);
     if (!serial_.open(QIODevice::ReadWrite)) {
         openDeniedPermission_ = serial_.error() == QSerialPort::PermissionError;
@@ -67,9 +79,6 @@ bool QtSerialPort::open() {
     }
     openErrorText_.clear();
     openDeniedPermission_ = false;
-    lost_ = false;
-    lostDetail_.clear();
-    rescued_.clear();
     drained_ = 0;
     // A line setting a device cannot take (a pseudo-terminal has no real line) is no reason to
     // refuse it: the characters still flow.
@@ -104,8 +113,11 @@ void QtSerialPort::close() {
 }
 
 void QtSerialPort::sendText(const QByteArray& text) {
-    if (!isOpen())
-        throw SerialError(QStringLiteral("Port not open"), lostDetail_);
+    if (!isOpen()) {
+        if (lost_)
+            throw DeviceLostError(QStringLiteral("Port not open"), lostDetail_);
+        throw SerialError(QStringLiteral("Port not open"));
+    }
     if (text.isEmpty())
         return;
     // Queued in QSerialPort's buffer; the event loop writes it, so no event runs in here.
@@ -159,13 +171,16 @@ void QtSerialPort::onBytesWritten(qint64 count) {
 void QtSerialPort::onError(QSerialPort::SerialPortError error) {
     if (lost_ || !serial_.isOpen())
         return;
-    const bool gone =
-        error == QSerialPort::ResourceError ||
-        ((error == QSerialPort::ReadError || error == QSerialPort::WriteError) && hungUp(serial_));
+    // A port that can no longer be read or written carries no more of the protocol, whatever
+    // the cause: an unplugged adapter (resource error), a hang-up (a pseudo-terminal whose
+    // other end closed reports read errors), a failing write.
+    const bool gone = error == QSerialPort::ResourceError || error == QSerialPort::ReadError ||
+                      error == QSerialPort::WriteError;
     if (!gone)
         return;
     lost_ = true;
-    lostDetail_ = QStringLiteral("Urządzenie %1 zostało odłączone.").arg(devicePath_);
+    const QString reason = hungUp(serial_) ? QStringLiteral("Hangup") : serial_.errorString();
+    lostDetail_ = QStringLiteral("Urządzenie %1 zostało odłączone (%2).").arg(devicePath_, reason);
     // QSerialPort is inside its own notifier here; close it once control is back in the loop.
     QMetaObject::invokeMethod(
         &rxTimer_, [this] { dropLostDevice(); }, Qt::QueuedConnection);

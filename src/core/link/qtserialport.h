@@ -14,11 +14,12 @@ namespace nz330 {
 ///
 /// Received characters stay in QSerialPort's buffer; a 200 ms single-shot timer restarted on
 /// every arrival reports them in one batch. All events come from the Qt event loop, so they run
-/// only while the caller processes events. A device that goes away (an unplugged adapter) closes
-/// the port; later sends fail with "Port not open".
+/// only while the caller processes events. A device that goes away (an unplugged adapter, a
+/// hang-up, a read or write error) is reported by deviceLost() and closes the port; later sends
+/// fail with "Port not open".
 class QtSerialPort : public SerialPort {
 public:
-    /// Maps a COM number to a device path.
+    /// Maps a COM number to a device path; empty when no device is known under the number.
     using Resolver = std::function<QString(int)>;
     /// "/dev/ttyS" + (number - 1).
     static QString defaultDevicePath(int number);
@@ -33,6 +34,8 @@ public:
     bool openDeniedPermission() const override { return openDeniedPermission_; }
     void close() override;
     bool isOpen() const override;
+    bool deviceLost() const override { return lost_; }
+    QString deviceLostText() const override { return lostDetail_; }
     void sendText(const QByteArray& text) override;
     QByteArray receiveText() override;
     void clearTransmitBuffer() override;

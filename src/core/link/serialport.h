@@ -21,6 +21,12 @@ private:
     QString detail_;
 };
 
+/// The device went away while the port was open: the procedure that used it ends at once.
+class DeviceLostError : public SerialError {
+public:
+    using SerialError::SerialError;
+};
+
 /// The serial port as the link uses it: 150 baud, 8N1, no handshake, received characters
 /// reported in one batch after 200 ms of silence. Events are delivered on the caller's thread
 /// while it processes events (Clock::processEvents).
@@ -39,7 +45,13 @@ public:
     virtual bool openDeniedPermission() const { return false; }
     virtual void close() = 0;
     virtual bool isOpen() const = 0;
-    /// Queues the characters for sending; throws SerialError("Port not open") on a closed port.
+    /// The device went away while the port was open (a hang-up, a read or write error); the
+    /// port is then no longer open. Cleared by close() and open().
+    virtual bool deviceLost() const { return false; }
+    /// The device and the system's reason, once deviceLost().
+    virtual QString deviceLostText() const { return {}; }
+    /// Queues the characters for sending; throws SerialError("Port not open") on a closed port
+    /// (DeviceLostError when its device was lost).
     virtual void sendText(const QByteArray& text) = 0;
     /// All held received characters, removed from the port.
     virtual QByteArray receiveText() = 0;

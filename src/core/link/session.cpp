@@ -50,6 +50,7 @@ void Session::Reauthenticate(int sessionByte) {
 int Session::Init(int sessionByte) {
     UserSurface& ui = link_.ui();
     SerialPort& port = link_.port();
+    link_.checkDevice(); // a device lost since the last exchange is reported as lost
     if (!port.isOpen()) {
         const QString reason = port.openErrorText();
         if (reason.isEmpty())

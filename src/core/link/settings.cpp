@@ -27,7 +27,8 @@ QString SettingsFile::defaultPath() {
 
 AccessCodes SettingsFile::accessCodes() const {
     AccessCodes codes;
-    if (!QFileInfo::exists(path_))
+    // Only a regular file is read: reading a FIFO would wait for a writer.
+    if (!QFileInfo(path_).isFile())
         return codes;
     QSettings settings(path_, QSettings::IniFormat);
     settings.beginGroup(QStringLiteral("access"));
@@ -41,7 +42,7 @@ AccessCodes SettingsFile::accessCodes() const {
 
 QMap<int, QString> SettingsFile::portMap() const {
     QMap<int, QString> map;
-    if (!QFileInfo::exists(path_))
+    if (!QFileInfo(path_).isFile())
         return map;
     QSettings settings(path_, QSettings::IniFormat);
     settings.beginGroup(QStringLiteral("ports"));

@@ -1,9 +1,17 @@
 #include "record.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QtEndian>
 #include <array>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace nz330 {
 
@@ -55,7 +63,62 @@ bool writeAll(QFileDevice& file, const QByteArray& bytes) {
     return true;
 }
 
+#ifdef Q_OS_UNIX
+QString notRegularReason(mode_t mode) {
+    const char* kind = S_ISDIR(mode)    ? "a directory"
+                       : S_ISFIFO(mode) ? "a FIFO"
+                       : S_ISSOCK(mode) ? "a socket"
+                       : S_ISCHR(mode)  ? "a character device"
+                       : S_ISBLK(mode)  ? "a block device"
+                                        : "not a file";
+    return QStringLiteral("Not a regular file (%1)").arg(QLatin1String(kind));
+}
+#endif
+
+/// Whether path names something that exists but is not a regular file; the reason if so.
+QString existingNonRegularFile(const QString& path) {
+#ifdef Q_OS_UNIX
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) == 0 && !S_ISREG(st.st_mode))
+        return notRegularReason(st.st_mode);
+    return {};
+#else
+    const QFileInfo info(path);
+    return info.exists() && !info.isFile() ? QStringLiteral("Not a regular file") : QString();
+#endif
+}
+
 } // namespace
+
+QString openSettingsFile(QFile& file, const QString& path) {
+#ifdef Q_OS_UNIX
+    const QByteArray native = QFile::encodeName(path);
+    struct stat st {};
+    if (::stat(native.constData(), &st) != 0)
+        return qt_error_string(errno);
+    if (!S_ISREG(st.st_mode))
+        return notRegularReason(st.st_mode);
+    // Non-blocking, and looked at again once open: the path may have been replaced meanwhile.
+    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return qt_error_string(errno);
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return notRegularReason(st.st_mode);
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return file.errorString();
+    }
+    return {};
+#else
+    if (const QString reason = existingNonRegularFile(path); !reason.isEmpty())
+        return reason;
+    file.setFileName(path);
+    return file.open(QIODevice::ReadOnly) ? QString() : file.errorString();
+#endif
+}
 
 QByteArray toCp1250(const QString& text) {
     QByteArray out;
@@ -109,11 +172,14 @@ std::int32_t RecordBuffer::int32(int offset) const {
 
 SaveOutcome saveRecordFile(const QString& path, const QByteArray& record) {
     // What a longer old file holds behind the record is kept, as writing in place would.
+    // A FIFO or a device under the name is neither read nor replaced.
+    if (const QString reason = existingNonRegularFile(path); !reason.isEmpty())
+        return {false, false, reason};
     QByteArray tail;
-    QFile old(path);
-    if (old.exists()) {
-        if (!old.open(QIODevice::ReadOnly))
-            return {false, false, old.errorString()};
+    QFile old;
+    if (QFileInfo::exists(path)) {
+        if (const QString reason = openSettingsFile(old, path); !reason.isEmpty())
+            return {false, false, reason};
         if (old.size() > record.size()) {
             if (!old.seek(record.size()))
                 return {false, false, old.errorString()};
@@ -142,14 +208,14 @@ SaveOutcome saveRecordFile(const QString& path, const QByteArray& record) {
 
 LoadOutcome loadRecordFile(const QString& path, int size) {
     LoadOutcome outcome;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        outcome.error = file.errorString();
+    QFile file;
+    if (const QString reason = openSettingsFile(file, path); !reason.isEmpty()) {
+        outcome.error = reason;
         return outcome;
     }
     outcome.bytes = file.read(size);
     if (file.error() != QFileDevice::NoError) {
-        // Unreadable (a directory, an I/O error): treated like a file that cannot be opened.
+        // Unreadable (an I/O error): treated like a file that cannot be opened.
         outcome.error = file.errorString();
         outcome.bytes.clear();
         return outcome;

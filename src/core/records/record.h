@@ -4,6 +4,8 @@
 #include <QString>
 #include <cstdint>
 
+class QFile;
+
 namespace nz330 {
 
 /// Typed access to a fixed-size settings-file record: short strings (a length byte, then N
@@ -45,8 +47,14 @@ struct SaveOutcome {
 
 /// Writes record at the start of the file at path without ever leaving a torn file: a new
 /// file is written beside it and renamed over the old one; the bytes of a longer old file
-/// behind the record are carried over.
+/// behind the record are carried over. A path that names anything but a regular file is
+/// refused and left as it is.
 SaveOutcome saveRecordFile(const QString& path, const QByteArray& record);
+
+/// Opens a settings file for reading without ever blocking: anything but a regular file (a
+/// FIFO, a device, a socket, a directory) is refused before it is opened, since opening a FIFO
+/// waits for a writer and opening a device acts on it. Empty on success, else the reason.
+QString openSettingsFile(QFile& file, const QString& path);
 
 /// Outcome of reading a settings file.
 struct LoadOutcome {
@@ -57,7 +65,7 @@ struct LoadOutcome {
     QString error;
 };
 
-/// Reads the first `size` bytes of the file at path.
+/// Reads the first `size` bytes of the file at path; anything but a regular file is refused.
 LoadOutcome loadRecordFile(const QString& path, int size);
 
 } // namespace nz330

@@ -83,6 +83,7 @@ bool VirtualSerialPort::open() {
     ++openCount_;
     if (open_)
         return true;
+    lost_ = false;
     if (vanished_) {
         openErrorText_ = QStringLiteral("No such file or directory");
         openDeniedPermission_ = false;
@@ -101,6 +102,7 @@ bool VirtualSerialPort::open() {
 }
 
 void VirtualSerialPort::close() {
+    lost_ = false;
     if (!open_)
         return;
     open_ = false;
@@ -114,15 +116,15 @@ void VirtualSerialPort::close() {
 
 void VirtualSerialPort::sendText(const QByteArray& text) {
     if (!open_) {
-        const QString detail =
-            vanished_ ? QStringLiteral("Urządzenie COM%1 zostało odłączone.").arg(portNumber_)
-                      : QString();
-        throw SerialError(QStringLiteral("Port not open"), detail);
+        if (lost_)
+            throw DeviceLostError(QStringLiteral("Port not open"), deviceLostText());
+        throw SerialError(QStringLiteral("Port not open"));
     }
     if (text.isEmpty())
         return;
     written_ += text;
     writes_ << text;
+    writeTimes_ << clock_.nowMs();
     if (txQueue_.isEmpty()) {
         txRunStartMs_ = clock_.nowMs();
         txRunSent_ = 0;
@@ -155,15 +157,28 @@ void VirtualSerialPort::setOpenFails(bool fails, QString reason, bool permission
     openFailsPermission_ = permission;
 }
 
+QString VirtualSerialPort::deviceLostText() const {
+    return lost_ ? QStringLiteral("Urządzenie COM%1 zostało odłączone (Input/output error).")
+                       .arg(portNumber_)
+                 : QString();
+}
+
 void VirtualSerialPort::unplug() {
     if (vanished_)
         return;
     vanished_ = true;
+    vanishedAtMs_ = clock_.nowMs();
+    unplugAtMs_ = -1;
+    lost_ = open_;
     // Characters already taken in stay receivable, as in a driver's buffer.
     open_ = false;
     txQueue_.clear();
     txRunSent_ = 0;
     lineLog_ << QStringLiteral("vanish");
+}
+
+void VirtualSerialPort::unplugAt(qint64 atMs) {
+    unplugAtMs_ = atMs;
 }
 
 qint64 VirtualSerialPort::txCompletionMs(int index) const {
@@ -176,10 +191,14 @@ qint64 VirtualSerialPort::nextEventMs() const {
         consider(next, txCompletionMs(txRunSent_));
     consider(next, model_.nextDueMs());
     consider(next, dataTimerMs_);
+    if (!vanished_)
+        consider(next, unplugAtMs_);
     return next;
 }
 
 void VirtualSerialPort::runUntil(qint64 nowMs) {
+    if (unplugAtMs_ >= 0 && unplugAtMs_ <= nowMs)
+        unplug();
     while (!txQueue_.isEmpty() && txCompletionMs(txRunSent_) <= nowMs) {
         const qint64 at = txCompletionMs(txRunSent_);
         const char c = txQueue_[0];

@@ -57,6 +57,8 @@ public:
     bool openDeniedPermission() const override { return openDeniedPermission_; }
     void close() override;
     bool isOpen() const override { return open_; }
+    bool deviceLost() const override { return lost_; }
+    QString deviceLostText() const override;
     void sendText(const QByteArray& text) override;
     QByteArray receiveText() override;
     void clearTransmitBuffer() override;
@@ -74,9 +76,16 @@ public:
                       bool permission = true);
     bool openFails() const { return openFails_; }
     int openCount() const { return openCount_; }
-    /// Pulls the adapter out now: the port closes and cannot be opened again.
+    /// Pulls the adapter out now: an open port reports the device lost, and the port cannot
+    /// be opened again.
     void unplug();
+    /// Pulls the adapter out once virtual time reaches atMs.
+    void unplugAt(qint64 atMs);
     bool vanished() const { return vanished_; }
+    /// When the adapter was pulled out (-1: not yet).
+    qint64 vanishedAtMs() const { return vanishedAtMs_; }
+    /// The virtual time of each sendText call, in order (beside writes()).
+    QList<qint64> writeTimes() const { return writeTimes_; }
     /// Line changes in order: "open", "close", "dtr 1", "rts 0", "vanish".
     QStringList lineLog() const { return lineLog_; }
 
@@ -100,6 +109,9 @@ private:
     int portNumber_ = 1;
     bool open_ = false;
     bool vanished_ = false;
+    bool lost_ = false;
+    qint64 unplugAtMs_ = -1;
+    qint64 vanishedAtMs_ = -1;
     bool dtr_ = false;
     bool rts_ = false;
     bool openFails_ = false;
@@ -111,6 +123,7 @@ private:
 
     QByteArray written_;
     QList<QByteArray> writes_;
+    QList<qint64> writeTimes_;
     QStringList lineLog_;
 
     // Transmit side: a run of back-to-back characters starting at txRunStartMs_.
