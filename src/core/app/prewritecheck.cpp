@@ -2,6 +2,7 @@
 
 #include "radio/frequency.h"
 #include "systems/common/parameterset.h"
+#include "systems/common/systementry.h"
 #include "ui/usersurface.h"
 
 namespace nz330 {
@@ -12,22 +13,29 @@ QString incompleteFieldMessage(const QString& label, const QString& shownText) {
         .arg(label, shownText);
 }
 
+QString systemNotBuiltMessage(const SystemEntry& system) {
+    return QStringLiteral("Zapis parametrów systemu \"%1\" nie jest jeszcze dostępny w tym "
+                          "programie.\r\nNic nie zostało wysłane do nadajnika.")
+        .arg(system.selectorText);
+}
+
 bool checkBeforeWrite(MaskedField& Fx, ParameterSet* parameters, UserSurface& ui) {
-    if (!frequencyFieldExit(Fx, ui))
-        return false;
-    if (!isProgrammableFrequency(Fx.text())) {
+    // An unfinished frequency ("160.1___") is the installer's typing, not a value out of range:
+    // resetting it to 148.0000 would have the next press program a frequency nobody typed.
+    if (!Fx.isComplete()) {
         ui.showMessage(incompleteFieldMessage(QStringLiteral("Częstotliwość:"), Fx.displayText()));
         return false;
     }
+    if (!frequencyFieldExit(Fx, ui))
+        return false;
     if (!parameters)
         return true;
-    if (!parameters->runAllExitChecks())
-        return false;
     if (const MaskedField* field = parameters->firstIncompleteField()) {
-        ui.showMessage(incompleteFieldMessage(parameters->fieldLabel(*field), field->displayText()));
+        ui.showMessage(
+            incompleteFieldMessage(parameters->fieldLabel(*field), field->displayText()));
         return false;
     }
-    return true;
+    return parameters->runAllExitChecks();
 }
 
 } // namespace nz330

@@ -7,13 +7,17 @@ namespace nz330 {
 class MaskedField;
 class ParameterSet;
 class UserSurface;
+struct SystemEntry;
 
 /// What the installer is told when a field the write reads is not filled in.
 QString incompleteFieldMessage(const QString& label, const QString& shownText);
 
-/// The check before anything is sent: the exit checks of the frequency field and of the
-/// system's fields (parameters may be nullptr: a system without a parameter set), and the
-/// completeness of every field the write reads. False, with one message shown, when one
+/// What the installer is told when the selected system cannot be written yet.
+QString systemNotBuiltMessage(const SystemEntry& system);
+
+/// The check before anything is sent: the completeness of every field the write reads (the
+/// text stays as typed), the exit checks of the frequency field and of the system's fields
+/// (parameters may be nullptr: no system selected). False, with one message shown, when one
 /// rejects its value.
 bool checkBeforeWrite(MaskedField& Fx, ParameterSet* parameters, UserSurface& ui);
 
