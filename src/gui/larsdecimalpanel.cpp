@@ -17,11 +17,12 @@ namespace nz330 {
 
 namespace {
 
-const PanelRegistration registration(
-    "lars_decimal", [](const SystemEntry& system, Tool& tool, FileDialogs& files,
-                       const QString& exeDir, QWidget* parent) -> SystemPanel* {
-        return new LarsDecimalPanel(system, tool, files, exeDir, parent);
-    });
+const PanelRegistration registration("lars_decimal",
+                                     [](const SystemEntry& system, Tool& tool, FileDialogs& files,
+                                        const QString& exeDir, QWidget* parent) -> SystemPanel* {
+                                         return new LarsDecimalPanel(system, tool, files, exeDir,
+                                                                     parent);
+                                     });
 
 } // namespace
 
@@ -48,21 +49,28 @@ QGridLayout* LarsDecimalPanel::buildFields() {
     LarsDecimalModel& dec = dec_;
     int row = -1;
     int column = 1;
+    QLabel* rowLabel = nullptr;
     for (MaskedField* field : dec.fields()) {
+        auto* edit = new MaskedLineEdit(*field, this);
         // A field without a label of its own continues the row before (hours, then quarters).
         if (!dec.continuesRow(*field) || row < 0) {
             ++row;
             column = 1;
-            grid->addWidget(new QLabel(dec.fieldLabel(*field), this), row, 0);
+            rowLabel = new QLabel(dec.fieldLabel(*field), this);
+            rowLabel->setBuddy(edit);
+            grid->addWidget(rowLabel, row, 0);
         }
-        auto* edit = new MaskedLineEdit(*field, this);
+        // A screen reader names the field by its label, and by its unit where two fields
+        // share the label (hours and quarter-hours).
+        const QString unit = LarsDecimalModel::unitLabelFor(field->name());
+        edit->setAccessibleName(unit.isEmpty() ? rowLabel->text()
+                                               : rowLabel->text() + QLatin1Char(' ') + unit);
         const int chars = qMax(field->mask().length(), 1);
         edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QString(chars + 1, u'0')) + 12);
         const QString name = field->name();
         edit->setExitHook([&dec, name] { dec.runExitCheck(name); });
         edits_.push_back(edit);
         grid->addWidget(edit, row, column++);
-        const QString unit = LarsDecimalModel::unitLabelFor(name);
         if (!unit.isEmpty())
             grid->addWidget(new QLabel(unit, this), row, column);
         ++column;
@@ -94,19 +102,22 @@ QWidget* LarsDecimalPanel::buildInputs() {
     grid->addWidget(new QLabel(LarsDecimalModel::kRestoreColumnHead, inputs), 1, 2,
                     Qt::AlignHCenter);
     for (int i = 0; i < 8; ++i) {
-        grid->addWidget(new QLabel(LarsDecimalModel::inputRowLabel(i + 1), inputs), i + 2, 0);
-        grid->addWidget(
-            choiceGroup(dec_.Wej_dec[size_t(i)], QStringLiteral("Wej%1_dec").arg(i + 1)),
-            i + 2, 1);
-        grid->addWidget(
-            choiceGroup(dec_.WejAB_dec[size_t(i)], QStringLiteral("Wej%1AB_dec").arg(i + 1)),
-            i + 2, 2);
+        const QString row = LarsDecimalModel::inputRowLabel(i + 1);
+        grid->addWidget(new QLabel(row, inputs), i + 2, 0);
+        grid->addWidget(choiceGroup(dec_.Wej_dec[size_t(i)], QStringLiteral("Wej%1_dec").arg(i + 1),
+                                    {row + QStringLiteral(" NC"), row + QStringLiteral(" NO")}),
+                        i + 2, 1);
+        grid->addWidget(choiceGroup(dec_.WejAB_dec[size_t(i)],
+                                    QStringLiteral("Wej%1AB_dec").arg(i + 1),
+                                    {row + QStringLiteral(" B"), row + QStringLiteral(" P")}),
+                        i + 2, 2);
     }
     grid->setRowStretch(10, 1);
     return inputs;
 }
 
-QWidget* LarsDecimalPanel::choiceGroup(RadioGroup& model, const QString& name) {
+QWidget* LarsDecimalPanel::choiceGroup(RadioGroup& model, const QString& name,
+                                       const std::array<QString, 2>& choiceNames) {
     auto* frame = new QWidget(this);
     frame->setObjectName(name);
     frame->setToolTip(LarsDecimalModel::hintFor(name));
@@ -117,6 +128,8 @@ QWidget* LarsDecimalPanel::choiceGroup(RadioGroup& model, const QString& name) {
     for (int id = 0; id < 2; ++id) {
         auto* button = new QRadioButton(frame);
         button->setObjectName(name + QLatin1Char('_') + QString::number(id));
+        // The choices have no caption on screen; the column heads say what they are.
+        button->setAccessibleName(choiceNames[size_t(id)]);
         group->addButton(button, id);
         row->addWidget(button);
     }

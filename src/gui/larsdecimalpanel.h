@@ -3,6 +3,7 @@
 #include "fields/maskedfield.h"
 #include "systempanel.h"
 
+#include <array>
 #include <vector>
 
 class QGridLayout;
@@ -24,8 +25,10 @@ public:
 private:
     QWidget* buildInputs();
     QGridLayout* buildFields();
-    /// A radio group of two unlabelled choices bound to model, named `name`.
-    QWidget* choiceGroup(RadioGroup& model, const QString& name);
+    /// A radio group of two unlabelled choices bound to model, named `name`; choiceNames are
+    /// what a screen reader calls the two choices.
+    QWidget* choiceGroup(RadioGroup& model, const QString& name,
+                         const std::array<QString, 2>& choiceNames);
 
     LarsDecimalModel& dec_;
     std::vector<MaskedLineEdit*> edits_;

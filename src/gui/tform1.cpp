@@ -17,13 +17,14 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace nz330 {
 
@@ -56,6 +57,7 @@ TForm1::TForm1(const TForm1Services& services, QWidget* parent)
     setCentralWidget(buildPanel1());
     buildMenus();
     buildStatusBar();
+    keepReadableWhenDisabled();
 
     FormCreate();
     connect(Port, &QComboBox::editTextChanged, this, &TForm1::PortChange);
@@ -84,11 +86,6 @@ QWidget* TForm1::buildPanel1() {
     settings->addWidget(buildSystemRow());
     settings->addWidget(buildPanels());
 
-    // The operator PIN of the series last detected; never shown.
-    FPIN = new QLineEdit(tool_->session.FPIN, Panel1);
-    FPIN->setObjectName(QStringLiteral("FPIN"));
-    FPIN->hide();
-
     auto* layout = new QVBoxLayout(Panel1);
     layout->addWidget(GroupBox9);
     layout->addWidget(buildBottomRow());
@@ -106,6 +103,14 @@ QWidget* TForm1::buildSystemRow() {
         ComboBox1->addItem(system->selectorText);
     ComboBox1->setCurrentIndex(kLarsDecimal);
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TForm1::ComboBox1Change);
+    // Choosing the item already selected is no change; with no system panel shown (a start
+    // without config.dat) it still brings up that system's panel. A panel already shown stays
+    // as it is: reloading its default file would throw away the installer's edits.
+    connect(ComboBox1, &QComboBox::activated, this, [this] {
+        if (!systemPanelShown())
+            ComboBox1Change();
+    });
+    Label3->setBuddy(ComboBox1);
 
     Label4 = boldLabel(QStringLiteral("Częstotliwość:"), QStringLiteral("Label4"), row);
     Fx = new MaskedLineEdit(tool_->Fx, row);
@@ -113,6 +118,8 @@ QWidget* TForm1::buildSystemRow() {
     Fx->setExitHook([this] { frequencyFieldExit(tool_->Fx, *this); });
     Label153 = new QLabel(QStringLiteral("MHz"), row);
     Label153->setObjectName(QStringLiteral("Label153"));
+    Label4->setBuddy(Fx);
+    Fx->setAccessibleName(Label4->text());
 
     layout->addWidget(Label3);
     layout->addWidget(ComboBox1);
@@ -177,6 +184,9 @@ QGroupBox* TForm1::buildPortPanel() {
     };
     Button13 = button(QStringLiteral("Button13"), QStringLiteral("Wybierz"));
     Button14 = button(QStringLiteral("Button14"), QStringLiteral("Anuluj"));
+    // Enter on a focused button presses that button, not the window's default one.
+    Button13->setAutoDefault(true);
+    Button14->setAutoDefault(true);
     connect(Button13, &QPushButton::clicked, this, &TForm1::Button13Click);
     connect(Button14, &QPushButton::clicked, this, &TForm1::Button14Click);
 
@@ -206,6 +216,7 @@ QWidget* TForm1::buildBottomRow() {
     Port->setInsertPolicy(QComboBox::NoInsert);
     Port->setEditText(QStringLiteral("COM1"));
     Port->setMinimumContentsLength(6);
+    Label154->setBuddy(Port);
     Button27 = new QPushButton(QStringLiteral("Odczyt ustaweń z nadajnika"), row);
     Button27->setObjectName(QStringLiteral("Button27"));
     Button27->setEnabled(false);
@@ -231,7 +242,20 @@ void TForm1::buildStatusBar() {
     postep->setRange(0, 32);
     postep->setValue(0);
     postep->setTextVisible(false);
+    postep->setAccessibleName(QStringLiteral("Postęp transmisji"));
     postep->hide();
+}
+
+void TForm1::keepReadableWhenDisabled() {
+    // The toolkit's grey for disabled text is all but the silver of GroupBox9, and the window
+    // stays disabled for the half minute of a full write. A darker grey keeps every label and
+    // value readable; the status bar keeps its own colours (PanelStatusBar).
+    const QColor disabledText(0x40, 0x40, 0x40);
+    QPalette readable = palette();
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        readable.setColor(QPalette::Disabled, role, disabledText);
+    setPalette(readable);
 }
 
 QList<QGroupBox*> TForm1::panels() const {
@@ -255,6 +279,11 @@ QAction* TForm1::systemMenuItem(const SystemEntry& system) const {
         if (item->objectName() == system.menuItemName)
             return item;
     return nullptr;
+}
+
+bool TForm1::systemPanelShown() const {
+    return std::any_of(systemPanels_.begin(), systemPanels_.end(),
+                       [](const SystemPanel* panel) { return !panel->isHidden(); });
 }
 
 void TForm1::showOnly(QGroupBox* panel) {
@@ -308,6 +337,19 @@ void TForm1::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
 }
 
+void TForm1::keyPressEvent(QKeyEvent* event) {
+    // Button25 is the window's default button: Enter in a field presses it, through the same
+    // click (and pre-write check) as the mouse. Dialogs handle their own Enter.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (Button25->isEnabled())
+            Button25->click();
+        event->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
 void TForm1::FormClose() {
     SerialPort& port = services_.port;
     // Leaving the program always releases the port; nothing can be reported any more.
@@ -328,8 +370,11 @@ QString TForm1::selectedPortItem() const {
 }
 
 void TForm1::Button25Click() {
+    // The write checks every field first; an exit check still queued by the press that left a
+    // field would show the same rejection a second time.
+    for (MaskedLineEdit* edit : findChildren<MaskedLineEdit*>())
+        edit->discardPendingExit();
     runGuarded(*this, [this] { tool_->Button25Click(selectedPortItem()); });
-    FPIN->setText(tool_->session.FPIN);
 }
 
 void TForm1::SzukajComy() {
@@ -352,18 +397,13 @@ void TForm1::PortChange() {
 }
 
 void TForm1::showPortDevice() {
+    // The device behind the chosen "COM" item, on the port combo box and on panel 3.
     const int index = Port->currentIndex();
     const QList<PortItem> items = services_.ports.items();
-    if (selectedPortItem().isEmpty() || index >= items.size()) {
-        StatusBar1->devicePanel()->clear();
-        Port->setToolTip(QString());
-        return;
-    }
-    const PortItem& item = items[index];
-    StatusBar1->devicePanel()->setText(item.systemPath.isEmpty() ? item.devicePath
-                                                                 : item.systemPath);
-    StatusBar1->devicePanel()->setToolTip(item.toolTip());
-    Port->setToolTip(item.toolTip());
+    const QString device =
+        selectedPortItem().isEmpty() || index >= items.size() ? QString() : items[index].toolTip();
+    StatusBar1->panel(3)->setToolTip(device);
+    Port->setToolTip(device);
 }
 
 void TForm1::Button13Click() {
