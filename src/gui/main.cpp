@@ -6,11 +6,14 @@
 #include "shownreport.h"
 #include "systems/registry.h"
 #include "tform1.h"
+#include "translations.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QTimer>
+
+#include <cstdio>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -30,6 +33,14 @@ int main(int argc, char** argv) {
     parser.process(app);
 
     const QString exeDir = QCoreApplication::applicationDirPath();
+    // Qt's own dialogs (the settings-file dialogs, standard buttons) speak Polish too.
+    const QStringList translationDirs = nz330::qtTranslationDirs(exeDir);
+    if (nz330::installPolishQtTexts(app, translationDirs).file.isEmpty())
+        std::fprintf(stderr,
+                     "nz330: Qt's Polish translations (qtbase_pl.qm, Debian package "
+                     "qt6-translations-l10n) are not in %s; the file dialogs use the tool's "
+                     "own Polish texts.\n",
+                     qPrintable(translationDirs.join(QStringLiteral(", "))));
     nz330::SettingsFile settings(nz330::SettingsFile::defaultPath());
     nz330::PortDirectory ports([&settings] { return settings.portMap(); },
                                exeDir + QStringLiteral("/nz330-ports.txt"));
