@@ -3,6 +3,7 @@
 #include "app/errorhandler.h"
 #include "app/portdiscovery.h"
 #include "app/tool.h"
+#include "heldenterguard.h"
 #include "maskedlineedit.h"
 #include "panelstatusbar.h"
 #include "radio/frequency.h"
@@ -58,6 +59,7 @@ TForm1::TForm1(const TForm1Services& services, QWidget* parent)
     buildMenus();
     buildStatusBar();
     keepReadableWhenDisabled();
+    new HeldEnterGuard(this);
 
     FormCreate();
     connect(Port, &QComboBox::editTextChanged, this, &TForm1::PortChange);
@@ -248,13 +250,14 @@ void TForm1::buildStatusBar() {
 
 void TForm1::keepReadableWhenDisabled() {
     // The toolkit's grey for disabled text is all but the silver of GroupBox9, and the window
-    // stays disabled for the half minute of a full write. A darker grey keeps every label and
-    // value readable; the status bar keeps its own colours (PanelStatusBar).
-    const QColor disabledText(0x40, 0x40, 0x40);
+    // stays disabled for the half minute of a full write. Darker greys keep every label and
+    // value readable; buttons (and the system chosen) stay a lighter grey than labels, so that
+    // the always disabled Button27 still looks it. The status bar keeps its own colours
+    // (PanelStatusBar).
     QPalette readable = palette();
-    for (const QPalette::ColorRole role :
-         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        readable.setColor(QPalette::Disabled, role, disabledText);
+    readable.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x40, 0x40, 0x40));
+    readable.setColor(QPalette::Disabled, QPalette::Text, QColor(0x40, 0x40, 0x40));
+    readable.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x70, 0x70, 0x70));
     setPalette(readable);
 }
 
@@ -339,9 +342,9 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
     // Button25 is the window's default button: Enter in a field presses it, through the same
-    // click (and pre-write check) as the mouse. Dialogs handle their own Enter.
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    // click (and pre-write check) as the mouse. Dialogs handle their own Enter; a held Enter
+    // never gets here (HeldEnterGuard).
+    if (HeldEnterGuard::isEnter(event)) {
         if (Button25->isEnabled())
             Button25->click();
         event->accept();

@@ -7,6 +7,7 @@
 #include "systems/registry.h"
 #include "tform3.h"
 
+#include <QKeyEvent>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -135,6 +136,56 @@ TEST(Window, EnterInAFieldWritesExactlyAsAClick) {
     EXPECT_EQ(wires[1], wires[0]);
     EXPECT_EQ(wires[2], wires[0]);
 }
+
+struct KeyStep {
+    bool otherWindow; // a message box, say, rather than the main window
+    bool press;
+    quint64 timestamp;
+    bool flaggedRepeat;
+};
+
+struct HeldCase {
+    const char* what;
+    QList<KeyStep> steps;
+    bool writes;
+};
+
+class EnterThroughTheWindow : public ::testing::TestWithParam<HeldCase> {};
+
+TEST_P(EnterThroughTheWindow, StartsAWriteOnlyForAFreshPress) {
+    const HeldCase& c = GetParam();
+    InstallerRig w;
+    QWidget box; // stands for the message box that took the first press
+    box.show();
+    ASSERT_TRUE(focusOn(w.edit(QStringLiteral("Nr_nad_dec")), Qt::TabFocusReason));
+    for (const KeyStep& step : c.steps) {
+        QKeyEvent key(step.press ? QEvent::KeyPress : QEvent::KeyRelease, Qt::Key_Return,
+                      Qt::NoModifier, QStringLiteral("\r"), step.flaggedRepeat);
+        key.setTimestamp(step.timestamp);
+        QApplication::sendEvent(step.otherWindow ? box.windowHandle() : w.window->windowHandle(),
+                                &key);
+    }
+    EXPECT_EQ(!w.rig.port.written().isEmpty(), c.writes);
+    EXPECT_EQ(w.prompts.texts(), c.writes ? QStringList{kProgrammed} : QStringList{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Window, EnterThroughTheWindow,
+    ::testing::Values(
+        HeldCase{"a fresh press", {{false, true, 1000, false}}, true},
+        HeldCase{"pressed and released, then pressed again",
+                 {{true, true, 900, false}, {false, false, 950, false}, {false, true, 1400, false}},
+                 true},
+        HeldCase{"a repeat Qt flags", {{true, true, 900, false}, {false, true, 1400, true}}, false},
+        // X11 repeats as release and press at the same time; Qt can miss the first pair.
+        HeldCase{
+            "a repeat pair Qt did not flag",
+            {{true, true, 900, false}, {false, false, 1400, false}, {false, true, 1400, false}},
+            false},
+        // Detectable auto-repeat: presses without releases.
+        HeldCase{"a second press without a release",
+                 {{true, true, 900, false}, {false, true, 1400, false}},
+                 false}));
 
 TEST(Window, EnterInADialogKeepsItsMeaning) {
     InstallerRig w;
