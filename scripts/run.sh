@@ -5,17 +5,17 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-scripts/build.sh
-bin="$PWD/build/bin"
-link="/tmp/nz330-sim-$(id -u)"
-
-# Qt complains on stderr when the session has no runtime directory (a root shell, a bare
-# login over ssh): give it a private one for this run.
+# Qt complains when the session has no runtime directory (a root shell, a bare login over
+# ssh): the tool and the tests the build lists get a private one for this run.
 runtime=""
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
     runtime=$(mktemp -d /tmp/nz330-runtime-XXXXXX)
     export XDG_RUNTIME_DIR="$runtime"
 fi
+trap '[ -z "$runtime" ] || rm -rf "$runtime"' EXIT
+scripts/build.sh
+bin="$PWD/build/bin"
+link="/tmp/nz330-sim-$(id -u)"
 
 "$bin/nz330-sim" --link "$link" > /tmp/nz330-sim-$(id -u).log 2>&1 &
 sim=$!
