@@ -5,13 +5,21 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
+# Qt complains when the session has no runtime directory (a root shell, a bare login over
+# ssh): the tool and the tests the build lists get a private one for this run.
+runtime=""
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+    runtime=$(mktemp -d /tmp/nz330-runtime-XXXXXX)
+    export XDG_RUNTIME_DIR="$runtime"
+fi
+trap '[ -z "$runtime" ] || rm -rf "$runtime"' EXIT
 scripts/build.sh
 bin="$PWD/build/bin"
 link="/tmp/nz330-sim-$(id -u)"
 
 "$bin/nz330-sim" --link "$link" > /tmp/nz330-sim-$(id -u).log 2>&1 &
 sim=$!
-trap 'kill $sim 2>/dev/null || true' EXIT
+trap 'kill $sim 2>/dev/null || true; [ -z "$runtime" ] || rm -rf "$runtime"' EXIT
 for _ in $(seq 50); do [ -e "$link" ] && break; sleep 0.1; done
 echo "nz330-sim: $(head -n 1 /tmp/nz330-sim-$(id -u).log) (link $link, log /tmp/nz330-sim-$(id -u).log)"
 

@@ -4,9 +4,18 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDatabase>
+#include <QGridLayout>
 #include <QMessageBox>
 
 namespace nz330 {
+
+int titleRoom(const QString& title) {
+    // The caption in the title bar's font, and room for the icon and the buttons beside it.
+    constexpr int kTitleBarDecorations = 140;
+    const QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    return QFontMetrics(font).horizontalAdvance(title) + kTitleBarDecorations;
+}
 
 void QtPrompts::message(Kind kind, const QString& text, const QString& detail) {
     QMessageBox box(parent_);
@@ -19,6 +28,12 @@ void QtPrompts::message(Kind kind, const QString& text, const QString& detail) {
         box.setIcon(QMessageBox::Warning);
         box.setInformativeText(detail);
     }
+    // A box sized to a short text is narrower than its caption, which the window manager then
+    // cuts ("KORVA…NZ330"); QMessageBox sizes itself, so a spacer across its grid widens it.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(titleRoom(box.windowTitle()), 0, QSizePolicy::Minimum,
+                                      QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
     box.exec();
 }
 

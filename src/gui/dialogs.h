@@ -44,6 +44,9 @@ public:
     virtual std::optional<QString> getSaveFileName(const FileDialogRequest& request) = 0;
 };
 
+/// The width a window needs for its whole caption to show in the title bar.
+int titleRoom(const QString& title);
+
 /// Prompts shown as QMessageBox and TForm3 over parent.
 class QtPrompts : public Prompts {
 public:

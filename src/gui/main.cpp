@@ -7,11 +7,14 @@
 #include "shownreport.h"
 #include "systems/registry.h"
 #include "tform1.h"
+#include "translations.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QTimer>
+
+#include <cstdio>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -32,6 +35,14 @@ int main(int argc, char** argv) {
 
     // The executable's directory, or the per-user one when that is read-only.
     const QString toolDir = nz330::toolDirectory();
+    // Qt's own dialogs (the settings-file dialogs, standard buttons) speak Polish too.
+    const QStringList translationDirs = nz330::qtTranslationDirs(QCoreApplication::applicationDirPath());
+    if (nz330::installPolishQtTexts(app, translationDirs).file.isEmpty())
+        std::fprintf(stderr,
+                     "nz330: Qt's Polish translations (qtbase_pl.qm, Debian package "
+                     "qt6-translations-l10n) are not in %s; the file dialogs use the tool's "
+                     "own Polish texts.\n",
+                     qPrintable(translationDirs.join(QStringLiteral(", "))));
     nz330::SettingsFile settings(nz330::SettingsFile::defaultPath());
     nz330::PortDirectory ports([&settings] { return settings.portMap(); },
                                toolDir + QStringLiteral("/nz330-ports.txt"));

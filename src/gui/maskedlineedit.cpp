@@ -53,6 +53,10 @@ void MaskedLineEdit::refuse() {
 
 void MaskedLineEdit::commit(const QString& display, int cursor) {
     edited_ = true;
+    // What was typed shows before the model's change checks run, so a rejected value stays in
+    // sight while its message is open and the reset follows the message.
+    setText(display);
+    setCursorPosition(qBound(0, cursor, display.size()));
     field_.setDisplayText(display);
     showModel();
     setCursorPosition(qBound(0, cursor, QLineEdit::text().size()));
@@ -207,8 +211,16 @@ void MaskedLineEdit::focusOutEvent(QFocusEvent* event) {
     entered_ = false;
     if (exitHook_) {
         // The check may show a message box: let the focus change finish first.
+        exitPending_ = true;
         QMetaObject::invokeMethod(
-            this, [this] { exitHook_(); }, Qt::QueuedConnection);
+            this,
+            [this] {
+                if (!exitPending_)
+                    return;
+                exitPending_ = false;
+                exitHook_();
+            },
+            Qt::QueuedConnection);
     }
 }
 

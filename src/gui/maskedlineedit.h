@@ -24,6 +24,9 @@ public:
     MaskedField& field() { return field_; }
     /// Runs after the focus has left the field (its exit checks); not on program changes.
     void setExitHook(std::function<void()> hook) { exitHook_ = std::move(hook); }
+    /// Drops the exit check of a leave that has not run yet: a procedure about to run the
+    /// same checks itself (the pre-write check) shows each rejection once.
+    void discardPendingExit() { exitPending_ = false; }
 
 signals:
     /// A keystroke or a leave was refused (the widget beeped).
@@ -51,6 +54,7 @@ private:
     MaskedField& field_;
     int subscription_ = -1;
     std::function<void()> exitHook_;
+    bool exitPending_ = false;
     /// The focus came in as the installer's choice (a focus-out without it is not a leave).
     bool entered_ = false;
     /// The installer changed the text since the focus came in.

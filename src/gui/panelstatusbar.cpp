@@ -8,16 +8,18 @@ namespace nz330 {
 PanelStatusBar::PanelStatusBar(QWidget* parent) : QStatusBar(parent) {
     setObjectName(QStringLiteral("StatusBar1"));
     setSizeGripEnabled(false);
-    auto makePanel = [this](const QString& name) {
+    // Names a screen reader gives the panels (their texts change all the time).
+    static const std::array<QString, 4> names{
+        QStringLiteral("Przebieg transmisji"), QStringLiteral("Postęp"),
+        QStringLiteral("Wersja nadajnika"), QStringLiteral("Stan portu COM")};
+    for (size_t i = 0; i < panels_.size(); ++i) {
         auto* label = new QLabel(this);
-        label->setObjectName(name);
+        label->setObjectName(QStringLiteral("StatusPanel") + QString::number(i));
+        label->setAccessibleName(names[i]);
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setIndent(2);
-        return label;
-    };
-    for (size_t i = 0; i < panels_.size(); ++i) {
-        panels_[i] = makePanel(QStringLiteral("StatusPanel") + QString::number(i));
-        panels_[i]->setFixedWidth(kWidths[i]);
+        label->setFixedWidth(kWidths[i]);
+        panels_[i] = label;
     }
     // The two narrow panels take a font in which "COM: Close" fits their 50 pixels.
     QFont narrow = font();
@@ -27,7 +29,17 @@ PanelStatusBar::PanelStatusBar(QWidget* parent) : QStatusBar(parent) {
         narrow.setPointSizeF(narrow.pointSizeF() - 0.5);
     panels_[2]->setFont(narrow);
     panels_[3]->setFont(narrow);
-    device_ = makePanel(QStringLiteral("StatusPortDevice"));
+
+    // Disabled, the bar and the progress bar on it look as they do enabled.
+    QPalette live = palette();
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const auto r = QPalette::ColorRole(role);
+        if (r == QPalette::NoRole)
+            continue;
+        live.setBrush(QPalette::Disabled, r, live.brush(QPalette::Active, r));
+    }
+    setPalette(live);
+
     setMinimumHeight(fontMetrics().height() + 8);
     placePanels();
 }
@@ -43,7 +55,6 @@ void PanelStatusBar::placePanels() {
         panels_[i]->setGeometry(left, 1, kWidths[i], height() - 2);
         left += kWidths[i];
     }
-    device_->setGeometry(left, 1, qMax(0, width() - left), height() - 2);
 }
 
 } // namespace nz330

@@ -8,7 +8,8 @@ class QLabel;
 namespace nz330 {
 
 /// StatusBar1: four panels at fixed places (widths 300, 100, 50, 50 from the left edge), so
-/// that the progress bar can lie exactly over panel 1, and behind them the device of the port.
+/// that the progress bar can lie exactly over panel 1. It keeps its colours while the window
+/// is disabled: its texts are how the installer follows a procedure.
 class PanelStatusBar : public QStatusBar {
     Q_OBJECT
 public:
@@ -17,8 +18,6 @@ public:
     explicit PanelStatusBar(QWidget* parent = nullptr);
 
     QLabel* panel(int index) const { return panels_[size_t(index)]; }
-    /// The device path of the chosen port (right of panel 3).
-    QLabel* devicePanel() const { return device_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -27,7 +26,6 @@ private:
     void placePanels();
 
     std::array<QLabel*, 4> panels_{};
-    QLabel* device_;
 };
 
 } // namespace nz330

@@ -95,6 +95,8 @@ MaskedLineEdit* SystemPanel::fieldEdit(MaskedField& field) {
     edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QString(chars + 1, u'0')) + 12);
     ParameterSet* set = parameters();
     const QString name = field.name();
+    if (set)
+        edit->setAccessibleName(set->fieldLabel(field));
     edit->setExitHook([set, name] {
         if (set)
             set->runExitCheck(name);
@@ -102,7 +104,8 @@ MaskedLineEdit* SystemPanel::fieldEdit(MaskedField& field) {
     return edit;
 }
 
-QWidget* SystemPanel::choiceGroup(RadioGroup& model, const QString& name, const QString& hint) {
+QWidget* SystemPanel::choiceGroup(RadioGroup& model, const QString& name, const QString& hint,
+                                  const std::array<QString, 2>& choiceNames) {
     auto* frame = new QWidget(this);
     frame->setObjectName(name);
     frame->setToolTip(hint);
@@ -113,6 +116,8 @@ QWidget* SystemPanel::choiceGroup(RadioGroup& model, const QString& name, const 
     for (int id = 0; id < 2; ++id) {
         auto* button = new QRadioButton(frame);
         button->setObjectName(name + QLatin1Char('_') + QString::number(id));
+        // The choices have no caption on screen; the column heads say what they are.
+        button->setAccessibleName(choiceNames[size_t(id)]);
         group->addButton(button, id);
         row->addWidget(button);
     }
@@ -187,13 +192,21 @@ int SystemPanel::addFieldRows(QGridLayout* grid, ParameterSet& parameters) {
     int column = 1;
     for (MaskedField* field : parameters.fields()) {
         // A field without a label of its own continues the row before (hours, then quarters).
+        MaskedLineEdit* edit = fieldEdit(*field);
+        const QString unit = parameters.fieldUnit(*field);
         if (!parameters.continuesRow(*field) || row < 0) {
             ++row;
             column = 1;
-            grid->addWidget(new QLabel(parameters.fieldLabel(*field), this), row, 0);
+            auto* label = new QLabel(parameters.fieldLabel(*field), this);
+            label->setBuddy(edit);
+            grid->addWidget(label, row, 0);
         }
-        grid->addWidget(fieldEdit(*field), row, column++);
-        const QString unit = parameters.fieldUnit(*field);
+        // A screen reader names the field by its row's label, and by its unit where two fields
+        // share the label (hours and quarter-hours).
+        edit->setAccessibleName(unit.isEmpty() ? parameters.fieldLabel(*field)
+                                               : parameters.fieldLabel(*field) + QLatin1Char(' ') +
+                                                     unit);
+        grid->addWidget(edit, row, column++);
         if (!unit.isEmpty())
             grid->addWidget(new QLabel(unit, this), row, column);
         ++column;

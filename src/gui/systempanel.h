@@ -5,6 +5,7 @@
 
 #include <QGroupBox>
 #include <QStringList>
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -82,9 +83,11 @@ protected:
     /// A check box named `name` with its caption to the left of the box.
     QCheckBox* boundCheckBox(CheckBox& model, const QString& name, const QString& caption,
                              const QString& hint);
-    /// A radio group `name` of two unlabelled choices side by side (buttons name_0, name_1).
-    /// An index other than 0 and 1 shows no choice.
-    QWidget* choiceGroup(RadioGroup& model, const QString& name, const QString& hint);
+    /// A radio group `name` of two unlabelled choices side by side (buttons name_0, name_1);
+    /// choiceNames are what a screen reader calls them. An index other than 0 and 1 shows no
+    /// choice.
+    QWidget* choiceGroup(RadioGroup& model, const QString& name, const QString& hint,
+                         const std::array<QString, 2>& choiceNames = {});
     /// A table under a title: the column heads over rows of a label and one cell per column.
     QWidget* titledTable(const QString& title, const QStringList& columnHeads,
                          const QStringList& rowLabels,

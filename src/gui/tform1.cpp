@@ -3,6 +3,7 @@
 #include "app/errorhandler.h"
 #include "app/portdiscovery.h"
 #include "app/tool.h"
+#include "heldenterguard.h"
 #include "maskedlineedit.h"
 #include "panelstatusbar.h"
 #include "radio/frequency.h"
@@ -16,13 +17,14 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace nz330 {
 
@@ -55,6 +57,8 @@ TForm1::TForm1(const TForm1Services& services, QWidget* parent)
     setCentralWidget(buildPanel1());
     buildMenus();
     buildStatusBar();
+    keepReadableWhenDisabled();
+    new HeldEnterGuard(this);
 
     FormCreate();
     connect(Port, &QComboBox::editTextChanged, this, &TForm1::PortChange);
@@ -83,11 +87,6 @@ QWidget* TForm1::buildPanel1() {
     settings->addWidget(buildSystemRow());
     settings->addWidget(buildPanels());
 
-    // The operator PIN of the series last detected; never shown.
-    FPIN = new QLineEdit(tool_->session.FPIN, Panel1);
-    FPIN->setObjectName(QStringLiteral("FPIN"));
-    FPIN->hide();
-
     auto* layout = new QVBoxLayout(Panel1);
     layout->addWidget(GroupBox9);
     layout->addWidget(buildBottomRow());
@@ -105,6 +104,14 @@ QWidget* TForm1::buildSystemRow() {
         ComboBox1->addItem(system->selectorText);
     ComboBox1->setCurrentIndex(kLarsDecimal);
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TForm1::ComboBox1Change);
+    // Choosing the item already selected is no change; with no system panel shown (a start
+    // without config.dat) it still brings up that system's panel. A panel already shown stays
+    // as it is: reloading its default file would throw away the installer's edits.
+    connect(ComboBox1, &QComboBox::activated, this, [this] {
+        if (!systemPanelShown())
+            ComboBox1Change();
+    });
+    Label3->setBuddy(ComboBox1);
 
     Label4 = boldLabel(QStringLiteral("Częstotliwość:"), QStringLiteral("Label4"), row);
     Fx = new MaskedLineEdit(tool_->Fx, row);
@@ -112,6 +119,8 @@ QWidget* TForm1::buildSystemRow() {
     Fx->setExitHook([this] { frequencyFieldExit(tool_->Fx, *this); });
     Label153 = new QLabel(QStringLiteral("MHz"), row);
     Label153->setObjectName(QStringLiteral("Label153"));
+    Label4->setBuddy(Fx);
+    Fx->setAccessibleName(Label4->text());
 
     layout->addWidget(Label3);
     layout->addWidget(ComboBox1);
@@ -173,6 +182,9 @@ QGroupBox* TForm1::buildPortPanel() {
     };
     Button13 = button(QStringLiteral("Button13"), QStringLiteral("Wybierz"));
     Button14 = button(QStringLiteral("Button14"), QStringLiteral("Anuluj"));
+    // Enter on a focused button presses that button, not the window's default one.
+    Button13->setAutoDefault(true);
+    Button14->setAutoDefault(true);
     connect(Button13, &QPushButton::clicked, this, &TForm1::Button13Click);
     connect(Button14, &QPushButton::clicked, this, &TForm1::Button14Click);
 
@@ -202,6 +214,7 @@ QWidget* TForm1::buildBottomRow() {
     Port->setInsertPolicy(QComboBox::NoInsert);
     Port->setEditText(QStringLiteral("COM1"));
     Port->setMinimumContentsLength(6);
+    Label154->setBuddy(Port);
     Button27 = new QPushButton(QStringLiteral("Odczyt ustaweń z nadajnika"), row);
     Button27->setObjectName(QStringLiteral("Button27"));
     Button27->setEnabled(false);
@@ -227,7 +240,21 @@ void TForm1::buildStatusBar() {
     postep->setRange(0, 32);
     postep->setValue(0);
     postep->setTextVisible(false);
+    postep->setAccessibleName(QStringLiteral("Postęp transmisji"));
     postep->hide();
+}
+
+void TForm1::keepReadableWhenDisabled() {
+    // The toolkit's grey for disabled text is all but the silver of GroupBox9, and the window
+    // stays disabled for the half minute of a full write. Darker greys keep every label and
+    // value readable; buttons (and the system chosen) stay a lighter grey than labels, so that
+    // the always disabled Button27 still looks it. The status bar keeps its own colours
+    // (PanelStatusBar).
+    QPalette readable = palette();
+    readable.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x40, 0x40, 0x40));
+    readable.setColor(QPalette::Disabled, QPalette::Text, QColor(0x40, 0x40, 0x40));
+    readable.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x70, 0x70, 0x70));
+    setPalette(readable);
 }
 
 QList<QGroupBox*> TForm1::panels() const {
@@ -251,6 +278,11 @@ QAction* TForm1::systemMenuItem(const SystemEntry& system) const {
         if (item->objectName() == system.menuItemName)
             return item;
     return nullptr;
+}
+
+bool TForm1::systemPanelShown() const {
+    return std::any_of(systemPanels_.begin(), systemPanels_.end(),
+                       [](const SystemPanel* panel) { return !panel->isHidden(); });
 }
 
 void TForm1::showOnly(QGroupBox* panel) {
@@ -303,6 +335,19 @@ void TForm1::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
 }
 
+void TForm1::keyPressEvent(QKeyEvent* event) {
+    // Button25 is the window's default button: Enter in a field presses it, through the same
+    // click (and pre-write check) as the mouse. Dialogs handle their own Enter; a held Enter
+    // never gets here (HeldEnterGuard).
+    if (HeldEnterGuard::isEnter(event)) {
+        if (Button25->isEnabled())
+            Button25->click();
+        event->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
 void TForm1::FormClose() {
     SerialPort& port = services_.port;
     // Leaving the program always releases the port; nothing can be reported any more.
@@ -324,8 +369,11 @@ QString TForm1::selectedPortItem() const {
 }
 
 void TForm1::Button25Click() {
+    // The write checks every field first; an exit check still queued by the press that left a
+    // field would show the same rejection a second time.
+    for (MaskedLineEdit* edit : findChildren<MaskedLineEdit*>())
+        edit->discardPendingExit();
     runGuarded(*this, [this] { tool_->Button25Click(selectedPortItem()); });
-    FPIN->setText(tool_->session.FPIN);
 }
 
 void TForm1::SzukajComy() {
@@ -348,18 +396,13 @@ void TForm1::PortChange() {
 }
 
 void TForm1::showPortDevice() {
+    // The device behind the chosen "COM" item, on the port combo box and on panel 3.
     const int index = Port->currentIndex();
     const QList<PortItem> items = services_.ports.items();
-    if (selectedPortItem().isEmpty() || index >= items.size()) {
-        StatusBar1->devicePanel()->clear();
-        Port->setToolTip(QString());
-        return;
-    }
-    const PortItem& item = items[index];
-    StatusBar1->devicePanel()->setText(item.systemPath.isEmpty() ? item.devicePath
-                                                                 : item.systemPath);
-    StatusBar1->devicePanel()->setToolTip(item.toolTip());
-    Port->setToolTip(item.toolTip());
+    const QString device =
+        selectedPortItem().isEmpty() || index >= items.size() ? QString() : items[index].toolTip();
+    StatusBar1->panel(3)->setToolTip(device);
+    Port->setToolTip(device);
 }
 
 void TForm1::Button13Click() {

@@ -15,7 +15,6 @@ class QComboBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QMenu;
 class QProgressBar;
 class QPushButton;
@@ -104,6 +103,8 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    /// Enter and keypad Enter that no control of the window took: the default button.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QWidget* buildPanel1();
@@ -113,8 +114,12 @@ private:
     QWidget* buildBottomRow();
     void buildMenus();
     void buildStatusBar();
+    /// Labels and values stay readable while the window is disabled for a procedure.
+    void keepReadableWhenDisabled();
     /// Shows one of GroupBox1..8 and hides the others.
     void showOnly(QGroupBox* panel);
+    /// Whether one of the systems' panels is shown.
+    bool systemPanelShown() const;
     void showPortDevice();
     /// Applies config.dat; false when there is none (then nothing else happens at start).
     bool readStateFile();
@@ -141,7 +146,8 @@ public:
     QLabel* Label4 = nullptr;
     MaskedLineEdit* Fx = nullptr;
     QLabel* Label153 = nullptr;
-    QLineEdit* FPIN = nullptr;
+    // The operator PIN (FPIN) is kept by the session, never in a widget that an accessibility
+    // client could read.
     ChannelChoicePanel* GroupBox4 = nullptr;
     QGroupBox* GroupBox7 = nullptr;
     FrequencyPanel* GroupBox8 = nullptr;

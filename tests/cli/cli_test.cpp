@@ -139,7 +139,8 @@ TEST_F(CliTest, EncodeStopsWhereAWriteWould) {
         {"high.dec", 92, 9, "176.0000",
          QStringLiteral("Za duża częstotliwosc !!! Wpisz f < 175 MHz!")},
         {"short.dec", 92, 9, "155.3",
-         QStringLiteral("Za mala częstotliwosc !!! Wpisz f > 148 MHz!")},
+         QStringLiteral("Pole \"Częstotliwość:\" nie jest wypełnione: 155.3___ Uzupełnij je "
+                        "przed zapisem do nadajnika.")},
     };
     for (const Case& c : cases) {
         QByteArray record = defaultDecRecord();

@@ -5,7 +5,9 @@
 #include "tform1.h"
 #include "virtualrig.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QList>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -120,6 +122,20 @@ inline bool focusOn(QWidget* widget, Qt::FocusReason reason = Qt::MouseFocusReas
 /// Waits until the condition holds (events are processed meanwhile).
 inline bool eventually(const std::function<bool()>& condition) {
     return QTest::qWaitFor(condition, 2000);
+}
+
+/// Opens the combo box's list with the keyboard and chooses the item with Enter, as the
+/// installer does (the item already selected included); false when something did not happen.
+inline bool chooseItem(QComboBox* combo, const QString& item) {
+    const int row = combo->findText(item);
+    if (row < 0 || !focusOn(combo, Qt::TabFocusReason))
+        return false;
+    QTest::keyClick(combo, Qt::Key_F4);
+    if (!eventually([combo] { return combo->view()->isVisible(); }))
+        return false;
+    combo->view()->setCurrentIndex(combo->model()->index(row, 0));
+    QTest::keyClick(combo->view(), Qt::Key_Return);
+    return eventually([combo] { return !combo->view()->isVisible(); });
 }
 
 } // namespace nz330

@@ -1,8 +1,8 @@
 #include "app/tool.h"
-#include "systems/lars_decimal/larsdecimal.h"
 #include "guifixture.h"
 #include "larsdecimalpanel.h"
 #include "maskedlineedit.h"
+#include "systems/lars_decimal/larsdecimal.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -70,15 +70,38 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Za duża częstotliwosc !!!\r\n\n   Wpisz f < 175 MHz!"},
                   "175.0000"}));
 
-TEST(LarsDecimalPanel, ChangeChecksRunWhileTyping) {
+struct TypeCase {
+    const char* field;
+    QString before;
+    QString typed;
+    QString message;
+    QString after;
+};
+
+class TypingIntoAField : public ::testing::TestWithParam<TypeCase> {};
+
+TEST_P(TypingIntoAField, ShowsTheRejectedValueWithItsMessageThenResets) {
+    const TypeCase& c = GetParam();
     PanelRig w;
-    w.typeInto("MaskEdit1", QStringLiteral("8"));
-    EXPECT_EQ(w.prompts.texts(), QStringList{"Wpisz wartość z zakresu 1-7"});
-    EXPECT_EQ(w.edit("MaskEdit1")->text(), "1");
-    w.typeInto("Czas_test_dec", QStringLiteral("4"));
-    EXPECT_EQ(w.prompts.texts().last(), "Wpisz wartość z zakresu 0-3");
-    EXPECT_EQ(w.edit("Czas_test_dec")->text(), "0");
+    w.edit(c.field)->field().setText(c.before);
+    QString shownDuringMessage;
+    w.prompts.onMessage = [&](const RecordingPrompts::Shown&) {
+        shownDuringMessage = w.edit(c.field)->text();
+    };
+    w.typeInto(c.field, c.typed);
+    EXPECT_EQ(w.prompts.texts(), QStringList{c.message});
+    EXPECT_EQ(shownDuringMessage, c.typed);
+    EXPECT_EQ(w.edit(c.field)->text(), c.after);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    LarsDecimalPanel, TypingIntoAField,
+    ::testing::Values(TypeCase{"MaskEdit1", "1", "8", "Wpisz wartość z zakresu 1-7", "1"},
+                      TypeCase{"MaskEdit1", "5", "9", "Wpisz wartość z zakresu 1-7", "1"},
+                      TypeCase{"Licz_kod_dec", "8", "0", "Dopuszczalne wartości z zakresu 1-9",
+                               "8"},
+                      TypeCase{"Czas_test_dec", "0", "4", "Wpisz wartość z zakresu 0-3", "0"},
+                      TypeCase{"Czas_zas_dec", "2", "5", "Wpisz wartość z zakresu 0-3", "0"}));
 
 TEST(LarsDecimalPanel, AnIncompleteNumberKeepsTheFocusWithoutAMessage) {
     PanelRig w;
@@ -92,7 +115,8 @@ TEST(LarsDecimalPanel, AnIncompleteNumberKeepsTheFocusWithoutAMessage) {
 
 TEST(LarsDecimalPanel, ARunningProcedureDoesNotLeaveTheField) {
     PanelRig w;
-    w.window->tool().model<LarsDecimalModel>().Nr_nad_dec.setText(QStringLiteral("9999")); // as from a file
+    w.window->tool().model<LarsDecimalModel>().Nr_nad_dec.setText(
+        QStringLiteral("9999")); // as from a file
     ASSERT_TRUE(focusOn(w.edit("Nr_nad_dec")));
     w.window->setWindowEnabled(false);
     QCoreApplication::processEvents();
@@ -123,7 +147,8 @@ TEST(LarsDecimalPanel, LabelsUnitsAndHints) {
     EXPECT_EQ(w.window->findChild<QWidget*>("Wej2_dec")->toolTip(), QString());
     EXPECT_EQ(w.window->findChild<QWidget*>("Wej2AB_dec")->toolTip(),
               "P - z sygnalizacją powrotów; B - bez sygnalizacji powrotów");
-    for (QPushButton* hidden : {w.window->findChild<QPushButton*>("Button2"), w.window->findChild<QPushButton*>("Button17"),
+    for (QPushButton* hidden : {w.window->findChild<QPushButton*>("Button2"),
+                                w.window->findChild<QPushButton*>("Button17"),
                                 w.window->findChild<QPushButton*>("Button18")})
         EXPECT_FALSE(hidden->isVisible());
 }

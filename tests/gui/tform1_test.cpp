@@ -1,10 +1,10 @@
 #include "app/tool.h"
-#include "systems/lars_decimal/larsdecimal.h"
 #include "fakesystem.h"
 #include "guifixture.h"
 #include "larsdecimalpanel.h"
 #include "maskedlineedit.h"
 #include "panelstatusbar.h"
+#include "systems/lars_decimal/larsdecimal.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -45,7 +45,6 @@ TEST(TForm1, StartsWithItsLayoutAndNoPanel) {
     EXPECT_TRUE(visiblePanels(window).isEmpty());
     EXPECT_TRUE(window.Label3->font().bold());
     EXPECT_EQ(window.Fx->text(), "155.3000");
-    EXPECT_FALSE(window.FPIN->isVisible());
     EXPECT_FALSE(window.Button27->isEnabled());
     EXPECT_TRUE(window.Button25->isDefault());
 
@@ -93,11 +92,12 @@ TEST(TForm1, PortListWithMappedEntriesFirstAndTheirDevices) {
         items << window.Port->itemText(i);
     EXPECT_EQ(items, (QStringList{"COM7", "COM1", "COM10"}));
     EXPECT_EQ(window.Port->currentIndex(), 0);
-    EXPECT_EQ(window.StatusBar1->devicePanel()->text(), "/tmp/nz330-sim");
+    EXPECT_EQ(window.StatusBar1->panel(3)->toolTip(), "/tmp/nz330-sim");
     EXPECT_EQ(window.Port->itemData(2, Qt::ToolTipRole).toString(),
               "/dev/ttyUSB0 (FT232R)\n/dev/serial/by-id/usb-FTDI");
     window.Port->setCurrentIndex(2);
-    EXPECT_EQ(window.StatusBar1->devicePanel()->text(), "/dev/ttyUSB0");
+    EXPECT_EQ(window.StatusBar1->panel(3)->toolTip(),
+              "/dev/ttyUSB0 (FT232R)\n/dev/serial/by-id/usb-FTDI");
     EXPECT_TRUE(w.prompts.shown.isEmpty());
 }
 
@@ -133,6 +133,73 @@ TEST(TForm1, SystemSelectorShowsOnePanelAndLoadsTheDefaultFile) {
     EXPECT_EQ(window.tool().model<LarsDecimalModel>().Nr_nad_dec.text(), "0777");
     EXPECT_EQ(window.windowTitle(),
               "KORVAN - Program ustawienia nadajnika radiowego NZ330 - (default.dec)");
+}
+
+TEST(TForm1, ChoosingTheSelectedSystemShowsItsPanelOnlyWhileNoneIsShown) {
+    WindowRig w;
+    TForm1& window = w.create();
+    LarsDecimalModel& dec = window.tool().model<LarsDecimalModel>();
+    dec.Nr_nad_dec.setText(QStringLiteral("0777"));
+    QFile defaults(w.path("default.dec"));
+    ASSERT_TRUE(defaults.open(QIODevice::WriteOnly));
+    defaults.write(dec.record(QStringLiteral("155.3000")));
+    defaults.close();
+    dec.Nr_nad_dec.setText(QStringLiteral("0001"));
+    ASSERT_TRUE(w.showActive());
+    auto* number = window.findChild<MaskedLineEdit*>("Nr_nad_dec");
+
+    // A start without config.dat: the current item brings up its panel and default file.
+    ASSERT_TRUE(visiblePanels(window).isEmpty());
+    ASSERT_TRUE(chooseItem(window.ComboBox1, "LARS Decymalny"));
+    EXPECT_EQ(visiblePanels(window), QStringList{"GroupBox2"});
+    EXPECT_EQ(number->text(), "0777");
+    EXPECT_EQ(window.windowTitle(),
+              "KORVAN - Program ustawienia nadajnika radiowego NZ330 - (default.dec)");
+
+    // With its panel shown, choosing it again keeps the installer's edits.
+    ASSERT_TRUE(focusOn(number, Qt::TabFocusReason));
+    number->selectAll();
+    QTest::keyClicks(number, QStringLiteral("1234"));
+    ASSERT_TRUE(chooseItem(window.ComboBox1, "LARS Decymalny"));
+    EXPECT_EQ(visiblePanels(window), QStringList{"GroupBox2"});
+    EXPECT_EQ(number->text(), "1234");
+
+    // Another panel in its place: the system item brings the system's panel back.
+    window.Opcje2->trigger();
+    ASSERT_TRUE(chooseItem(window.ComboBox1, "LARS Decymalny"));
+    EXPECT_EQ(visiblePanels(window), QStringList{"GroupBox2"});
+    EXPECT_TRUE(w.prompts.shown.isEmpty());
+}
+
+TEST(TForm1, StatusBarFollowsThePortAndTheWrite) {
+    WindowRig w({{"/dev/ttyS0", {}, {}}, {"/dev/ttyUSB0", "/dev/serial/by-id/usb-FTDI", "FT232R"}});
+    TForm1& window = w.create();
+    ASSERT_TRUE(w.showActive());
+    EXPECT_EQ(window.StatusBar1->findChildren<QLabel*>(Qt::FindDirectChildrenOnly).size(), 4);
+    EXPECT_EQ(window.statusText(3), "COM: Close");
+    EXPECT_EQ(window.StatusBar1->panel(3)->toolTip(), "/dev/ttyS0");
+
+    QTest::mouseClick(window.Button25, Qt::LeftButton);
+    EXPECT_EQ(w.prompts.texts(), QStringList{"Parametry pracy NZ330 zaprogramowane poprawnie !!!"});
+    EXPECT_EQ(window.statusText(0), "");
+    EXPECT_EQ(window.statusText(2), "");
+    EXPECT_EQ(window.statusText(3), "COM: Open");
+
+    // Another port: closed, and panel 3 names its device.
+    ASSERT_TRUE(chooseItem(window.Port, "COM10"));
+    EXPECT_FALSE(w.rig.port.isOpen());
+    EXPECT_EQ(window.statusText(3), "COM: Close");
+    EXPECT_EQ(window.StatusBar1->panel(3)->toolTip(),
+              "/dev/ttyUSB0 (FT232R)\n/dev/serial/by-id/usb-FTDI");
+
+    // A port that cannot be opened leaves nothing stale behind.
+    w.rig.port.setOpenFails(true);
+    QTest::mouseClick(window.Button25, Qt::LeftButton);
+    ASSERT_EQ(w.prompts.shown.size(), 2);
+    EXPECT_EQ(w.prompts.shown[1].text, "Wybierz właściwy port COM !!!");
+    EXPECT_EQ(window.statusText(0), "");
+    EXPECT_EQ(window.statusText(3), "COM: Close");
+    EXPECT_TRUE(window.isEnabled());
 }
 
 TEST(TForm1, StateFileBringsUpTheDecimalPanel) {
@@ -212,7 +279,6 @@ TEST(TForm1, FullWriteThroughTheChosenPortThenAPortChangeClosesIt) {
     EXPECT_EQ(window.statusText(3), "COM: Open");
     EXPECT_TRUE(window.isEnabled());
     EXPECT_EQ(window.postep->value(), 0);
-    EXPECT_EQ(window.FPIN->text(), "QEH3");
 
     window.Port->setCurrentIndex(1);
     EXPECT_FALSE(w.rig.port.isOpen());

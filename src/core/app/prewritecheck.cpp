@@ -2,6 +2,7 @@
 
 #include "radio/frequency.h"
 #include "systems/common/parameterset.h"
+#include "systems/common/systementry.h"
 #include "ui/usersurface.h"
 
 namespace nz330 {
@@ -19,12 +20,13 @@ QString noChoiceMessage(const QString& label) {
 }
 
 bool checkParametersBeforeWrite(ParameterSet& parameters, UserSurface& ui) {
-    if (!parameters.runAllExitChecks())
-        return false;
+    // Unfinished fields first: their text stays as typed.
     if (const MaskedField* field = parameters.firstIncompleteField()) {
         ui.showMessage(incompleteFieldMessage(parameters.fieldLabel(*field), field->displayText()));
         return false;
     }
+    if (!parameters.runAllExitChecks())
+        return false;
     // A group without a choice would be sent as something the panel does not show.
     if (const QString group = parameters.groupWithoutChoice(); !group.isEmpty()) {
         ui.showMessage(noChoiceMessage(group));
@@ -33,13 +35,21 @@ bool checkParametersBeforeWrite(ParameterSet& parameters, UserSurface& ui) {
     return true;
 }
 
+QString systemNotBuiltMessage(const SystemEntry& system) {
+    return QStringLiteral("Zapis parametrów systemu \"%1\" nie jest jeszcze dostępny w tym "
+                          "programie.\r\nNic nie zostało wysłane do nadajnika.")
+        .arg(system.selectorText);
+}
+
 bool checkBeforeWrite(MaskedField& Fx, ParameterSet* parameters, UserSurface& ui) {
-    if (!frequencyFieldExit(Fx, ui))
-        return false;
-    if (!isProgrammableFrequency(Fx.text())) {
+    // An unfinished frequency ("160.1___") is the installer's typing, not a value out of range:
+    // resetting it to 148.0000 would have the next press program a frequency nobody typed.
+    if (!Fx.isComplete()) {
         ui.showMessage(incompleteFieldMessage(QStringLiteral("Częstotliwość:"), Fx.displayText()));
         return false;
     }
+    if (!frequencyFieldExit(Fx, ui))
+        return false;
     return !parameters || checkParametersBeforeWrite(*parameters, ui);
 }
 

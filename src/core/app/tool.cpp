@@ -61,7 +61,14 @@ Outcome Tool::Parametry() {
 
 bool Tool::checkBeforeWrite() {
     const SystemEntry* system = selectedSystem();
-    return nz330::checkBeforeWrite(Fx, system ? parameters(*system) : nullptr, ui_);
+    ParameterSet* set = system ? parameters(*system) : nullptr;
+    // A system the registry lists but that is not built yet would get the PIN and the
+    // frequencies and then no parameters at all: refuse before anything is sent.
+    if (system && (!set || !system->program)) {
+        ui_.showMessage(systemNotBuiltMessage(*system));
+        return false;
+    }
+    return nz330::checkBeforeWrite(Fx, set, ui_);
 }
 
 WriteResult Tool::Button25Click(const QString& portItem) {

@@ -74,9 +74,9 @@ public:
     /// The full write through a port already chosen (setPortNumber, or a port of its own).
     WriteResult fullWrite();
 
-    /// Before anything is sent: the exit checks of Fx and of the selected system's fields,
-    /// and the completeness of every field the write reads. False (a message was shown, the
-    /// field reset) when one rejects its value.
+    /// Before anything is sent: the selected system is built, every field the write reads is
+    /// complete, the exit checks of Fx and of the system's fields pass. False (one message was
+    /// shown, a field out of range reset) when one of them fails.
     bool checkBeforeWrite();
 
     UserSurface& ui() { return ui_; }
