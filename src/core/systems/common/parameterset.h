@@ -5,11 +5,21 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 namespace nz330 {
 
 class UserSurface;
+
+/// The field that numbers the transmitters of one installation, as series numbering counts
+/// it: from its digits (unfilled positions count 0) up to maximum.
+struct TransmitterNumbering {
+    MaskedField* field = nullptr;
+    int maximum = 0;
+    /// The radix the digits are written in (8 where they are octal digits).
+    int radix = 10;
+};
 
 /// A monitoring system's parameter set as everything outside its folder sees it: the masked
 /// fields of its panel with their labels and checks, its encoder and its settings-file codec.
@@ -28,9 +38,15 @@ public:
     /// The label of the row the field stands in ("Numer systemu:"); never empty.
     virtual QString fieldLabel(const MaskedField& field) const = 0;
     /// The unit shown behind the field ("[h]"); empty where none.
-    virtual QString fieldUnit(const MaskedField& field) const { Q_UNUSED(field); return {}; }
+    virtual QString fieldUnit(const MaskedField& field) const {
+        Q_UNUSED(field);
+        return {};
+    }
     /// Whether the field stands in the row of the field before it, under that row's label.
-    virtual bool continuesRow(const MaskedField& field) const { Q_UNUSED(field); return false; }
+    virtual bool continuesRow(const MaskedField& field) const {
+        Q_UNUSED(field);
+        return false;
+    }
     /// The rest of the panel (check boxes, radio groups) as "<label> <value>" lines.
     virtual QStringList otherLines() const = 0;
 
@@ -55,6 +71,9 @@ public:
     virtual bool load(const QString& path, MaskedField& Fx, UserSurface& ui) = 0;
     /// Writes the settings file as the system's writer does; false when it was not saved.
     virtual bool save(const QString& path, const MaskedField& Fx, UserSurface& ui) const = 0;
+
+    /// The transmitter number, for series numbering; nothing where the set has none.
+    virtual std::optional<TransmitterNumbering> transmitterNumbering() { return std::nullopt; }
 
     /// Puts every field, box and group back to its default.
     virtual void resetToDefaults() = 0;
