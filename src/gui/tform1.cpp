@@ -3,6 +3,7 @@
 #include "app/errorhandler.h"
 #include "app/portdiscovery.h"
 #include "app/tool.h"
+#include "installerrecords.h"
 #include "maskedlineedit.h"
 #include "panelstatusbar.h"
 #include "radio/frequency.h"
@@ -11,6 +12,7 @@
 #include "ui/caption.h"
 
 #include <QButtonGroup>
+#include <algorithm>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFile>
@@ -352,14 +354,17 @@ void TForm1::PortChange() {
 }
 
 void TForm1::showPortDevice() {
-    const int index = Port->currentIndex();
+    // By name: the list keeps its order while devices come and go, the discovery does not.
+    const QString chosen = selectedPortItem();
     const QList<PortItem> items = services_.ports.items();
-    if (selectedPortItem().isEmpty() || index >= items.size()) {
+    const auto found = std::find_if(items.begin(), items.end(),
+                                    [&](const PortItem& item) { return item.name == chosen; });
+    if (chosen.isEmpty() || found == items.end()) {
         StatusBar1->devicePanel()->clear();
         Port->setToolTip(QString());
         return;
     }
-    const PortItem& item = items[index];
+    const PortItem& item = *found;
     StatusBar1->devicePanel()->setText(item.systemPath.isEmpty() ? item.devicePath
                                                                  : item.systemPath);
     StatusBar1->devicePanel()->setToolTip(item.toolTip());
