@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-serialport-dev
-          libgtest-dev libgmock-dev libgl-dev xvfb xauth ccache)
+          libgtest-dev libgmock-dev libgl-dev xvfb xauth ccache poppler-utils)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -169,9 +169,8 @@ void HistoryWindow::fillSystemFilter() {
     filterSystem->clear();
     filterSystem->addItem(QStringLiteral("Wszystkie systemy"), QString());
     for (const SystemEntry& system : systemRegistry())
-        filterSystem->addItem(system.selectorText.isEmpty() ? system.panelCaption
-                                                            : system.selectorText,
-                              system.id);
+        filterSystem->addItem(
+            system.selectorText.isEmpty() ? system.panelCaption : system.selectorText, system.id);
     // A system the records name that this build does not know.
     for (const HistoryRecord& record : model_->records())
         if (!record.system.isEmpty() && filterSystem->findData(record.system) < 0)
@@ -196,7 +195,8 @@ void HistoryWindow::applyFilters() {
         filter_->setDates(filterFrom->date(), filterTo->date());
     else
         filter_->setDates(std::nullopt, std::nullopt);
-    QString text = QStringLiteral("Wpisów: %1 z %2").arg(filter_->rowCount()).arg(model_->rowCount());
+    QString text =
+        QStringLiteral("Wpisów: %1 z %2").arg(filter_->rowCount()).arg(model_->rowCount());
     for (const QString& warning : std::as_const(warnings_))
         text += QLatin1Char('\n') + warning;
     historyStatus->setText(text);
@@ -234,14 +234,13 @@ void HistoryWindow::exportCsv() {
     // A byte order mark: spreadsheets then read the Polish letters as UTF-8.
     QSaveFile file(*chosen);
     const QByteArray bytes = "\xEF\xBB\xBF" + historyCsv(records).toUtf8();
-    const bool saved = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() &&
-                       file.commit();
+    const bool saved =
+        file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
     historyStatus->setText(saved ? QStringLiteral("Wyeksportowano wpisów: %1 do %2")
                                        .arg(records.size())
                                        .arg(QDir::toNativeSeparators(*chosen))
                                  : QStringLiteral("Nie zapisano pliku %1: %2 !!!")
-                                       .arg(QDir::toNativeSeparators(*chosen),
-                                            file.errorString()));
+                                       .arg(QDir::toNativeSeparators(*chosen), file.errorString()));
 }
 
 void HistoryWindow::showProtocol() {

@@ -19,10 +19,9 @@ QStringList names(const QList<PortItem>& items) {
 
 } // namespace
 
-PortListWatcher::PortListWatcher(QComboBox* list, PortDirectory& ports,
-                                 std::function<bool()> busy, QObject* parent)
-    : QObject(parent), list_(list), ports_(ports), busy_(std::move(busy)),
-      before_(names(ports.items())) {
+PortListWatcher::PortListWatcher(QComboBox* list, PortDirectory& ports, std::function<bool()> busy,
+                                 QObject* parent)
+    : QObject(parent), list_(list), ports_(ports), busy_(std::move(busy)) {
     connect(&timer_, &QTimer::timeout, this, &PortListWatcher::look);
     timer_.start(kIntervalMs);
 }
@@ -37,10 +36,13 @@ void PortListWatcher::look() {
     for (int i = 0; i < list_->count(); ++i)
         listed << list_->itemText(i);
     const int chosenIndex = list_->currentIndex();
-    const QString chosen =
-        chosenIndex >= 0 && list_->currentText() == list_->itemText(chosenIndex)
-            ? list_->itemText(chosenIndex)
-            : QString();
+    const QString chosen = chosenIndex >= 0 && list_->currentText() == list_->itemText(chosenIndex)
+                               ? list_->itemText(chosenIndex)
+                               : QString();
+    // What the list showed before the first look is what had been found then.
+    if (!primed_)
+        before_ = listed;
+    primed_ = true;
     const QStringList now = names(*items);
     const PortListChange change = portListChange(listed, chosen, before_, now);
     before_ = now;

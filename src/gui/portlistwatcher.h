@@ -35,6 +35,7 @@ private:
     PortDirectory& ports_;
     std::function<bool()> busy_;
     QStringList before_;
+    bool primed_ = false;
     QTimer timer_;
 };
 

@@ -41,8 +41,7 @@ bool writeProtocolPdf(const QString& html, const QString& path) {
 
 ProtocolDialog::ProtocolDialog(HistoryRecord record, FileDialogs& files, QString directory,
                                QWidget* parent)
-    : QDialog(parent), record_(std::move(record)), files_(files),
-      directory_(std::move(directory)) {
+    : QDialog(parent), record_(std::move(record)), files_(files), directory_(std::move(directory)) {
     setObjectName(QStringLiteral("ProtocolDialog"));
     setWindowTitle(QStringLiteral("Protokół programowania"));
     Obiekt = new QLineEdit(this);
@@ -94,10 +93,10 @@ void ProtocolDialog::savePdf() {
         FileDialogRequest{directory_, name, QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf")});
     if (!chosen)
         return;
-    status->setText(writeProtocolPdf(html(), *chosen)
-                        ? QStringLiteral("Zapisano %1").arg(QDir::toNativeSeparators(*chosen))
-                        : QStringLiteral("Nie zapisano pliku %1 !!!")
-                              .arg(QDir::toNativeSeparators(*chosen)));
+    status->setText(
+        writeProtocolPdf(html(), *chosen)
+            ? QStringLiteral("Zapisano %1").arg(QDir::toNativeSeparators(*chosen))
+            : QStringLiteral("Nie zapisano pliku %1 !!!").arg(QDir::toNativeSeparators(*chosen)));
 }
 
 void ProtocolDialog::print() {

@@ -12,7 +12,6 @@
 #include "ui/caption.h"
 
 #include <QButtonGroup>
-#include <algorithm>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFile>
@@ -26,6 +25,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace nz330 {
 
