@@ -17,12 +17,11 @@ namespace nz330 {
 
 namespace {
 
-const PanelRegistration registration("lars_decimal",
-                                     [](const SystemEntry& system, Tool& tool, FileDialogs& files,
-                                        const QString& exeDir, QWidget* parent) -> SystemPanel* {
-                                         return new LarsDecimalPanel(system, tool, files, exeDir,
-                                                                     parent);
-                                     });
+const PanelRegistration registration(
+    "lars_decimal", [](const SystemEntry& system, Tool& tool, FileDialogs& files,
+                       const QString& exeDir, QWidget* parent) -> SystemPanel* {
+        return new LarsDecimalPanel(system, tool, files, exeDir, parent);
+    });
 
 } // namespace
 
@@ -97,10 +96,11 @@ QWidget* LarsDecimalPanel::buildInputs() {
     for (int i = 0; i < 8; ++i) {
         grid->addWidget(new QLabel(LarsDecimalModel::inputRowLabel(i + 1), inputs), i + 2, 0);
         grid->addWidget(
-            choiceGroup(dec_.Wej_dec[size_t(i)], QStringLiteral("Wej%1_dec").arg(i + 1)), i + 2, 1);
+            choiceGroup(dec_.Wej_dec[size_t(i)], QStringLiteral("Wej%1_dec").arg(i + 1)),
+            i + 2, 1);
         grid->addWidget(
-            choiceGroup(dec_.WejAB_dec[size_t(i)], QStringLiteral("Wej%1AB_dec").arg(i + 1)), i + 2,
-            2);
+            choiceGroup(dec_.WejAB_dec[size_t(i)], QStringLiteral("Wej%1AB_dec").arg(i + 1)),
+            i + 2, 2);
     }
     grid->setRowStretch(10, 1);
     return inputs;

@@ -30,8 +30,8 @@ SystemPanel* createSystemPanel(const SystemEntry& system, Tool& tool, FileDialog
     return new SystemPanel(system, tool, files, exeDir, parent);
 }
 
-SystemPanel::SystemPanel(const SystemEntry& system, Tool& tool, FileDialogs& files, QString exeDir,
-                         QWidget* parent)
+SystemPanel::SystemPanel(const SystemEntry& system, Tool& tool, FileDialogs& files,
+                         QString exeDir, QWidget* parent)
     : QGroupBox(system.panelCaption, parent), system_(system), tool_(tool), files_(files),
       exeDir_(std::move(exeDir)), saveFileName_(SystemEntry::dialogFileName()) {
     setObjectName(system.panelName);
@@ -73,8 +73,8 @@ void SystemPanel::addHiddenButtons(const QString& programName, const QString& lo
     programButton_->setFont(bold);
     loadButton_ = hiddenButton(loadName, QStringLiteral("Załaduj"),
                                QStringLiteral("Ładowanie ustawień zapisanych w pliku"));
-    saveButton_ =
-        hiddenButton(saveName, QStringLiteral("Zapisz"), QStringLiteral("Zapis ustawień do pliku"));
+    saveButton_ = hiddenButton(saveName, QStringLiteral("Zapisz"),
+                               QStringLiteral("Zapis ustawień do pliku"));
     connect(programButton_, &QPushButton::clicked, this, &SystemPanel::programClick);
     connect(loadButton_, &QPushButton::clicked, this, &SystemPanel::loadClick);
     connect(saveButton_, &QPushButton::clicked, this, &SystemPanel::saveClick);

@@ -25,6 +25,7 @@ public:
     /// nothing while neither was pressed (also after closing by the frame).
     std::optional<QByteArray> code() const { return code_; }
 
+
     void Button1Click();
     void Button2Click();
 
