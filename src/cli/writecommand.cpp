@@ -122,7 +122,8 @@ int runWrite(const CliArguments& args) {
         bool ok = false;
         const int count = args.values.value(QStringLiteral("series")).toInt(&ok);
         if (!ok || count < 1) {
-            printError(QStringLiteral("nz330-cli: --series takes a number of transmitters, 1 or more"));
+            printError(
+                QStringLiteral("nz330-cli: --series takes a number of transmitters, 1 or more"));
             return kUsage;
         }
         series = count;
