@@ -31,8 +31,9 @@ QString detailsText(const HistoryRecord& r) {
     lines << QStringLiteral("%1 — %2 — %3")
                  .arg(r.time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
                       procedureText(r.procedure), outcomeText(r.outcome));
+    const QString device = r.device == r.port ? QString() : r.device;
     lines << QStringLiteral("Port: %1 %2   Wersja nadajnika: %3")
-                 .arg(r.port, r.device, r.deviceVersion);
+                 .arg(r.port, device, r.deviceVersion);
     if (!r.settingsFile.isEmpty())
         lines << QStringLiteral("Plik ustawień: ") + r.settingsFile;
     if (!r.frequency.isEmpty())

@@ -5,11 +5,14 @@
 #include "app/tool.h"
 #include "historywindow.h"
 #include "portlistwatcher.h"
+#include "protocoldialog.h"
 #include "tform1.h"
 
 #include <QComboBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTableView>
+#include <algorithm>
 
 namespace nz330 {
 
@@ -69,6 +72,28 @@ void InstallerRecords::showHistory() {
     history_->show();
     history_->raise();
     history_->activateWindow();
+}
+
+bool saveHistoryPictures(InstallerRecords& records, const QString& picture, const QString& pdf) {
+    bool saved = true;
+    if (!picture.isEmpty()) {
+        records.showHistory();
+        HistoryWindow* history = records.historyWindow();
+        history->historyTable->selectRow(0);
+        saved = history->grab().save(picture) && saved;
+    }
+    if (!pdf.isEmpty()) {
+        // The newest programmed transmitter, else the newest record.
+        const auto contents = records.recorder().file().load();
+        auto chosen =
+            std::find_if(contents.records.rbegin(), contents.records.rend(),
+                         [](const HistoryRecord& r) { return r.outcome == "programmed"; });
+        if (chosen == contents.records.rend())
+            chosen = contents.records.rbegin();
+        saved = chosen != contents.records.rend() &&
+                writeProtocolPdf(protocolHtml(*chosen, {}), pdf) && saved;
+    }
+    return saved;
 }
 
 void InstallerRecords::seriesToggled(bool on) {

@@ -57,4 +57,8 @@ private:
     QPointer<HistoryWindow> history_;
 };
 
+/// For the documentation: a picture of the history window (the newest record chosen) and
+/// the protocol of the newest record as PDF; an empty path saves nothing. False on a failure.
+bool saveHistoryPictures(InstallerRecords& records, const QString& picture, const QString& pdf);
+
 } // namespace nz330

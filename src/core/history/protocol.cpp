@@ -66,9 +66,10 @@ QString protocolHtml(const HistoryRecord& record, const ProtocolNotes& notes) {
     html += QStringLiteral("<p>%1, wydruk %2</p>")
                 .arg(toolNameAndVersion().toHtmlEscaped(),
                      QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")));
-    const QString port = record.device.isEmpty() ? record.port
-                                                 : record.port + QStringLiteral(" (") +
-                                                       record.device + QLatin1Char(')');
+    const QString port =
+        record.device.isEmpty() || record.device == record.port
+            ? record.port
+            : record.port + QStringLiteral(" (") + record.device + QLatin1Char(')');
     html += kTable + QLatin1Char('>');
     html += pairRow(QStringLiteral("Data programowania:"),
                     record.time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
