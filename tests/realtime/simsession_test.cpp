@@ -42,7 +42,7 @@ public:
         process_.waitForReadyRead(100);
         output_ += QString::fromLocal8Bit(process_.readAllStandardOutput());
         static const QRegularExpression line(
-            R"(^\S+\s+(\S+)\s+(?:value [0-9A-F ]+?\s+wire )?([0-9A-F ]+?|matches|does not match)$)");
+            R"(^\S+\s+(\S+)\s+(?:value [0-9A-F* ]+?\s+wire )?([0-9A-F* ]+?|matches|does not match)$)");
         QStringList found;
         for (const QString& l : output_.split('\n')) {
             const auto m = line.match(l);
@@ -113,7 +113,8 @@ TEST(SimulatorSession, VanishedTransmitterMakesTheNextSendFail) {
         EXPECT_EQ(e.message(), "Port not open");
         EXPECT_TRUE(e.detail().contains(sim.devicePath()));
     }
-    EXPECT_EQ(sim.messages().last(), "packet 00 00 00 00 55 00 8A A2 12 CC");
+    // The log hides the operator code the PIN packet carries.
+    EXPECT_EQ(sim.messages().last(), "packet 00 00 00 00 55 00 ** ** ** **");
     EXPECT_TRUE(sim.finishedCleanly());
 }
 
