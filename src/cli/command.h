@@ -39,5 +39,9 @@ extern const CliCommand kEncodeCommand;
 extern const CliCommand kShowCommand;
 extern const CliCommand kFrequencyCommand;
 extern const CliCommand kWriteCommand;
+extern const CliCommand kHistoryCommand;
+
+/// The history file a command names with --history, else the tool's own.
+QString historyPath(const CliArguments& args);
 
 } // namespace nz330::cli

@@ -18,6 +18,7 @@ const std::vector<const CliCommand*>& commands() {
         &kShowCommand,
         &kFrequencyCommand,
         &kWriteCommand,
+        &kHistoryCommand,
     };
     return all;
 }

@@ -4,12 +4,14 @@
 #include "command.h"
 #include "output.h"
 #include "settingsfiles.h"
+#include "series.h"
 #include "terminalprompt.h"
 
 #include "app/errorhandler.h"
 #include "app/portdiscovery.h"
 #include "app/tool.h"
 #include "app/tooldirectory.h"
+#include "history/recorder.h"
 #include "link/qtserialport.h"
 #include "link/realclock.h"
 #include "link/settings.h"
@@ -135,6 +137,17 @@ int runWrite(const CliArguments& args) {
         }
         manufacturer = code;
     }
+    std::optional<int> series;
+    if (args.values.contains(QStringLiteral("series"))) {
+        bool ok = false;
+        const int count = args.values.value(QStringLiteral("series")).toInt(&ok);
+        if (!ok || count < 1) {
+            printError(
+                QStringLiteral("nz330-cli: --series takes a number of transmitters, 1 or more"));
+            return kUsage;
+        }
+        series = count;
+    }
 
     // The port numbers the window remembers, wherever the tool keeps its files.
     SettingsFile settings(SettingsFile::defaultPath());
@@ -161,19 +174,34 @@ int runWrite(const CliArguments& args) {
                        .arg(path));
         return kFailed;
     }
-    if (!loadSettingsFile(path, *tool.parameters(*system), tool.Fx, ui))
+    if (!tool.loadSettings(*system, path)) {
+        printError(QStringLiteral("nz330-cli: %1: cannot read").arg(path));
         return kFailed;
+    }
     tool.ComboBox1 = *system->selectorIndex;
 
-    WriteResult result;
-    const bool finished = runGuarded(ui, [&] {
-        result = choice->item.isEmpty() ? tool.fullWrite() : tool.Button25Click(choice->item);
+    HistoryRecorder recorder(tool, HistoryFile(historyPath(args)), [&](int number) {
+        if (!choice->devicePath.isEmpty())
+            return PortDescription{choice->devicePath, choice->devicePath};
+        return PortDescription{QStringLiteral("COM%1").arg(number), ports.devicePath(number)};
     });
-    ui.endBar();
-    port.clearTransmitBuffer();
-    port.setDtr(false);
-    port.setRts(false);
-    port.close();
+    WriteResult result;
+    bool finished = false;
+    const auto writeOnce = [&] {
+        finished = runGuarded(ui, [&] {
+            result = choice->item.isEmpty() ? tool.fullWrite() : tool.Button25Click(choice->item);
+        });
+        ui.endBar();
+        // Released after every write: the next transmitter may come on another adapter.
+        port.clearTransmitBuffer();
+        port.setDtr(false);
+        port.setRts(false);
+        port.close();
+    };
+    if (series)
+        return runSeries(*series, recorder, writeOnce,
+                         [&ports] { return waitForEnterOrDevice(ports); });
+    writeOnce();
     // Any error message shown during the write fails it, even when the write went on and
     // ended with the parameters programmed.
     if (!finished) {
@@ -193,7 +221,8 @@ const CliCommand kWriteCommand{
     QStringLiteral("write"),
     QStringLiteral("program a transmitter with a settings file (full write)"),
     QStringLiteral(
-        "Usage: nz330-cli write FILE --port PORT [--manufacturer-code CODE]\n\n"
+        "Usage: nz330-cli write FILE --port PORT [--manufacturer-code CODE] [--series N]\n"
+        "                       [--history FILE]\n\n"
         "Writes the operator PIN, the settings file's frequency into the four channels and\n"
         "its parameter set into the transmitter on PORT, as \"Zapis ustawień do nadajnika\"\n"
         "does. The transmitter must be connected and in programming mode.\n\n"
@@ -201,14 +230,23 @@ const CliCommand kWriteCommand{
         "devices) or a device path such as /dev/ttyUSB0.\n"
         "The progress bar and every message of the write go to stderr. The exit status is 0\n"
         "only when every packet was echoed as sent; otherwise the last line on stderr names\n"
-        "what was not programmed (a channel's frequency, the parameters) and why.\n\n"
+        "what was not programmed (a channel's frequency, the parameters) and why. Every\n"
+        "write is recorded in the programming history (nz330-cli history).\n\n"
         "Options:\n"
         "  --port PORT               the serial port (required)\n"
         "  --manufacturer-code CODE  the manufacturer code (PIN2) for this write, 4 letters or\n"
         "                            digits; without it a transmitter that needs one makes\n"
         "                            the tool ask on the terminal (typing is not shown)\n"
+        "  --series N                program N transmitters one after another: after each\n"
+        "                            one programmed, the transmitter number goes on to the\n"
+        "                            next value of its range; the tool waits for Enter or a\n"
+        "                            newly connected serial device before the next; a\n"
+        "                            transmitter not programmed is written again with the\n"
+        "                            same number\n"
+        "  --history FILE            the history file (default: the tool's own)\n"
         "  -h, --help                show this help"),
-    {QStringLiteral("port"), QStringLiteral("manufacturer-code")},
+    {QStringLiteral("port"), QStringLiteral("manufacturer-code"), QStringLiteral("series"),
+     QStringLiteral("history")},
     {},
     1,
     &runWrite,

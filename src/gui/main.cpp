@@ -1,6 +1,7 @@
 #include "app/portdiscovery.h"
 #include "app/tooldirectory.h"
 #include "dialogs.h"
+#include "installerrecords.h"
 #include "link/qtserialport.h"
 #include "link/realclock.h"
 #include "link/settings.h"
@@ -31,6 +32,16 @@ int main(int argc, char** argv) {
     const QCommandLineOption reportShown(QStringLiteral("report-shown"),
                                          QStringLiteral("Report the first paint and quit."));
     parser.addOption(reportShown);
+    // --screenshot-history FILE, --protocol-pdf FILE: a picture of the history window, the
+    // protocol of the newest programmed record (documentation).
+    const QCommandLineOption historyShot(QStringLiteral("screenshot-history"),
+                                         QStringLiteral("Save a picture of the history window."),
+                                         QStringLiteral("file"));
+    const QCommandLineOption protocolPdf(
+        QStringLiteral("protocol-pdf"),
+        QStringLiteral("Save the newest programmed record's protocol."), QStringLiteral("file"));
+    parser.addOption(historyShot);
+    parser.addOption(protocolPdf);
     parser.process(app);
 
     // The executable's directory, or the per-user one when that is read-only.
@@ -67,6 +78,13 @@ int main(int argc, char** argv) {
         QTimer::singleShot(500, &window, [&window, file] {
             const bool saved = window.grab().save(file);
             QCoreApplication::exit(saved ? 0 : 1);
+        });
+    }
+    if (parser.isSet(historyShot) || parser.isSet(protocolPdf)) {
+        const QString shot = parser.value(historyShot);
+        const QString pdf = parser.value(protocolPdf);
+        QTimer::singleShot(500, &window, [&window, shot, pdf] {
+            QCoreApplication::exit(nz330::saveHistoryPictures(window.records(), shot, pdf) ? 0 : 1);
         });
     }
     return app.exec();

@@ -143,12 +143,10 @@ FileDialogRequest SystemPanel::dialogRequest(const QString& fileName) const {
 }
 
 bool SystemPanel::loadOpenFile() {
-    ParameterSet* set = parameters();
-    if (!set)
+    if (!parameters())
         return false;
     bool loaded = false;
-    runGuarded(tool_.ui(),
-               [this, set, &loaded] { loaded = set->load(openFileName_, tool_.Fx, tool_.ui()); });
+    runGuarded(tool_.ui(), [this, &loaded] { loaded = tool_.loadSettings(system_, openFileName_); });
     return loaded;
 }
 

@@ -4,6 +4,7 @@
 #include "app/portdiscovery.h"
 #include "app/tool.h"
 #include "heldenterguard.h"
+#include "installerrecords.h"
 #include "maskedlineedit.h"
 #include "panelstatusbar.h"
 #include "radio/frequency.h"
@@ -396,11 +397,13 @@ void TForm1::PortChange() {
 }
 
 void TForm1::showPortDevice() {
-    // The device behind the chosen "COM" item, on the port combo box and on panel 3.
-    const int index = Port->currentIndex();
+    // The device behind the chosen "COM" item, on the port combo box and on panel 3; found by
+    // name: the list keeps its order while devices come and go, the discovery does not.
+    const QString chosen = selectedPortItem();
     const QList<PortItem> items = services_.ports.items();
-    const QString device =
-        selectedPortItem().isEmpty() || index >= items.size() ? QString() : items[index].toolTip();
+    const auto found = std::find_if(items.begin(), items.end(),
+                                    [&](const PortItem& item) { return item.name == chosen; });
+    const QString device = chosen.isEmpty() || found == items.end() ? QString() : found->toolTip();
     StatusBar1->panel(3)->setToolTip(device);
     Port->setToolTip(device);
 }

@@ -24,6 +24,7 @@ namespace nz330 {
 
 class AccessCodeSource;
 class Clock;
+class InstallerRecords;
 class MaskedLineEdit;
 class PanelStatusBar;
 class PortDirectory;
@@ -44,6 +45,8 @@ struct TForm1Services {
     /// The directory of the tool's files (toolDirectory): config.dat, the "default" settings
     /// files and the settings-file dialogs' start; the executable's own unless it is read-only.
     QString exeDir;
+    /// The installer's own settings (series numbering); empty: the per-user default.
+    QString userSettingsPath = {};
 };
 
 /// The main window: the widgets bound to the Tool, the menus, the status bar, and the
@@ -55,6 +58,8 @@ public:
     ~TForm1() override;
 
     Tool& tool() { return *tool_; }
+    /// The programming history, series numbering and the live port list ("Historia").
+    InstallerRecords& records() { return *records_; }
 
     // UserSurface
     void showMessage(const QString& text) override;
@@ -130,6 +135,8 @@ private:
 
     TForm1Services services_;
     std::unique_ptr<Tool> tool_;
+    /// Observes the tool: declared after it, so it goes first.
+    std::unique_ptr<InstallerRecords> records_;
     /// The registered systems' panels and menu items, in registry order.
     std::vector<SystemPanel*> systemPanels_;
     std::vector<QAction*> systemMenuItems_;

@@ -3,6 +3,7 @@
 
 #include "app/errorhandler.h"
 #include "app/tool.h"
+#include "installerrecords.h"
 #include "systempanel.h"
 #include "systems/registry.h"
 #include "ui/caption.h"
@@ -45,6 +46,9 @@ void TForm1::buildMenus() {
                              QStringLiteral("Zapisz ustawienia na dysk"));
     connect(Zaadujustawienia1, &QAction::triggered, this, &TForm1::Zaadujustawienia1Click);
     connect(Zapiszustawienia1, &QAction::triggered, this, &TForm1::Zapiszustawienia1Click);
+
+    records_ = std::make_unique<InstallerRecords>(*this, services_);
+    records_->addMenu(bar);
 
     // Hidden menus: the program triggers some of their items itself.
     Plik1 = topMenu(bar, QStringLiteral("Plik1"), QStringLiteral("Wybór systemu"), false);

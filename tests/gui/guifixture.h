@@ -90,8 +90,9 @@ struct WindowRig {
 
     /// Creates the window (FormCreate runs now); files put into exeDir() before count.
     TForm1& create() {
-        window = std::make_unique<TForm1>(
-            TForm1Services{rig.port, rig.clock, rig.codes, ports, prompts, files, dir.path()});
+        window = std::make_unique<TForm1>(TForm1Services{rig.port, rig.clock, rig.codes, ports,
+                                                         prompts, files, dir.path(),
+                                                         path(QStringLiteral("nz330-user.ini"))});
         return *window;
     }
     /// Shows the window and gives it the focus, as the installer sees it.

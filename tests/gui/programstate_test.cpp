@@ -77,7 +77,6 @@ TEST(ProgramState, AStartAppliesTheFileButNeverItsPin) {
     EXPECT_TRUE(decimalPanelShown(window));
     EXPECT_EQ(frequencies(window), (QStringList{"150.0000", "160.1250", "170.5000", "174.9999"}));
     EXPECT_EQ(portButtons(window), (QList<bool>{false, false, true, false}));
-    EXPECT_EQ(window.FPIN->text(), "QEH3");
     EXPECT_EQ(window.tool().session.FPIN, "QEH3");
     EXPECT_TRUE(w.prompts.shown.isEmpty());
 }

@@ -53,7 +53,7 @@ TEST(TForm1, StartsWithItsLayoutAndNoPanel) {
     for (QAction* action : bar->actions())
         if (action->isVisible())
             shownMenus << action->text();
-    EXPECT_EQ(shownMenus, (QStringList{"Plik", "Informacje"}));
+    EXPECT_EQ(shownMenus, (QStringList{"Plik", "Historia", "Informacje"}));
     EXPECT_EQ(window.PLIK2->actions().size(), 2);
     EXPECT_FALSE(window.findChild<QAction*>("CenturionNR4K31")->isEnabled());
     EXPECT_FALSE(window.findChild<QAction*>("CenturionMulti1")->isEnabled());

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QCoreApplication>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 // Widget tests need a QApplication; the others are content with it too (offscreen platform).
@@ -8,5 +9,7 @@ int main(int argc, char** argv) {
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    // Nothing a test does reaches the installer's own per-user settings.
+    QStandardPaths::setTestModeEnabled(true);
     return RUN_ALL_TESTS();
 }

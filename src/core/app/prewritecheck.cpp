@@ -20,13 +20,14 @@ QString noChoiceMessage(const QString& label) {
 }
 
 bool checkParametersBeforeWrite(ParameterSet& parameters, UserSurface& ui) {
-    // Unfinished fields first: their text stays as typed.
+    // The exit checks first, as leaving each field would run them (an empty event code becomes
+    // "0" there); then whatever is still unfinished.
+    if (!parameters.runAllExitChecks())
+        return false;
     if (const MaskedField* field = parameters.firstIncompleteField()) {
         ui.showMessage(incompleteFieldMessage(parameters.fieldLabel(*field), field->displayText()));
         return false;
     }
-    if (!parameters.runAllExitChecks())
-        return false;
     // A group without a choice would be sent as something the panel does not show.
     if (const QString group = parameters.groupWithoutChoice(); !group.isEmpty()) {
         ui.showMessage(noChoiceMessage(group));

@@ -15,8 +15,8 @@ QString incompleteFieldMessage(const QString& label, const QString& shownText);
 /// What the installer is told when a radio group the write reads shows no choice.
 QString noChoiceMessage(const QString& label);
 
-/// The parameter set's part of the check below: the completeness of its fields, its exit
-/// checks and a choice in every radio group. False, with one message shown, when one fails.
+/// The parameter set's part of the check below: its exit checks, the completeness of its
+/// fields and a choice in every radio group. False, with one message shown, when one fails.
 bool checkParametersBeforeWrite(ParameterSet& parameters, UserSurface& ui);
 
 /// What the installer is told when the selected system cannot be written yet.

@@ -47,11 +47,16 @@ ParameterSet* Tool::parameters(const SystemEntry& system) {
 }
 
 Outcome Tool::Programuj(const SystemEntry& system) {
-    ParameterSet* set = parameters(system);
-    if (!set || !system.program)
-        return Outcome::Rejected;
-    ProcedureContext context{link, session, ui_};
-    return runProcedure(ui_, [&] { return system.program(context, *set, system); });
+    // A lost device ends the procedure at once with its message; the report names it.
+    return runProcedure(ui_, [&] {
+        return reported(ProcedureKind::Programuj, &system, [&] {
+            ParameterSet* set = parameters(system);
+            if (!set || !system.program)
+                return Outcome::Rejected;
+            ProcedureContext context{link, session, ui_};
+            return system.program(context, *set, system);
+        });
+    });
 }
 
 Outcome Tool::Parametry() {
@@ -86,11 +91,18 @@ WriteResult Tool::fullWrite() {
 }
 
 WriteResult Tool::runWrite() {
-    WriteResult result;
-    result.skippedChannels = {0, 1, 2, 3}; // each leaves the list as its packet goes out
-    result.outcome = runProcedure(ui_, [&] { return writeAll(result); });
-    if (result.outcome == Outcome::Programmed && !result.skippedChannels.empty())
-        result.outcome = Outcome::EchoMismatch;
+    // Kept in the tool: an error half way still leaves what was skipped for the report.
+    WriteResult& result = writeProgress_;
+    const Outcome outcome = runProcedure(ui_, [&] {
+        return reported(ProcedureKind::FullWrite, selectedSystem(), [&] {
+            result.skippedChannels = {0, 1, 2, 3}; // each leaves the list as its packet goes out
+            Outcome ended = writeAll(result);
+            if (ended == Outcome::Programmed && !result.skippedChannels.empty())
+                ended = Outcome::EchoMismatch;
+            return ended;
+        });
+    });
+    result.outcome = outcome;
     return result;
 }
 
@@ -139,6 +151,112 @@ Outcome Tool::writeAll(WriteResult& result) {
     }
     ui_.setStatusText(2, QString());
     return outcome;
+}
+
+bool Tool::loadSettings(const SystemEntry& system, const QString& path) {
+    ParameterSet* set = parameters(system);
+    if (!set || !set->load(path, Fx, ui_))
+        return false;
+    settingsFiles_[system.id] = path;
+    return true;
+}
+
+QString Tool::settingsFile(const SystemEntry& system) const {
+    const auto found = settingsFiles_.find(system.id);
+    return found == settingsFiles_.end() ? QString() : found->second;
+}
+
+int Tool::addProcedureObserver(ProcedureObserver observer) {
+    observers_[nextObserver_] = std::move(observer);
+    return nextObserver_++;
+}
+
+void Tool::removeProcedureObserver(int id) {
+    observers_.erase(id);
+}
+
+void Tool::beginProcedure(ProcedureKind kind, const SystemEntry* system) {
+    if (depth_++ > 0)
+        return;
+    running_ = ProcedureReport{};
+    running_.kind = kind;
+    running_.system = kind == ProcedureKind::SetFrequency ? nullptr : system;
+    running_.started = QDateTime::currentDateTime();
+    link.sentPackets.clear();
+    writeProgress_ = WriteResult{};
+}
+
+void Tool::endProcedure(Outcome outcome, std::exception_ptr error) {
+    if (--depth_ > 0)
+        return;
+    ProcedureReport report = running_;
+    report.outcome = outcome;
+    if (error) {
+        report.abandoned = true;
+        try {
+            std::rethrow_exception(error);
+        } catch (const SerialError& serial) {
+            report.linkFailed = true;
+            report.error = serial.message();
+        } catch (const std::exception& other) {
+            report.error = QString::fromLocal8Bit(other.what());
+        } catch (...) {
+        }
+    }
+    report.packets = packetFates();
+    report.deviceVersion = session.DeviceVersion;
+    report.portNumber = link.port().portNumber();
+    const auto observers = observers_;
+    for (const auto& [id, observer] : observers) {
+        // An observer's own failure must not hide how the procedure ended.
+        try {
+            observer(report);
+        } catch (...) {
+        }
+    }
+}
+
+std::vector<PacketFate> Tool::packetFates() const {
+    using Result = PacketFate::Result;
+    const auto fate = [](const QString& name, const SentPacket* sent) {
+        return PacketFate{name, !sent          ? Result::NotSent
+                                : sent->echoed ? Result::Echoed
+                                               : Result::NoEcho};
+    };
+    const std::vector<SentPacket>& sent = link.sentPackets;
+    std::vector<PacketFate> fates;
+    size_t next = 0;
+    const auto take = [&]() -> const SentPacket* {
+        return next < sent.size() ? &sent[next++] : nullptr;
+    };
+    switch (running_.kind) {
+    case ProcedureKind::SetFrequency:
+        fates.push_back(fate(QStringLiteral("Ustaw częstotliwość"), take()));
+        return fates;
+    case ProcedureKind::FullWrite: {
+        fates.push_back(fate(QStringLiteral("PIN"), take()));
+        const std::vector<int>& skipped = writeProgress_.skippedChannels;
+        for (int channel = 0; channel < 4; ++channel) {
+            const bool wasSkipped =
+                std::find(skipped.begin(), skipped.end(), channel) != skipped.end();
+            fates.push_back(fate(QStringLiteral("Kanał ") + QChar(u'A' + channel),
+                                 wasSkipped ? nullptr : take()));
+        }
+        break;
+    }
+    case ProcedureKind::Programuj:
+        break;
+    }
+    // What follows is the parameter packets, one or several.
+    const size_t parameterCount = sent.size() - std::min(next, sent.size());
+    if (parameterCount == 0)
+        fates.push_back(fate(QStringLiteral("Parametry"), nullptr));
+    for (size_t i = 0; i < parameterCount; ++i) {
+        const QString name = parameterCount == 1 ? QStringLiteral("Parametry")
+                                                 : QStringLiteral("Parametry %1").arg(i + 1);
+        fates.push_back(fate(name, take()));
+    }
+    return fates;
 }
 
 } // namespace nz330

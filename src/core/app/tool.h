@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/procedurereport.h"
 #include "fields/maskedfield.h"
 #include "link/link.h"
 #include "link/outcome.h"
@@ -10,6 +11,7 @@
 #include "systems/registry.h"
 
 #include <QString>
+#include <exception>
 #include <map>
 #include <memory>
 #include <optional>
@@ -81,14 +83,56 @@ public:
 
     UserSurface& ui() { return ui_; }
 
+    /// Loads a settings file into the system's parameter set and Fx as its reader does; the
+    /// file is remembered for the records of later writes when it loaded.
+    bool loadSettings(const SystemEntry& system, const QString& path);
+    /// The settings file last loaded into the system's parameter set; empty when none.
+    QString settingsFile(const SystemEntry& system) const;
+
+    /// The observer is told at the end of every procedure started from outside, also of one
+    /// an error abandons (before the error goes on). Returns an id for removal.
+    int addProcedureObserver(ProcedureObserver observer);
+    void removeProcedureObserver(int id);
+    /// Whether a procedure is running (the window is disabled then, but not only then).
+    bool procedureRunning() const { return depth_ > 0; }
+
+    /// Runs a procedure so that its end is reported once to the observers; a procedure run
+    /// inside another belongs to the outer one's report.
+    template <typename Body>
+    auto reported(ProcedureKind kind, const SystemEntry* system, Body body) {
+        beginProcedure(kind, system);
+        try {
+            auto result = body();
+            endProcedure(outcomeOf(result), nullptr);
+            return result;
+        } catch (...) {
+            endProcedure(Outcome::PortError, std::current_exception());
+            throw;
+        }
+    }
+
 private:
     /// The full write once the window is disabled and the port chosen; a lost device ends it.
     WriteResult runWrite();
     /// The steps of the full write; returns how it ended and fills in what it did.
     Outcome writeAll(WriteResult& result);
+    static Outcome outcomeOf(Outcome outcome) { return outcome; }
+    static Outcome outcomeOf(const WriteResult& result) { return result.outcome; }
+    void beginProcedure(ProcedureKind kind, const SystemEntry* system);
+    void endProcedure(Outcome outcome, std::exception_ptr error);
+    /// The fate of every packet of the procedure that is ending.
+    std::vector<PacketFate> packetFates() const;
 
     UserSurface& ui_;
     std::map<QString, std::unique_ptr<ParameterSet>> parameters_;
+    std::map<QString, QString> settingsFiles_;
+
+    std::map<int, ProcedureObserver> observers_;
+    int nextObserver_ = 0;
+    int depth_ = 0;
+    ProcedureReport running_;
+    /// The full write's result as far as it got (an error may end it half way).
+    WriteResult writeProgress_;
 };
 
 } // namespace nz330

@@ -42,6 +42,7 @@ void Link::checkDevice() {
 }
 
 void Link::SendPacket() {
+    sentPackets.push_back({TxPacket, false});
     for (std::uint8_t byte : TxPacket)
         SendText(QByteArray(1, char(byte)));
 }
@@ -52,6 +53,9 @@ bool Link::EchoCheck() {
         if (InvertByte(RxPacket[i]) != TxPacket[i])
             return false;
     }
+    // A late echo found by a later check still counts for the packet last sent.
+    if (!sentPackets.empty() && sentPackets.back().wire == TxPacket)
+        sentPackets.back().echoed = true;
     return true;
 }
 

@@ -7,10 +7,17 @@
 #include <QByteArray>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace nz330 {
 
 using Packet = std::array<std::uint8_t, 10>;
+
+/// A packet put on the line, and whether an echo check ever found its echo equal to it.
+struct SentPacket {
+    Packet wire{};
+    bool echoed = false;
+};
 
 /// The packet buffers of the protocol and what moves them over the serial line.
 /// One Link lives as long as the program; its buffers carry over between procedures.
@@ -29,6 +36,9 @@ public:
     QByteArray RxAccumulator;
     /// 1 while no batch of received characters has been handled during a wait.
     int AwaitingReply = 0;
+    /// Every packet sent since the caller last emptied it, in order: what a procedure's
+    /// report says the transmitter echoed.
+    std::vector<SentPacket> sentPackets;
 
     /// Timed wait in 20 ms slices, processing events after each: n/20 ms rounded up to a slice.
     /// Ends at once when the device is lost meanwhile (see checkDevice).

@@ -5,11 +5,21 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 namespace nz330 {
 
 class UserSurface;
+
+/// The field that numbers the transmitters of one installation, as series numbering counts
+/// it: from its digits (unfilled positions count 0) up to maximum.
+struct TransmitterNumbering {
+    MaskedField* field = nullptr;
+    int maximum = 0;
+    /// The radix the digits are written in (8 where they are octal digits).
+    int radix = 10;
+};
 
 /// A monitoring system's parameter set as everything outside its folder sees it: the masked
 /// fields of its panel with their labels and checks, its encoder and its settings-file codec.
@@ -60,6 +70,9 @@ public:
     virtual bool save(const QString& path, const MaskedField& Fx, UserSurface& ui) const = 0;
     /// Whether load() takes the frequency text from the file into Fx.
     virtual bool loadsFrequency() const { return true; }
+
+    /// The transmitter number, for series numbering; nothing where the set has none.
+    virtual std::optional<TransmitterNumbering> transmitterNumbering() { return std::nullopt; }
 
     /// Puts every field, box and group back to its default.
     virtual void resetToDefaults() = 0;

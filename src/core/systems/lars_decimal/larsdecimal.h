@@ -51,6 +51,9 @@ public:
     QByteArray record(const QString& frequencyText) const override;
     bool load(const QString& path, MaskedField& Fx, UserSurface& ui) override;
     bool save(const QString& path, const MaskedField& Fx, UserSurface& ui) const override;
+    std::optional<TransmitterNumbering> transmitterNumbering() override {
+        return TransmitterNumbering{&Nr_nad_dec, 8191, 10};
+    }
 
     /// The label text shown before a field (e.g. "Numer systemu:") or the caption of a check
     /// box (by its name, e.g. "Alarm_zas_akt_dec"); empty where none.

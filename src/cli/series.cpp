@@ -1,0 +1,110 @@
+#include "series.h"
+
+#include "command.h"
+#include "output.h"
+
+#include "app/portdiscovery.h"
+#include "history/recorder.h"
+
+#include <QEventLoop>
+#include <QSet>
+#include <QTimer>
+
+#ifdef Q_OS_UNIX
+#include <QSocketNotifier>
+#include <unistd.h>
+#else
+#include <iostream>
+#include <string>
+#endif
+
+namespace nz330::cli {
+
+int runSeries(int count, HistoryRecorder& recorder, const std::function<void()>& writeOnce,
+              const std::function<bool()>& waitForNext) {
+    recorder.setSeriesNumbering(true);
+    int programmed = 0;
+    while (true) {
+        writeOnce();
+        const auto& record = recorder.lastRecord();
+        if (record && record->outcome == QLatin1String("programmed")) {
+            ++programmed;
+            printError(QStringLiteral("nz330-cli: transmitter %1 of %2 programmed (number %3)")
+                           .arg(programmed)
+                           .arg(count)
+                           .arg(record->transmitter));
+            const auto& step = recorder.lastSeriesStep();
+            if (step)
+                printError(step->notice());
+            if (programmed == count)
+                return kOk;
+            if (step && step->kind != SeriesStep::Kind::Advanced) {
+                printError(QStringLiteral("nz330-cli: the series stops after %1 of %2")
+                               .arg(programmed)
+                               .arg(count));
+                return kFailed;
+            }
+        } else {
+            printError(QStringLiteral("nz330-cli: this transmitter was not programmed (%1); "
+                                      "the next write uses the same number")
+                           .arg(record ? outcomeText(record->outcome) : QString()));
+        }
+        printError(QStringLiteral("nz330-cli: connect the next transmitter in programming mode "
+                                  "and press Enter (end of input stops the series)"));
+        if (!waitForNext()) {
+            printError(QStringLiteral("nz330-cli: series ended after %1 of %2")
+                           .arg(programmed)
+                           .arg(count));
+            return kFailed;
+        }
+    }
+}
+
+bool waitForEnterOrDevice(PortDirectory& ports) {
+#ifdef Q_OS_UNIX
+    QSet<QString> known;
+    if (const auto items = ports.discover())
+        for (const PortItem& item : *items)
+            known.insert(item.name);
+    QEventLoop loop;
+    bool go = false;
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, &loop, [&] {
+        char c = 0;
+        const ssize_t n = ::read(STDIN_FILENO, &c, 1);
+        if (n <= 0) {
+            loop.quit(); // end of input
+        } else if (c == '\n') {
+            go = true;
+            loop.quit();
+        }
+    });
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        const auto items = ports.discover();
+        if (!items)
+            return;
+        for (const PortItem& item : *items) {
+            if (!known.contains(item.name)) {
+                printError(QStringLiteral("nz330-cli: %1 connected").arg(item.name));
+                go = true;
+                loop.quit();
+                return;
+            }
+        }
+        // A device that went away counts as new when it comes back.
+        known.clear();
+        for (const PortItem& item : *items)
+            known.insert(item.name);
+    });
+    poll.start(1000);
+    loop.exec();
+    return go;
+#else
+    Q_UNUSED(ports);
+    std::string line;
+    return bool(std::getline(std::cin, line));
+#endif
+}
+
+} // namespace nz330::cli

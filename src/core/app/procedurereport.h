@@ -1,0 +1,56 @@
+#pragma once
+
+#include "link/outcome.h"
+
+#include <QDateTime>
+#include <QString>
+#include <functional>
+#include <vector>
+
+namespace nz330 {
+
+struct SystemEntry;
+
+/// The procedures whose end the tool reports.
+enum class ProcedureKind {
+    /// "Zapis ustawień do nadajnika": PIN, four frequency packets, parameters.
+    FullWrite,
+    /// A system's "Programuj": its parameter packet(s) alone.
+    Programuj,
+    /// "Ustaw": the set-frequency packet.
+    SetFrequency,
+};
+
+/// What became of one packet of a procedure.
+struct PacketFate {
+    enum class Result { Echoed, NoEcho, NotSent };
+    /// "PIN", "Kanał A" .. "Kanał D", "Parametry", "Parametry 2", "Ustaw częstotliwość".
+    QString name;
+    Result result = Result::NotSent;
+};
+
+/// How one write ended, told once to the tool's observers. Carries no access code and no
+/// packet bytes (the PIN and set-frequency packets hold the operator code).
+struct ProcedureReport {
+    ProcedureKind kind = ProcedureKind::FullWrite;
+    /// The system whose parameters the procedure writes (nullptr for "Ustaw").
+    const SystemEntry* system = nullptr;
+    Outcome outcome = Outcome::Programmed;
+    /// An error abandoned the procedure; error is its text.
+    bool abandoned = false;
+    /// The error was the serial link's: the device went away or failed while in use.
+    bool linkFailed = false;
+    QString error;
+    /// Every packet in the order of the procedure, sent or not.
+    std::vector<PacketFate> packets;
+    /// The transmitter's version text as the session opening left it ("XX": no reply).
+    QString deviceVersion;
+    /// The COM number the port was set to.
+    int portNumber = 0;
+    QDateTime started;
+};
+
+/// Called at the end of every procedure started from outside the tool.
+using ProcedureObserver = std::function<void(const ProcedureReport&)>;
+
+} // namespace nz330

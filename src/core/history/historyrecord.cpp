@@ -1,0 +1,181 @@
+#include "history/historyrecord.h"
+
+#include "app/procedurereport.h"
+
+#include <QHash>
+#include <QJsonArray>
+
+namespace nz330 {
+
+namespace {
+
+const char* const kEchoed = "echoed";
+const char* const kNoEcho = "no_echo";
+const char* const kNotSent = "not_sent";
+
+QString resultKey(PacketFate::Result result) {
+    switch (result) {
+    case PacketFate::Result::Echoed:
+        return QLatin1String(kEchoed);
+    case PacketFate::Result::NoEcho:
+        return QLatin1String(kNoEcho);
+    case PacketFate::Result::NotSent:
+        break;
+    }
+    return QLatin1String(kNotSent);
+}
+
+QJsonArray stringArray(const QStringList& list) {
+    return QJsonArray::fromStringList(list);
+}
+
+QStringList strings(const QJsonValue& value) {
+    QStringList list;
+    for (const QJsonValue& item : value.toArray())
+        list << item.toString();
+    return list;
+}
+
+} // namespace
+
+QStringList HistoryRecord::failedPackets() const {
+    QStringList failed;
+    for (const Packet& packet : packets)
+        if (packet.result != QLatin1String(kEchoed))
+            failed << packet.name;
+    return failed;
+}
+
+QJsonObject HistoryRecord::toJson() const {
+    QJsonArray packetArray;
+    for (const Packet& packet : packets)
+        packetArray.append(QJsonObject{{"name", packet.name}, {"result", packet.result}});
+    QJsonObject object{
+        {"time", time.toString(Qt::ISODate)},
+        {"procedure", procedure},
+        {"port", port},
+        {"device", device},
+        {"version", deviceVersion},
+        {"system", system},
+        {"systemName", systemName},
+        {"transmitter", transmitter},
+        {"parameters", stringArray(parameters)},
+        {"frequency", frequency},
+        {"settingsFile", settingsFile},
+        {"outcome", outcome},
+        {"packets", packetArray},
+    };
+    if (setFrequencyPacket)
+        object.insert("setFrequencyPacket", true);
+    if (!error.isEmpty())
+        object.insert("error", error);
+    return object;
+}
+
+std::optional<HistoryRecord> HistoryRecord::fromJson(const QJsonObject& object) {
+    HistoryRecord record;
+    record.time = QDateTime::fromString(object.value("time").toString(), Qt::ISODate);
+    record.outcome = object.value("outcome").toString();
+    if (!record.time.isValid() || record.outcome.isEmpty())
+        return std::nullopt;
+    record.procedure = object.value("procedure").toString();
+    record.port = object.value("port").toString();
+    record.device = object.value("device").toString();
+    record.deviceVersion = object.value("version").toString();
+    record.system = object.value("system").toString();
+    record.systemName = object.value("systemName").toString();
+    record.transmitter = object.value("transmitter").toString();
+    record.parameters = strings(object.value("parameters"));
+    record.frequency = object.value("frequency").toString();
+    record.setFrequencyPacket = object.value("setFrequencyPacket").toBool();
+    record.settingsFile = object.value("settingsFile").toString();
+    record.error = object.value("error").toString();
+    for (const QJsonValue& item : object.value("packets").toArray()) {
+        const QJsonObject packet = item.toObject();
+        record.packets << Packet{packet.value("name").toString(),
+                                 packet.value("result").toString()};
+    }
+    return record;
+}
+
+QStringList outcomeKeys() {
+    return {"programmed", "incomplete", "echo_mismatch", "refused",  "silent",   "wrong_device",
+            "cancelled",  "port_error", "device_lost",   "rejected", "abandoned"};
+}
+
+QString outcomeKey(const ProcedureReport& report) {
+    if (report.abandoned)
+        return report.linkFailed ? QStringLiteral("device_lost") : QStringLiteral("abandoned");
+    switch (report.outcome) {
+    case Outcome::Programmed:
+    case Outcome::EchoMismatch: {
+        // Some packet was not echoed or not sent: with the parameters programmed that is a
+        // transmitter programmed in part (a skipped channel), otherwise a failed echo.
+        bool allEchoed = true;
+        for (const PacketFate& packet : report.packets)
+            allEchoed = allEchoed && packet.result == PacketFate::Result::Echoed;
+        const bool parametersEchoed = !report.packets.empty() &&
+                                      report.packets.back().result == PacketFate::Result::Echoed;
+        if (allEchoed)
+            return QStringLiteral("programmed");
+        return parametersEchoed ? QStringLiteral("incomplete") : QStringLiteral("echo_mismatch");
+    }
+    case Outcome::Refused:
+        return QStringLiteral("refused");
+    case Outcome::Silent:
+        return QStringLiteral("silent");
+    case Outcome::WrongDevice:
+        return QStringLiteral("wrong_device");
+    case Outcome::Cancelled:
+        return QStringLiteral("cancelled");
+    case Outcome::PortError:
+        return QStringLiteral("port_error");
+    case Outcome::Rejected:
+        return QStringLiteral("rejected");
+    }
+    return QStringLiteral("abandoned");
+}
+
+QString outcomeText(const QString& key) {
+    static const QHash<QString, QString> texts = {
+        {"programmed", QStringLiteral("zaprogramowany")},
+        {"incomplete", QStringLiteral("zaprogramowany częściowo")},
+        {"echo_mismatch", QStringLiteral("błąd echa")},
+        {"refused", QStringLiteral("kod odrzucony")},
+        {"silent", QStringLiteral("nadajnik nie odpowiada")},
+        {"wrong_device", QStringLiteral("nieznany nadajnik")},
+        {"cancelled", QStringLiteral("anulowano")},
+        {"port_error", QStringLiteral("port nie otwarty")},
+        {"device_lost", QStringLiteral("utracono połączenie z urządzeniem")},
+        {"rejected", QStringLiteral("odrzucono przed wysłaniem")},
+        {"abandoned", QStringLiteral("przerwano")},
+    };
+    return texts.value(key, key);
+}
+
+QString procedureText(const QString& key) {
+    static const QHash<QString, QString> texts = {
+        {"full_write", QStringLiteral("Zapis ustawień")},
+        {"program", QStringLiteral("Programuj")},
+        {"set_frequency", QStringLiteral("Ustaw częstotliwość")},
+    };
+    return texts.value(key, key);
+}
+
+QString packetResultText(const QString& key) {
+    static const QHash<QString, QString> texts = {
+        {kEchoed, QStringLiteral("echo zgodne")},
+        {kNoEcho, QStringLiteral("brak zgodnego echa")},
+        {kNotSent, QStringLiteral("nie wysłano")},
+    };
+    return texts.value(key, key);
+}
+
+QList<HistoryRecord::Packet> recordPackets(const ProcedureReport& report) {
+    QList<HistoryRecord::Packet> packets;
+    for (const PacketFate& fate : report.packets)
+        packets << HistoryRecord::Packet{fate.name, resultKey(fate.result)};
+    return packets;
+}
+
+} // namespace nz330

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+namespace nz330 {
+
+/// The installer's own choices that last between runs (series numbering), in a small
+/// per-user settings file of the tool; never in config.dat, whose record stays as it is.
+class UserPreferences {
+public:
+    /// "nz330-user.ini" in the per-user configuration directory of nz330.
+    static QString defaultPath();
+
+    explicit UserPreferences(QString path) : path_(std::move(path)) {}
+    QString path() const { return path_; }
+
+    /// Off until the installer turns it on.
+    bool seriesNumbering() const;
+    void setSeriesNumbering(bool on);
+
+private:
+    QString path_;
+};
+
+} // namespace nz330

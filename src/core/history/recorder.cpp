@@ -1,0 +1,92 @@
+#include "history/recorder.h"
+
+#include "app/tool.h"
+#include "ui/usersurface.h"
+
+#include <QDir>
+
+namespace nz330 {
+
+namespace {
+
+QString procedureKey(ProcedureKind kind) {
+    switch (kind) {
+    case ProcedureKind::FullWrite:
+        return QStringLiteral("full_write");
+    case ProcedureKind::Programuj:
+        return QStringLiteral("program");
+    case ProcedureKind::SetFrequency:
+        break;
+    }
+    return QStringLiteral("set_frequency");
+}
+
+QString systemName(const SystemEntry& system) {
+    return system.selectorText.isEmpty() ? system.panelCaption : system.selectorText;
+}
+
+} // namespace
+
+HistoryRecorder::HistoryRecorder(Tool& tool, HistoryFile file, PortDescriber describePort)
+    : tool_(tool), file_(std::move(file)), describePort_(std::move(describePort)) {
+    observer_ = tool_.addProcedureObserver(
+        [this](const ProcedureReport& report) { procedureEnded(report); });
+}
+
+HistoryRecorder::~HistoryRecorder() {
+    tool_.removeProcedureObserver(observer_);
+}
+
+HistoryRecord HistoryRecorder::recordOf(const ProcedureReport& report) const {
+    HistoryRecord record;
+    record.time = report.started.isValid() ? report.started : QDateTime::currentDateTime();
+    record.procedure = procedureKey(report.kind);
+    const PortDescription where =
+        describePort_ ? describePort_(report.portNumber)
+                      : PortDescription{QStringLiteral("COM%1").arg(report.portNumber), {}};
+    record.port = where.port;
+    record.device = where.device;
+    record.deviceVersion = report.deviceVersion;
+    if (report.system) {
+        record.system = report.system->id;
+        record.systemName = systemName(*report.system);
+        record.settingsFile = QDir::toNativeSeparators(tool_.settingsFile(*report.system));
+        if (ParameterSet* set = tool_.parameters(*report.system)) {
+            record.parameters = set->panelLines();
+            if (const auto numbering = set->transmitterNumbering(); numbering && numbering->field)
+                record.transmitter = numbering->field->displayText();
+        }
+    }
+    if (report.kind == ProcedureKind::FullWrite)
+        record.frequency = tool_.Fx.displayText();
+    record.setFrequencyPacket = report.kind == ProcedureKind::SetFrequency;
+    record.outcome = outcomeKey(report);
+    record.error = report.error;
+    record.packets = recordPackets(report);
+    return record;
+}
+
+void HistoryRecorder::procedureEnded(const ProcedureReport& report) {
+    last_ = recordOf(report);
+    lastStep_.reset();
+    if (!file_.append(*last_))
+        tool_.ui().showMessageWithDetail(
+            QStringLiteral("Nie zapisano wpisu w historii programowania !!!"),
+            QDir::toNativeSeparators(file_.path()) + QStringLiteral(": ") + file_.errorString());
+
+    // Only a transmitter that took every packet is done; any other is programmed again with
+    // the same number.
+    const bool writesNumber = report.kind != ProcedureKind::SetFrequency && report.system;
+    if (!series_ || !writesNumber || last_->outcome != QLatin1String("programmed"))
+        return;
+    ParameterSet* set = tool_.parameters(*report.system);
+    if (!set)
+        return;
+    lastStep_ = advanceTransmitterNumber(*set);
+    if (lastStep_->kind != SeriesStep::Kind::Advanced)
+        series_ = false;
+    if (onSeriesStep)
+        onSeriesStep(*lastStep_);
+}
+
+} // namespace nz330

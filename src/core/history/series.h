@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+namespace nz330 {
+
+class ParameterSet;
+
+/// What series numbering did after a programmed write.
+struct SeriesStep {
+    enum class Kind {
+        /// The transmitter number went on to the next value.
+        Advanced,
+        /// The number is the last of its range: it stays, and numbering stops.
+        AtEnd,
+        /// The system has no transmitter number, or its field does not read as one.
+        NotNumbered,
+    };
+    Kind kind = Kind::NotNumbered;
+    /// The number written, and the one the field holds now, as the field shows them.
+    QString from;
+    QString to;
+    /// What the installer is told ("Numeracja seryjna: następny numer nadajnika 0002").
+    QString notice() const;
+};
+
+/// Advances the set's transmitter number to the next value of its field's range.
+SeriesStep advanceTransmitterNumber(ParameterSet& parameters);
+
+} // namespace nz330

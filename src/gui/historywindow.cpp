@@ -1,0 +1,257 @@
+#include "historywindow.h"
+
+#include "history/csv.h"
+#include "historymodel.h"
+#include "protocoldialog.h"
+#include "systems/registry.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace nz330 {
+
+namespace {
+
+/// The whole record as the details pane shows it.
+QString detailsText(const HistoryRecord& r) {
+    QStringList lines;
+    lines << QStringLiteral("%1 — %2 — %3")
+                 .arg(r.time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+                      procedureText(r.procedure), outcomeText(r.outcome));
+    const QString device = r.device == r.port ? QString() : r.device;
+    lines << QStringLiteral("Port: %1 %2   Wersja nadajnika: %3")
+                 .arg(r.port, device, r.deviceVersion);
+    if (!r.settingsFile.isEmpty())
+        lines << QStringLiteral("Plik ustawień: ") + r.settingsFile;
+    if (!r.frequency.isEmpty())
+        lines << QStringLiteral("Częstotliwość: %1 MHz").arg(r.frequency);
+    if (r.setFrequencyPacket)
+        lines << QStringLiteral("Wysłano pakiet ustawienia częstotliwości");
+    if (!r.error.isEmpty())
+        lines << QStringLiteral("Błąd: ") + r.error;
+    QStringList packets;
+    for (const HistoryRecord::Packet& p : r.packets)
+        packets << p.name + QStringLiteral(": ") + packetResultText(p.result);
+    lines << QStringLiteral("Pakiety: ") + packets.join(QStringLiteral(", "));
+    if (!r.parameters.isEmpty())
+        lines << QString() << r.systemName + QLatin1Char(':') << r.parameters;
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+HistoryWindow::HistoryWindow(QString historyPath, FileDialogs& files, QWidget* parent)
+    : QWidget(parent, Qt::Window), path_(std::move(historyPath)), files_(files),
+      model_(new HistoryModel(this)), filter_(new HistoryFilter(this)) {
+    setObjectName(QStringLiteral("HistoryWindow"));
+    setWindowTitle(QStringLiteral("Historia programowania"));
+    filter_->setSourceModel(model_);
+
+    historyTable = new QTableView(this);
+    historyTable->setObjectName(QStringLiteral("historyTable"));
+    historyTable->setModel(filter_);
+    historyTable->setSortingEnabled(true);
+    historyTable->sortByColumn(HistoryModel::Time, Qt::DescendingOrder);
+    historyTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    historyTable->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    historyTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    historyTable->verticalHeader()->hide();
+    historyTable->horizontalHeader()->setStretchLastSection(true);
+
+    recordDetails = new QPlainTextEdit(this);
+    recordDetails->setObjectName(QStringLiteral("recordDetails"));
+    recordDetails->setReadOnly(true);
+    recordDetails->setFixedHeight(recordDetails->fontMetrics().lineSpacing() * 9 + 12);
+
+    exportButton = new QPushButton(QStringLiteral("Eksportuj do CSV…"), this);
+    exportButton->setObjectName(QStringLiteral("exportCsv"));
+    exportButton->setToolTip(
+        QStringLiteral("Zaznaczone wpisy; bez zaznaczenia wszystkie widoczne"));
+    protocolButton = new QPushButton(QStringLiteral("Drukuj protokół"), this);
+    protocolButton->setObjectName(QStringLiteral("printProtocol"));
+    reloadButton = new QPushButton(QStringLiteral("Odśwież"), this);
+    reloadButton->setObjectName(QStringLiteral("reloadHistory"));
+    historyStatus = new QLabel(this);
+    historyStatus->setObjectName(QStringLiteral("historyStatus"));
+    historyStatus->setWordWrap(true);
+    connect(exportButton, &QPushButton::clicked, this, &HistoryWindow::exportCsv);
+    connect(protocolButton, &QPushButton::clicked, this, &HistoryWindow::showProtocol);
+    connect(reloadButton, &QPushButton::clicked, this, &HistoryWindow::reload);
+    connect(historyTable->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &HistoryWindow::showDetails);
+    connect(historyTable, &QTableView::doubleClicked, this, &HistoryWindow::showProtocol);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(historyStatus, 1);
+    buttons->addWidget(reloadButton);
+    buttons->addWidget(exportButton);
+    buttons->addWidget(protocolButton);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(buildFilters());
+    layout->addWidget(historyTable, 1);
+    layout->addWidget(recordDetails);
+    layout->addLayout(buttons);
+    resize(860, 560);
+    reload();
+}
+
+HistoryWindow::~HistoryWindow() = default;
+
+QWidget* HistoryWindow::buildFilters() {
+    auto* box = new QWidget(this);
+    filterSystem = new QComboBox(box);
+    filterSystem->setObjectName(QStringLiteral("filterSystem"));
+    fillSystemFilter();
+    filterDates = new QCheckBox(QStringLiteral("Daty od:"), box);
+    filterDates->setObjectName(QStringLiteral("filterDates"));
+    const auto dateEdit = [box](const QString& name) {
+        auto* edit = new QDateEdit(QDate::currentDate(), box);
+        edit->setObjectName(name);
+        edit->setCalendarPopup(true);
+        edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+        edit->setEnabled(false);
+        return edit;
+    };
+    filterFrom = dateEdit(QStringLiteral("filterFrom"));
+    filterTo = dateEdit(QStringLiteral("filterTo"));
+    filterTransmitter = new QLineEdit(box);
+    filterTransmitter->setObjectName(QStringLiteral("filterTransmitter"));
+    filterTransmitter->setPlaceholderText(QStringLiteral("wszystkie"));
+    filterOutcome = new QComboBox(box);
+    filterOutcome->setObjectName(QStringLiteral("filterOutcome"));
+    filterOutcome->addItem(QStringLiteral("Wszystkie wyniki"), QString());
+    for (const QString& key : outcomeKeys())
+        filterOutcome->addItem(outcomeText(key), key);
+
+    connect(filterSystem, &QComboBox::currentIndexChanged, this, &HistoryWindow::applyFilters);
+    connect(filterOutcome, &QComboBox::currentIndexChanged, this, &HistoryWindow::applyFilters);
+    connect(filterTransmitter, &QLineEdit::textChanged, this, &HistoryWindow::applyFilters);
+    connect(filterFrom, &QDateEdit::dateChanged, this, &HistoryWindow::applyFilters);
+    connect(filterTo, &QDateEdit::dateChanged, this, &HistoryWindow::applyFilters);
+    connect(filterDates, &QCheckBox::toggled, this, [this](bool on) {
+        filterFrom->setEnabled(on);
+        filterTo->setEnabled(on);
+        applyFilters();
+    });
+
+    auto* grid = new QGridLayout(box);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->addWidget(new QLabel(QStringLiteral("System:"), box), 0, 0);
+    grid->addWidget(filterSystem, 0, 1);
+    grid->addWidget(filterDates, 0, 2);
+    grid->addWidget(filterFrom, 0, 3);
+    grid->addWidget(new QLabel(QStringLiteral("do:"), box), 0, 4);
+    grid->addWidget(filterTo, 0, 5);
+    grid->addWidget(new QLabel(QStringLiteral("Numer nadajnika:"), box), 1, 0);
+    grid->addWidget(filterTransmitter, 1, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Wynik:"), box), 1, 2);
+    grid->addWidget(filterOutcome, 1, 3, 1, 3);
+    grid->setColumnStretch(6, 1);
+    return box;
+}
+
+void HistoryWindow::fillSystemFilter() {
+    const QString current = filterSystem->currentData().toString();
+    const QSignalBlocker blocker(filterSystem);
+    filterSystem->clear();
+    filterSystem->addItem(QStringLiteral("Wszystkie systemy"), QString());
+    for (const SystemEntry& system : systemRegistry())
+        filterSystem->addItem(
+            system.selectorText.isEmpty() ? system.panelCaption : system.selectorText, system.id);
+    // A system the records name that this build does not know.
+    for (const HistoryRecord& record : model_->records())
+        if (!record.system.isEmpty() && filterSystem->findData(record.system) < 0)
+            filterSystem->addItem(record.systemName, record.system);
+    filterSystem->setCurrentIndex(qMax(0, filterSystem->findData(current)));
+}
+
+void HistoryWindow::reload() {
+    const HistoryFile::Contents contents = HistoryFile(path_).load();
+    model_->setRecords(contents.records);
+    warnings_ = contents.warnings;
+    fillSystemFilter();
+    applyFilters();
+    historyTable->resizeColumnsToContents();
+}
+
+void HistoryWindow::applyFilters() {
+    filter_->setSystem(filterSystem->currentData().toString());
+    filter_->setOutcome(filterOutcome->currentData().toString());
+    filter_->setTransmitter(filterTransmitter->text());
+    if (filterDates->isChecked())
+        filter_->setDates(filterFrom->date(), filterTo->date());
+    else
+        filter_->setDates(std::nullopt, std::nullopt);
+    QString text =
+        QStringLiteral("Wpisów: %1 z %2").arg(filter_->rowCount()).arg(model_->rowCount());
+    for (const QString& warning : std::as_const(warnings_))
+        text += QLatin1Char('\n') + warning;
+    historyStatus->setText(text);
+    showDetails();
+}
+
+void HistoryWindow::showDetails() {
+    const QModelIndex current = historyTable->currentIndex();
+    recordDetails->setPlainText(
+        current.isValid() ? detailsText(model_->record(filter_->mapToSource(current).row()))
+                          : QString());
+    protocolButton->setEnabled(current.isValid());
+}
+
+QList<int> HistoryWindow::selectedRows() const {
+    QList<int> rows;
+    const QModelIndexList selected = historyTable->selectionModel()->selectedRows();
+    for (int row = 0; row < filter_->rowCount(); ++row) {
+        const QModelIndex index = filter_->index(row, 0);
+        if (selected.isEmpty() || selected.contains(index))
+            rows << filter_->mapToSource(index).row();
+    }
+    return rows;
+}
+
+void HistoryWindow::exportCsv() {
+    QList<HistoryRecord> records;
+    for (int row : selectedRows())
+        records << model_->record(row);
+    const auto chosen = files_.getSaveFileName(
+        FileDialogRequest{QFileInfo(path_).absolutePath(), QStringLiteral("historia.csv"),
+                          QStringLiteral("CSV (*.csv)"), QStringLiteral("csv")});
+    if (!chosen)
+        return;
+    // A byte order mark: spreadsheets then read the Polish letters as UTF-8.
+    QSaveFile file(*chosen);
+    const QByteArray bytes = "\xEF\xBB\xBF" + historyCsv(records).toUtf8();
+    const bool saved =
+        file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    historyStatus->setText(saved ? QStringLiteral("Wyeksportowano wpisów: %1 do %2")
+                                       .arg(records.size())
+                                       .arg(QDir::toNativeSeparators(*chosen))
+                                 : QStringLiteral("Nie zapisano pliku %1: %2 !!!")
+                                       .arg(QDir::toNativeSeparators(*chosen), file.errorString()));
+}
+
+void HistoryWindow::showProtocol() {
+    const QModelIndex current = historyTable->currentIndex();
+    if (!current.isValid())
+        return;
+    auto* dialog = new ProtocolDialog(model_->record(filter_->mapToSource(current).row()), files_,
+                                      QFileInfo(path_).absolutePath(), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+}
+
+} // namespace nz330

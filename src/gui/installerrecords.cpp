@@ -1,0 +1,142 @@
+#include "installerrecords.h"
+
+#include "app/portdiscovery.h"
+#include "app/portwatch.h"
+#include "app/tool.h"
+#include "historywindow.h"
+#include "portlistwatcher.h"
+#include "protocoldialog.h"
+#include "tform1.h"
+
+#include <QComboBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTableView>
+#include <algorithm>
+
+namespace nz330 {
+
+InstallerRecords::InstallerRecords(TForm1& window, const TForm1Services& services)
+    : window_(window), services_(services),
+      preferences_(services.userSettingsPath.isEmpty() ? UserPreferences::defaultPath()
+                                                       : services.userSettingsPath) {
+    PortDirectory& ports = services_.ports;
+    recorder_ = std::make_unique<HistoryRecorder>(
+        window_.tool(),
+        HistoryFile(toolDataDirectory(services_.exeDir) + QLatin1Char('/') +
+                    HistoryFile::kFileName),
+        [&ports](int number) {
+            return PortDescription{QStringLiteral("COM%1").arg(number), ports.devicePath(number)};
+        });
+    recorder_->setSeriesNumbering(preferences_.seriesNumbering());
+    recorder_->onSeriesStep = [this](const SeriesStep& step) { seriesStepped(step); };
+    refreshObserver_ = window_.tool().addProcedureObserver([this](const ProcedureReport&) {
+        if (history_)
+            history_->reload();
+    });
+
+    watcher_ = new PortListWatcher(
+        window_.Port, ports,
+        [this] { return window_.tool().procedureRunning() || !window_.isEnabled(); }, this);
+    watcher_->onChange = [this](const PortListChange& change) { portListChanged(change); };
+}
+
+InstallerRecords::~InstallerRecords() {
+    window_.tool().removeProcedureObserver(refreshObserver_);
+}
+
+void InstallerRecords::addMenu(QMenuBar* bar) {
+    Historia1 = bar->addMenu(QStringLiteral("Historia"));
+    Historia1->setObjectName(QStringLiteral("Historia1"));
+    HistoriaProgramowania1 = Historia1->addAction(QStringLiteral("Historia programowania…"));
+    HistoriaProgramowania1->setObjectName(QStringLiteral("HistoriaProgramowania1"));
+    NumeracjaSeryjna1 = Historia1->addAction(QStringLiteral("Numeracja seryjna"));
+    NumeracjaSeryjna1->setObjectName(QStringLiteral("NumeracjaSeryjna1"));
+    NumeracjaSeryjna1->setCheckable(true);
+    NumeracjaSeryjna1->setChecked(recorder_->seriesNumbering());
+    NumeracjaSeryjna1->setToolTip(
+        QStringLiteral("Po poprawnym zapisie numer nadajnika przechodzi na następny"));
+    connect(HistoriaProgramowania1, &QAction::triggered, this, &InstallerRecords::showHistory);
+    connect(NumeracjaSeryjna1, &QAction::toggled, this, &InstallerRecords::seriesToggled);
+}
+
+HistoryWindow* InstallerRecords::historyWindow() const {
+    return history_;
+}
+
+void InstallerRecords::showHistory() {
+    if (!history_)
+        history_ = new HistoryWindow(recorder_->file().path(), services_.files, &window_);
+    else
+        history_->reload();
+    history_->show();
+    history_->raise();
+    history_->activateWindow();
+}
+
+bool saveHistoryPictures(InstallerRecords& records, const QString& picture, const QString& pdf) {
+    bool saved = true;
+    if (!picture.isEmpty()) {
+        records.showHistory();
+        HistoryWindow* history = records.historyWindow();
+        history->historyTable->selectRow(0);
+        saved = history->grab().save(picture) && saved;
+    }
+    if (!pdf.isEmpty()) {
+        // The newest programmed transmitter, else the newest record.
+        const auto contents = records.recorder().file().load();
+        auto chosen =
+            std::find_if(contents.records.rbegin(), contents.records.rend(),
+                         [](const HistoryRecord& r) { return r.outcome == "programmed"; });
+        if (chosen == contents.records.rend())
+            chosen = contents.records.rbegin();
+        saved = chosen != contents.records.rend() &&
+                writeProtocolPdf(protocolHtml(*chosen, {}), pdf) && saved;
+    }
+    return saved;
+}
+
+void InstallerRecords::seriesToggled(bool on) {
+    recorder_->setSeriesNumbering(on);
+    preferences_.setSeriesNumbering(on);
+}
+
+void InstallerRecords::seriesStepped(const SeriesStep& step) {
+    notice(step.notice());
+    if (step.kind == SeriesStep::Kind::Advanced)
+        return;
+    // Numbering has stopped: the menu says so, and the next run starts without it.
+    NumeracjaSeryjna1->setChecked(false);
+    window_.showInformation(step.notice());
+}
+
+void InstallerRecords::portListChanged(const PortListChange& change) {
+    QStringList told;
+    if (change.chosenGone) {
+        // The device under the chosen item went away: its port is of no use until it is back.
+        window_.PortChange();
+        told << QStringLiteral("Odłączono %1").arg(window_.Port->currentText());
+    }
+    for (const QString& name : change.removed)
+        told << QStringLiteral("Odłączono %1").arg(name);
+    if (!change.choose.isEmpty()) {
+        const int index = window_.Port->findText(change.choose, Qt::MatchExactly);
+        if (window_.Port->currentText() == change.choose)
+            window_.PortChange(); // the same item: its device is new all the same
+        else
+            window_.Port->setCurrentIndex(index);
+        const QString device = services_.ports.devicePath(change.choose.mid(3).toInt());
+        told << QStringLiteral("Podłączono %1 (%2)").arg(change.choose, device);
+    } else if (!change.appended.isEmpty()) {
+        told << QStringLiteral("Nowe porty: %1").arg(change.appended.join(QStringLiteral(", ")));
+    }
+    if (!told.isEmpty())
+        notice(told.join(QStringLiteral("; ")));
+}
+
+void InstallerRecords::notice(const QString& text) {
+    // Panel 0 carries the exchange's progress; nothing runs now, so it is free.
+    window_.setStatusText(0, text);
+}
+
+} // namespace nz330

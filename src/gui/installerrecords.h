@@ -1,0 +1,64 @@
+#pragma once
+
+#include "history/preferences.h"
+#include "history/recorder.h"
+
+#include <QObject>
+#include <QPointer>
+#include <memory>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+
+namespace nz330 {
+
+class HistoryWindow;
+class PortListWatcher;
+class TForm1;
+struct PortListChange;
+struct TForm1Services;
+
+/// What the installer keeps beside the main window: the programming history and its window,
+/// series numbering, and the port list that follows devices as they are plugged in. Its
+/// items live in the menu "Historia"; the window's own controls and texts stay as they are.
+class InstallerRecords : public QObject {
+    Q_OBJECT
+public:
+    InstallerRecords(TForm1& window, const TForm1Services& services);
+    ~InstallerRecords() override;
+
+    /// The menu "Historia" with its two items.
+    void addMenu(QMenuBar* bar);
+
+    HistoryRecorder& recorder() { return *recorder_; }
+    /// The history window when it has been opened.
+    HistoryWindow* historyWindow() const;
+    /// "Historia programowania…": opens (or raises) the history window.
+    void showHistory();
+
+    QMenu* Historia1 = nullptr;
+    QAction* HistoriaProgramowania1 = nullptr;
+    /// "Numeracja seryjna", checkable; remembered in the per-user settings.
+    QAction* NumeracjaSeryjna1 = nullptr;
+
+private:
+    void seriesToggled(bool on);
+    void seriesStepped(const SeriesStep& step);
+    void portListChanged(const PortListChange& change);
+    void notice(const QString& text);
+
+    TForm1& window_;
+    const TForm1Services& services_;
+    UserPreferences preferences_;
+    std::unique_ptr<HistoryRecorder> recorder_;
+    int refreshObserver_ = -1;
+    PortListWatcher* watcher_ = nullptr;
+    QPointer<HistoryWindow> history_;
+};
+
+/// For the documentation: a picture of the history window (the newest record chosen) and
+/// the protocol of the newest record as PDF; an empty path saves nothing. False on a failure.
+bool saveHistoryPictures(InstallerRecords& records, const QString& picture, const QString& pdf);
+
+} // namespace nz330

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+#include <functional>
+
+class QComboBox;
+
+namespace nz330 {
+
+class PortDirectory;
+struct PortListChange;
+
+/// Keeps the "Port COM:" list in step with the serial devices plugged in and out: one look a
+/// second at most, none while a procedure runs. New devices are appended, gone ones taken out
+/// (the chosen one stays), nothing is re-sorted; choosing an item is left to the window.
+class PortListWatcher : public QObject {
+    Q_OBJECT
+public:
+    /// The shortest time between two looks at the devices.
+    static constexpr int kIntervalMs = 1000;
+
+    /// busy: whether a procedure runs (no look is taken then).
+    PortListWatcher(QComboBox* list, PortDirectory& ports, std::function<bool()> busy,
+                    QObject* parent = nullptr);
+
+    /// Told after the list was brought up to date, with what changed.
+    std::function<void(const PortListChange& change)> onChange;
+
+private:
+    void look();
+
+    QComboBox* list_;
+    PortDirectory& ports_;
+    std::function<bool()> busy_;
+    QStringList before_;
+    bool primed_ = false;
+    QTimer timer_;
+};
+
+} // namespace nz330

@@ -1,0 +1,124 @@
+// nz330-cli write --series and nz330-cli history.
+#include "command.h"
+#include "series.h"
+
+#include "app/errorhandler.h"
+#include "app/tool.h"
+#include "history/recorder.h"
+#include "systems/lars_decimal/larsdecimal.h"
+#include "virtualrig.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace nz330::cli {
+namespace {
+
+/// The series loop over the simulated transmitter in virtual time.
+struct SeriesRig : VirtualRig {
+    SeriesRig()
+        : tool(port, clock, ui, codes),
+          recorder(tool, HistoryFile(dir.filePath(HistoryFile::kFileName)), {}) {}
+    int run(int count, const std::function<bool()>& waitForNext) {
+        testing::internal::CaptureStderr();
+        const int exit = runSeries(
+            count, recorder,
+            [this] { runGuarded(ui, [this] { tool.Button25Click(QStringLiteral("COM3")); }); },
+            waitForNext);
+        err = testing::internal::GetCapturedStderr();
+        return exit;
+    }
+    QStringList numbers() const {
+        QStringList list;
+        for (const HistoryRecord& r : recorder.file().load().records)
+            list << r.transmitter + QLatin1Char(':') + r.outcome;
+        return list;
+    }
+    LarsDecimalModel& dec() { return tool.model<LarsDecimalModel>(); }
+
+    QTemporaryDir dir;
+    Tool tool;
+    HistoryRecorder recorder;
+    std::string err;
+};
+
+TEST(CliSeries, ProgramsEachTransmitterWithTheNextNumber) {
+    SeriesRig rig;
+    rig.dec().Nr_nad_dec.setText("0041");
+    int waits = 0;
+    EXPECT_EQ(rig.run(3, [&] { return ++waits, true; }), kOk) << rig.err;
+    EXPECT_EQ(waits, 2); // none after the last
+    EXPECT_EQ(rig.numbers(),
+              (QStringList{"0041:programmed", "0042:programmed", "0043:programmed"}));
+    EXPECT_NE(rig.err.find("transmitter 3 of 3 programmed (number 0043)"), std::string::npos);
+}
+
+TEST(CliSeries, AFailedTransmitterIsWrittenAgainWithTheSameNumber) {
+    SeriesRig rig;
+    rig.dec().Nr_nad_dec.setText("0041");
+    rig.model.config().manufacturerCode = "ZZZZ"; // the first one refuses
+    int waits = 0;
+    EXPECT_EQ(rig.run(2,
+                      [&] {
+                          rig.model.config().manufacturerCode = "PIN2";
+                          return ++waits, true;
+                      }),
+              kOk)
+        << rig.err;
+    EXPECT_EQ(rig.numbers(), (QStringList{"0041:refused", "0041:programmed", "0042:programmed"}));
+}
+
+TEST(CliSeries, StopsAtTheTopOfTheRangeOrAtTheEndOfInput) {
+    SeriesRig top;
+    top.dec().Nr_nad_dec.setText("8190");
+    EXPECT_EQ(top.run(3, [] { return true; }), kFailed);
+    EXPECT_EQ(top.numbers(), (QStringList{"8190:programmed", "8191:programmed"}));
+    EXPECT_NE(top.err.find("the series stops after 2 of 3"), std::string::npos) << top.err;
+
+    SeriesRig ended;
+    EXPECT_EQ(ended.run(3, [] { return false; }), kFailed);
+    EXPECT_EQ(ended.numbers(), QStringList{"0001:programmed"});
+}
+
+TEST(CliHistory, PrintsTheRecordsAsCsvAndWarnsOfADamagedLine) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("history.jsonl");
+    HistoryRecord record;
+    record.time = QDateTime(QDate(2026, 3, 1), QTime(9, 0));
+    record.procedure = "full_write";
+    record.outcome = "programmed";
+    record.systemName = "LARS Decymalny";
+    record.transmitter = "0001";
+    ASSERT_TRUE(HistoryFile(path).append(record));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        file.write("{\"time\":");
+    }
+    QProcess cli;
+    cli.start(QStringLiteral(NZ330_CLI_PATH), {"history", "--history", path});
+    ASSERT_TRUE(cli.waitForFinished(20000));
+    EXPECT_EQ(cli.exitCode(), kOk);
+    const QStringList lines =
+        QString::fromUtf8(cli.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[0].startsWith("Data,Procedura,Port,"));
+    EXPECT_EQ(lines[1], "2026-03-01 09:00:00,Zapis ustawień,,,,LARS Decymalny,0001,,,"
+                        "zaprogramowany,,,");
+    EXPECT_TRUE(QString::fromUtf8(cli.readAllStandardError()).contains("Wiersz 2"));
+}
+
+TEST(CliHistory, WriteRejectsABadSeriesCount) {
+    for (const char* count : {"0", "-2", "x"}) {
+        QProcess cli;
+        cli.start(QStringLiteral(NZ330_CLI_PATH),
+                  {"write", "x.dec", "--port", "COM3", "--series", count});
+        ASSERT_TRUE(cli.waitForFinished(20000));
+        EXPECT_EQ(cli.exitCode(), kUsage) << count;
+    }
+}
+
+} // namespace
+} // namespace nz330::cli

@@ -1,0 +1,265 @@
+#include "app/errorhandler.h"
+#include "app/tool.h"
+#include "history/csv.h"
+#include "history/historyfile.h"
+#include "history/recorder.h"
+#include "systems/lars_decimal/larsdecimal.h"
+#include "virtualrig.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace nz330;
+
+namespace {
+
+/// A tool over the simulated transmitter whose writes are recorded in a temporary history.
+struct RecordedRig : VirtualRig {
+    explicit RecordedRig(sim::TransmitterConfig config = {})
+        : VirtualRig(std::move(config)), tool(port, clock, ui, codes),
+          recorder(tool, HistoryFile(dir.filePath(HistoryFile::kFileName)), [](int number) {
+              return PortDescription{QStringLiteral("COM%1").arg(number),
+                                     QStringLiteral("/dev/ttyUSB0")};
+          }) {}
+    bool write() {
+        return runGuarded(ui, [this] { tool.Button25Click(QStringLiteral("COM3")); });
+    }
+    QList<HistoryRecord> records() const { return recorder.file().load().records; }
+    QByteArray fileBytes() const {
+        QFile file(recorder.file().path());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    LarsDecimalModel& dec() { return tool.model<LarsDecimalModel>(); }
+
+    QTemporaryDir dir;
+    Tool tool;
+    HistoryRecorder recorder;
+};
+
+QStringList results(const HistoryRecord& record) {
+    QStringList list;
+    for (const HistoryRecord::Packet& packet : record.packets)
+        list << packet.name + QLatin1Char('=') + packet.result;
+    return list;
+}
+
+} // namespace
+
+TEST(History, EachWriteAppendsExactlyOneRecordWithItsOutcome) {
+    struct Case {
+        const char* name;
+        std::function<void(sim::TransmitterConfig&)> setUp;
+        QString outcome;
+        QStringList packets;
+    };
+    const QStringList allEchoed{"PIN=echoed",     "Kanał A=echoed", "Kanał B=echoed",
+                                "Kanał C=echoed", "Kanał D=echoed", "Parametry=echoed"};
+    const Case cases[] = {
+        {"success", [](sim::TransmitterConfig&) {}, "programmed", allEchoed},
+        {"refused code",
+         [](sim::TransmitterConfig& c) { c.manufacturerCode = "ZZZZ"; },
+         "refused",
+         {"PIN=not_sent", "Kanał A=not_sent", "Kanał B=not_sent", "Kanał C=not_sent",
+          "Kanał D=not_sent", "Parametry=not_sent"}},
+        {"silent transmitter",
+         [](sim::TransmitterConfig& c) { c.silent = true; },
+         "silent",
+         {"PIN=not_sent", "Kanał A=not_sent", "Kanał B=not_sent", "Kanał C=not_sent",
+          "Kanał D=not_sent", "Parametry=not_sent"}},
+        {"device lost after the first frequency packet",
+         [](sim::TransmitterConfig& c) { c.vanishAfterPacket = 1; },
+         "device_lost",
+         // The loss ends the write during channel A's echo check: its echo was never confirmed.
+         {"PIN=echoed", "Kanał A=no_echo", "Kanał B=not_sent", "Kanał C=not_sent",
+          "Kanał D=not_sent", "Parametry=not_sent"}},
+        {"late echo skips a channel",
+         [](sim::TransmitterConfig& c) { c.lateEchoPacket = 1; },
+         "incomplete",
+         {"PIN=echoed", "Kanał A=echoed", "Kanał B=not_sent", "Kanał C=echoed", "Kanał D=echoed",
+          "Parametry=echoed"}},
+        {"parameters not echoed",
+         [](sim::TransmitterConfig& c) { c.wrongEchoPacket = 5; },
+         "echo_mismatch",
+         {"PIN=echoed", "Kanał A=echoed", "Kanał B=echoed", "Kanał C=echoed", "Kanał D=echoed",
+          "Parametry=no_echo"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sim::TransmitterConfig config;
+        c.setUp(config);
+        RecordedRig rig(config);
+        rig.write();
+        const QList<HistoryRecord> records = rig.records();
+        ASSERT_EQ(records.size(), 1);
+        const HistoryRecord& record = records.first();
+        EXPECT_EQ(record.outcome, c.outcome);
+        EXPECT_EQ(results(record).join(' ').toStdString(), c.packets.join(' ').toStdString());
+        EXPECT_EQ(record.procedure, "full_write");
+        EXPECT_EQ(record.port, "COM3");
+        EXPECT_EQ(record.device, "/dev/ttyUSB0");
+        EXPECT_EQ(record.system, "lars_decimal");
+        EXPECT_EQ(record.transmitter, "0001");
+        EXPECT_EQ(record.frequency, "155.3000");
+        EXPECT_TRUE(record.parameters.contains("Numer nadajnika (0000-8191): 0001"));
+    }
+}
+
+TEST(History, ADeviceLostRecordsTheLinkError) {
+    sim::TransmitterConfig config;
+    config.vanishAfterPacket = 1;
+    RecordedRig rig(config);
+    rig.write(); // the write ends at once with the lost device's message
+    ASSERT_EQ(rig.records().size(), 1);
+    EXPECT_EQ(rig.records().first().error, "Port not open");
+    EXPECT_EQ(rig.records().first().deviceVersion, "S1");
+}
+
+TEST(History, ProgramujOnItsOwnIsOneRecordOfItsOwnKind) {
+    RecordedRig rig;
+    rig.openPort();
+    rig.tool.Programuj(*systemById("lars_decimal"));
+    const QList<HistoryRecord> records = rig.records();
+    ASSERT_EQ(records.size(), 1);
+    EXPECT_EQ(records[0].procedure, "program");
+    EXPECT_EQ(records[0].outcome, "programmed");
+    EXPECT_EQ(results(records[0]), QStringList{"Parametry=echoed"});
+    EXPECT_TRUE(records[0].frequency.isEmpty()); // the parameter packet carries none
+}
+
+TEST(History, TheSettingsFileLoadedIsRecorded) {
+    RecordedRig rig;
+    const QString path = rig.dir.filePath("site.dec");
+    ASSERT_TRUE(rig.dec().save(path, rig.tool.Fx, rig.ui));
+    ASSERT_TRUE(rig.tool.loadSettings(*systemById("lars_decimal"), path));
+    rig.write();
+    EXPECT_EQ(rig.records().first().settingsFile, QDir::toNativeSeparators(path));
+}
+
+TEST(History, NoAccessCodeReachesTheHistoryFile) {
+    // Series S and K, granted and refused: every code of the settings, in every form that
+    // goes on the line, is searched for.
+    RecordedRig s;
+    s.write();
+    sim::TransmitterConfig refused;
+    refused.manufacturerCode = "ZZZZ";
+    RecordedRig r(refused);
+    r.write();
+    sim::TransmitterConfig seriesK;
+    seriesK.version = "K3";
+    seriesK.operatorCode = "ZUP8";
+    seriesK.manufacturerCode = "K123";
+    RecordedRig k(seriesK);
+    k.ui.manufacturerCodeAnswer = QByteArray("K123");
+    k.write();
+    ASSERT_EQ(k.records().first().outcome, "programmed");
+
+    const QByteArray history = s.fileBytes() + r.fileBytes() + k.fileBytes();
+    ASSERT_FALSE(history.isEmpty());
+    QList<QByteArray> codes{s.codes.codes.operatorS, s.codes.codes.operatorK,
+                            *s.codes.codes.manufacturerS, "K123"};
+    for (const QByteArray& code : codes) {
+        SCOPED_TRACE(code.toStdString());
+        for (const QByteArray& form : {code, wireOf(code), code.toHex(), wireOf(code).toHex(),
+                                       code.toHex(' '), wireOf(code).toHex(' ')})
+            EXPECT_FALSE(history.toLower().contains(form.toLower())) << form.toHex().data();
+    }
+}
+
+TEST(History, ATornLastLineIsSkippedAndTheRestStaysReadable) {
+    QTemporaryDir dir;
+    HistoryFile file(dir.filePath(HistoryFile::kFileName));
+    HistoryRecord record;
+    record.time = QDateTime(QDate(2026, 3, 1), QTime(10, 0));
+    record.outcome = "programmed";
+    record.transmitter = "0001";
+    ASSERT_TRUE(file.append(record));
+    record.transmitter = "0002";
+    ASSERT_TRUE(file.append(record));
+    {
+        // A crash in the middle of the third line.
+        QFile raw(file.path());
+        ASSERT_TRUE(raw.open(QIODevice::Append));
+        raw.write(R"({"time":"2026-03-01T10:05:00","outcome":"progr)");
+    }
+    HistoryFile::Contents contents = file.load();
+    ASSERT_EQ(contents.records.size(), 2);
+    EXPECT_EQ(contents.records[1].transmitter, "0002");
+    ASSERT_EQ(contents.warnings.size(), 1);
+    EXPECT_TRUE(contents.warnings[0].contains("Wiersz 3")) << contents.warnings[0].toStdString();
+
+    // The next record does not join the torn line.
+    record.transmitter = "0003";
+    ASSERT_TRUE(file.append(record));
+    contents = file.load();
+    ASSERT_EQ(contents.records.size(), 3);
+    EXPECT_EQ(contents.records[2].transmitter, "0003");
+    EXPECT_EQ(contents.warnings.size(), 1);
+}
+
+TEST(History, AnUnwritableHistoryIsReportedAndTheWriteStillEnds) {
+    RecordedRig rig;
+    // The history path is a directory: nothing can be appended there.
+    ASSERT_TRUE(QDir().mkpath(rig.recorder.file().path()));
+    rig.write();
+    ASSERT_EQ(rig.ui.messages.size(), 2);
+    EXPECT_EQ(rig.ui.messages[0], "Parametry pracy NZ330 zaprogramowane poprawnie !!!");
+    EXPECT_EQ(rig.ui.messages[1], "Nie zapisano wpisu w historii programowania !!!");
+    EXPECT_TRUE(rig.ui.messageLog[1].detail.startsWith(rig.recorder.file().path()));
+    EXPECT_TRUE(rig.ui.enabled);
+}
+
+TEST(History, SeriesNumberingAdvancesUpToTheTopOfTheRange) {
+    RecordedRig rig;
+    rig.recorder.setSeriesNumbering(true);
+    QStringList notices;
+    rig.recorder.onSeriesStep = [&](const SeriesStep& step) { notices << step.notice(); };
+    rig.dec().Nr_nad_dec.setText("8189");
+    for (int i = 0; i < 3; ++i)
+        rig.write();
+
+    const QList<HistoryRecord> records = rig.records();
+    ASSERT_EQ(records.size(), 3);
+    EXPECT_EQ(records[0].transmitter, "8189");
+    EXPECT_EQ(records[1].transmitter, "8190");
+    EXPECT_EQ(records[2].transmitter, "8191");
+    EXPECT_EQ(rig.dec().Nr_nad_dec.text(), "8191");
+    EXPECT_EQ(notices, (QStringList{"Numeracja seryjna: następny numer nadajnika 8190",
+                                    "Numeracja seryjna: następny numer nadajnika 8191",
+                                    "Numeracja seryjna zatrzymana: 8191 to ostatni numer "
+                                    "nadajnika w zakresie"}));
+    EXPECT_FALSE(rig.recorder.seriesNumbering());
+    // The packets carried the numbers the records name.
+    const Packet third = rig.dec().packet();
+    EXPECT_TRUE(rig.port.written().contains(
+        QByteArray(reinterpret_cast<const char*>(third.data()), int(third.size()))));
+}
+
+TEST(History, SeriesNumberingKeepsTheNumberOfAWriteThatFailed) {
+    sim::TransmitterConfig config;
+    config.lateEchoPacket = 1;
+    RecordedRig rig(config);
+    rig.recorder.setSeriesNumbering(true);
+    rig.dec().Nr_nad_dec.setText("0007");
+    rig.write();
+    EXPECT_EQ(rig.records().first().outcome, "incomplete");
+    EXPECT_EQ(rig.dec().Nr_nad_dec.text(), "0007");
+    EXPECT_TRUE(rig.recorder.seriesNumbering());
+}
+
+TEST(History, CsvQuotesWhatWouldSplitAField) {
+    HistoryRecord record;
+    record.time = QDateTime(QDate(2026, 3, 1), QTime(10, 0, 5));
+    record.procedure = "full_write";
+    record.outcome = "echo_mismatch";
+    record.systemName = "LARS Decymalny";
+    record.settingsFile = "C:\\obiekty\\sklep, \"Pod Lipą\".dec";
+    record.parameters = QStringList{"Numer systemu: 1", "Numer nadajnika (0000-8191): 0001"};
+    record.packets = {{"PIN", "echoed"}, {"Parametry", "no_echo"}};
+    const QStringList lines = historyCsv({record}).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[0].startsWith("Data,Procedura,Port,"));
+    EXPECT_EQ(lines[1], "2026-03-01 10:00:05,Zapis ustawień,,,,LARS Decymalny,,,"
+                        "\"C:\\obiekty\\sklep, \"\"Pod Lipą\"\".dec\",błąd echa,Parametry,,"
+                        "Numer systemu: 1; Numer nadajnika (0000-8191): 0001");
+}
