@@ -3,6 +3,7 @@
 #include "command.h"
 #include "output.h"
 
+#include "app/tooldirectory.h"
 #include "history/csv.h"
 #include "history/historyfile.h"
 
@@ -18,8 +19,7 @@ QString historyPath(const CliArguments& args) {
     const QString given = args.values.value(QStringLiteral("history"));
     if (!given.isEmpty())
         return given;
-    return toolDataDirectory(QCoreApplication::applicationDirPath()) + QLatin1Char('/') +
-           HistoryFile::kFileName;
+    return toolDirectory() + QLatin1Char('/') + HistoryFile::kFileName;
 }
 
 namespace {

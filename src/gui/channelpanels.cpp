@@ -66,10 +66,9 @@ ChannelChoicePanel::ChannelChoicePanel(Tool& tool, QWidget* parent)
 }
 
 void ChannelChoicePanel::Button7Click() {
-    ProcedureContext context{tool_.link, tool_.session, tool_.ui()};
-    // An error that abandons the procedure (the port lost) enables the window in the handler;
-    // the panel closes whatever the outcome.
-    runGuarded(tool_.ui(), [&context] { setFrequency(context); });
+    // An error that abandons the procedure enables the window in the handler; the panel
+    // closes whatever the outcome.
+    runGuarded(tool_.ui(), [this] { tool_.Ustaw(); });
     Button8Click();
 }
 

@@ -23,8 +23,8 @@ InstallerRecords::InstallerRecords(TForm1& window, const TForm1Services& service
     PortDirectory& ports = services_.ports;
     recorder_ = std::make_unique<HistoryRecorder>(
         window_.tool(),
-        HistoryFile(toolDataDirectory(services_.exeDir) + QLatin1Char('/') +
-                    HistoryFile::kFileName),
+        // Beside config.dat: the tool's directory the window was given.
+        HistoryFile(services_.exeDir + QLatin1Char('/') + HistoryFile::kFileName),
         [&ports](int number) {
             return PortDescription{QStringLiteral("COM%1").arg(number), ports.devicePath(number)};
         });

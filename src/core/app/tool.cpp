@@ -2,6 +2,7 @@
 
 #include "app/errorhandler.h"
 #include "app/prewritecheck.h"
+#include "app/setfrequency.h"
 #include "link/wirecoding.h"
 #include "radio/frequencypackets.h"
 
@@ -55,6 +56,15 @@ Outcome Tool::Programuj(const SystemEntry& system) {
                 return Outcome::Rejected;
             ProcedureContext context{link, session, ui_};
             return system.program(context, *set, system);
+        });
+    });
+}
+
+Outcome Tool::Ustaw() {
+    return runProcedure(ui_, [&] {
+        return reported(ProcedureKind::SetFrequency, nullptr, [&] {
+            ProcedureContext context{link, session, ui_};
+            return setFrequency(context);
         });
     });
 }

@@ -69,6 +69,8 @@ public:
     Outcome Programuj(const SystemEntry& system);
     /// Runs the "Programuj" procedure of the selected system; Rejected when it has none.
     Outcome Parametry();
+    /// "Ustaw" of the channel choice panel: the set-frequency procedure.
+    Outcome Ustaw();
     /// The full write through the port item ("COM" + number): PIN packet, four frequency
     /// packets, parameters. A lost device ends it with its message and Outcome::PortError;
     /// other errors propagate (call it through runGuarded).

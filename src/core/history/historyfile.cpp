@@ -69,15 +69,4 @@ HistoryFile::Contents HistoryFile::load() const {
     return contents;
 }
 
-QString toolDataDirectory(const QString& exeDir) {
-    const QFileInfo dir(exeDir);
-    if (!exeDir.isEmpty() && dir.isDir() && dir.isWritable())
-        return dir.absoluteFilePath();
-    // The same place for the window and nz330-cli, whatever each calls itself.
-    const QString user = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-                         QStringLiteral("/nz330");
-    QDir().mkpath(user);
-    return user;
-}
-
 } // namespace nz330

@@ -37,8 +37,4 @@ private:
     QString error_;
 };
 
-/// The tool's data directory: the executable's directory when it is writable, else the
-/// per-user configuration directory of nz330 (created when missing).
-QString toolDataDirectory(const QString& exeDir);
-
 } // namespace nz330

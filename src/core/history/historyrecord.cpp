@@ -114,8 +114,8 @@ QString outcomeKey(const ProcedureReport& report) {
         bool allEchoed = true;
         for (const PacketFate& packet : report.packets)
             allEchoed = allEchoed && packet.result == PacketFate::Result::Echoed;
-        const bool parametersEchoed = !report.packets.empty() &&
-                                      report.packets.back().result == PacketFate::Result::Echoed;
+        const bool parametersEchoed =
+            !report.packets.empty() && report.packets.back().result == PacketFate::Result::Echoed;
         if (allEchoed)
             return QStringLiteral("programmed");
         return parametersEchoed ? QStringLiteral("incomplete") : QStringLiteral("echo_mismatch");

@@ -79,6 +79,9 @@ public:
     std::vector<Packet> packets() const override;
     bool loadsFrequency() const override { return false; }
     void resetToDefaults() override;
+    std::optional<TransmitterNumbering> transmitterNumbering() override {
+        return TransmitterNumbering{&transmitterNumber, 255, 10};
+    }
 
     /// The exit check of a field: true when it passed or the field has none (else its message
     /// was shown and the field reset). A text that does not read as a number is not judged.

@@ -52,6 +52,9 @@ public:
     QByteArray record(const QString& frequencyText) const override;
     bool load(const QString& path, MaskedField& Fx, UserSurface& ui) override;
     bool save(const QString& path, const MaskedField& Fx, UserSurface& ui) const override;
+    std::optional<TransmitterNumbering> transmitterNumbering() override {
+        return TransmitterNumbering{&Nr_nad_okt, 0777, 8};
+    }
     void resetToDefaults() override;
 
     /// The label before a field or the caption of a check box, by name; empty where none.

@@ -70,6 +70,9 @@ public:
     QByteArray record(const QString& frequencyText) const override;
     bool load(const QString& path, MaskedField& Fx, UserSurface& ui) override;
     bool save(const QString& path, const MaskedField& Fx, UserSurface& ui) const override;
+    std::optional<TransmitterNumbering> transmitterNumbering() override {
+        return TransmitterNumbering{&Nr_nad_vis, 0777, 8};
+    }
     void resetToDefaults() override;
 
     /// Panel texts by control name: the label before a field, the caption of a check box.

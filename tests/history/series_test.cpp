@@ -1,0 +1,40 @@
+#include "history/series.h"
+#include "recordingsurface.h"
+#include "systems/registry.h"
+
+#include <gtest/gtest.h>
+
+namespace nz330 {
+namespace {
+
+// Each system's transmitter number steps within its own range and notation, and stops at the
+// top of it.
+TEST(SeriesNumbering, StepsThroughEachSystemsRange) {
+    struct Case {
+        const char* system;
+        QString start;
+        QString next;
+    };
+    const Case cases[] = {
+        {"lars_decimal", "8190", "8191"},  {"lars_octal", "776", "777"}, // octal digits
+        {"lars_octal", "007", "010"},                                    // a carry in octal
+        {"milcol_d", "776", "777"},        {"centurion_nr4k3", "254", "255"},
+        {"centurion_multi", "009", "010"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.system) + " " + c.start.toStdString());
+        RecordingSurface ui;
+        const auto parameters = systemById(QString::fromLatin1(c.system))->createModel(ui);
+        MaskedField& field = *parameters->transmitterNumbering()->field;
+        field.setText(c.start);
+        const SeriesStep step = advanceTransmitterNumber(*parameters);
+        EXPECT_EQ(step.kind, SeriesStep::Kind::Advanced);
+        EXPECT_EQ(field.displayText(), c.next);
+        if (c.next == "8191" || c.next == "777" || c.next == "255")
+            EXPECT_EQ(advanceTransmitterNumber(*parameters).kind, SeriesStep::Kind::AtEnd);
+        EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join('|').toStdString();
+    }
+}
+
+} // namespace
+} // namespace nz330
