@@ -54,6 +54,13 @@ Options parseOptions(const QStringList& arguments) {
         {"late-ms", "Delay of the late echo in milliseconds (default 3000).", "MS"},
         {"eight-char-version", "Reply to a session byte with exactly 8 characters."},
         {"vanish-after", "Disappear (close the device and exit) after packet N.", "N"},
+        {"version-cut", "Cut the version reply after N characters.", "N"},
+        {"stall-echo", "Stall the echo of packet N (see --stall-after, --stall-ms).", "N"},
+        {"stall-after", "Characters of the stalled echo sent before the stall (default 8).", "K"},
+        {"stall-ms", "Length of the stall in milliseconds (default 3000).", "MS"},
+        {"noise-after", "Send noise after the echo of packet N (see --noise-bytes).", "N"},
+        {"noise-bytes", "Number of noise bytes; many make a flood (default 3).", "COUNT"},
+        {"noise-delay", "Silence in milliseconds between the echo and the noise.", "MS"},
     });
     parser.process(arguments);
     if (!parser.positionalArguments().isEmpty())
@@ -76,6 +83,15 @@ Options parseOptions(const QStringList& arguments) {
     c.lateEchoMs = number(parser, "late-ms", defaults.lateEchoMs);
     c.eightCharVersion = parser.isSet("eight-char-version");
     c.vanishAfterPacket = number(parser, "vanish-after", -1);
+    c.versionCutAfter = number(parser, "version-cut", -1);
+    c.stallEchoPacket = number(parser, "stall-echo", -1);
+    c.stallEchoAfter = number(parser, "stall-after", defaults.stallEchoAfter);
+    c.stallEchoMs = number(parser, "stall-ms", defaults.stallEchoMs);
+    c.noiseAfterPacket = number(parser, "noise-after", -1);
+    c.noiseDelayMs = number(parser, "noise-delay", 0);
+    const int noiseBytes = number(parser, "noise-bytes", 3);
+    for (int i = 0; i < noiseBytes; ++i)
+        c.noise += char((i * 37 + 11) & 0xFF); // varied values
     return options;
 }
 

@@ -62,6 +62,9 @@ int Session::Init(int sessionByte) {
     }
 
     link_.RxPacket.fill(0);
+    // Characters held back from an earlier exchange (a stalled echo, line noise) would be
+    // taken for the start of this reply.
+    link_.RxAccumulator.clear();
     DeviceVersion = QStringLiteral("XX");
     link_.SendText(QByteArray(1, char(std::uint8_t(sessionByte))));
     ui.setStatusText(0, kCheckingVersion);

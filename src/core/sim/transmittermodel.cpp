@@ -86,6 +86,8 @@ void TransmitterModel::handle(ReceivedMessage& message, qint64 replyAt) {
         QByteArray version = config_.version;
         if (config_.eightCharVersion)
             version = version.leftJustified(8, '.', true);
+        if (config_.versionCutAfter >= 0)
+            version = version.left(config_.versionCutAfter);
         sendValues(version, replyAt);
         return;
     }
@@ -108,8 +110,16 @@ void TransmitterModel::handle(ReceivedMessage& message, qint64 replyAt) {
                 echo[5] = static_cast<char>(echo[5] ^ 0xFF);
             const qint64 start =
                 index == config_.lateEchoPacket ? replyAt + config_.lateEchoMs : replyAt;
-            inject(echo, start);
+            if (index == config_.stallEchoPacket) {
+                const int head = std::clamp(config_.stallEchoAfter, 0, int(echo.size()));
+                inject(echo.left(head), start);
+                inject(echo.mid(head), std::max(start, lineFreeMs_) + config_.stallEchoMs);
+            } else {
+                inject(echo, start);
+            }
         }
+        if (index == config_.noiseAfterPacket)
+            inject(config_.noise, std::max(replyAt, lineFreeMs_) + config_.noiseDelayMs);
         if (index == config_.vanishAfterPacket)
             vanishAtMs_ = std::max(replyAt, echoed && !config_.silent ? lineFreeMs_ : replyAt);
         return;

@@ -28,6 +28,18 @@ struct TransmitterConfig {
     bool eightCharVersion = false;
     /// The port disappears once this packet's echo (if any) has gone out.
     int vanishAfterPacket = -1;
+    /// The version reply stops after this many characters (-1: whole).
+    int versionCutAfter = -1;
+    /// This packet's echo stops after stallEchoAfter characters and goes on stallEchoMs later.
+    int stallEchoPacket = -1;
+    int stallEchoAfter = 8;
+    int stallEchoMs = 3000;
+    /// After this packet's echo (or where it would be), these wire bytes go out: line noise,
+    /// or a flood when long.
+    int noiseAfterPacket = -1;
+    QByteArray noise;
+    /// Silence between the echo and the noise.
+    int noiseDelayMs = 0;
 };
 
 /// One message as the transmitter framed it. atMs is the arrival time of its last byte.

@@ -181,6 +181,12 @@ void VirtualSerialPort::unplugAt(qint64 atMs) {
     unplugAtMs_ = atMs;
 }
 
+void VirtualSerialPort::replug() {
+    vanished_ = false;
+    unplugAtMs_ = -1;
+    lineLog_ << QStringLiteral("replug");
+}
+
 qint64 VirtualSerialPort::txCompletionMs(int index) const {
     return txRunStartMs_ + TransmitterModel::lineTimeMs(index + 1);
 }

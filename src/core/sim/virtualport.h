@@ -81,6 +81,8 @@ public:
     void unplug();
     /// Pulls the adapter out once virtual time reaches atMs.
     void unplugAt(qint64 atMs);
+    /// Plugs the adapter back in: the port can be opened again.
+    void replug();
     bool vanished() const { return vanished_; }
     /// When the adapter was pulled out (-1: not yet).
     qint64 vanishedAtMs() const { return vanishedAtMs_; }
