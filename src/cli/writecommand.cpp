@@ -3,15 +3,17 @@
 #include "clisurface.h"
 #include "command.h"
 #include "output.h"
-#include "settingsfiles.h"
 #include "series.h"
+#include "settingsfiles.h"
 #include "terminalprompt.h"
 
 #include "app/errorhandler.h"
+#include "app/journalnote.h"
 #include "app/portdiscovery.h"
 #include "app/tool.h"
 #include "app/tooldirectory.h"
 #include "history/recorder.h"
+#include "link/journal.h"
 #include "link/qtserialport.h"
 #include "link/realclock.h"
 #include "link/settings.h"
@@ -27,14 +29,18 @@ namespace {
 /// drawn on stderr, the manufacturer code from the option or asked for without echo.
 class WriteSurface : public CliSurface {
 public:
-    void showMessage(const QString& text) override {
+    explicit WriteSurface(const TrafficJournal* journal) : note_(journal) {}
+    void showMessage(const QString& text) override { showMessageWithDetail(text, {}); }
+    void showMessageWithDetail(const QString& text, const QString& detail) override {
         endBar();
         CliSurface::showMessage(text);
+        const QString shown = note_.detailFor(text, detail);
+        if (!shown.isEmpty())
+            printError(QStringLiteral("  ") + oneLine(shown));
     }
-    void showMessageWithDetail(const QString& text, const QString& detail) override {
-        showMessage(text);
-        if (!detail.isEmpty())
-            printError(QStringLiteral("  ") + oneLine(detail));
+    void setWindowEnabled(bool enabled) override {
+        CliSurface::setWindowEnabled(enabled);
+        note_.windowEnabled(enabled);
     }
     void setProgress(int position) override {
         CliSurface::setProgress(position);
@@ -63,6 +69,7 @@ private:
         barShown_ = true;
     }
     bool barShown_ = false;
+    JournalNote note_;
 };
 
 /// The settings file's codes, with the manufacturer code of this write given on the command
@@ -157,9 +164,12 @@ int runWrite(const CliArguments& args) {
     QtSerialPort::Resolver resolver = [&](int number) { return ports.devicePath(number); };
     if (!choice->devicePath.isEmpty())
         resolver = [path = choice->devicePath](int) { return path; };
-    QtSerialPort port(resolver);
+    QtSerialPort serialPort(resolver);
+    // Every byte on the line goes to the traffic journal, for support.
+    TrafficJournal journal(toolDirectory());
+    JournalPort port(serialPort, journal);
     RealClock clock;
-    WriteSurface ui;
+    WriteSurface ui(&journal);
     ui.manufacturerCode = manufacturer;
     OverridingCodes codes(settings, manufacturer);
     Tool tool(port, clock, ui, codes);

@@ -2,6 +2,7 @@
 #include "app/tooldirectory.h"
 #include "dialogs.h"
 #include "installerrecords.h"
+#include "link/journal.h"
 #include "link/qtserialport.h"
 #include "link/realclock.h"
 #include "link/settings.h"
@@ -58,13 +59,16 @@ int main(int argc, char** argv) {
     nz330::PortDirectory ports([&settings] { return settings.portMap(); },
                                toolDir + QStringLiteral("/nz330-ports.txt"));
     const auto devicePath = [&ports](int number) { return ports.devicePath(number); };
-    nz330::QtSerialPort port(devicePath);
+    nz330::QtSerialPort serialPort(devicePath);
+    // Every byte on the line goes to the traffic journal, for support.
+    nz330::TrafficJournal journal(toolDir);
+    nz330::JournalPort port(serialPort, journal);
     nz330::RealClock clock;
     nz330::QtPrompts prompts;
     nz330::QtFileDialogs files;
 
     nz330::TForm1 window(
-        nz330::TForm1Services{port, clock, settings, ports, prompts, files, toolDir});
+        nz330::TForm1Services{port, clock, settings, ports, prompts, files, toolDir, {}, &journal});
     prompts.setParent(&window);
     files.setParent(&window);
     if (parser.isSet(reportShown))

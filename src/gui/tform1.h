@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/journalnote.h"
 #include "channelpanels.h"
 #include "dialogs.h"
 #include "ui/usersurface.h"
@@ -47,6 +48,8 @@ struct TForm1Services {
     QString exeDir;
     /// The installer's own settings (series numbering); empty: the per-user default.
     QString userSettingsPath = {};
+    /// The serial traffic journal the port writes, named in the detail of failed writes.
+    const TrafficJournal* journal = nullptr;
 };
 
 /// The main window: the widgets bound to the Tool, the menus, the status bar, and the
@@ -143,6 +146,7 @@ private:
     int progress_ = 0;
     bool shown_ = false;
     QPointer<QWidget> focusBeforeDisabling_;
+    JournalNote journalNote_{services_.journal};
 
 public:
     // Controls, named as the rest of the program knows them.

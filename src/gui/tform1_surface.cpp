@@ -10,7 +10,9 @@
 namespace nz330 {
 
 void TForm1::showMessage(const QString& text) {
-    services_.prompts.message(Prompts::Kind::Plain, text, {});
+    const QString detail = journalNote_.detailFor(text, {});
+    services_.prompts.message(detail.isEmpty() ? Prompts::Kind::Plain : Prompts::Kind::WithDetail,
+                              text, detail);
 }
 
 void TForm1::showInformation(const QString& text) {
@@ -18,7 +20,8 @@ void TForm1::showInformation(const QString& text) {
 }
 
 void TForm1::showMessageWithDetail(const QString& text, const QString& detail) {
-    services_.prompts.message(Prompts::Kind::WithDetail, text, detail);
+    services_.prompts.message(Prompts::Kind::WithDetail, text,
+                              journalNote_.detailFor(text, detail));
 }
 
 void TForm1::setStatusText(int panel, const QString& text) {
@@ -50,6 +53,7 @@ void TForm1::setWindowEnabled(bool enabled) {
         focusBeforeDisabling_ = focus && isAncestorOf(focus) ? focus : nullptr;
     }
     setEnabled(enabled);
+    journalNote_.windowEnabled(enabled);
     if (enabled && focusBeforeDisabling_) {
         focusBeforeDisabling_->setFocus(Qt::OtherFocusReason);
         focusBeforeDisabling_ = nullptr;

@@ -1,0 +1,24 @@
+#include "app/journalnote.h"
+
+#include "link/journal.h"
+#include "systems/common/parameterwrite.h"
+
+namespace nz330 {
+
+void JournalNote::windowEnabled(bool enabled) {
+    if (!enabled && enabled_ && journal_)
+        bytesAtStart_ = journal_->byteCount();
+    enabled_ = enabled;
+}
+
+QString JournalNote::detailFor(const QString& text, const QString& detail) const {
+    // Before anything was sent (a field check, a port that did not open) there is nothing of
+    // this write to look at.
+    if (!journal_ || enabled_ || journal_->byteCount() == bytesAtStart_ ||
+        journal_->path().isEmpty() || text == kProgrammedMessage)
+        return detail;
+    const QString note = QStringLiteral("Zapis transmisji: ") + journal_->path();
+    return detail.isEmpty() ? note : detail + QStringLiteral("\n\n") + note;
+}
+
+} // namespace nz330
