@@ -10,4 +10,6 @@ scripts/build.sh
 scripts/build-sanitize.sh
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1
 export LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp":print_suppressions=0
-(cd build-sanitize && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 600 -j"$(nproc)")
+# Twice as many at once as there are cores: the real-time tests mostly wait.
+(cd build-sanitize &&
+    QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 600 -j"$(($(nproc) * 2))")
