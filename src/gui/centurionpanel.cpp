@@ -17,8 +17,8 @@ namespace nz330 {
 namespace {
 
 SystemPanel* makePanel(const SystemEntry& system, Tool& tool, FileDialogs& files,
-                       const QString& exeDir, QWidget* parent, CenturionPanelSpec spec) {
-    return new CenturionPanel(system, tool, files, exeDir, std::move(spec), parent);
+                       const QString& exeDir, QWidget* parent, CenturionPanelSpec definition) {
+    return new CenturionPanel(system, tool, files, exeDir, std::move(definition), parent);
 }
 
 const PanelRegistration nr4k3("centurion_nr4k3", [](const SystemEntry& system, Tool& tool,
@@ -43,9 +43,9 @@ const PanelRegistration multi("centurion_multi", [](const SystemEntry& system, T
 } // namespace
 
 CenturionPanel::CenturionPanel(const SystemEntry& system, Tool& tool, FileDialogs& files,
-                               QString exeDir, CenturionPanelSpec spec, QWidget* parent)
+                               QString exeDir, CenturionPanelSpec definition, QWidget* parent)
     : SystemPanel(system, tool, files, std::move(exeDir), parent),
-      model_(dynamic_cast<CenturionModel&>(*tool.parameters(system))), spec_(std::move(spec)) {
+      model_(dynamic_cast<CenturionModel&>(*tool.parameters(system))), spec_(std::move(definition)) {
     addHiddenButtons(spec_.programName, spec_.loadName, spec_.saveName);
     loadButton_->setToolTip(spec_.loadHint);
     cancelButton_ = new QPushButton(QStringLiteral("Anuluj"), this);

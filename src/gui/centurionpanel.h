@@ -29,7 +29,7 @@ class CenturionPanel : public SystemPanel {
     Q_OBJECT
 public:
     CenturionPanel(const SystemEntry& system, Tool& tool, FileDialogs& files, QString exeDir,
-                   CenturionPanelSpec spec, QWidget* parent = nullptr);
+                   CenturionPanelSpec definition, QWidget* parent = nullptr);
 
     /// CenturionNR4K31Click, CenturionMulti1Click: the caption, the default file loaded when it
     /// exists, and only then the panel shown; a default file that cannot be read, or is too

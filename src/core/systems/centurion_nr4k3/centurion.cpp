@@ -82,9 +82,9 @@ int fieldValue(const MaskedField& field) {
     return StrToInt(field.text());
 }
 
-MaskedField makeField(const CenturionFieldSpec& spec) {
-    return MaskedField(QString::fromUtf8(spec.name), QString::fromUtf8(spec.mask), spec.maxLength,
-                       QString::fromUtf8(spec.defaultText), QString::fromUtf8(spec.hint));
+MaskedField makeField(const CenturionFieldSpec& definition) {
+    return MaskedField(QString::fromUtf8(definition.name), QString::fromUtf8(definition.mask), definition.maxLength,
+                       QString::fromUtf8(definition.defaultText), QString::fromUtf8(definition.hint));
 }
 
 } // namespace
