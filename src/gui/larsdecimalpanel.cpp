@@ -52,22 +52,8 @@ QGridLayout* LarsDecimalPanel::buildFields() {
 }
 
 QWidget* LarsDecimalPanel::buildInputs() {
-    QStringList rows;
-    for (int input = 1; input <= 8; ++input)
-        rows << LarsDecimalModel::inputRowLabel(input);
-    return titledTable(
-        kInputsTitle, {kInputColumnHead, kRestoreColumnHead}, rows, [this, rows](int row, int column) {
-            const QString name = column == 0 ? QStringLiteral("Wej%1_dec").arg(row + 1)
-                                             : QStringLiteral("Wej%1AB_dec").arg(row + 1);
-            RadioGroup& model =
-                column == 0 ? dec_.Wej_dec[size_t(row)] : dec_.WejAB_dec[size_t(row)];
-            const std::array<QString, 2> choices =
-                column == 0 ? std::array<QString, 2>{QStringLiteral("NC"), QStringLiteral("NO")}
-                            : std::array<QString, 2>{QStringLiteral("B"), QStringLiteral("P")};
-            return choiceGroup(model, name, LarsDecimalModel::hintFor(name),
-                               {rows[row] + QLatin1Char(' ') + choices[0],
-                                rows[row] + QLatin1Char(' ') + choices[1]});
-        });
+    return inputTable(dec_.Wej_dec, dec_.WejAB_dec, QStringLiteral("_dec"),
+                      [](const QString& name) { return LarsDecimalModel::hintFor(name); });
 }
 
 } // namespace nz330

@@ -52,22 +52,8 @@ QGridLayout* LarsOctalPanel::buildFields() {
 }
 
 QWidget* LarsOctalPanel::buildInputs() {
-    QStringList rows;
-    for (int input = 1; input <= 8; ++input)
-        rows << inputRowLabel(input);
-    return titledTable(
-        kInputsTitle, {kInputColumnHead, kRestoreColumnHead}, rows, [this, rows](int row, int column) {
-            const QString name = column == 0 ? QStringLiteral("Wej%1_okt").arg(row + 1)
-                                             : QStringLiteral("Wej%1AB_okt").arg(row + 1);
-            RadioGroup& model =
-                column == 0 ? okt_.Wej_okt[size_t(row)] : okt_.WejAB_okt[size_t(row)];
-            const std::array<QString, 2> choices =
-                column == 0 ? std::array<QString, 2>{QStringLiteral("NC"), QStringLiteral("NO")}
-                            : std::array<QString, 2>{QStringLiteral("B"), QStringLiteral("P")};
-            return choiceGroup(model, name, LarsOctalModel::hintFor(name),
-                               {rows[row] + QLatin1Char(' ') + choices[0],
-                                rows[row] + QLatin1Char(' ') + choices[1]});
-        });
+    return inputTable(okt_.Wej_okt, okt_.WejAB_okt, QStringLiteral("_okt"),
+                      [](const QString& name) { return LarsOctalModel::hintFor(name); });
 }
 
 } // namespace nz330

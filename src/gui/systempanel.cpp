@@ -1,5 +1,7 @@
 #include "systempanel.h"
 
+#include "systems/common/inputtable.h"
+
 #include "app/errorhandler.h"
 #include "app/prewritecheck.h"
 #include "app/tool.h"
@@ -146,7 +148,8 @@ bool SystemPanel::loadOpenFile() {
     if (!parameters())
         return false;
     bool loaded = false;
-    runGuarded(tool_.ui(), [this, &loaded] { loaded = tool_.loadSettings(system_, openFileName_); });
+    runGuarded(tool_.ui(),
+               [this, &loaded] { loaded = tool_.loadSettings(system_, openFileName_); });
     return loaded;
 }
 
@@ -201,9 +204,9 @@ int SystemPanel::addFieldRows(QGridLayout* grid, ParameterSet& parameters) {
         }
         // A screen reader names the field by its row's label, and by its unit where two fields
         // share the label (hours and quarter-hours).
-        edit->setAccessibleName(unit.isEmpty() ? parameters.fieldLabel(*field)
-                                               : parameters.fieldLabel(*field) + QLatin1Char(' ') +
-                                                     unit);
+        edit->setAccessibleName(unit.isEmpty()
+                                    ? parameters.fieldLabel(*field)
+                                    : parameters.fieldLabel(*field) + QLatin1Char(' ') + unit);
         grid->addWidget(edit, row, column++);
         if (!unit.isEmpty())
             grid->addWidget(new QLabel(unit, this), row, column);
@@ -241,6 +244,28 @@ QWidget* SystemPanel::titledTable(const QString& title, const QStringList& colum
     }
     grid->setRowStretch(int(rowLabels.size()) + 2, 1);
     return table;
+}
+
+QWidget* SystemPanel::inputTable(std::array<RadioGroup, 8>& inputs,
+                                 std::array<RadioGroup, 8>& restores, const QString& suffix,
+                                 const std::function<QString(const QString&)>& hintFor) {
+    QStringList rows;
+    for (int input = 1; input <= 8; ++input)
+        rows << inputRowLabel(input);
+    return titledTable(
+        kInputsTitle, {kInputColumnHead, kRestoreColumnHead}, rows,
+        [&, rows, suffix, hintFor](int row, int column) {
+            const QString name =
+                (column == 0 ? QStringLiteral("Wej%1") : QStringLiteral("Wej%1AB")).arg(row + 1) +
+                suffix;
+            RadioGroup& model = column == 0 ? inputs[size_t(row)] : restores[size_t(row)];
+            const std::array<QString, 2> choices =
+                column == 0 ? std::array<QString, 2>{QStringLiteral("NC"), QStringLiteral("NO")}
+                            : std::array<QString, 2>{QStringLiteral("B"), QStringLiteral("P")};
+            return choiceGroup(model, name, hintFor(name),
+                               {rows[row] + QLatin1Char(' ') + choices[0],
+                                rows[row] + QLatin1Char(' ') + choices[1]});
+        });
 }
 
 } // namespace nz330

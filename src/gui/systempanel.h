@@ -93,6 +93,12 @@ protected:
                          const QStringList& rowLabels,
                          const std::function<QWidget*(int row, int column)>& cell);
 
+    /// The input table of the LARS systems ("Konwencja wejść"): per input a NC/NO group named
+    /// "Wej<n><suffix>" and a B/P group named "Wej<n>AB<suffix>", with their hints.
+    QWidget* inputTable(std::array<RadioGroup, 8>& inputs, std::array<RadioGroup, 8>& restores,
+                        const QString& suffix,
+                        const std::function<QString(const QString&)>& hintFor);
+
     /// Keeps a model subscription until the widgets go.
     void unbindLater(std::function<void()> undo) { unbind_.push_back(std::move(undo)); }
 
