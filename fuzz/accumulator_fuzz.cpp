@@ -2,26 +2,12 @@
 // the echo comparison.
 
 #include "link/link.h"
-#include "ui/usersurface.h"
+#include "nullsurface.h"
 
 #include <cstdint>
 #include <cstdlib>
 
 namespace {
-
-class NullSurface : public nz330::UserSurface {
-public:
-    void showMessage(const QString&) override {}
-    void setStatusText(int, const QString&) override {}
-    QString statusText(int) const override { return {}; }
-    void setProgress(int p) override { progress_ = p; }
-    int progress() const override { return progress_; }
-    void setWindowEnabled(bool) override {}
-    std::optional<QByteArray> askManufacturerCode(const QString&) override { return {}; }
-
-private:
-    int progress_ = 0;
-};
 
 /// A port whose received text is the next batch the fuzzer chose.
 class BatchPort : public nz330::SerialPort {
@@ -53,7 +39,7 @@ public:
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     BatchPort port;
     StillClock clock;
-    NullSurface ui;
+    nz330::fuzz::NullSurface ui;
     nz330::Link link(port, clock, ui);
     // Each batch: a length byte (0..31), then that many received bytes.
     std::size_t i = 0;

@@ -6,7 +6,7 @@
 #include "link/wirecoding.h"
 #include "radio/frequency.h"
 #include "systems/registry.h"
-#include "ui/usersurface.h"
+#include "nullsurface.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -16,18 +16,6 @@
 #include <cstdlib>
 
 namespace {
-
-/// Answers nothing, shows nothing.
-class NullSurface : public nz330::UserSurface {
-public:
-    void showMessage(const QString&) override {}
-    void setStatusText(int, const QString&) override {}
-    QString statusText(int) const override { return {}; }
-    void setProgress(int) override {}
-    int progress() const override { return 0; }
-    void setWindowEnabled(bool) override {}
-    std::optional<QByteArray> askManufacturerCode(const QString&) override { return {}; }
-};
 
 QString filePath() {
     static QTemporaryDir dir;
@@ -47,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
         file.write(reinterpret_cast<const char*>(data), qint64(size));
     }
-    NullSurface ui;
+    nz330::fuzz::NullSurface ui;
     nz330::MaskedField Fx = nz330::frequencyField(QStringLiteral("Fx"));
     const auto parameters = system->createModel(ui);
     if (parameters->load(filePath(), Fx, ui) && nz330::checkBeforeWrite(Fx, parameters.get(), ui)) {
