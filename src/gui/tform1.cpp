@@ -133,28 +133,60 @@ QWidget* TForm1::buildSystemRow() {
 }
 
 QWidget* TForm1::buildPanels() {
-    auto* area = new QWidget(GroupBox9);
-    auto* stack = new QGridLayout(area);
-    stack->setContentsMargins(0, 0, 0, 0);
-    for (const SystemEntry& system : systemRegistry()) {
-        SystemPanel* panel =
-            createSystemPanel(system, *tool_, services_.files, services_.exeDir, area);
-        panel->showThisPanel = [this, panel] { showOnly(panel); };
-        systemPanels_.push_back(panel);
-    }
-    GroupBox4 = new ChannelChoicePanel(*tool_, area);
+    panelArea_ = new QWidget(GroupBox9);
+    panelStack_ = new QGridLayout(panelArea_);
+    panelStack_->setContentsMargins(0, 0, 0, 0);
+    // A system's panel is built when it is first asked for (its menu item, mostly): most
+    // sessions use one system, and the window starts faster without the others.
+    GroupBox4 = new ChannelChoicePanel(*tool_, panelArea_);
     GroupBox7 = buildPortPanel();
-    GroupBox7->setParent(area);
-    GroupBox8 = new FrequencyPanel(*tool_, area);
-    // All panels share one place; it is as large as the largest, whichever is shown.
-    for (QGroupBox* panel : panels()) {
-        QSizePolicy policy = panel->sizePolicy();
-        policy.setRetainSizeWhenHidden(true);
-        panel->setSizePolicy(policy);
-        stack->addWidget(panel, 0, 0);
-        panel->hide();
+    GroupBox7->setParent(panelArea_);
+    GroupBox8 = new FrequencyPanel(*tool_, panelArea_);
+    for (QGroupBox* panel : std::initializer_list<QGroupBox*>{GroupBox4, GroupBox7, GroupBox8})
+        addToPanelStack(panel);
+    return panelArea_;
+}
+
+void TForm1::addToPanelStack(QGroupBox* panel) {
+    // All panels share one place; it is as large as the largest built so far, whichever is
+    // shown.
+    QSizePolicy policy = panel->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    panel->setSizePolicy(policy);
+    panelStack_->addWidget(panel, 0, 0);
+    panel->hide();
+}
+
+SystemPanel* TForm1::systemPanel(const SystemEntry& system) {
+    for (SystemPanel* panel : systemPanels_)
+        if (&panel->system() == &system)
+            return panel;
+
+    SystemPanel* panel =
+        createSystemPanel(system, *tool_, services_.files, services_.exeDir, panelArea_);
+    panel->showThisPanel = [this, panel] { showOnly(panel); };
+    systemPanels_.push_back(panel);
+    addToPanelStack(panel);
+
+    // Tab goes from the frequency field into the panel, as it does into the other panels.
+    QWidget* previous = Fx;
+    QList<QWidget*> chain;
+    for (QWidget* w = panel->nextInFocusChain(); panel->isAncestorOf(w); w = w->nextInFocusChain())
+        if (w->focusPolicy() & Qt::TabFocus)
+            chain.append(w);
+    for (QWidget* w : chain) {
+        QWidget::setTabOrder(previous, w);
+        previous = w;
     }
-    return area;
+
+    // The window grows when this panel is larger than those built before; it never shrinks.
+    for (QWidget* w = panelArea_; w; w = w->parentWidget())
+        if (QLayout* l = w->layout()) {
+            l->invalidate();
+            l->activate();
+        }
+    setFixedSize(sizeHint().expandedTo(size()));
+    return panel;
 }
 
 QGroupBox* TForm1::buildPortPanel() {
@@ -265,13 +297,6 @@ QList<QGroupBox*> TForm1::panels() const {
         return a->objectName() < b->objectName();
     });
     return all;
-}
-
-SystemPanel* TForm1::systemPanel(const SystemEntry& system) const {
-    for (SystemPanel* panel : systemPanels_)
-        if (&panel->system() == &system)
-            return panel;
-    return nullptr;
 }
 
 QAction* TForm1::systemMenuItem(const SystemEntry& system) const {

@@ -14,6 +14,7 @@
 class QAction;
 class QComboBox;
 class QFrame;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QMenu;
@@ -99,8 +100,8 @@ public:
     /// The item chosen in Port; empty when the text typed there is not an item.
     QString selectedPortItem() const;
 
-    /// The panel of a registered system.
-    SystemPanel* systemPanel(const SystemEntry& system) const;
+    /// The panel of a registered system, built (hidden) when it is first asked for.
+    SystemPanel* systemPanel(const SystemEntry& system);
     /// The item of the "Wybór systemu" menu that shows a system's panel.
     QAction* systemMenuItem(const SystemEntry& system) const;
 
@@ -119,6 +120,8 @@ private:
     QWidget* buildSystemRow();
     QWidget* buildPanels();
     QGroupBox* buildPortPanel();
+    /// Puts a panel into the place all panels share, hidden.
+    void addToPanelStack(QGroupBox* panel);
     QWidget* buildBottomRow();
     void buildMenus();
     void buildStatusBar();
@@ -140,8 +143,11 @@ private:
     std::unique_ptr<Tool> tool_;
     /// Observes the tool: declared after it, so it goes first.
     std::unique_ptr<InstallerRecords> records_;
-    /// The registered systems' panels and menu items, in registry order.
+    /// The place the panels share, and the systems' panels built so far.
+    QWidget* panelArea_ = nullptr;
+    QGridLayout* panelStack_ = nullptr;
     std::vector<SystemPanel*> systemPanels_;
+    /// The systems' menu items, in registry order.
     std::vector<QAction*> systemMenuItems_;
     int progress_ = 0;
     bool shown_ = false;

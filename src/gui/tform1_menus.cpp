@@ -55,8 +55,8 @@ void TForm1::buildMenus() {
     for (const SystemEntry& system : systemRegistry()) {
         QAction* action = item(Plik1, system.menuItemName, system.menuCaption);
         action->setEnabled(system.menuEnabled);
-        SystemPanel* panel = systemPanel(system);
-        connect(action, &QAction::triggered, panel, &SystemPanel::menuItemClick);
+        connect(action, &QAction::triggered, this,
+                [this, &system] { systemPanel(system)->menuItemClick(); });
         systemMenuItems_.push_back(action);
     }
 

@@ -106,8 +106,9 @@ TEST(CenturionMenuItems, StayDisabledAndOutOfSight) {
     }
     EXPECT_EQ(window.findChild<QAction*>("CenturionNR4K31")->text(), "NZ330 - Centurion NR4-K3");
     EXPECT_EQ(window.findChild<QAction*>("CenturionMulti1")->text(), "NZ330 - Centurion MULTI");
-    EXPECT_FALSE(window.findChild<QGroupBox*>("GroupBox5")->isVisible());
-    EXPECT_FALSE(window.findChild<QGroupBox*>("GroupBox6")->isVisible());
+    // Their panels are built when first shown: the disabled items built none.
+    EXPECT_EQ(window.findChild<QGroupBox*>("GroupBox5"), nullptr);
+    EXPECT_EQ(window.findChild<QGroupBox*>("GroupBox6"), nullptr);
 }
 
 TEST_P(CenturionPanels, TheMenuItemShowsThePanelAndKeepsItsValuesWithoutADefaultFile) {

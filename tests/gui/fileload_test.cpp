@@ -20,14 +20,14 @@ TEST(SettingsFileLoad, AFifoIsRefusedSilentlyAndAtOnce) {
     ASSERT_TRUE(defaultFile.made() && chosen.made());
     TForm1& window = w.create();
     ASSERT_TRUE(w.showActive());
-    auto* transmitter = window.findChild<MaskedLineEdit*>("Nr_nad_dec");
-    ASSERT_NE(transmitter, nullptr);
 
     QElapsedTimer timer;
     timer.start();
     window.ComboBox1->setCurrentIndex(kLarsOctal);
     window.ComboBox1->setCurrentIndex(kLarsDecimal); // loads default.dec when there is one
     EXPECT_LT(timer.elapsed(), 1000);
+    auto* transmitter = window.findChild<MaskedLineEdit*>("Nr_nad_dec");
+    ASSERT_NE(transmitter, nullptr);
     EXPECT_TRUE(transmitter->isVisible());
     EXPECT_EQ(transmitter->text(), "0001");
     EXPECT_EQ(window.windowTitle(), "KORVAN - Program ustawienia nadajnika radiowego NZ330");

@@ -39,7 +39,9 @@ QList<bool> portButtons(TForm1& window) {
 }
 
 bool decimalPanelShown(TForm1& window) {
-    return window.findChild<QGroupBox*>("GroupBox2")->isVisibleTo(&window);
+    // A panel is built when it is first shown: none built is none shown.
+    const auto* panel = window.findChild<QGroupBox*>("GroupBox2");
+    return panel && panel->isVisibleTo(&window);
 }
 
 /// A stored state unlike the defaults: COM3, four different frequencies, a PIN in its slot.

@@ -135,6 +135,42 @@ TEST(TForm1, SystemSelectorShowsOnePanelAndLoadsTheDefaultFile) {
               "KORVAN - Program ustawienia nadajnika radiowego NZ330 - (default.dec)");
 }
 
+TEST(TForm1, ASystemPanelIsBuiltWhenFirstChosenTabReachesItAndTheWindowOnlyGrows) {
+    WindowRig w;
+    TForm1& window = w.create();
+    ASSERT_TRUE(w.showActive());
+    for (const char* name : {"GroupBox1", "GroupBox2", "GroupBox3", "GroupBox5", "GroupBox6"})
+        EXPECT_EQ(window.findChild<QGroupBox*>(name), nullptr) << name;
+
+    QSize before = window.size();
+    for (const char* system : {"LARS Oktalny", "MILCOL D", "LARS Decymalny", "LARS Oktalny"}) {
+        ASSERT_TRUE(chooseItem(window.ComboBox1, system)) << system;
+        const QStringList shown = visiblePanels(window);
+        ASSERT_EQ(shown.size(), 1) << system;
+        auto* panel = window.findChild<QGroupBox*>(shown.front());
+        EXPECT_EQ(window.findChildren<QGroupBox*>(shown.front()).size(), 1) << system;
+
+        // Fixed, never smaller than before, and every panel built so far fits.
+        EXPECT_EQ(window.minimumSize(), window.maximumSize()) << system;
+        EXPECT_GE(window.width(), before.width()) << system;
+        EXPECT_GE(window.height(), before.height()) << system;
+        const auto allFit = [&window] {
+            for (QGroupBox* built : window.panels())
+                if (built->size().expandedTo(built->minimumSizeHint()) != built->size())
+                    return false;
+            return true;
+        };
+        EXPECT_TRUE(eventually(allFit)) << system;
+        before = window.size();
+
+        // Tab leaves the frequency field for the panel's first control.
+        ASSERT_TRUE(focusOn(window.Fx, Qt::TabFocusReason));
+        QTest::keyClick(window.Fx, Qt::Key_Tab);
+        EXPECT_TRUE(eventually([panel] { return panel->isAncestorOf(QApplication::focusWidget()); }))
+            << system;
+    }
+}
+
 TEST(TForm1, ChoosingTheSelectedSystemShowsItsPanelOnlyWhileNoneIsShown) {
     WindowRig w;
     TForm1& window = w.create();
@@ -146,11 +182,12 @@ TEST(TForm1, ChoosingTheSelectedSystemShowsItsPanelOnlyWhileNoneIsShown) {
     defaults.close();
     dec.Nr_nad_dec.setText(QStringLiteral("0001"));
     ASSERT_TRUE(w.showActive());
-    auto* number = window.findChild<MaskedLineEdit*>("Nr_nad_dec");
 
     // A start without config.dat: the current item brings up its panel and default file.
     ASSERT_TRUE(visiblePanels(window).isEmpty());
     ASSERT_TRUE(chooseItem(window.ComboBox1, "LARS Decymalny"));
+    auto* number = window.findChild<MaskedLineEdit*>("Nr_nad_dec");
+    ASSERT_NE(number, nullptr);
     EXPECT_EQ(visiblePanels(window), QStringList{"GroupBox2"});
     EXPECT_EQ(number->text(), "0777");
     EXPECT_EQ(window.windowTitle(),
