@@ -157,6 +157,7 @@ int runWrite(const CliArguments& args) {
     }
 
     // The port numbers the window remembers, wherever the tool keeps its files.
+    SettingsFile::useDefaultPath(settingsFilePath());
     SettingsFile settings(SettingsFile::defaultPath());
     PortDirectory ports([&settings] { return settings.portMap(); },
                         toolDirectory() + QStringLiteral("/nz330-ports.txt"));

@@ -55,6 +55,8 @@ int main(int argc, char** argv) {
                      "qt6-translations-l10n) are not in %s; the file dialogs use the tool's "
                      "own Polish texts.\n",
                      qPrintable(translationDirs.join(QStringLiteral(", "))));
+    nz330::SettingsFile::useDefaultPath(nz330::settingsFilePath(
+        QCoreApplication::applicationDirPath(), toolDir));
     nz330::SettingsFile settings(nz330::SettingsFile::defaultPath());
     nz330::PortDirectory ports([&settings] { return settings.portMap(); },
                                toolDir + QStringLiteral("/nz330-ports.txt"));

@@ -65,6 +65,19 @@ TEST_F(ToolDirectory, WhenNeitherCanBeWrittenTheExecutablesIsKept) {
     EXPECT_EQ(toolDirectory(exeDir, userDir, nothingWritable), exeDir);
 }
 
+TEST_F(ToolDirectory, TheSettingsFileIsBesideTheExecutableWhenThereElseInTheToolsDirectory) {
+    const QString installed = toolDirectory(exeDir, userDir, readOnlyExeDir());
+    ASSERT_EQ(installed, userDir);
+    // An installed copy without a file beside it: the user's own, which the user can make.
+    EXPECT_EQ(settingsFilePath(exeDir, installed), QDir(userDir).filePath("nz330.ini"));
+    // A copy set up by hand: beside the executable, whether one is there yet or not.
+    EXPECT_EQ(settingsFilePath(exeDir, exeDir), QDir(exeDir).filePath("nz330.ini"));
+    // A file beside the executable wins, even for an installed copy.
+    put(exeDir, "nz330.ini", "[access]");
+    put(userDir, "nz330.ini", "[access]");
+    EXPECT_EQ(settingsFilePath(exeDir, installed), QDir(exeDir).filePath("nz330.ini"));
+}
+
 TEST_F(ToolDirectory, TheWriteProbe) {
     EXPECT_TRUE(canWriteIn(exeDir));
     EXPECT_TRUE(QDir(exeDir).isEmpty()); // the probe leaves nothing behind

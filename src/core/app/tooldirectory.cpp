@@ -52,4 +52,16 @@ QString toolDirectory() {
     return toolDirectory(QCoreApplication::applicationDirPath(), perUserDirectory());
 }
 
+QString settingsFilePath(const QString& exeDir, const QString& toolDir) {
+    const QString name = QStringLiteral("nz330.ini");
+    const QString besideExecutable = QDir(exeDir).filePath(name);
+    if (QFileInfo::exists(besideExecutable))
+        return besideExecutable;
+    return QDir(toolDir).filePath(name);
+}
+
+QString settingsFilePath() {
+    return settingsFilePath(QCoreApplication::applicationDirPath(), toolDirectory());
+}
+
 } // namespace nz330

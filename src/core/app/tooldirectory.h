@@ -25,4 +25,13 @@ QString toolDirectory(const QString& exeDir, const QString& perUserDir,
 /// toolDirectory() of the running executable and the current user.
 QString toolDirectory();
 
+/// Where the tool's settings file nz330.ini is read from: beside the executable when it is
+/// there (a copy set up by hand, or an installed one with a file put there by the
+/// administrator), otherwise in toolDirectory(), so that the user of an installed copy can
+/// make one in the per-user directory.
+QString settingsFilePath(const QString& exeDir, const QString& toolDir);
+
+/// settingsFilePath() of the running executable and the current user.
+QString settingsFilePath();
+
 } // namespace nz330

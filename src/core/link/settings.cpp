@@ -17,12 +17,23 @@ std::optional<QByteArray> codeSetting(const QSettings& settings, const QString& 
     return value;
 }
 
+QString& chosenDefaultPath() {
+    static QString path;
+    return path;
+}
+
 } // namespace
 
 SettingsFile::SettingsFile(QString path) : path_(std::move(path)) {}
 
 QString SettingsFile::defaultPath() {
+    if (!chosenDefaultPath().isEmpty())
+        return chosenDefaultPath();
     return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("nz330.ini"));
+}
+
+void SettingsFile::useDefaultPath(const QString& path) {
+    chosenDefaultPath() = path;
 }
 
 AccessCodes SettingsFile::accessCodes() const {

@@ -22,7 +22,7 @@ public:
     virtual AccessCodes accessCodes() const = 0;
 };
 
-/// The tool's own settings file ("nz330.ini" beside the executable): the access codes and the map
+/// The tool's own settings file ("nz330.ini"): the access codes and the map
 /// from COM numbers to device paths. Read afresh on every call; never written by the tool.
 ///
 ///   [access]
@@ -34,8 +34,11 @@ public:
 class SettingsFile : public AccessCodeSource {
 public:
     explicit SettingsFile(QString path);
-    /// "nz330.ini" in the directory of the running executable.
+    /// The settings file of this run: "nz330.ini" in the directory of the running executable
+    /// unless the program chose another one with useDefaultPath().
     static QString defaultPath();
+    /// Makes path the settings file of this run (the programs call it once, at start).
+    static void useDefaultPath(const QString& path);
 
     QString path() const { return path_; }
     AccessCodes accessCodes() const override;
