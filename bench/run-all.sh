@@ -7,6 +7,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bin="$PWD/build/bin"
 runs=${1:-9}
+# Qt complains on every start when the session has no runtime directory (a root shell).
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+    export XDG_RUNTIME_DIR
+    XDG_RUNTIME_DIR=$(mktemp -d /tmp/nz330-runtime-XXXXXX)
+    trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+fi
 
 echo "| Measure | Ratio | Target |"
 echo "| --- | --- | --- |"
