@@ -1,6 +1,7 @@
 #include "systems/centurion_nr4k3/centurion.h"
 
 #include "link/wirecoding.h"
+#include "systems/common/fieldvalue.h"
 #include "systems/common/parameterwrite.h"
 #include "ui/usersurface.h"
 
@@ -71,16 +72,6 @@ std::optional<UpperLimit> upperLimit(int index) {
 }
 
 const QString kQuartersMessage = QStringLiteral("Wpisz wartość z zakresu 0-3");
-
-std::optional<int> digitsValue(const MaskedField& field) {
-    bool ok = false;
-    const int value = field.text().trimmed().toInt(&ok, 10);
-    return ok ? std::optional<int>(value) : std::nullopt;
-}
-
-int fieldValue(const MaskedField& field) {
-    return StrToInt(field.text());
-}
 
 MaskedField makeField(const CenturionFieldSpec& definition) {
     return MaskedField(QString::fromUtf8(definition.name), QString::fromUtf8(definition.mask), definition.maxLength,

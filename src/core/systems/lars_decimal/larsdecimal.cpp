@@ -2,6 +2,7 @@
 
 #include "decfile.h"
 #include "link/wirecoding.h"
+#include "systems/common/fieldvalue.h"
 #include "systems/common/inputtable.h"
 #include "systems/common/larspacket.h"
 #include "systems/common/parameterwrite.h"
@@ -20,18 +21,6 @@ const QString kRange0to8191 = QStringLiteral("Wpisz wartość z zakresu od 0 do 
 const QString kMax63 = QStringLiteral("Wartość maksymalna - 63!");
 const QString kTestHint = QStringLiteral("Czas testu nadajnika");
 const QString kPowerHint = QStringLiteral("Opóźnienie sygnalizacji awarii zasilania sieciowego");
-
-/// The digits of a field as a number; nothing for an empty or malformed text.
-std::optional<int> digitsValue(const MaskedField& field) {
-    const QString text = field.text().trimmed();
-    bool ok = false;
-    const int value = text.toInt(&ok, 10);
-    return ok ? std::optional<int>(value) : std::nullopt;
-}
-
-int fieldValue(const MaskedField& field) {
-    return StrToInt(field.text());
-}
 
 } // namespace
 

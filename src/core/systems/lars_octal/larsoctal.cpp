@@ -2,6 +2,7 @@
 
 #include "link/wirecoding.h"
 #include "oktfile.h"
+#include "systems/common/fieldvalue.h"
 #include "systems/common/larspacket.h"
 #include "systems/common/parameterwrite.h"
 #include "ui/usersurface.h"
@@ -20,14 +21,6 @@ const QString kOctalRange = QStringLiteral("Wartość oktalna 000-777");
 const QString kMax63 = QStringLiteral("Wartość maksymalna - 63!");
 const QString kTestHint = QStringLiteral("Czas testów nadajnika");
 const QString kPowerHint = QStringLiteral("Czas opóźnienia sygnalizacji awarii zasilania");
-
-/// The field's text as a number; nothing for a blank or malformed text. A typed 0 in a field
-/// that shows unfilled positions as 0 reads as a blank here.
-std::optional<int> textValue(const MaskedField& field) {
-    bool ok = false;
-    const int value = field.text().trimmed().toInt(&ok, 10);
-    return ok ? std::optional<int>(value) : std::nullopt;
-}
 
 /// What the field shows, as a number: an unfilled 0-position counts as the digit 0.
 int shownValue(const MaskedField& field) {
@@ -215,7 +208,7 @@ void LarsOctalModel::Nr_nad_oktChange() {
 }
 
 void LarsOctalModel::Licz_kod_oktChange() {
-    const auto value = textValue(Licz_kod_okt);
+    const auto value = digitsValue(Licz_kod_okt);
     if (value && *value != 0)
         return;
     ui_.showMessage(kRange1to9);
@@ -223,7 +216,7 @@ void LarsOctalModel::Licz_kod_oktChange() {
 }
 
 void LarsOctalModel::Licz_test_oktChange() {
-    const auto value = textValue(Licz_test_okt);
+    const auto value = digitsValue(Licz_test_okt);
     if (value && *value != 0)
         return;
     ui_.showMessage(kRange1to9);
@@ -231,7 +224,7 @@ void LarsOctalModel::Licz_test_oktChange() {
 }
 
 void LarsOctalModel::Licz_alarm_oktChange() {
-    const auto value = textValue(Licz_alarm_okt);
+    const auto value = digitsValue(Licz_alarm_okt);
     if (value && *value != 0)
         return;
     ui_.showMessage(kRange1to9);
@@ -239,7 +232,7 @@ void LarsOctalModel::Licz_alarm_oktChange() {
 }
 
 void LarsOctalModel::Czas_test_oktChange() {
-    const auto value = textValue(Czas_test_okt);
+    const auto value = digitsValue(Czas_test_okt);
     if (!value || *value <= 3)
         return;
     ui_.showMessage(kRange0to3);
@@ -247,7 +240,7 @@ void LarsOctalModel::Czas_test_oktChange() {
 }
 
 void LarsOctalModel::Czas_zas_oktChange() {
-    const auto value = textValue(Czas_zas_okt);
+    const auto value = digitsValue(Czas_zas_okt);
     if (!value || *value <= 3)
         return;
     ui_.showMessage(kRange0to3);
@@ -255,7 +248,7 @@ void LarsOctalModel::Czas_zas_oktChange() {
 }
 
 bool LarsOctalModel::Czas_testh_oktExit() {
-    const auto value = textValue(Czas_testh_okt);
+    const auto value = digitsValue(Czas_testh_okt);
     if (!value || *value <= 63)
         return true;
     ui_.showMessage(kMax63);

@@ -1,6 +1,7 @@
 #include "milcold.h"
 
 #include "link/wirecoding.h"
+#include "systems/common/fieldvalue.h"
 #include "systems/common/parameterwrite.h"
 #include "ui/usersurface.h"
 #include "visfile.h"
@@ -29,17 +30,6 @@ template <std::size_t... I>
 std::array<MaskedField, 8> inputCodes(const char* prefix, std::index_sequence<I...>) {
     return {{codeField(QString::fromLatin1(prefix) + QString::number(I + 1),
                        QString::number(I + 1))...}};
-}
-
-/// The digits of a field as a number; nothing for an empty or malformed text.
-std::optional<int> digitsValue(const MaskedField& field) {
-    bool ok = false;
-    const int value = field.text().trimmed().toInt(&ok, 10);
-    return ok ? std::optional<int>(value) : std::nullopt;
-}
-
-int fieldValue(const MaskedField& field) {
-    return StrToInt(field.text());
 }
 
 int codeValue(const MaskedField& field) {
