@@ -55,29 +55,20 @@ CenturionPanel::CenturionPanel(const SystemEntry& system, Tool& tool, FileDialog
     for (QPushButton* button : {programButton_, cancelButton_, saveButton_, loadButton_})
         button->setVisible(spec_.buttonsVisible);
 
-    auto* right = new QVBoxLayout;
-    right->addLayout(buildFields());
-    right->addStretch();
-    right->addLayout(buildButtons());
-
-    auto* layout = new QHBoxLayout(this);
-    layout->addWidget(buildInputs());
-    layout->addSpacing(16);
-    layout->addLayout(right);
+    auto* column = new QVBoxLayout;
+    column->addLayout(buildFields());
+    column->addStretch();
+    column->addLayout(buildButtons());
+    layOutBesideInputs(buildInputs(), column);
 }
 
 QLayout* CenturionPanel::buildFields() {
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(6);
-    int row = addFieldRows(grid, model_);
-    grid->addWidget(boundCheckBox(model_.powerAlarm, model_.powerAlarmName(),
-                                  CenturionModel::kPowerAlarmCaption, model_.powerAlarmHint()),
-                    row++, 0, 1, 5, Qt::AlignLeft);
-    grid->addWidget(boundCheckBox(model_.retransmitters, model_.retransmittersName(),
-                                  CenturionModel::kRetransmittersCaption,
-                                  model_.retransmittersHint()),
-                    row++, 0, 1, 5, Qt::AlignLeft);
-    grid->setColumnStretch(5, 1);
+    QGridLayout* grid = fieldGrid(model_);
+    addCheckBoxRows(
+        grid, {boundCheckBox(model_.powerAlarm, model_.powerAlarmName(),
+                             CenturionModel::kPowerAlarmCaption, model_.powerAlarmHint()),
+               boundCheckBox(model_.retransmitters, model_.retransmittersName(),
+                             CenturionModel::kRetransmittersCaption, model_.retransmittersHint())});
     return grid;
 }
 

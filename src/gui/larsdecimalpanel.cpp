@@ -6,7 +6,6 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 
 namespace nz330 {
 
@@ -25,29 +24,23 @@ LarsDecimalPanel::LarsDecimalPanel(const SystemEntry& system, Tool& tool, FileDi
                                    QString exeDir, QWidget* parent)
     : SystemPanel(system, tool, files, std::move(exeDir), parent),
       dec_(tool.model<LarsDecimalModel>()) {
-    auto* right = new QVBoxLayout;
-    right->addLayout(buildFields());
-    right->addStretch();
-
-    auto* layout = new QHBoxLayout(this);
-    layout->addWidget(buildInputs());
-    layout->addSpacing(16);
-    layout->addLayout(right);
+    auto* column = new QVBoxLayout;
+    column->addLayout(buildFields());
+    column->addStretch();
+    layOutBesideInputs(buildInputs(), column);
 
     addHiddenButtons(QStringLiteral("Button2"), QStringLiteral("Button17"),
                      QStringLiteral("Button18"));
 }
 
 QGridLayout* LarsDecimalPanel::buildFields() {
+    const auto box = [this](CheckBox& model, const QString& name) {
+        return boundCheckBox(model, name, LarsDecimalModel::labelFor(name),
+                             LarsDecimalModel::hintFor(name));
+    };
     QGridLayout* grid = fieldGrid(dec_);
-    for (auto [box, name] : {std::pair{&dec_.Alarm_zas_akt_dec, "Alarm_zas_akt_dec"},
-                             std::pair{&dec_.Zerow_czas_test_dec, "Zerow_czas_test_dec"}}) {
-        const QString boxName = QString::fromLatin1(name);
-        grid->addWidget(boundCheckBox(*box, boxName, LarsDecimalModel::labelFor(boxName),
-                                      LarsDecimalModel::hintFor(boxName)),
-                        grid->rowCount(), 0, 1, 5, Qt::AlignLeft);
-    }
-    grid->setColumnStretch(5, 1);
+    addCheckBoxRows(grid, {box(dec_.Alarm_zas_akt_dec, QStringLiteral("Alarm_zas_akt_dec")),
+                           box(dec_.Zerow_czas_test_dec, QStringLiteral("Zerow_czas_test_dec"))});
     return grid;
 }
 

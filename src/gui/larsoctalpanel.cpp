@@ -6,7 +6,6 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 
 namespace nz330 {
 
@@ -25,29 +24,23 @@ LarsOctalPanel::LarsOctalPanel(const SystemEntry& system, Tool& tool, FileDialog
                                QString exeDir, QWidget* parent)
     : SystemPanel(system, tool, files, std::move(exeDir), parent),
       okt_(tool.model<LarsOctalModel>()) {
-    auto* right = new QVBoxLayout;
-    right->addLayout(buildFields());
-    right->addStretch();
-
-    auto* layout = new QHBoxLayout(this);
-    layout->addWidget(buildInputs());
-    layout->addSpacing(16);
-    layout->addLayout(right);
+    auto* column = new QVBoxLayout;
+    column->addLayout(buildFields());
+    column->addStretch();
+    layOutBesideInputs(buildInputs(), column);
 
     addHiddenButtons(QStringLiteral("Button1"), QStringLiteral("Button15"),
                      QStringLiteral("Button16"));
 }
 
 QGridLayout* LarsOctalPanel::buildFields() {
+    const auto box = [this](CheckBox& model, const QString& name) {
+        return boundCheckBox(model, name, LarsOctalModel::labelFor(name),
+                             LarsOctalModel::hintFor(name));
+    };
     QGridLayout* grid = fieldGrid(okt_);
-    for (auto [box, name] : {std::pair{&okt_.Alarm_zas_akt, "Alarm_zas_akt"},
-                             std::pair{&okt_.Zerow_czas_test_okt, "Zerow_czas_test_okt"}}) {
-        const QString boxName = QString::fromLatin1(name);
-        grid->addWidget(boundCheckBox(*box, boxName, LarsOctalModel::labelFor(boxName),
-                                      LarsOctalModel::hintFor(boxName)),
-                        grid->rowCount(), 0, 1, 5, Qt::AlignLeft);
-    }
-    grid->setColumnStretch(5, 1);
+    addCheckBoxRows(grid, {box(okt_.Alarm_zas_akt, QStringLiteral("Alarm_zas_akt")),
+                           box(okt_.Zerow_czas_test_okt, QStringLiteral("Zerow_czas_test_okt"))});
     return grid;
 }
 

@@ -7,7 +7,6 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 
@@ -28,16 +27,12 @@ MilcolDPanel::MilcolDPanel(const SystemEntry& system, Tool& tool, FileDialogs& f
                            QString exeDir, QWidget* parent)
     : SystemPanel(system, tool, files, std::move(exeDir), parent),
       vis_(tool.model<MilcolDModel>()) {
-    auto* right = new QVBoxLayout;
-    right->addLayout(buildFields());
-    right->addSpacing(8);
-    right->addLayout(buildCodes());
-    right->addStretch();
-
-    auto* layout = new QHBoxLayout(this);
-    layout->addWidget(buildInputs());
-    layout->addSpacing(16);
-    layout->addLayout(right);
+    auto* column = new QVBoxLayout;
+    column->addLayout(buildFields());
+    column->addSpacing(8);
+    column->addLayout(buildCodes());
+    column->addStretch();
+    layOutBesideInputs(buildInputs(), column);
 
     addHiddenButtons(QStringLiteral("Button5"), QStringLiteral("Button23"),
                      QStringLiteral("Button24"));
@@ -84,27 +79,8 @@ QWidget* MilcolDPanel::buildInputs() {
 }
 
 QGridLayout* MilcolDPanel::buildFields() {
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(6);
-    int row = -1;
-    int column = 1;
-    for (MaskedField* field : vis_.fields()) {
-        if (vis_.isCodeField(*field))
-            continue; // in the input table and below
-        // A field without a label of its own continues the row before (hours, then quarters).
-        if (!vis_.continuesRow(*field) || row < 0) {
-            ++row;
-            column = 1;
-            grid->addWidget(new QLabel(vis_.fieldLabel(*field), this), row, 0);
-        }
-        grid->addWidget(fieldEdit(*field), row, column++);
-        const QString unit = MilcolDModel::unitLabelFor(field->name());
-        if (!unit.isEmpty())
-            grid->addWidget(new QLabel(unit, this), row, column);
-        ++column;
-    }
-    grid->setColumnStretch(5, 1);
-    return grid;
+    // The codes stand in the input table and below.
+    return fieldGrid(vis_, [this](const MaskedField& field) { return !vis_.isCodeField(field); });
 }
 
 QGridLayout* MilcolDPanel::buildCodes() {

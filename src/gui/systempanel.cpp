@@ -181,17 +181,14 @@ void SystemPanel::saveClick() {
     runGuarded(tool_.ui(), [this, set] { set->save(saveFileName_, tool_.Fx, tool_.ui()); });
 }
 
-QGridLayout* SystemPanel::fieldGrid(ParameterSet& parameters) {
+QGridLayout* SystemPanel::fieldGrid(ParameterSet& parameters, const FieldFilter& laidOut) {
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(6);
-    addFieldRows(grid, parameters);
-    return grid;
-}
-
-int SystemPanel::addFieldRows(QGridLayout* grid, ParameterSet& parameters) {
     int row = -1;
     int column = 1;
     for (MaskedField* field : parameters.fields()) {
+        if (laidOut && !laidOut(*field))
+            continue;
         // A field without a label of its own continues the row before (hours, then quarters).
         MaskedLineEdit* edit = fieldEdit(*field);
         const QString unit = parameters.fieldUnit(*field);
@@ -212,7 +209,21 @@ int SystemPanel::addFieldRows(QGridLayout* grid, ParameterSet& parameters) {
             grid->addWidget(new QLabel(unit, this), row, column);
         ++column;
     }
-    return row + 1;
+    // Label, hours, unit, quarters, unit: the column after them takes the spare width.
+    grid->setColumnStretch(5, 1);
+    return grid;
+}
+
+void SystemPanel::addCheckBoxRows(QGridLayout* grid, std::initializer_list<QCheckBox*> boxes) {
+    for (QCheckBox* box : boxes)
+        grid->addWidget(box, grid->rowCount(), 0, 1, 5, Qt::AlignLeft);
+}
+
+void SystemPanel::layOutBesideInputs(QWidget* inputs, QLayout* column) {
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(inputs);
+    layout->addSpacing(16);
+    layout->addLayout(column);
 }
 
 QCheckBox* SystemPanel::boundCheckBox(CheckBox& model, const QString& name, const QString& caption,

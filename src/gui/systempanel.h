@@ -73,13 +73,15 @@ protected:
     /// The edit widget of one of the system's fields, as wide as its mask; the field's exit
     /// check runs when the focus leaves it.
     MaskedLineEdit* fieldEdit(MaskedField& field);
+    /// Which of a parameter set's fields a grid lays out; empty: all of them.
+    using FieldFilter = std::function<bool(const MaskedField&)>;
     /// Widgets bound to a parameter set, for the panel files to lay out. The model stays the
     /// only state: changes made by the program show at once.
     /// The fields in rows: a row's label, then each edit of the row followed by its unit. An
-    /// edit runs the field's exit check when the focus leaves it.
-    QGridLayout* fieldGrid(ParameterSet& parameters);
-    /// The same rows put into rows 0.. of an existing grid; returns the next free row.
-    int addFieldRows(QGridLayout* grid, ParameterSet& parameters);
+    /// edit runs the field's exit check when the focus leaves it. The rows keep to the left.
+    QGridLayout* fieldGrid(ParameterSet& parameters, const FieldFilter& laidOut = {});
+    /// Check boxes below the grid's rows, one per row, at the left.
+    static void addCheckBoxRows(QGridLayout* grid, std::initializer_list<QCheckBox*> boxes);
     /// A check box named `name` with its caption to the left of the box.
     QCheckBox* boundCheckBox(CheckBox& model, const QString& name, const QString& caption,
                              const QString& hint);
@@ -92,6 +94,9 @@ protected:
     QWidget* titledTable(const QString& title, const QStringList& columnHeads,
                          const QStringList& rowLabels,
                          const std::function<QWidget*(int row, int column)>& cell);
+
+    /// Lays the panel out: its input table on the left, the column beside it.
+    void layOutBesideInputs(QWidget* inputs, QLayout* column);
 
     /// The input table of the LARS systems ("Konwencja wejść"): per input a NC/NO group named
     /// "Wej<n><suffix>" and a B/P group named "Wej<n>AB<suffix>", with their hints.
