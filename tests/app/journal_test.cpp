@@ -1,6 +1,7 @@
 #include "app/errorhandler.h"
 #include "app/tool.h"
 #include "link/journal.h"
+#include "recordingport.h"
 #include "virtualrig.h"
 
 #include <QDir>
@@ -13,26 +14,6 @@ using namespace nz330;
 namespace {
 
 const QDateTime kTime(QDate(2024, 5, 1), QTime(12, 0, 0, 250));
-
-/// A port that records what is sent and hands out scripted batches.
-class ScriptPort : public SerialPort {
-public:
-    QList<QByteArray> batches;
-    void setPortNumber(int) override {}
-    int portNumber() const override { return 1; }
-    bool open() override { return true; }
-    void close() override {}
-    bool isOpen() const override { return true; }
-    void sendText(const QByteArray&) override {}
-    QByteArray receiveText() override {
-        return batches.isEmpty() ? QByteArray() : batches.takeFirst();
-    }
-    void clearTransmitBuffer() override {}
-    void setDtr(bool) override {}
-    void setRts(bool) override {}
-    bool dtr() const override { return false; }
-    bool rts() const override { return false; }
-};
 
 QString readAll(const QString& path) {
     QFile file(path);
@@ -129,13 +110,13 @@ TEST(TrafficJournal, HidesAccessCodesWhereverTheyTravel) {
         SCOPED_TRACE(c.name);
         QTemporaryDir dir;
         TrafficJournal journal(dir.path(), [] { return kTime; });
-        ScriptPort inner;
+        RecordingPort inner;
         JournalPort port(inner, journal);
         for (const auto& [sent, bytes] : c.steps) {
             if (sent) {
                 port.sendText(bytes);
             } else {
-                inner.batches << bytes;
+                inner.replies << bytes;
                 EXPECT_EQ(port.receiveText(), bytes);
             }
         }
@@ -179,7 +160,7 @@ TEST(TrafficJournal, UnwritableDirectoryLeavesTheWriteAlone) {
     QFile blocker(dir.filePath("file"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     TrafficJournal journal(dir.filePath("file/sub"));
-    ScriptPort inner;
+    RecordingPort inner;
     JournalPort port(inner, journal);
     port.sendText("\xFC");
     EXPECT_TRUE(journal.path().isEmpty());

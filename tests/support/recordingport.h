@@ -8,10 +8,12 @@
 
 namespace nz330 {
 
-/// An open port that records every text sent and never answers.
+/// An open port that records every text sent and answers only with the batches scripted in
+/// replies, one per read.
 class RecordingPort : public SerialPort {
 public:
     QList<QByteArray> writes;
+    QList<QByteArray> replies;
 
     void setPortNumber(int number) override { number_ = number; }
     int portNumber() const override { return number_; }
@@ -19,7 +21,9 @@ public:
     void close() override { open_ = false; }
     bool isOpen() const override { return open_; }
     void sendText(const QByteArray& text) override { writes << text; }
-    QByteArray receiveText() override { return {}; }
+    QByteArray receiveText() override {
+        return replies.isEmpty() ? QByteArray() : replies.takeFirst();
+    }
     void clearTransmitBuffer() override {}
     void setDtr(bool high) override { dtr_ = high; }
     void setRts(bool high) override { rts_ = high; }
