@@ -9,14 +9,8 @@ namespace nz330 {
 
 namespace {
 
-struct TextSlot {
-    MaskedField CenturionModel::*field;
-    int offset;
-    int capacity;
-};
-
 // The text fields in the order the reader puts them into the panel.
-constexpr TextSlot kTextSlots[] = {
+constexpr TextSlot<CenturionModel> kTextSlots[] = {
     {&CenturionModel::systemNumber, NokFileRecord::kSystem, 3},
     {&CenturionModel::transmitterNumber, NokFileRecord::kTransmitter, 3},
     {&CenturionModel::codes, NokFileRecord::kCodes, 2},
@@ -36,21 +30,17 @@ int shownChoice(std::int32_t index) {
 } // namespace
 
 void NokFileRecord::put(RecordBuffer& record, const CenturionModel& model) {
-    for (const TextSlot& slot : kTextSlots)
-        record.putString(slot.offset, slot.capacity, (model.*slot.field).text());
+    putTextSlots(record, model, kTextSlots);
     record.putBool(kPowerAlarm, model.powerAlarm);
     record.putBool(kRetransmitters, model.retransmitters);
-    for (int i = 0; i < 8; ++i)
-        record.putInt32(kInputs + 4 * i, model.inputs[size_t(i)]);
+    putChoices(record, kInputs, model.inputs);
 }
 
 void NokFileRecord::get(const RecordBuffer& record, CenturionModel& model) {
-    for (const TextSlot& slot : kTextSlots)
-        (model.*slot.field).setText(record.string(slot.offset, slot.capacity));
+    getTextSlots(record, model, kTextSlots);
     model.powerAlarm = record.boolean(kPowerAlarm);
     model.retransmitters = record.boolean(kRetransmitters);
-    for (int i = 0; i < 8; ++i)
-        model.inputs[size_t(i)] = shownChoice(record.int32(kInputs + 4 * i));
+    getChoices(record, kInputs, model.inputs, shownChoice);
 }
 
 QByteArray NokFileRecord::build(const CenturionModel& model) {

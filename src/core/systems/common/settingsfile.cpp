@@ -50,4 +50,15 @@ int choiceFromFile(std::int32_t index) {
     return index >= 1 ? 1 : 0;
 }
 
+void putChoices(RecordBuffer& record, int offset, const std::array<RadioGroup, 8>& groups) {
+    for (size_t i = 0; i < groups.size(); ++i)
+        record.putInt32(offset + 4 * int(i), groups[i]);
+}
+
+void getChoices(const RecordBuffer& record, int offset, std::array<RadioGroup, 8>& groups,
+                int (*rule)(std::int32_t)) {
+    for (size_t i = 0; i < groups.size(); ++i)
+        groups[i] = rule(record.int32(offset + 4 * int(i)));
+}
+
 } // namespace nz330

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "fields/maskedfield.h"
 #include "records/record.h"
 
 #include <QByteArray>
 #include <QString>
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
@@ -39,5 +42,34 @@ bool writeSettingsRecord(const QString& path, const QByteArray& record, UserSurf
 /// A radio group's choice as read from a file: any index of 1 or more is the right-hand
 /// choice, anything else the left-hand one, so that a damaged file shows what will be sent.
 int choiceFromFile(std::int32_t index);
+
+/// A text field of a system's parameter set at its place in the system's settings-file record.
+template <class Model> struct TextSlot {
+    MaskedField Model::*field;
+    int offset;
+    int capacity;
+};
+
+/// Puts the slots' field texts into the record.
+template <class Model, std::size_t N>
+void putTextSlots(RecordBuffer& record, const Model& model, const TextSlot<Model> (&table)[N]) {
+    for (const TextSlot<Model>& slot : table)
+        record.putString(slot.offset, slot.capacity, (model.*slot.field).text());
+}
+
+/// Puts the record's texts into the slots' fields, in the slots' order (each field's change
+/// check runs as it is set).
+template <class Model, std::size_t N>
+void getTextSlots(const RecordBuffer& record, Model& model, const TextSlot<Model> (&table)[N]) {
+    for (const TextSlot<Model>& slot : table)
+        (model.*slot.field).setText(record.string(slot.offset, slot.capacity));
+}
+
+/// Eight radio groups' indexes, 4-byte integers from offset on.
+void putChoices(RecordBuffer& record, int offset, const std::array<RadioGroup, 8>& groups);
+
+/// Eight radio groups' indexes read back from offset on, first to last, each through rule.
+void getChoices(const RecordBuffer& record, int offset, std::array<RadioGroup, 8>& groups,
+                int (*rule)(std::int32_t) = choiceFromFile);
 
 } // namespace nz330

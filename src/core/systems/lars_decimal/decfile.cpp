@@ -8,14 +8,8 @@ namespace nz330 {
 
 namespace {
 
-struct TextSlot {
-    MaskedField LarsDecimalModel::*field;
-    int offset;
-    int capacity;
-};
-
 // The text fields in the order the file is put into the panel.
-constexpr TextSlot kTextSlots[] = {
+constexpr TextSlot<LarsDecimalModel> kTextSlots[] = {
     {&LarsDecimalModel::MaskEdit1, DecFileRecord::kSystem, 1},
     {&LarsDecimalModel::Nr_nad_dec, DecFileRecord::kTransmitter, 4},
     {&LarsDecimalModel::Licz_kod_dec, DecFileRecord::kCodes, 1},
@@ -36,14 +30,11 @@ QString DecFileRecord::earlierVersionMessage() {
 
 QByteArray DecFileRecord::build(const LarsDecimalModel& model, const QString& frequencyText) {
     RecordBuffer record(kSize);
-    for (const TextSlot& slot : kTextSlots)
-        record.putString(slot.offset, slot.capacity, (model.*slot.field).text());
+    putTextSlots(record, model, kTextSlots);
     record.putBool(kPowerAlarm, model.Alarm_zas_akt_dec);
     record.putBool(kTestReset, model.Zerow_czas_test_dec);
-    for (int i = 0; i < 8; ++i) {
-        record.putInt32(kInputs + 4 * i, model.Wej_dec[size_t(i)]);
-        record.putInt32(kRestores + 4 * i, model.WejAB_dec[size_t(i)]);
-    }
+    putChoices(record, kInputs, model.Wej_dec);
+    putChoices(record, kRestores, model.WejAB_dec);
     record.putString(kFrequency, kFrequencyCapacity, frequencyText);
     return record.bytes();
 }
@@ -60,14 +51,11 @@ bool Odczyt_dec(const QString& path, LarsDecimalModel& model, MaskedField& Fx, U
         return false;
     const RecordBuffer& record = *read;
 
-    for (const TextSlot& slot : kTextSlots)
-        (model.*slot.field).setText(record.string(slot.offset, slot.capacity));
+    getTextSlots(record, model, kTextSlots);
     model.Alarm_zas_akt_dec = record.boolean(DecFileRecord::kPowerAlarm);
     model.Zerow_czas_test_dec = record.boolean(DecFileRecord::kTestReset);
-    for (int i = 0; i < 8; ++i)
-        model.Wej_dec[size_t(i)] = choiceFromFile(record.int32(DecFileRecord::kInputs + 4 * i));
-    for (int i = 0; i < 8; ++i)
-        model.WejAB_dec[size_t(i)] = choiceFromFile(record.int32(DecFileRecord::kRestores + 4 * i));
+    getChoices(record, DecFileRecord::kInputs, model.Wej_dec);
+    getChoices(record, DecFileRecord::kRestores, model.WejAB_dec);
     Fx.setText(record.string(DecFileRecord::kFrequency, kFrequencyCapacity));
 
     ui.setWindowCaption(captionWithFile(path));

@@ -8,14 +8,8 @@ namespace nz330 {
 
 namespace {
 
-struct TextSlot {
-    MaskedField LarsOctalModel::*field;
-    int offset;
-    int capacity;
-};
-
 // The text fields in the order the file is put into the panel.
-constexpr TextSlot kTextSlots[] = {
+constexpr TextSlot<LarsOctalModel> kTextSlots[] = {
     {&LarsOctalModel::Nr_sys_okt, OktFileRecord::kSystem, 1},
     {&LarsOctalModel::Nr_grup_okt, OktFileRecord::kGroup, 1},
     {&LarsOctalModel::Nr_nad_okt, OktFileRecord::kTransmitter, 3},
@@ -33,14 +27,11 @@ constexpr TextSlot kTextSlots[] = {
 
 QByteArray OktFileRecord::build(const LarsOctalModel& model, const QString& frequencyText) {
     RecordBuffer record(kSize);
-    for (const TextSlot& slot : kTextSlots)
-        record.putString(slot.offset, slot.capacity, (model.*slot.field).text());
+    putTextSlots(record, model, kTextSlots);
     record.putBool(kPowerAlarm, model.Alarm_zas_akt);
     record.putBool(kTestReset, model.Zerow_czas_test_okt);
-    for (size_t i = 0; i < 8; ++i) {
-        record.putInt32(kInputs + 4 * int(i), model.Wej_okt[i]);
-        record.putInt32(kRestores + 4 * int(i), model.WejAB_okt[i]);
-    }
+    putChoices(record, kInputs, model.Wej_okt);
+    putChoices(record, kRestores, model.WejAB_okt);
     record.putString(kFrequency, kFrequencyCapacity, frequencyText);
     return record.bytes();
 }
@@ -58,14 +49,11 @@ bool Odczyt_okt(const QString& path, LarsOctalModel& model, MaskedField& Fx, Use
     const RecordBuffer& record = *read;
 
     // A blank stands for a 0 the field shows.
-    for (const TextSlot& slot : kTextSlots)
-        (model.*slot.field).setText(record.string(slot.offset, slot.capacity));
+    getTextSlots(record, model, kTextSlots);
     model.Alarm_zas_akt = record.boolean(OktFileRecord::kPowerAlarm);
     model.Zerow_czas_test_okt = record.boolean(OktFileRecord::kTestReset);
-    for (size_t i = 0; i < 8; ++i)
-        model.Wej_okt[i] = choiceFromFile(record.int32(OktFileRecord::kInputs + 4 * int(i)));
-    for (size_t i = 0; i < 8; ++i)
-        model.WejAB_okt[i] = choiceFromFile(record.int32(OktFileRecord::kRestores + 4 * int(i)));
+    getChoices(record, OktFileRecord::kInputs, model.Wej_okt);
+    getChoices(record, OktFileRecord::kRestores, model.WejAB_okt);
     Fx.setText(record.string(OktFileRecord::kFrequency, kFrequencyCapacity));
 
     ui.setWindowCaption(captionWithFile(path));

@@ -11,14 +11,8 @@ namespace nz330 {
 
 namespace {
 
-struct TextSlot {
-    MaskedField MilcolDModel::*field;
-    int offset;
-    int capacity;
-};
-
 // The numeric fields in the order the file is put into the panel.
-constexpr TextSlot kNumberSlots[] = {
+constexpr TextSlot<MilcolDModel> kNumberSlots[] = {
     {&MilcolDModel::Nr_sys_vis, VisFileRecord::kSystem, 3},
     {&MilcolDModel::Nr_nad_vis, VisFileRecord::kTransmitter, 3},
     {&MilcolDModel::Licz_kod_vis, VisFileRecord::kCodes, 2},
@@ -33,7 +27,7 @@ constexpr TextSlot kNumberSlots[] = {
 
 // The event codes other than the inputs', in the order they are put into the panel (after
 // the alarm codes, before the restore codes).
-constexpr TextSlot kCodeSlots[] = {
+constexpr TextSlot<MilcolDModel> kCodeSlots[] = {
     {&MilcolDModel::Kod_niska_bat, VisFileRecord::kBatteryCode, 1},
     {&MilcolDModel::Kod_zanik_zas, VisFileRecord::kPowerCode, 1},
     {&MilcolDModel::Kodt, VisFileRecord::kTestCode, 1},
@@ -45,19 +39,17 @@ constexpr TextSlot kCodeSlots[] = {
 
 QByteArray VisFileRecord::build(const MilcolDModel& model, const QString& frequencyText) {
     RecordBuffer record(kSize);
-    for (const TextSlot& slot : kNumberSlots)
-        record.putString(slot.offset, slot.capacity, (model.*slot.field).text());
+    putTextSlots(record, model, kNumberSlots);
     record.putBool(kPowerReported, model.Zasil_akt);
     record.putBool(kBatteryReported, model.Bat_akt);
     record.putBool(kAlarmResetsTest, model.Zero_alarm);
+    putChoices(record, kInputs, model.Wej_vis);
+    putChoices(record, kRestores, model.WejAB_vis);
     for (int i = 0; i < 8; ++i) {
-        record.putInt32(kInputs + 4 * i, model.Wej_vis[size_t(i)]);
-        record.putInt32(kRestores + 4 * i, model.WejAB_vis[size_t(i)]);
         record.putString(kAlarmCodes + 2 * i, 1, model.Kod[size_t(i)].text());
         record.putString(kRestoreCodes + 2 * i, 1, model.Kodp[size_t(i)].text());
     }
-    for (const TextSlot& slot : kCodeSlots)
-        record.putString(slot.offset, slot.capacity, (model.*slot.field).text());
+    putTextSlots(record, model, kCodeSlots);
     record.putString(kFrequency, kFrequencyCapacity, frequencyText);
     return record.bytes();
 }
@@ -77,19 +69,15 @@ bool Odczyt_vis(const QString& path, MilcolDModel& model, MaskedField& Fx, UserS
         return false;
     const RecordBuffer& record = *read;
 
-    for (const TextSlot& slot : kNumberSlots)
-        (model.*slot.field).setText(record.string(slot.offset, slot.capacity));
+    getTextSlots(record, model, kNumberSlots);
     model.Zasil_akt = record.boolean(VisFileRecord::kPowerReported);
     model.Bat_akt = record.boolean(VisFileRecord::kBatteryReported);
     model.Zero_alarm = record.boolean(VisFileRecord::kAlarmResetsTest);
-    for (int i = 0; i < 8; ++i)
-        model.Wej_vis[size_t(i)] = choiceFromFile(record.int32(VisFileRecord::kInputs + 4 * i));
-    for (int i = 0; i < 8; ++i)
-        model.WejAB_vis[size_t(i)] = choiceFromFile(record.int32(VisFileRecord::kRestores + 4 * i));
+    getChoices(record, VisFileRecord::kInputs, model.Wej_vis);
+    getChoices(record, VisFileRecord::kRestores, model.WejAB_vis);
     for (int i = 0; i < 8; ++i)
         model.Kod[size_t(i)].setText(record.string(VisFileRecord::kAlarmCodes + 2 * i, 1));
-    for (const TextSlot& slot : kCodeSlots)
-        (model.*slot.field).setText(record.string(slot.offset, slot.capacity));
+    getTextSlots(record, model, kCodeSlots);
     for (int i = 0; i < 8; ++i)
         model.Kodp[size_t(i)].setText(record.string(VisFileRecord::kRestoreCodes + 2 * i, 1));
     Fx.setText(record.string(VisFileRecord::kFrequency, kFrequencyCapacity));
