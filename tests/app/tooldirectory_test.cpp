@@ -1,4 +1,5 @@
 #include "app/tooldirectory.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,13 +18,10 @@ protected:
         QDir().mkpath(exeDir);
     }
     void put(const QString& dir, const QString& name, const QByteArray& bytes) {
-        QFile f(QDir(dir).filePath(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
+        writeFile(QDir(dir).filePath(name), bytes);
     }
     static QByteArray read(const QString& dir, const QString& name) {
-        QFile f(QDir(dir).filePath(name));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        return readFile(QDir(dir).filePath(name));
     }
     /// What an installer without rights finds in an installed copy's directory.
     std::function<bool(const QString&)> readOnlyExeDir() const {

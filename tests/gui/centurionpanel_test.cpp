@@ -5,6 +5,7 @@
 #include "maskedlineedit.h"
 #include "systems/centurion_multi/centurionmulti.h"
 #include "systems/centurion_nr4k3/centurionnr4k3.h"
+#include "testfiles.h"
 #include "ui/caption.h"
 
 #include <QCheckBox>
@@ -68,15 +69,6 @@ struct CenturionRig : WindowRig {
             *window->tool().parameters(*systemForExtension(QString::fromLatin1(v.extension))));
     }
     QString defaultFile() { return path(QStringLiteral("default.") + v.extension); }
-    void writeFile(const QString& file, const QByteArray& bytes) {
-        QFile f(file);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
-    QByteArray readFile(const QString& file) {
-        QFile f(file);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
     QStringList visiblePanels() {
         QStringList names;
         for (QGroupBox* p : window->panels())
@@ -138,7 +130,7 @@ TEST_P(CenturionPanels, TheDefaultFileIsLoadedBeforeThePanelShows) {
     CenturionRig w(GetParam());
     QByteArray record = kDefaultRecord;
     record.replace(4, 4, hex("03 31 32 33"));
-    w.writeFile(w.defaultFile(), record);
+    writeFile(w.defaultFile(), record);
     bool shownWhileLoading = true;
     const int id = w.model().transmitterNumber.subscribe(
         [&] { shownWhileLoading = w.panel()->isVisibleTo(w.window.get()); });
@@ -157,7 +149,7 @@ TEST_P(CenturionPanels, AnUnreadableOrShortDefaultFileLeavesThePanelHidden) {
         if (directory)
             ASSERT_TRUE(QDir(w.exeDir()).mkdir(QStringLiteral("default.") + w.v.extension));
         else
-            w.writeFile(w.defaultFile(), kDefaultRecord.left(63));
+            writeFile(w.defaultFile(), kDefaultRecord.left(63));
         w.window->findChild<QAction*>("LARSDecymalny1")->trigger();
         w.open();
         EXPECT_EQ(w.visiblePanels(), QStringList{"GroupBox2"});
@@ -168,7 +160,7 @@ TEST_P(CenturionPanels, AnUnreadableOrShortDefaultFileLeavesThePanelHidden) {
 
 TEST_P(CenturionPanels, AnulujHidesThePanelThenResetsTheCaption) {
     CenturionRig w(GetParam());
-    w.writeFile(w.defaultFile(), kDefaultRecord);
+    writeFile(w.defaultFile(), kDefaultRecord);
     w.open();
     ASSERT_EQ(w.window->windowTitle(), captionWithFile(w.defaultFile()));
     QString captionWhenHidden;
@@ -255,7 +247,7 @@ TEST_P(CenturionPanels, ProgramujRefusesWhatTheFileBroughtPastTheChecks) {
         CenturionRig w(GetParam());
         QByteArray record = kDefaultRecord;
         record.replace(c.offset, 4, hex(c.bytes));
-        w.writeFile(w.defaultFile(), record);
+        writeFile(w.defaultFile(), record);
         w.open();
         w.rig.port.open();
         w.button(w.v.program)->click();
@@ -269,7 +261,7 @@ TEST_P(CenturionPanels, ADamagedChoiceShowsNoneSelected) {
     CenturionRig w(GetParam());
     QByteArray record = kDefaultRecord;
     record.replace(36, 4, hex("FB FF FF FF"));
-    w.writeFile(w.defaultFile(), record);
+    writeFile(w.defaultFile(), record);
     w.open();
     const QString group = w.model().inputName(2);
     EXPECT_FALSE(w.window->findChild<QRadioButton*>(group + "_0")->isChecked());
@@ -281,7 +273,7 @@ TEST_P(CenturionPanels, SaveAndLoadThroughTheirButtons) {
     w.open();
     const QString chosen = w.path(QStringLiteral("instalacja.") + w.v.extension);
     // Saving over a 64-byte file gives a whole record.
-    w.writeFile(chosen, QByteArray(64, 'x'));
+    writeFile(chosen, QByteArray(64, 'x'));
     w.files.answers.push_back(chosen);
     w.button(w.v.save)->click();
     ASSERT_EQ(w.files.saveRequests.size(), 1);
@@ -290,8 +282,8 @@ TEST_P(CenturionPanels, SaveAndLoadThroughTheirButtons) {
     EXPECT_EQ(save.fileName, "default");
     EXPECT_EQ(save.filter, w.v.buttonsShown ? "nokton (*.nok)" : "multi (*.mul)");
     EXPECT_EQ(save.defaultSuffix, w.v.extension);
-    EXPECT_EQ(w.readFile(chosen).size(), w.v.buttonsShown ? 64 : 76);
-    EXPECT_EQ(w.readFile(chosen).left(64), kDefaultRecord);
+    EXPECT_EQ(readFile(chosen).size(), w.v.buttonsShown ? 64 : 76);
+    EXPECT_EQ(readFile(chosen).left(64), kDefaultRecord);
     EXPECT_EQ(w.window->windowTitle(), captionWithFile(chosen));
     EXPECT_TRUE(w.prompts.shown.isEmpty());
 
@@ -301,7 +293,7 @@ TEST_P(CenturionPanels, SaveAndLoadThroughTheirButtons) {
     EXPECT_EQ(w.window->windowTitle(), kWindowCaption);
 
     // A cancelled load reads the file named before: the default one, set by the menu item.
-    w.writeFile(w.defaultFile(), kDefaultRecord);
+    writeFile(w.defaultFile(), kDefaultRecord);
     w.model().codes.setText(QStringLiteral("02"));
     w.button(w.v.load)->click();
     EXPECT_EQ(w.files.openRequests.size(), 1);

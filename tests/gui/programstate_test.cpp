@@ -3,6 +3,7 @@
 #include "app/tooldirectory.h"
 #include "guifixture.h"
 #include "maskedlineedit.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,17 +14,6 @@
 
 namespace nz330 {
 namespace {
-
-QByteArray readFile(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
 
 QStringList frequencies(TForm1& window) {
     QStringList texts;

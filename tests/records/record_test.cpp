@@ -1,5 +1,6 @@
 #include "records/record.h"
 #include "testfifo.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -72,30 +73,21 @@ TEST(Cp1250, PolishLettersRoundTrip) {
 class RecordFile : public ::testing::Test {
 protected:
     QString path(const QString& name) const { return dir.filePath(name); }
-    static void write(const QString& p, const QByteArray& bytes) {
-        QFile f(p);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
-    static QByteArray read(const QString& p) {
-        QFile f(p);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
     QTemporaryDir dir;
 };
 
 TEST_F(RecordFile, SaveCreatesReplacesAndKeepsALongerTail) {
     const QString p = path(QStringLiteral("a.rec"));
     ASSERT_TRUE(saveRecordFile(p, "ABCD").ok);
-    EXPECT_EQ(read(p), QByteArray("ABCD"));
+    EXPECT_EQ(readFile(p), QByteArray("ABCD"));
 
-    write(p, "0123456789");
+    writeFile(p, "0123456789");
     ASSERT_TRUE(saveRecordFile(p, "ABCD").ok);
-    EXPECT_EQ(read(p), QByteArray("ABCD456789"));
+    EXPECT_EQ(readFile(p), QByteArray("ABCD456789"));
 
-    write(p, "01");
+    writeFile(p, "01");
     ASSERT_TRUE(saveRecordFile(p, "ABCD").ok);
-    EXPECT_EQ(read(p), QByteArray("ABCD"));
+    EXPECT_EQ(readFile(p), QByteArray("ABCD"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"a.rec"});
 }
 
@@ -107,7 +99,7 @@ TEST_F(RecordFile, SaveFailureGivesTheReason) {
 
 TEST_F(RecordFile, LoadReadsAtMostTheRecord) {
     const QString p = path(QStringLiteral("b.rec"));
-    write(p, "0123456789");
+    writeFile(p, "0123456789");
     LoadOutcome loaded = loadRecordFile(p, 4);
     EXPECT_TRUE(loaded.opened);
     EXPECT_EQ(loaded.bytes, QByteArray("0123"));

@@ -4,6 +4,7 @@
 #include "systems/centurion_multi/mulfile.h"
 #include "systems/centurion_nr4k3/centurionnr4k3.h"
 #include "systems/centurion_nr4k3/nokfile.h"
+#include "testfiles.h"
 #include "ui/caption.h"
 
 #include <QDir>
@@ -32,15 +33,6 @@ const QByteArray kDefaultMul = kDefaultNok + hex("08 31 35 35 2E 33 30 30 30 00 
 class CenturionFile : public ::testing::Test {
 protected:
     QString path(const QString& name) const { return dir.filePath(name); }
-    static void write(const QString& p, const QByteArray& bytes) {
-        QFile f(p);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        ASSERT_EQ(f.write(bytes), bytes.size());
-    }
-    static QByteArray read(const QString& p) {
-        QFile f(p);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
 
     QTemporaryDir dir;
     RecordingSurface ui;
@@ -54,9 +46,9 @@ TEST_F(CenturionFile, DefaultPanelRecordsAreByteExact) {
     ASSERT_EQ(kDefaultMul.size(), MulFileRecord::kSize);
 
     ASSERT_TRUE(Zapis_nok(path("default.nok"), nok, ui));
-    EXPECT_EQ(read(path("default.nok")).toHex(' '), kDefaultNok.toHex(' '));
+    EXPECT_EQ(readFile(path("default.nok")).toHex(' '), kDefaultNok.toHex(' '));
     ASSERT_TRUE(Zapis_mul(path("default.mul"), mul, Fx, ui));
-    EXPECT_EQ(read(path("default.mul")).toHex(' '), kDefaultMul.toHex(' '));
+    EXPECT_EQ(readFile(path("default.mul")).toHex(' '), kDefaultMul.toHex(' '));
     // No confirmation: the caption alone names the file.
     EXPECT_TRUE(ui.messages.isEmpty());
     EXPECT_EQ(ui.captionLog, (QStringList{captionWithFile(path("default.nok")),
@@ -91,7 +83,7 @@ TEST_P(CenturionRecordLayout, PutsEachValueInItsPlace) {
         EXPECT_EQ(model->record(Fx.text()).toHex(' '), expected.toHex(' '));
 
         const QString file = path(isMul ? "layout.mul" : "layout.nok");
-        write(file, expected);
+        writeFile(file, expected);
         model->resetToDefaults();
         ASSERT_TRUE(model->load(file, Fx, ui));
         EXPECT_EQ(model->record(Fx.text()).toHex(' '), expected.toHex(' '));
@@ -137,7 +129,7 @@ TEST_F(CenturionFile, TheFrequencyIsWrittenToMulOnlyAndNeverRead) {
     Fx.setText(QStringLiteral("160.1250"));
     EXPECT_EQ(nok.record(Fx.text()), kDefaultNok);
     ASSERT_TRUE(Zapis_mul(path("a.mul"), mul, Fx, ui));
-    EXPECT_EQ(read(path("a.mul")).mid(MulFileRecord::kFrequency),
+    EXPECT_EQ(readFile(path("a.mul")).mid(MulFileRecord::kFrequency),
               hex("08 31 36 30 2E 31 32 35 30 00 00 00"));
 
     Fx.setText(QStringLiteral("170.0000"));
@@ -151,8 +143,8 @@ TEST_F(CenturionFile, BooleanBytesHoldingTwoLoadChecked) {
     QByteArray record = kDefaultNok;
     record[NokFileRecord::kPowerAlarm] = 2;
     record[NokFileRecord::kRetransmitters] = 2;
-    write(path("a.nok"), record);
-    write(path("a.mul"), record);
+    writeFile(path("a.nok"), record);
+    writeFile(path("a.mul"), record);
     nok.Alarm_zasil_akt = false;
     nok.Wlacz_retr = false;
     mul.Alarm_zasil_mul = false;
@@ -171,7 +163,7 @@ TEST_F(CenturionFile, DamagedChoiceIndexesAreShownAsARadioGroupTakesThem) {
     for (int i = 0; i < 8; ++i)
         for (int b = 0; b < 4; ++b)
             record[NokFileRecord::kInputs + 4 * i + b] = char((stored[i] >> (8 * b)) & 0xFF);
-    write(path("a.nok"), record);
+    writeFile(path("a.nok"), record);
     ASSERT_TRUE(Odczyt_nok(path("a.nok"), nok, ui));
     const int shown[8] = {1, 1, -1, -1, 0, 1, -1, 1};
     for (int i = 0; i < 8; ++i)
@@ -182,7 +174,7 @@ TEST_F(CenturionFile, ValuesLoadWithoutTheExitChecks) {
     QByteArray record = kDefaultNok;
     record.replace(NokFileRecord::kTransmitter, 4, hex("03 39 39 39"));
     record.replace(NokFileRecord::kPowerQuarters, 2, hex("01 37"));
-    write(path("a.nok"), record);
+    writeFile(path("a.nok"), record);
     ASSERT_TRUE(Odczyt_nok(path("a.nok"), nok, ui));
     EXPECT_EQ(nok.Nr_nad_nok.text(), "999");
     EXPECT_EQ(nok.Czas_zas_nok.text(), "7");
@@ -190,9 +182,9 @@ TEST_F(CenturionFile, ValuesLoadWithoutTheExitChecks) {
 }
 
 TEST_F(CenturionFile, AFileThatCannotBeReadOrIsShortLoadsNothing) {
-    write(path("short.nok"), kDefaultNok.left(63));
-    write(path("short.mul"), kDefaultMul.left(63));
-    write(path("empty.nok"), {});
+    writeFile(path("short.nok"), kDefaultNok.left(63));
+    writeFile(path("short.mul"), kDefaultMul.left(63));
+    writeFile(path("empty.nok"), {});
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder.nok"));
     nok.Nr_sieci_nok.setText(QStringLiteral("300"));
     mul.Nr_sieci_mul.setText(QStringLiteral("300"));
@@ -209,7 +201,7 @@ TEST_F(CenturionFile, AFileThatCannotBeReadOrIsShortLoadsNothing) {
 
 TEST_F(CenturionFile, A64ByteMulLoadsLikeAWholeOne) {
     mul.Retr_wlacz = false;
-    write(path("short.mul"), kDefaultMul.left(64));
+    writeFile(path("short.mul"), kDefaultMul.left(64));
     ASSERT_TRUE(Odczyt_mul(path("short.mul"), mul, ui));
     EXPECT_TRUE(mul.Retr_wlacz);
     EXPECT_TRUE(ui.messages.isEmpty());
@@ -220,15 +212,15 @@ TEST_F(CenturionFile, SavingOverAnOldFile) {
     QByteArray old(200, '\0');
     for (int i = 0; i < old.size(); ++i)
         old[i] = char(i);
-    write(path("long.nok"), old);
+    writeFile(path("long.nok"), old);
     ASSERT_TRUE(Zapis_nok(path("long.nok"), nok, ui));
-    const QByteArray now = read(path("long.nok"));
+    const QByteArray now = readFile(path("long.nok"));
     EXPECT_EQ(now.left(64), kDefaultNok);
     EXPECT_EQ(now.mid(64), old.mid(64));
 
-    write(path("old.mul"), old.left(64));
+    writeFile(path("old.mul"), old.left(64));
     ASSERT_TRUE(Zapis_mul(path("old.mul"), mul, Fx, ui));
-    EXPECT_EQ(read(path("old.mul")), kDefaultMul);
+    EXPECT_EQ(readFile(path("old.mul")), kDefaultMul);
 }
 
 TEST_F(CenturionFile, AFileThatCannotBeCreatedIsReportedAndTheCaptionStays) {
@@ -244,7 +236,7 @@ TEST_F(CenturionFile, AFileThatCannotBeCreatedIsReportedAndTheCaptionStays) {
 
 TEST_F(CenturionFile, AWriteFailingAfterTheFileOpenedNamesItAndKeepsTheOldFile) {
     const QByteArray old(100, 'x');
-    write(path("full.nok"), old);
+    writeFile(path("full.nok"), old);
     // Files may grow to 50 bytes only; the write then fails instead of raising a signal.
     rlimit saved{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
@@ -260,7 +252,7 @@ TEST_F(CenturionFile, AWriteFailingAfterTheFileOpenedNamesItAndKeepsTheOldFile) 
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_TRUE(ui.messages[0].startsWith("Nie można zapisać ustawień w pliku: "));
     EXPECT_EQ(ui.caption, captionWithFile(path("full.nok")));
-    EXPECT_EQ(read(path("full.nok")), old);
+    EXPECT_EQ(readFile(path("full.nok")), old);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"full.nok"});
 }
 

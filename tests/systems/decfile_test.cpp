@@ -3,6 +3,7 @@
 #include "radio/frequency.h"
 #include "recordingsurface.h"
 #include "systems/lars_decimal/larsdecimal.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,15 +41,6 @@ class DecFile : public ::testing::Test {
 protected:
     QString path(const QString& name = QStringLiteral("ustawienia.dec")) const {
         return dir.filePath(name);
-    }
-    static void write(const QString& p, const QByteArray& bytes) {
-        QFile f(p);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        ASSERT_EQ(f.write(bytes), bytes.size());
-    }
-    static QByteArray read(const QString& p) {
-        QFile f(p);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
     /// A panel unlike the defaults in every value.
     void fillNonDefault() {
@@ -95,7 +87,7 @@ TEST_F(DecFile, DefaultPanelRecordIsByteExact) {
     EXPECT_EQ(DecFileRecord::build(model, Fx.text()).toHex(), kDefaultRecord.toHex());
 
     ASSERT_TRUE(Zapis_dec(path(), model, Fx, ui));
-    EXPECT_EQ(read(path()), kDefaultRecord);
+    EXPECT_EQ(readFile(path()), kDefaultRecord);
     EXPECT_EQ(ui.caption, captionWithFile(path()));
     EXPECT_TRUE(ui.caption.endsWith(" - (ustawienia.dec)"));
     ASSERT_EQ(ui.messageLog.size(), 1);
@@ -107,7 +99,7 @@ TEST_F(DecFile, SaveLoadRoundTrip) {
     fillNonDefault();
     const QStringList saved = snapshot();
     ASSERT_TRUE(Zapis_dec(path(), model, Fx, ui));
-    EXPECT_EQ(read(path()).size(), DecFileRecord::kSize);
+    EXPECT_EQ(readFile(path()).size(), DecFileRecord::kSize);
 
     model.resetToDefaults();
     Fx.setText(kDefaultFrequency);
@@ -121,7 +113,7 @@ TEST_F(DecFile, SaveLoadRoundTrip) {
 TEST_F(DecFile, EarlierVersionFileIsLoadedWithWarningAndUpgradedBySaving) {
     fillNonDefault();
     const QStringList saved = snapshot();
-    write(path(), DecFileRecord::build(model, Fx.text()).left(DecFileRecord::kEarlierSize));
+    writeFile(path(), DecFileRecord::build(model, Fx.text()).left(DecFileRecord::kEarlierSize));
 
     model.resetToDefaults();
     ui.clearLogs();
@@ -136,14 +128,14 @@ TEST_F(DecFile, EarlierVersionFileIsLoadedWithWarningAndUpgradedBySaving) {
     EXPECT_EQ(snapshot(), expected);
 
     ASSERT_TRUE(Zapis_dec(path(), model, Fx, ui));
-    const QByteArray upgraded = read(path());
+    const QByteArray upgraded = readFile(path());
     EXPECT_EQ(upgraded.size(), DecFileRecord::kSize);
     EXPECT_EQ(upgraded.mid(DecFileRecord::kFrequency),
               QByteArray::fromHex("083135352E33303030000000"));
 }
 
 TEST_F(DecFile, ShortRecordLeavesTheRestEmptyAndMeetsTheChangeChecks) {
-    write(path(), QByteArray::fromHex("0000043939393901"));
+    writeFile(path(), QByteArray::fromHex("0000043939393901"));
     ASSERT_TRUE(Odczyt_dec(path(), model, Fx, ui));
     EXPECT_EQ(ui.messages,
               (QStringList{DecFileRecord::earlierVersionMessage(), "Wpisz wartość z zakresu 1-7",
@@ -167,7 +159,7 @@ TEST_F(DecFile, LoadRunsChangeChecksButNotExitChecks) {
     record.replace(DecFileRecord::kTransmitter, 5, QByteArray::fromHex("0439393939"));
     record.replace(DecFileRecord::kTestHours, 3, QByteArray::fromHex("023939"));
     record.replace(DecFileRecord::kTestQuarters, 2, QByteArray::fromHex("0137"));
-    write(path(), record);
+    writeFile(path(), record);
     ASSERT_TRUE(Odczyt_dec(path(), model, Fx, ui));
     EXPECT_EQ(ui.messages, QStringList{"Wpisz wartość z zakresu 0-3"});
     EXPECT_EQ(model.Nr_nad_dec.text(), "9999");
@@ -183,7 +175,7 @@ TEST_F(DecFile, DamagedValuesAreShownAsTheyWillBeSent) {
     record.replace(DecFileRecord::kInputs + 28, 4, QByteArray::fromHex("FDFFFFFF"));
     record.replace(DecFileRecord::kRestores, 4, QByteArray::fromHex("00000100"));
     record.replace(DecFileRecord::kCodes, 2, QByteArray::fromHex("0978")); // length 9, "x"
-    write(path(), record);
+    writeFile(path(), record);
     ASSERT_TRUE(Odczyt_dec(path(), model, Fx, ui));
     EXPECT_TRUE(model.Alarm_zas_akt_dec);
     EXPECT_FALSE(model.Zerow_czas_test_dec);
@@ -208,9 +200,9 @@ TEST_F(DecFile, SavingOverALongerFileKeepsItsTail) {
     QByteArray old(200, '\0');
     for (int i = 0; i < old.size(); ++i)
         old[i] = char(i);
-    write(path(), old);
+    writeFile(path(), old);
     ASSERT_TRUE(Zapis_dec(path(), model, Fx, ui));
-    const QByteArray now = read(path());
+    const QByteArray now = readFile(path());
     ASSERT_EQ(now.size(), 200);
     EXPECT_EQ(now.left(DecFileRecord::kSize), kDefaultRecord);
     EXPECT_EQ(now.mid(DecFileRecord::kSize), old.mid(DecFileRecord::kSize));
@@ -224,7 +216,7 @@ TEST_F(DecFile, PathLongerThanAHundredCharactersWorksWhole) {
     fillNonDefault();
     const QStringList saved = snapshot();
     ASSERT_TRUE(Zapis_dec(file, model, Fx, ui));
-    EXPECT_EQ(read(file).size(), DecFileRecord::kSize);
+    EXPECT_EQ(readFile(file).size(), DecFileRecord::kSize);
     EXPECT_EQ(ui.messages.last(),
               "Zapisano ustawienia w pliku: ustawienia_z_bardzo_dluga_nazwa.dec");
 
@@ -254,18 +246,18 @@ TEST_F(DecFile, SaveUnderANonDirectoryFails) {
 TEST_F(DecFile, SaveInAReadOnlyDirectoryKeepsTheOldFile) {
     if (geteuid() == 0)
         GTEST_SKIP() << "directory permissions do not bind root";
-    write(path(), "stara zawartosc");
+    writeFile(path(), "stara zawartosc");
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
     const bool saved = Zapis_dec(path(), model, Fx, ui);
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_FALSE(saved);
     expectFailedSave(ui, "ustawienia.dec");
-    EXPECT_EQ(read(path()), QByteArray("stara zawartosc"));
+    EXPECT_EQ(readFile(path()), QByteArray("stara zawartosc"));
 }
 
 TEST_F(DecFile, FullDiskKeepsTheOldFile) {
     const QByteArray old = QByteArray(150, 'x');
-    write(path(), old);
+    writeFile(path(), old);
 
     // Files may grow to 50 bytes only; the write then fails instead of raising a signal.
     rlimit saved{};
@@ -280,7 +272,7 @@ TEST_F(DecFile, FullDiskKeepsTheOldFile) {
 
     EXPECT_FALSE(ok);
     expectFailedSave(ui, "ustawienia.dec");
-    EXPECT_EQ(read(path()), old);
+    EXPECT_EQ(readFile(path()), old);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"ustawienia.dec"});
 }
 

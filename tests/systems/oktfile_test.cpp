@@ -4,6 +4,7 @@
 #include "recordingsurface.h"
 #include "systems/common/settingsfile.h"
 #include "systems/lars_octal/larsoctal.h"
+#include "testfiles.h"
 #include "ui/caption.h"
 
 #include <QDir>
@@ -41,15 +42,6 @@ class OktFile : public ::testing::Test {
 protected:
     QString path(const QString& name = QStringLiteral("ustawienia.okt")) const {
         return dir.filePath(name);
-    }
-    static void write(const QString& p, const QByteArray& bytes) {
-        QFile f(p);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        ASSERT_EQ(f.write(bytes), bytes.size());
-    }
-    static QByteArray read(const QString& p) {
-        QFile f(p);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
     /// A panel unlike the defaults in every value.
     void fillNonDefault() {
@@ -94,7 +86,7 @@ protected:
 TEST_F(OktFile, DefaultPanelIsSavedByteForByte) {
     ASSERT_EQ(kDefaultRecord.size(), OktFileRecord::kSize);
     ASSERT_TRUE(Zapis_okt(path(), model, Fx, ui));
-    EXPECT_EQ(read(path()).toHex(), kDefaultRecord.toHex());
+    EXPECT_EQ(readFile(path()).toHex(), kDefaultRecord.toHex());
     EXPECT_EQ(ui.caption, captionWithFile(path()));
     ASSERT_EQ(ui.messageLog.size(), 1);
     EXPECT_EQ(ui.messageLog[0].kind, RecordingSurface::Kind::Information);
@@ -131,7 +123,7 @@ TEST_F(OktFile, ZerosOfFieldsShowingZerosAreStoredAsBlanks) {
         // And a blank loads as the 0 it stood for.
         RecordingSurface otherUi;
         LarsOctalModel other(otherUi);
-        write(path(), record);
+        writeFile(path(), record);
         ASSERT_TRUE(Odczyt_okt(path(), other, Fx, otherUi));
         EXPECT_EQ(other.field(c.field->name())->displayText(), QString::fromUtf8(c.shown));
         EXPECT_EQ(other.packet(), model.packet());
@@ -143,7 +135,7 @@ TEST_F(OktFile, SaveLoadRoundTrip) {
     const QStringList saved = snapshot();
     const Packet packet = model.packet();
     ASSERT_TRUE(Zapis_okt(path(), model, Fx, ui));
-    EXPECT_EQ(read(path()).size(), OktFileRecord::kSize);
+    EXPECT_EQ(readFile(path()).size(), OktFileRecord::kSize);
 
     model.resetToDefaults();
     Fx.setText(kDefaultFrequency);
@@ -217,7 +209,7 @@ TEST_F(OktFile, LoadsOfWholeShortAndDamagedFiles) {
         for (size_t i = 0; i < 8; ++i)
             loaded.WejAB_okt[i] = 0;
         Fx.setText("170.0000");
-        write(path(), c.bytes);
+        writeFile(path(), c.bytes);
         ASSERT_TRUE(Odczyt_okt(path(), loaded, Fx, loadUi));
         EXPECT_EQ(loadUi.messages, c.messages);
         QStringList shown;
@@ -237,7 +229,7 @@ TEST_F(OktFile, LoadsOfWholeShortAndDamagedFiles) {
 TEST_F(OktFile, EarlierVersionIsUpgradedBySaving) {
     fillNonDefault();
     QStringList expected = snapshot();
-    write(path(), OktFileRecord::build(model, Fx.text()).left(OktFileRecord::kEarlierSize));
+    writeFile(path(), OktFileRecord::build(model, Fx.text()).left(OktFileRecord::kEarlierSize));
     model.resetToDefaults();
     ui.clearLogs();
     ASSERT_TRUE(Odczyt_okt(path(), model, Fx, ui));
@@ -246,7 +238,7 @@ TEST_F(OktFile, EarlierVersionIsUpgradedBySaving) {
     EXPECT_EQ(snapshot(), expected);
 
     ASSERT_TRUE(Zapis_okt(path(), model, Fx, ui));
-    const QByteArray upgraded = read(path());
+    const QByteArray upgraded = readFile(path());
     EXPECT_EQ(upgraded.size(), OktFileRecord::kSize);
     EXPECT_EQ(upgraded.mid(OktFileRecord::kFrequency),
               QByteArray::fromHex("083135352E33303030000000"));
@@ -259,7 +251,7 @@ TEST_F(OktFile, DamagedChoiceIndexesShowWhatWillBeSent) {
     record.replace(OktFileRecord::kRestores + 8, 4, QByteArray::fromHex("00000080")); // min
     record.replace(OktFileRecord::kRestores + 12, 4, QByteArray::fromHex("02000000"));
     record[OktFileRecord::kPowerAlarm] = char(0x80);
-    write(path(), record);
+    writeFile(path(), record);
     ASSERT_TRUE(Odczyt_okt(path(), model, Fx, ui));
     EXPECT_EQ(model.Wej_okt[0].get(), 1);
     EXPECT_EQ(model.Wej_okt[7].get(), 0);
@@ -271,7 +263,7 @@ TEST_F(OktFile, DamagedChoiceIndexesShowWhatWillBeSent) {
     EXPECT_EQ(b[1], 0xFB);
     // Saved again, the file holds the indexes the panel shows.
     ASSERT_TRUE(Zapis_okt(path(), model, Fx, ui));
-    const QByteArray saved = read(path());
+    const QByteArray saved = readFile(path());
     EXPECT_EQ(saved.mid(OktFileRecord::kInputs, 4).toHex(), "01000000");
     EXPECT_EQ(saved.mid(OktFileRecord::kInputs + 28, 4).toHex(), "00000000");
     EXPECT_EQ(saved[OktFileRecord::kPowerAlarm], 1);
@@ -292,9 +284,9 @@ TEST_F(OktFile, SavingOverALongerFileKeepsItsTail) {
     QByteArray old(200, '\0');
     for (int i = 0; i < old.size(); ++i)
         old[i] = char(255 - i);
-    write(path(), old);
+    writeFile(path(), old);
     ASSERT_TRUE(Zapis_okt(path(), model, Fx, ui));
-    const QByteArray now = read(path());
+    const QByteArray now = readFile(path());
     ASSERT_EQ(now.size(), 200);
     EXPECT_EQ(now.left(OktFileRecord::kSize), kDefaultRecord);
     EXPECT_EQ(now.mid(OktFileRecord::kSize), old.mid(OktFileRecord::kSize));

@@ -4,6 +4,7 @@
 #include "recordingsurface.h"
 #include "systems/common/settingsfile.h"
 #include "systems/milcol_d/milcold.h"
+#include "testfiles.h"
 #include "ui/caption.h"
 
 #include <QDir>
@@ -48,15 +49,6 @@ class VisFile : public ::testing::Test {
 protected:
     QString path(const QString& name = QStringLiteral("ustawienia.vis")) const {
         return dir.filePath(name);
-    }
-    static void write(const QString& p, const QByteArray& bytes) {
-        QFile f(p);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        ASSERT_EQ(f.write(bytes), bytes.size());
-    }
-    static QByteArray read(const QString& p) {
-        QFile f(p);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
     /// A panel unlike the defaults in every value.
     void fillNonDefault() {
@@ -103,7 +95,7 @@ protected:
 TEST_F(VisFile, DefaultPanelRecordIsByteExact) {
     ASSERT_EQ(kDefaultRecord.size(), VisFileRecord::kSize);
     ASSERT_TRUE(Zapis_vis(path(), model, Fx, ui));
-    EXPECT_EQ(read(path()).toHex(' '), kDefaultRecord.toHex(' '));
+    EXPECT_EQ(readFile(path()).toHex(' '), kDefaultRecord.toHex(' '));
     EXPECT_EQ(ui.caption, captionWithFile(path()));
     ASSERT_EQ(ui.messageLog.size(), 1);
     EXPECT_EQ(ui.messageLog[0].kind, RecordingSurface::Kind::Information);
@@ -149,7 +141,7 @@ TEST_F(VisFile, EveryFieldHasItsSlot) {
         EXPECT_EQ(model.record(QStringLiteral("155.3000")).toHex(' '), record.toHex(' '));
 
         // Loaded back, the slot gives the same panel.
-        write(path(), record);
+        writeFile(path(), record);
         MilcolDModel loaded(ui);
         MaskedField loadedFx(QStringLiteral("Fx"), kFrequencyMask, 8, kDefaultFrequency);
         ASSERT_TRUE(Odczyt_vis(path(), loaded, loadedFx, ui));
@@ -162,7 +154,7 @@ TEST_F(VisFile, SaveLoadRoundTrip) {
     fillNonDefault();
     const QStringList saved = snapshot();
     ASSERT_TRUE(Zapis_vis(path(), model, Fx, ui));
-    EXPECT_EQ(read(path()).size(), VisFileRecord::kSize);
+    EXPECT_EQ(readFile(path()).size(), VisFileRecord::kSize);
 
     model.resetToDefaults();
     Fx.setText(kDefaultFrequency);
@@ -179,7 +171,7 @@ TEST_F(VisFile, ShortFilesOfEarlierVersions) {
     const QStringList nonDefault = snapshot();
     for (const int size : {VisFileRecord::kEarlierSize, 40, 0}) {
         SCOPED_TRACE(size);
-        write(path(), full.left(size));
+        writeFile(path(), full.left(size));
         model.resetToDefaults();
         Fx.setText("170.0000");
         ui.clearLogs();
@@ -190,7 +182,7 @@ TEST_F(VisFile, ShortFilesOfEarlierVersions) {
 
         // Saving makes it a whole record.
         ASSERT_TRUE(Zapis_vis(path(), model, Fx, ui));
-        EXPECT_EQ(read(path()).size(), VisFileRecord::kSize);
+        EXPECT_EQ(readFile(path()).size(), VisFileRecord::kSize);
 
         if (size == VisFileRecord::kEarlierSize) { // every panel value
             QStringList expected = nonDefault;
@@ -209,7 +201,7 @@ TEST_F(VisFile, ShortFilesOfEarlierVersions) {
 }
 
 TEST_F(VisFile, AnEmptyFileEmptiesEveryTextButTheFrequency) {
-    write(path(), QByteArray());
+    writeFile(path(), QByteArray());
     ASSERT_TRUE(Odczyt_vis(path(), model, Fx, ui));
     EXPECT_EQ(ui.messages, QStringList{earlierVersionMessage()}); // no check complains
     for (const MaskedField* f : model.fields())
@@ -225,9 +217,9 @@ TEST_F(VisFile, SavingOverALongerFileKeepsItsTail) {
     QByteArray old(200, '\0');
     for (int i = 0; i < old.size(); ++i)
         old[i] = char(i);
-    write(path(), old);
+    writeFile(path(), old);
     ASSERT_TRUE(Zapis_vis(path(), model, Fx, ui));
-    const QByteArray now = read(path());
+    const QByteArray now = readFile(path());
     ASSERT_EQ(now.size(), 200);
     EXPECT_EQ(now.left(VisFileRecord::kSize), kDefaultRecord);
     EXPECT_EQ(now.mid(VisFileRecord::kSize), old.mid(VisFileRecord::kSize));
@@ -240,7 +232,7 @@ TEST_F(VisFile, LoadRunsOnlyTheTransmitterNumbersCheck) {
     record.replace(VisFileRecord::kTestQuarters, 2, QByteArray::fromHex("0137"));
     record.replace(VisFileRecord::kTestCode, 2, QByteArray::fromHex("015A"));   // "Z"
     record.replace(VisFileRecord::kAlarmCodes, 2, QByteArray::fromHex("0000")); // empty
-    write(path(), record);
+    writeFile(path(), record);
     ASSERT_TRUE(Odczyt_vis(path(), model, Fx, ui));
     EXPECT_TRUE(ui.messages.isEmpty());
     EXPECT_EQ(model.Nr_sys_vis.text(), "999");
@@ -250,7 +242,7 @@ TEST_F(VisFile, LoadRunsOnlyTheTransmitterNumbersCheck) {
     EXPECT_EQ(model.Kod[0].text(), " ");
 
     record.replace(VisFileRecord::kTransmitter, 4, QByteArray::fromHex("03313831")); // "181"
-    write(path(), record);
+    writeFile(path(), record);
     ASSERT_TRUE(Odczyt_vis(path(), model, Fx, ui));
     EXPECT_EQ(ui.messages, QStringList{"Wartość oktalna 000-777"});
     EXPECT_EQ(model.Nr_nad_vis.displayText(), "000");
@@ -264,7 +256,7 @@ TEST_F(VisFile, DamagedValuesAreShownAsTheyWillBeSent) {
     record.replace(VisFileRecord::kInputs + 28, 4, QByteArray::fromHex("FDFFFFFF"));
     record.replace(VisFileRecord::kRestores + 8, 4, QByteArray::fromHex("00000100"));
     record.replace(VisFileRecord::kRestores + 12, 4, QByteArray::fromHex("FFFFFFFF"));
-    write(path(), record);
+    writeFile(path(), record);
     ASSERT_TRUE(Odczyt_vis(path(), model, Fx, ui));
     EXPECT_TRUE(model.Bat_akt);
     EXPECT_FALSE(model.Zasil_akt);
@@ -300,7 +292,7 @@ TEST_F(VisFile, PathLongerThanAHundredCharactersWorksWhole) {
     fillNonDefault();
     const QStringList saved = snapshot();
     ASSERT_TRUE(Zapis_vis(file, model, Fx, ui));
-    EXPECT_EQ(read(file).size(), VisFileRecord::kSize);
+    EXPECT_EQ(readFile(file).size(), VisFileRecord::kSize);
     EXPECT_EQ(ui.messages.last(),
               "Zapisano ustawienia w pliku: ustawienia_z_bardzo_dluga_nazwa.vis");
 
