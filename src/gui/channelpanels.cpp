@@ -26,17 +26,38 @@ QPushButton* pushButton(const QString& name, const QString& caption, QWidget* pa
 
 } // namespace
 
+QRadioButton* choiceButton(QButtonGroup* group, const QString& name, const QString& caption,
+                           QWidget* panel) {
+    auto* button = new QRadioButton(caption, panel);
+    button->setObjectName(name);
+    group->addButton(button);
+    return button;
+}
+
+void layOutChoicePanel(QGroupBox* panel, const std::array<QRadioButton*, 4>& choices,
+                       QPushButton* accept, QPushButton* cancel) {
+    auto* radios = new QVBoxLayout;
+    for (QRadioButton* r : choices)
+        radios->addWidget(r);
+    auto* buttons = new QVBoxLayout;
+    for (QPushButton* button : {accept, cancel}) {
+        button->setAutoDefault(true);
+        buttons->addWidget(button);
+    }
+    buttons->addStretch();
+    auto* layout = new QHBoxLayout(panel);
+    layout->addLayout(radios);
+    layout->addLayout(buttons);
+    layout->addStretch();
+}
+
 ChannelChoicePanel::ChannelChoicePanel(Tool& tool, QWidget* parent)
     : QGroupBox(QStringLiteral("Wybór częstotliwości pracy nadajnika NZ330"), parent), tool_(tool) {
     setObjectName(QStringLiteral("GroupBox4"));
     auto* group = new QButtonGroup(this);
     auto radio = [&](const QString& name, const QString& caption) {
-        auto* button = new QRadioButton(caption, this);
-        button->setObjectName(name);
-        group->addButton(button);
-        return button;
+        return choiceButton(group, name, caption, this);
     };
-    // No code reads the choice: the set-frequency packet has no byte for a channel.
     RadioButton1 = radio(QStringLiteral("RadioButton1"), QStringLiteral("Częstotliwość A:"));
     RadioButton2 = radio(QStringLiteral("RadioButton2"), QStringLiteral("Częstotliwość B:"));
     RadioButton3 = radio(QStringLiteral("RadioButton3"), QStringLiteral("Częstotliwość C:"));
@@ -46,23 +67,10 @@ ChannelChoicePanel::ChannelChoicePanel(Tool& tool, QWidget* parent)
     Button7 = pushButton(QStringLiteral("Button7"), QStringLiteral("Ustaw"), this);
     Button7->setDefault(true);
     Button8 = pushButton(QStringLiteral("Button8"), QStringLiteral("Anuluj"), this);
-    // Enter on a focused button presses that button, not the default one.
-    Button7->setAutoDefault(true);
-    Button8->setAutoDefault(true);
     connect(Button7, &QPushButton::clicked, this, &ChannelChoicePanel::Button7Click);
     connect(Button8, &QPushButton::clicked, this, &ChannelChoicePanel::Button8Click);
-
-    auto* radios = new QVBoxLayout;
-    for (QRadioButton* r : {RadioButton1, RadioButton2, RadioButton3, RadioButton4})
-        radios->addWidget(r);
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(Button7);
-    buttons->addWidget(Button8);
-    buttons->addStretch();
-    auto* layout = new QHBoxLayout(this);
-    layout->addLayout(radios);
-    layout->addLayout(buttons);
-    layout->addStretch();
+    layOutChoicePanel(this, {RadioButton1, RadioButton2, RadioButton3, RadioButton4}, Button7,
+                      Button8);
 }
 
 void ChannelChoicePanel::Button7Click() {

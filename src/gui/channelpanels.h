@@ -2,6 +2,9 @@
 
 #include <QGroupBox>
 
+#include <array>
+
+class QButtonGroup;
 class QKeyEvent;
 class QPushButton;
 class QRadioButton;
@@ -10,6 +13,16 @@ namespace nz330 {
 
 class MaskedLineEdit;
 class Tool;
+
+/// A radio button named `name` of a panel's group of choices.
+QRadioButton* choiceButton(QButtonGroup* group, const QString& name, const QString& caption,
+                           QWidget* panel);
+
+/// Lays out a panel that chooses one of four (a channel, a port): the choices stacked on the
+/// left, the accepting and the cancelling button beside them at the top. Enter on a focused
+/// button presses that button, not the window's default one.
+void layOutChoicePanel(QGroupBox* panel, const std::array<QRadioButton*, 4>& choices,
+                       QPushButton* accept, QPushButton* cancel);
 
 /// GroupBox4 "Wybór częstotliwości pracy nadajnika NZ330": the four channels and "Ustaw"
 /// (Button7, the panel's default button), which runs the set-frequency procedure.

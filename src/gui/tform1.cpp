@@ -194,10 +194,7 @@ QGroupBox* TForm1::buildPortPanel() {
                            QStringLiteral("Wybór numeru portu szeregowego"), this);
     auto* group = new QButtonGroup(box);
     auto radio = [&](const QString& name, const QString& caption) {
-        auto* button = new QRadioButton(caption, box);
-        button->setObjectName(name);
-        group->addButton(button);
-        return button;
+        return choiceButton(group, name, caption, box);
     };
     RadioButton5 = radio(QStringLiteral("RadioButton5"), QStringLiteral("COM1"));
     RadioButton6 = radio(QStringLiteral("RadioButton6"), QStringLiteral("COM2"));
@@ -215,23 +212,11 @@ QGroupBox* TForm1::buildPortPanel() {
     };
     Button13 = button(QStringLiteral("Button13"), QStringLiteral("Wybierz"));
     Button14 = button(QStringLiteral("Button14"), QStringLiteral("Anuluj"));
-    // Enter on a focused button presses that button, not the window's default one.
-    Button13->setAutoDefault(true);
-    Button14->setAutoDefault(true);
     connect(Button13, &QPushButton::clicked, this, &TForm1::Button13Click);
     connect(Button14, &QPushButton::clicked, this, &TForm1::Button14Click);
-
-    auto* radios = new QVBoxLayout;
-    for (QRadioButton* r : {RadioButton5, RadioButton6, RadioButton8, RadioButton7})
-        radios->addWidget(r);
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(Button13);
-    buttons->addWidget(Button14);
-    buttons->addStretch();
-    auto* layout = new QHBoxLayout(box);
-    layout->addLayout(radios);
-    layout->addLayout(buttons);
-    layout->addStretch();
+    // COM1..COM4 top to bottom.
+    layOutChoicePanel(box, {RadioButton5, RadioButton6, RadioButton8, RadioButton7}, Button13,
+                      Button14);
     return box;
 }
 
