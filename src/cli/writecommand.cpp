@@ -18,6 +18,7 @@
 #include "link/realclock.h"
 #include "link/settings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <cstdio>
@@ -157,17 +158,19 @@ int runWrite(const CliArguments& args) {
     }
 
     // The port numbers the window remembers, wherever the tool keeps its files.
-    SettingsFile::useDefaultPath(settingsFilePath());
+    const QString toolDir = toolDirectory();
+    SettingsFile::useDefaultPath(
+        settingsFilePath(QCoreApplication::applicationDirPath(), toolDir));
     SettingsFile settings(SettingsFile::defaultPath());
     PortDirectory ports([&settings] { return settings.portMap(); },
-                        toolDirectory() + QStringLiteral("/nz330-ports.txt"));
+                        toolDir + QStringLiteral("/nz330-ports.txt"));
     ports.discover();
     QtSerialPort::Resolver resolver = [&](int number) { return ports.devicePath(number); };
     if (!choice->devicePath.isEmpty())
         resolver = [path = choice->devicePath](int) { return path; };
     QtSerialPort serialPort(resolver);
     // Every byte on the line goes to the traffic journal, for support.
-    TrafficJournal journal(toolDirectory());
+    TrafficJournal journal(toolDir);
     JournalPort port(serialPort, journal);
     RealClock clock;
     WriteSurface ui(&journal);

@@ -60,8 +60,4 @@ QString settingsFilePath(const QString& exeDir, const QString& toolDir) {
     return QDir(toolDir).filePath(name);
 }
 
-QString settingsFilePath() {
-    return settingsFilePath(QCoreApplication::applicationDirPath(), toolDirectory());
-}
-
 } // namespace nz330

@@ -31,7 +31,4 @@ QString toolDirectory();
 /// make one in the per-user directory.
 QString settingsFilePath(const QString& exeDir, const QString& toolDir);
 
-/// settingsFilePath() of the running executable and the current user.
-QString settingsFilePath();
-
 } // namespace nz330
