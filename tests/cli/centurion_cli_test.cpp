@@ -3,6 +3,7 @@
 
 #include "app/prewritecheck.h"
 #include "clisurface.h"
+#include "testfiles.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -41,11 +42,7 @@ const QByteArray kDefaultRecord =
 class CenturionCli : public ::testing::Test {
 protected:
     QString file(const QString& name, const QByteArray& bytes) {
-        const QString path = dir.filePath(name);
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        return path;
+        return writeFileIn(dir, name, bytes);
     }
     QTemporaryDir dir;
 };

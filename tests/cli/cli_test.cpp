@@ -1,4 +1,6 @@
+#include "cliprocess.h"
 #include "testfifo.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,30 +9,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+using nz330::CliRun;
+using nz330::runCli;
 using nz330::TestFifo;
 
 namespace {
-
-struct CliRun {
-    int exitCode = -1;
-    QString out;
-    QString err;
-    QStringList outLines() const { return out.split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
-};
-
-CliRun runCli(const QStringList& args, const QStringList& prefix = {}) {
-    QProcess process;
-    if (prefix.isEmpty())
-        process.start(QStringLiteral(NZ330_CLI_PATH), args);
-    else
-        process.start(prefix.first(), prefix.mid(1) + QStringList{NZ330_CLI_PATH} + args);
-    EXPECT_TRUE(process.waitForFinished(20000)) << args.join(QLatin1Char(' ')).toStdString();
-    CliRun run;
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
-}
 
 /// The tool as a user without privileges runs it: as root the permission checks would not bind,
 /// so the tool then runs as "nobody".
@@ -62,11 +45,7 @@ void putString(QByteArray& record, int offset, int capacity, const QByteArray& t
 class CliTest : public ::testing::Test {
 protected:
     QString writeFile(const QString& name, const QByteArray& bytes) {
-        const QString path = dir.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return path;
+        return nz330::writeFileIn(dir, name, bytes);
     }
     QTemporaryDir dir;
 };

@@ -1,5 +1,8 @@
 // nz330-cli encode and show with LARS octal settings files.
 
+#include "cliprocess.h"
+#include "testfiles.h"
+
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -24,29 +27,10 @@ QByteArray withText(QByteArray record, int offset, const QByteArray& text) {
     return record;
 }
 
-struct CliResult {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-CliResult runCli(const QStringList& args) {
-    QProcess process;
-    process.start(QStringLiteral(NZ330_CLI_PATH), args);
-    EXPECT_TRUE(process.waitForFinished(20000));
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
-
 class CliOctal : public ::testing::Test {
 protected:
     QString file(const QString& name, const QByteArray& bytes) {
-        const QString path = dir.filePath(name);
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        return path;
+        return nz330::writeFileIn(dir, name, bytes);
     }
     QTemporaryDir dir;
 };
@@ -88,7 +72,7 @@ TEST_F(CliOctal, EncodePrintsWhatAWriteWouldSend) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const CliResult run = runCli({QStringLiteral("encode"), file(c.name, c.bytes)});
+        const nz330::CliRun run = nz330::runCli({QStringLiteral("encode"), file(c.name, c.bytes)});
         EXPECT_EQ(run.exitCode, c.exitCode);
         EXPECT_EQ(run.out, c.out);
         EXPECT_EQ(run.err, c.err);
@@ -98,7 +82,8 @@ TEST_F(CliOctal, EncodePrintsWhatAWriteWouldSend) {
 TEST_F(CliOctal, ShowListsThePanel) {
     QByteArray record = withText(defaultOktRecord(), 4, " 1 ");
     record[32 + 4 * 2] = 1; // input 3 NO
-    const CliResult run = runCli({QStringLiteral("show"), file(QStringLiteral("a.okt"), record)});
+    const nz330::CliRun run =
+        nz330::runCli({QStringLiteral("show"), file(QStringLiteral("a.okt"), record)});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.err, QString());
     const QStringList lines = run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);

@@ -1,5 +1,7 @@
 // The full write of nz330-cli against nz330-sim over a pseudo-terminal, in real time.
 
+#include "cliprocess.h"
+
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -37,19 +39,9 @@ private:
     bool started_ = false;
 };
 
-struct CliRun {
-    int exitCode;
-    QString out;
-    QString err;
-};
-
-CliRun runWrite(const QString& port, const QString& code,
-                const QString& file = NZ330_EXAMPLES "/default.dec") {
-    QProcess cli;
-    cli.start(NZ330_CLI_PATH, {"write", file, "--port", port, "--manufacturer-code", code});
-    cli.waitForFinished(90000);
-    return {cli.exitCode(), QString::fromUtf8(cli.readAllStandardOutput()),
-            QString::fromUtf8(cli.readAllStandardError())};
+nz330::CliRun runWrite(const QString& port, const QString& code,
+                       const QString& file = NZ330_EXAMPLES "/default.dec") {
+    return nz330::runCli({"write", file, "--port", port, "--manufacturer-code", code}, {}, 90000);
 }
 
 } // namespace
@@ -57,7 +49,7 @@ CliRun runWrite(const QString& port, const QString& code,
 TEST(CliWrite, ProgramsTheSimulatedTransmitter) {
     SimulatorProcess sim;
     ASSERT_TRUE(sim.started());
-    const CliRun run = runWrite(sim.link(), "PIN2");
+    const nz330::CliRun run = runWrite(sim.link(), "PIN2");
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains("Parametry pracy NZ330 zaprogramowane poprawnie !!!"));
     EXPECT_TRUE(run.err.contains("32/32")); // the progress bar
@@ -70,7 +62,7 @@ TEST(CliWrite, ProgramsTheSimulatedTransmitter) {
 TEST(CliWrite, ProgramsAMilcolDSettingsFileInThreePackets) {
     SimulatorProcess sim;
     ASSERT_TRUE(sim.started());
-    const CliRun run = runWrite(sim.link(), "PIN2", NZ330_EXAMPLES "/default.vis");
+    const nz330::CliRun run = runWrite(sim.link(), "PIN2", NZ330_EXAMPLES "/default.vis");
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains("Parametry pracy NZ330 zaprogramowane poprawnie !!!"));
     const QString received = sim.received();
@@ -103,7 +95,7 @@ TEST(CliWrite, AnyErrorShownFailsTheWriteAndTheLastLineNamesWhatWasNotProgrammed
         SCOPED_TRACE(c.simOptions.join(' ').toStdString());
         SimulatorProcess sim(c.simOptions);
         ASSERT_TRUE(sim.started());
-        const CliRun run = runWrite(sim.link(), "PIN2");
+        const nz330::CliRun run = runWrite(sim.link(), "PIN2");
         EXPECT_EQ(run.exitCode, 1);
         QStringList lines;
         for (const QString& line : run.err.split('\n', Qt::SkipEmptyParts))
@@ -117,14 +109,14 @@ TEST(CliWrite, AnyErrorShownFailsTheWriteAndTheLastLineNamesWhatWasNotProgrammed
 TEST(CliWrite, ARefusedCodeEndsWithAFailureStatus) {
     SimulatorProcess sim;
     ASSERT_TRUE(sim.started());
-    const CliRun run = runWrite(sim.link(), "ZZZZ");
+    const nz330::CliRun run = runWrite(sim.link(), "ZZZZ");
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains("Nadajnik zabezpieczony kodem !!!"));
     EXPECT_FALSE(run.err.contains("ZZZZ")); // the code never appears in the output
 }
 
 TEST(CliWrite, AMissingDeviceIsReportedWithItsReason) {
-    const CliRun run = runWrite("/nonexistent/tty", "PIN2");
+    const nz330::CliRun run = runWrite("/nonexistent/tty", "PIN2");
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains("Wybierz właściwy port COM !!!"));
     EXPECT_TRUE(run.err.contains("/nonexistent/tty")) << run.err.toStdString();
