@@ -47,6 +47,25 @@ protected:
     QString writeFile(const QString& name, const QByteArray& bytes) {
         return nz330::writeFileIn(dir, name, bytes);
     }
+    /// A settings file with one slot changed, and the message encode stops with.
+    struct Refused {
+        const char* name;
+        int offset;
+        int capacity;
+        QByteArray text;
+        QString message;
+    };
+    /// encode refuses each file (defaults with the case's slot changed) with its message alone.
+    void expectEncodeRefuses(const QByteArray& defaults, std::initializer_list<Refused> cases) {
+        for (const Refused& c : cases) {
+            QByteArray record = defaults;
+            putString(record, c.offset, c.capacity, c.text);
+            const CliRun run = runCli({QStringLiteral("encode"), writeFile(c.name, record)});
+            EXPECT_NE(run.exitCode, 0) << c.name;
+            EXPECT_EQ(run.out, QString()) << c.name;
+            EXPECT_EQ(run.err, c.message + QLatin1Char('\n')) << c.name;
+        }
+    }
     QTemporaryDir dir;
 };
 
@@ -105,30 +124,17 @@ TEST_F(CliTest, EncodeReportsLoadMessagesOnStderrOneLineEach) {
 }
 
 TEST_F(CliTest, EncodeStopsWhereAWriteWould) {
-    struct Case {
-        const char* name;
-        int offset;
-        int capacity;
-        QByteArray text;
-        QString message;
-    };
-    const Case cases[] = {
-        {"big.dec", 2, 4, "9999", QStringLiteral("Wpisz wartość z zakresu od 0 do 8191 !")},
-        {"hours.dec", 13, 2, "64", QStringLiteral("Wartość maksymalna - 63!")},
-        {"high.dec", 92, 9, "176.0000",
-         QStringLiteral("Za duża częstotliwosc !!! Wpisz f < 175 MHz!")},
-        {"short.dec", 92, 9, "155.3",
-         QStringLiteral("Pole \"Częstotliwość:\" nie jest wypełnione: 155.3___ Uzupełnij je "
-                        "przed zapisem do nadajnika.")},
-    };
-    for (const Case& c : cases) {
-        QByteArray record = defaultDecRecord();
-        putString(record, c.offset, c.capacity, c.text);
-        const CliRun run = runCli({QStringLiteral("encode"), writeFile(c.name, record)});
-        EXPECT_NE(run.exitCode, 0) << c.name;
-        EXPECT_EQ(run.out, QString()) << c.name;
-        EXPECT_EQ(run.err, c.message + QLatin1Char('\n')) << c.name;
-    }
+    expectEncodeRefuses(
+        defaultDecRecord(),
+        {
+            {"big.dec", 2, 4, "9999", QStringLiteral("Wpisz wartość z zakresu od 0 do 8191 !")},
+            {"hours.dec", 13, 2, "64", QStringLiteral("Wartość maksymalna - 63!")},
+            {"high.dec", 92, 9, "176.0000",
+             QStringLiteral("Za duża częstotliwosc !!! Wpisz f < 175 MHz!")},
+            {"short.dec", 92, 9, "155.3",
+             QStringLiteral("Pole \"Częstotliwość:\" nie jest wypełnione: 155.3___ Uzupełnij je "
+                            "przed zapisem do nadajnika.")},
+        });
 }
 
 TEST_F(CliTest, FileErrorsFailWithTheSystemsReasonAndNothingOnStdout) {
@@ -340,26 +346,13 @@ TEST_F(CliTest, EncodePrintsTheThreeMilcolDPackets) {
 }
 
 TEST_F(CliTest, EncodeOfAVisFileStopsWhereAWriteWould) {
-    struct Case {
-        const char* name;
-        int offset;
-        int capacity;
-        QByteArray text;
-        QString message;
-    };
-    const Case cases[] = {
-        {"code.vis", 116, 1, "Z", QStringLiteral("Wartość 0-9 lub od A do F")},
-        {"empty.vis", 100, 1, "", QStringLiteral("Wartość 0-9 lub od A do F")},
-        {"system.vis", 0, 3, "300", QStringLiteral("Wartość maksymalna numeru systemu - 255!")},
-    };
-    for (const Case& c : cases) {
-        QByteArray record = defaultVisRecord();
-        putString(record, c.offset, c.capacity, c.text);
-        const CliRun run = runCli({QStringLiteral("encode"), writeFile(c.name, record)});
-        EXPECT_NE(run.exitCode, 0) << c.name;
-        EXPECT_EQ(run.out, QString()) << c.name;
-        EXPECT_EQ(run.err, c.message + QLatin1Char('\n')) << c.name;
-    }
+    expectEncodeRefuses(
+        defaultVisRecord(),
+        {
+            {"code.vis", 116, 1, "Z", QStringLiteral("Wartość 0-9 lub od A do F")},
+            {"empty.vis", 100, 1, "", QStringLiteral("Wartość 0-9 lub od A do F")},
+            {"system.vis", 0, 3, "300", QStringLiteral("Wartość maksymalna numeru systemu - 255!")},
+        });
 }
 
 TEST_F(CliTest, ShowListsTheMilcolDPanel) {
