@@ -63,7 +63,6 @@ struct CenturionRig : WindowRig {
     QAction* menuItem() { return window->findChild<QAction*>(v.menuItem); }
     QGroupBox* panel() { return window->findChild<QGroupBox*>(v.panel); }
     QPushButton* button(const char* name) { return window->findChild<QPushButton*>(name); }
-    MaskedLineEdit* edit(const QString& name) { return window->findChild<MaskedLineEdit*>(name); }
     CenturionModel& model() {
         return dynamic_cast<CenturionModel&>(
             *window->tool().parameters(*systemForExtension(QString::fromLatin1(v.extension))));

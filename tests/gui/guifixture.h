@@ -2,6 +2,7 @@
 
 #include "app/portdiscovery.h"
 #include "dialogs.h"
+#include "maskedlineedit.h"
 #include "tform1.h"
 #include "virtualrig.h"
 
@@ -15,6 +16,7 @@
 #include <QWidget>
 #include <deque>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 
 namespace nz330 {
@@ -81,6 +83,12 @@ private:
     }
 };
 
+/// Gives the widget the focus as a click or a Tab would, and waits until it has it.
+inline bool focusOn(QWidget* widget, Qt::FocusReason reason = Qt::MouseFocusReason) {
+    widget->setFocus(reason);
+    return QTest::qWaitFor([widget] { return widget->hasFocus(); }, 2000);
+}
+
 /// The main window over a simulated transmitter, its executable directory a temporary one.
 struct WindowRig {
     explicit WindowRig(QList<SerialDevice> devices = {{"/dev/ttyS0", {}, {}}},
@@ -104,6 +112,19 @@ struct WindowRig {
     QString exeDir() const { return dir.path(); }
     QString path(const QString& name) const { return dir.filePath(name); }
 
+    /// The window's edit field of that name.
+    MaskedLineEdit* edit(const QString& name) const {
+        return window->findChild<MaskedLineEdit*>(name);
+    }
+    /// Enters the field as Tab does (everything selected) and types.
+    void typeInto(const QString& name, const QString& keys) {
+        ASSERT_TRUE(focusOn(edit(name), Qt::TabFocusReason));
+        edit(name)->selectAll();
+        QTest::keyClicks(edit(name), keys);
+    }
+    /// Leaves the field with Tab.
+    void leave(const QString& name) { QTest::keyClick(edit(name), Qt::Key_Tab); }
+
     QTemporaryDir dir;
     QList<SerialDevice> devices;
     QMap<int, QString> portMap;
@@ -113,12 +134,6 @@ struct WindowRig {
     ScriptedFileDialogs files;
     std::unique_ptr<TForm1> window;
 };
-
-/// Gives the widget the focus as a click or a Tab would, and waits until it has it.
-inline bool focusOn(QWidget* widget, Qt::FocusReason reason = Qt::MouseFocusReason) {
-    widget->setFocus(reason);
-    return QTest::qWaitFor([widget] { return widget->hasFocus(); }, 2000);
-}
 
 /// Waits until the condition holds (events are processed meanwhile).
 inline bool eventually(const std::function<bool()>& condition) {

@@ -21,17 +21,6 @@ struct PanelRig : WindowRig {
         window->findChild<QAction*>("LARSDecymalny1")->trigger();
         EXPECT_TRUE(showActive());
     }
-    MaskedLineEdit* edit(const char* name) {
-        return window->findChild<MaskedLineEdit*>(QString::fromLatin1(name));
-    }
-    /// Enters the field as Tab does (everything selected) and types.
-    void typeInto(const char* name, const QString& keys) {
-        MaskedLineEdit* field = edit(name);
-        EXPECT_TRUE(focusOn(field, Qt::TabFocusReason));
-        field->selectAll();
-        QTest::keyClicks(field, keys);
-    }
-    void leave(const char* name) { QTest::keyClick(edit(name), Qt::Key_Tab); }
 };
 
 struct LeaveCase {

@@ -27,7 +27,6 @@ struct OctalRig : WindowRig {
         EXPECT_TRUE(showActive());
     }
     LarsOctalModel& model() { return window->tool().model<LarsOctalModel>(); }
-    MaskedLineEdit* edit(const QString& name) { return window->findChild<MaskedLineEdit*>(name); }
     template <typename W> W* child(const QString& name) { return window->findChild<W*>(name); }
 };
 

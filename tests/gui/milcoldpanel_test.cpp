@@ -27,17 +27,8 @@ struct MilcolPanelRig : WindowRig {
         window->ComboBox1->setCurrentIndex(kMilcolD);
         EXPECT_TRUE(showActive());
     }
-    MaskedLineEdit* edit(const QString& name) { return window->findChild<MaskedLineEdit*>(name); }
     MilcolDModel& model() { return window->tool().model<MilcolDModel>(); }
     QGroupBox* panel() { return window->findChild<QGroupBox*>("GroupBox3"); }
-    /// Enters the field as Tab does (everything selected) and types.
-    void typeInto(const QString& name, const QString& keys) {
-        MaskedLineEdit* field = edit(name);
-        EXPECT_TRUE(focusOn(field, Qt::TabFocusReason));
-        field->selectAll();
-        QTest::keyClicks(field, keys);
-    }
-    void leave(const QString& name) { QTest::keyClick(edit(name), Qt::Key_Tab); }
 };
 
 struct LeaveCase {

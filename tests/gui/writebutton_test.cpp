@@ -41,15 +41,6 @@ struct InstallerRig : WindowRig {
         window->findChild<QAction*>("LARSDecymalny1")->trigger();
         EXPECT_TRUE(showActive());
     }
-    MaskedLineEdit* edit(const QString& name) const {
-        return window->findChild<MaskedLineEdit*>(name);
-    }
-    /// Enters the field as Tab does (everything selected) and types.
-    void typeInto(const QString& name, const QString& keys) {
-        ASSERT_TRUE(focusOn(edit(name), Qt::TabFocusReason));
-        edit(name)->selectAll();
-        QTest::keyClicks(edit(name), keys);
-    }
     /// Presses the write button while the focus is in the field.
     void pressWrite(Press how, const QString& field) {
         switch (how) {
