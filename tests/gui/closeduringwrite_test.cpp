@@ -1,11 +1,14 @@
 // The window manager's close button pressed while a write runs: the write goes on to its end
 // and its last message, the caption says that the window will close, and then it closes as
 // any close does (the port released, config.dat written).
+#include "installerrecords.h"
 #include "systems/common/parameterwrite.h"
 #include "ui/caption.h"
 #include "waitingwindowrig.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QFile>
 #include <QPushButton>
 #include <QWindow>
@@ -16,29 +19,49 @@ namespace {
 
 struct CloseCase {
     const char* name;
-    std::function<void(sim::TransmitterConfig&)> configure;
+    /// The transmitter and the window before the write.
+    std::function<void(WaitingWindowRig&)> prepare;
     /// The message the write ends with.
     QString lastMessage;
 };
 
+/// Answers every message as a modal box does: the window's events run while it is open.
+void answerAsAModalBox(TForm1& window) {
+    QDialog box(&window);
+    box.setModal(true);
+    box.show();
+    QCoreApplication::processEvents();
+    box.hide();
+}
+
 TEST(CloseDuringAWrite, TheWriteEndsWithItsMessageThenTheWindowCloses) {
     const CloseCase cases[] = {
-        {"programmed", [](sim::TransmitterConfig&) {}, kProgrammedMessage},
-        {"no echo after the PIN packet", [](sim::TransmitterConfig& c) { c.noEchoFromPacket = 1; },
+        {"programmed", [](WaitingWindowRig&) {}, kProgrammedMessage},
+        {"no echo after the PIN packet",
+         [](WaitingWindowRig& r) { r.rig.model.config().noEchoFromPacket = 1; },
          kProgrammingErrorMessage},
-        {"device lost", [](sim::TransmitterConfig& c) { c.vanishAfterPacket = 2; },
+        {"device lost", [](WaitingWindowRig& r) { r.rig.model.config().vanishAfterPacket = 2; },
          QStringLiteral("Port not open")},
+        // The last message comes after the parameter procedure has enabled the window.
+        {"series numbering at its last number",
+         [](WaitingWindowRig& r) {
+             r.window->records().NumeracjaSeryjna1->trigger();
+             r.typeInto(QStringLiteral("Nr_nad_dec"), QStringLiteral("8191"));
+             r.leave(QStringLiteral("Nr_nad_dec"));
+         },
+         QStringLiteral(
+             "Numeracja seryjna zatrzymana: 8191 to ostatni numer nadajnika w zakresie")},
     };
     for (const CloseCase& c : cases) {
         SCOPED_TRACE(c.name);
         // The same write left alone: what the installer is told and what goes on the line.
         WaitingWindowRig alone;
-        c.configure(alone.rig.model.config());
+        c.prepare(alone);
         QTest::mouseClick(alone.window->Button25, Qt::LeftButton);
 
         WaitingWindowRig w;
         TForm1& window = *w.window;
-        c.configure(w.rig.model.config());
+        c.prepare(w);
         const QString stateFile = w.path(QStringLiteral("config.dat"));
         ASSERT_FALSE(QFile::exists(stateFile));
 
@@ -60,6 +83,7 @@ TEST(CloseDuringAWrite, TheWriteEndsWithItsMessageThenTheWindowCloses) {
         // Every message is answered while the window is still there, before config.dat.
         int answeredWhileOpen = 0;
         w.prompts.onMessage = [&](const RecordingPrompts::Shown&) {
+            answerAsAModalBox(window);
             if (window.isVisible() && !QFile::exists(stateFile))
                 ++answeredWhileOpen;
         };
