@@ -4,6 +4,7 @@
 #include "history/historyfile.h"
 
 #include <QWidget>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -56,6 +57,8 @@ private:
     QWidget* buildFilters();
     void applyFilters();
     void showDetails();
+    /// The whole record of the current row, read from the file; nothing when there is none.
+    std::optional<HistoryRecord> currentRecord() const;
     /// The source rows of the selection, in the order shown.
     QList<int> selectedRows() const;
     void fillSystemFilter();
