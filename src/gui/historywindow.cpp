@@ -20,6 +20,7 @@
 #include <QSaveFile>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace nz330 {
 
@@ -184,7 +185,17 @@ void HistoryWindow::fillSystemFilter() {
     filterSystem->setCurrentIndex(qMax(0, filterSystem->findData(current)));
 }
 
+void HistoryWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (std::exchange(reloadWhenShown_, false))
+        reload();
+}
+
 void HistoryWindow::reload() {
+    if (!isVisible()) {
+        reloadWhenShown_ = true;
+        return;
+    }
     warnings_ = model_->load(HistoryFile(path_));
     fillSystemFilter();
     applyFilters();

@@ -30,7 +30,8 @@ public:
     HistoryWindow(QString historyPath, FileDialogs& files, QWidget* parent = nullptr);
     ~HistoryWindow() override;
 
-    /// Reads the file again; the filters stay.
+    /// Reads the file again; the filters stay. While the window is hidden, when it is next
+    /// shown: a long history takes seconds to read.
     void reload();
     /// "Eksportuj do CSV": the selected rows (every row shown when none is selected).
     void exportCsv();
@@ -53,6 +54,9 @@ public:
     QPushButton* reloadButton = nullptr;
     QLabel* historyStatus = nullptr;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     QWidget* buildFilters();
     void applyFilters();
@@ -68,6 +72,7 @@ private:
     HistoryModel* model_;
     HistoryFilter* filter_;
     QStringList warnings_;
+    bool reloadWhenShown_ = false;
 };
 
 } // namespace nz330

@@ -4,6 +4,7 @@
 #include "cliprocess.h"
 #include "history/historyfile.h"
 #include "testfifo.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -78,18 +79,15 @@ TEST(CliHistoryFile, ATextThatBeginsLikeAFormulaIsPrintedAsText) {
     QTemporaryDir dir;
     const QString path = dir.filePath(HistoryFile::kFileName);
     // A hand-edited line.
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(R"({"time":"2026-03-01T09:00:00","outcome":"programmed","transmitter":"0001",)"
-               R"("settingsFile":"=HYPERLINK(\"http://x\")","error":"@SUM(A1)"
-})"
-               "\n");
-file.close();
-const CliRun run = runCli({"history", "--history", path});
-EXPECT_EQ(run.exitCode, kOk);
-ASSERT_EQ(run.outLines().size(), 2) << run.out.toStdString();
-EXPECT_EQ(run.outLines()[1], "2026-03-01 09:00:00,,,,,,0001,,\"'=HYPERLINK(\"\"http://x\"\")\","
-                             "zaprogramowany,,\"'@SUM(A1)\",");
+    writeFile(path,
+              R"j({"time":"2026-03-01T09:00:00","outcome":"programmed","transmitter":"0001",)j"
+              R"j("settingsFile":"=HYPERLINK(\"http://x\")","error":"@SUM(A1)"})j"
+              "\n");
+    const CliRun run = runCli({"history", "--history", path});
+    EXPECT_EQ(run.exitCode, kOk);
+    ASSERT_EQ(run.outLines().size(), 2) << run.out.toStdString();
+    EXPECT_EQ(run.outLines()[1], "2026-03-01 09:00:00,,,,,,0001,,\"'=HYPERLINK(\"\"http://x\"\")\","
+                                 "zaprogramowany,,\"'@SUM(A1)\",");
 }
 
 } // namespace

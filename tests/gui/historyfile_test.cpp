@@ -24,17 +24,14 @@ void clickRow(QTableView* table, int row) {
 }
 
 /// Two records, the second edited by hand so that its texts begin like spreadsheet formulas.
-const QByteArray
-    kEditedHistory =
-        R"({"time":"2026-03-01T09:00:00","procedure":"full_write","outcome":"programmed",)"
-        R"("port":"COM3","transmitter":"0001","frequency":"155.3000",)"
-        R"("parameters":["Numer systemu: 1"]})"
-        "\n"
-        R"({"time":"2026-03-02T09:00:00","procedure":"full_write","outcome":"programmed",)"
-        R"("port":"COM3","device":"+48 600 100 200","transmitter":"0002","frequency":"155.3000",)"
-        R"("settingsFile":"=HYPERLINK(\"http://x\")",
-    "parameters" : [ "-1+2", "Kod: 3" ]
-})"
+const QByteArray kEditedHistory =
+    R"j({"time":"2026-03-01T09:00:00","procedure":"full_write","outcome":"programmed",)j"
+    R"j("port":"COM3","transmitter":"0001","frequency":"155.3000",)j"
+    R"j("parameters":["Numer systemu: 1"]})j"
+    "\n"
+    R"j({"time":"2026-03-02T09:00:00","procedure":"full_write","outcome":"programmed",)j"
+    R"j("port":"COM3","device":"+48 600 100 200","transmitter":"0002","frequency":"155.3000",)j"
+    R"j("settingsFile":"=HYPERLINK(\"http://x\")","parameters":["-1+2","Kod: 3"]})j"
     "\n";
 
 } // namespace
@@ -106,4 +103,25 @@ TEST(HistoryWindowFile, ARecordEditedAwaySinceTheReadIsNotShownAsAnother) {
     EXPECT_TRUE(details.contains("Odśwież")) << details.toStdString();
     QTest::mouseClick(history->reloadButton, Qt::LeftButton);
     EXPECT_EQ(history->historyTable->model()->rowCount(), 1);
+}
+
+TEST(HistoryWindowFile, AHiddenWindowReadsTheHistoryWhenItIsNextShown) {
+    WindowRig w;
+    const QString path = w.path(HistoryFile::kFileName);
+    const qsizetype firstLineEnd = kEditedHistory.indexOf('\n') + 1;
+    writeFile(path, kEditedHistory.left(firstLineEnd));
+    TForm1& window = w.create();
+    ASSERT_TRUE(w.showActive());
+    window.records().HistoriaProgramowania1->trigger();
+    HistoryWindow* history = window.records().historyWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(history));
+    ASSERT_EQ(history->historyTable->model()->rowCount(), 1);
+    history->close();
+
+    // A write's end asks for a reload; a long history would hold the main window meanwhile.
+    writeFile(path, kEditedHistory);
+    history->reload();
+    EXPECT_EQ(history->historyTable->model()->rowCount(), 1);
+    window.records().HistoriaProgramowania1->trigger();
+    EXPECT_EQ(history->historyTable->model()->rowCount(), 2);
 }
