@@ -33,7 +33,7 @@ public:
     explicit LineReader(QFile& file)
         : file_(file), buffer_(HistoryFile::kMaxLineLength + 2, Qt::Uninitialized) {}
 
-    /// The next line, without its line end, and where it begins; false at the end of the file.
+    /// The next line, with its line end, and where it begins; false at the end of the file.
     /// A longer line is read past and comes back empty with tooLong set.
     bool next(QByteArrayView& line, qint64& offset, bool& tooLong) {
         if (file_.atEnd())
