@@ -6,6 +6,7 @@
 #include "series.h"
 #include "settingsfiles.h"
 #include "terminalprompt.h"
+#include "writesummary.h"
 
 #include "app/errorhandler.h"
 #include "app/journalnote.h"
@@ -110,26 +111,6 @@ std::optional<PortChoice> parsePort(const QString& port) {
     return PortChoice{{}, QDir::cleanPath(QDir::current().absoluteFilePath(port))};
 }
 
-/// The last line of a write that did not program everything: what it left out, and why.
-QString notProgrammedLine(const WriteResult& result) {
-    const QString why = QStringLiteral(" (") + outcomeName(result.outcome) + QLatin1Char(')');
-    if (!result.sessionOpened)
-        return QStringLiteral("nz330-cli: nothing was programmed") + why;
-    QStringList missing;
-    if (!result.skippedChannels.empty()) {
-        QStringList indexes;
-        for (const int channel : result.skippedChannels)
-            indexes << QString::number(channel);
-        missing << (indexes.size() == 1 ? QStringLiteral("the frequency of channel index %1")
-                                        : QStringLiteral("the frequency of channel indexes %1"))
-                       .arg(indexes.join(QStringLiteral(", ")));
-    }
-    if (result.parameters != Outcome::Programmed)
-        missing << QStringLiteral("the parameters");
-    return QStringLiteral("nz330-cli: not programmed: ") + missing.join(QStringLiteral(" and ")) +
-           why;
-}
-
 int runWrite(const CliArguments& args) {
     const std::optional<PortChoice> choice = parsePort(args.values.value(QStringLiteral("port")));
     if (!choice) {
@@ -159,8 +140,7 @@ int runWrite(const CliArguments& args) {
 
     // The port numbers the window remembers, wherever the tool keeps its files.
     const QString toolDir = toolDirectory();
-    SettingsFile::useDefaultPath(
-        settingsFilePath(QCoreApplication::applicationDirPath(), toolDir));
+    SettingsFile::useDefaultPath(settingsFilePath(QCoreApplication::applicationDirPath(), toolDir));
     SettingsFile settings(SettingsFile::defaultPath());
     PortDirectory ports([&settings] { return settings.portMap(); },
                         toolDir + QStringLiteral("/nz330-ports.txt"));
@@ -199,11 +179,16 @@ int runWrite(const CliArguments& args) {
             return PortDescription{choice->devicePath, choice->devicePath};
         return PortDescription{QStringLiteral("COM%1").arg(number), ports.devicePath(number)};
     });
-    WriteResult result;
+    // The closing lines come from the report the history record is made of.
+    ProcedureReport report;
+    tool.addProcedureObserver([&report](const ProcedureReport& ended) { report = ended; });
     bool finished = false;
     const auto writeOnce = [&] {
         finished = runGuarded(ui, [&] {
-            result = choice->item.isEmpty() ? tool.fullWrite() : tool.Button25Click(choice->item);
+            if (choice->item.isEmpty())
+                tool.fullWrite();
+            else
+                tool.Button25Click(choice->item);
         });
         ui.endBar();
         // Released after every write: the next transmitter may come on another adapter.
@@ -216,17 +201,12 @@ int runWrite(const CliArguments& args) {
         return runSeries(*series, recorder, writeOnce,
                          [&ports] { return waitForEnterOrDevice(ports); });
     writeOnce();
-    // Any error message shown during the write fails it, even when the write went on and
-    // ended with the parameters programmed.
-    if (!finished) {
-        printError(QStringLiteral("nz330-cli: the write was abandoned; the transmitter may be "
-                                  "partly programmed"));
-        return kFailed;
-    }
-    if (result.outcome == Outcome::Programmed)
-        return kOk;
-    printError(notProgrammedLine(result));
-    return kFailed;
+    // Any packet not echoed fails the write, even when it went on and ended with the
+    // parameters programmed.
+    const WriteSummary summary = summarizeWrite(report, finished);
+    for (const QString& line : summary.lines)
+        printError(line);
+    return summary.exitStatus;
 }
 
 } // namespace
@@ -244,8 +224,9 @@ const CliCommand kWriteCommand{
         "devices) or a device path such as /dev/ttyUSB0.\n"
         "The progress bar and every message of the write go to stderr. The exit status is 0\n"
         "only when every packet was echoed as sent; otherwise the last line on stderr names\n"
-        "what was not programmed (a channel's frequency, the parameters) and why. Every\n"
-        "write is recorded in the programming history (nz330-cli history).\n\n"
+        "each packet not echoed or not sent (PIN, Kanał A to D, Parametry) as the history\n"
+        "records it, and how the write ended. Every write is recorded in the programming\n"
+        "history (nz330-cli history).\n\n"
         "Options:\n"
         "  --port PORT               the serial port (required)\n"
         "  --manufacturer-code CODE  the manufacturer code (PIN2) for this write, 4 letters or\n"

@@ -214,6 +214,56 @@ TEST(HistoryWindow, AWriteFromTheWindowIsRecordedAndItsProtocolHoldsTheValues) {
     EXPECT_FALSE(text.contains("PIN2"));
 }
 
+TEST(HistoryWindow, AWriteRefusedBeforeSendingIsRecordedWithoutAnEarlierVersionOrAFrequency) {
+    WindowRig w;
+    TForm1& window = w.create();
+    ASSERT_TRUE(w.showActive());
+    // A first write meets a series S transmitter that refuses the code: the version stays in
+    // status panel 2.
+    w.rig.model.config().manufacturerCode = "ZZZZ";
+    QTest::mouseClick(window.Button25, Qt::LeftButton);
+    ASSERT_EQ(w.prompts.texts(), QStringList{"Nadajnik zabezpieczony kodem !!!"});
+    ASSERT_EQ(window.statusText(2), "S1");
+    const int packetsBefore = w.rig.model.packetCount();
+
+    // 999.9999 and Enter: the pre-write check refuses it before anything is sent.
+    w.typeInto(QStringLiteral("Fx"), QStringLiteral("9999999"));
+    QTest::keyClick(w.edit(QStringLiteral("Fx")), Qt::Key_Return);
+    ASSERT_EQ(w.prompts.texts().size(), 2);
+    EXPECT_EQ(w.prompts.texts()[1], "Za duża częstotliwosc !!!\r\n\n   Wpisz f < 175 MHz!");
+    EXPECT_EQ(w.rig.model.packetCount(), packetsBefore);
+
+    const QList<HistoryRecord> records = window.records().recorder().file().load().records;
+    ASSERT_EQ(records.size(), 2);
+    const HistoryRecord& refused = records[1];
+    EXPECT_EQ(refused.outcome, "rejected");
+    EXPECT_EQ(refused.deviceVersion, "");
+    EXPECT_EQ(refused.frequency, "");
+    EXPECT_EQ(refused.failedPackets().size(), refused.packets.size());
+    // Recording it leaves the version the session keeps, and panel 2, as they were.
+    EXPECT_EQ(window.tool().session.DeviceVersion, "S1");
+    EXPECT_EQ(window.statusText(2), "S1");
+
+    // Its protocol claims neither.
+    window.records().showHistory();
+    HistoryWindow* history = window.records().historyWindow();
+    ASSERT_EQ(history->filter()->rowCount(), 2);
+    int refusedRow = -1;
+    for (int row = 0; row < 2; ++row)
+        if (history->filter()->index(row, HistoryModel::Result).data().toString() ==
+            QStringLiteral("odrzucono przed wysłaniem"))
+            refusedRow = row;
+    ASSERT_GE(refusedRow, 0);
+    clickRow(history->historyTable, refusedRow);
+    QTest::mouseClick(history->protocolButton, Qt::LeftButton);
+    auto* dialog = history->findChild<ProtocolDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    const QString text = dialog->preview->toPlainText();
+    EXPECT_TRUE(text.contains(QStringLiteral("odrzucono przed wysłaniem"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("S1"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("MHz"))) << text.toStdString();
+}
+
 TEST(HistoryWindow, SeriesNumberingFromTheMenuIsRememberedAndAdvancesAfterAWrite) {
     WindowRig w;
     TForm1& window = w.create();

@@ -2,6 +2,7 @@
 #include "app/tool.h"
 #include "history/csv.h"
 #include "history/historyfile.h"
+#include "history/protocol.h"
 #include "history/recorder.h"
 #include "systems/lars_decimal/larsdecimal.h"
 #include "virtualrig.h"
@@ -52,37 +53,51 @@ TEST(History, EachWriteAppendsExactlyOneRecordWithItsOutcome) {
         std::function<void(sim::TransmitterConfig&)> setUp;
         QString outcome;
         QStringList packets;
+        // Only what the write learnt and sent: the version its session opening received, the
+        // frequency when a channel packet went out.
+        QString version;
+        QString frequency;
     };
     const QStringList allEchoed{"PIN=echoed",     "Kanał A=echoed", "Kanał B=echoed",
                                 "Kanał C=echoed", "Kanał D=echoed", "Parametry=echoed"};
+    const QStringList noneSent{"PIN=not_sent",     "Kanał A=not_sent", "Kanał B=not_sent",
+                               "Kanał C=not_sent", "Kanał D=not_sent", "Parametry=not_sent"};
     const Case cases[] = {
-        {"success", [](sim::TransmitterConfig&) {}, "programmed", allEchoed},
-        {"refused code",
-         [](sim::TransmitterConfig& c) { c.manufacturerCode = "ZZZZ"; },
-         "refused",
-         {"PIN=not_sent", "Kanał A=not_sent", "Kanał B=not_sent", "Kanał C=not_sent",
-          "Kanał D=not_sent", "Parametry=not_sent"}},
-        {"silent transmitter",
-         [](sim::TransmitterConfig& c) { c.silent = true; },
-         "silent",
-         {"PIN=not_sent", "Kanał A=not_sent", "Kanał B=not_sent", "Kanał C=not_sent",
-          "Kanał D=not_sent", "Parametry=not_sent"}},
+        {"success", [](sim::TransmitterConfig&) {}, "programmed", allEchoed, "S1", "155.3000"},
+        {"refused code", [](sim::TransmitterConfig& c) { c.manufacturerCode = "ZZZZ"; }, "refused",
+         noneSent, "S1", ""},
+        {"silent transmitter", [](sim::TransmitterConfig& c) { c.silent = true; }, "silent",
+         noneSent, "XX", ""},
         {"device lost after the first frequency packet",
          [](sim::TransmitterConfig& c) { c.vanishAfterPacket = 1; },
          "device_lost",
          // The loss ends the write during channel A's echo check: its echo was never confirmed.
          {"PIN=echoed", "Kanał A=no_echo", "Kanał B=not_sent", "Kanał C=not_sent",
-          "Kanał D=not_sent", "Parametry=not_sent"}},
+          "Kanał D=not_sent", "Parametry=not_sent"},
+         "S1",
+         "155.3000"},
+        {"device lost during the parameter packet's echo check",
+         [](sim::TransmitterConfig& c) { c.vanishAfterPacket = 5; },
+         // Lost inside the parameter procedure, which ends it there: still a lost device.
+         "device_lost",
+         {"PIN=echoed", "Kanał A=echoed", "Kanał B=echoed", "Kanał C=echoed", "Kanał D=echoed",
+          "Parametry=no_echo"},
+         "S1",
+         "155.3000"},
         {"late echo skips a channel",
          [](sim::TransmitterConfig& c) { c.lateEchoPacket = 1; },
          "incomplete",
          {"PIN=echoed", "Kanał A=echoed", "Kanał B=not_sent", "Kanał C=echoed", "Kanał D=echoed",
-          "Parametry=echoed"}},
+          "Parametry=echoed"},
+         "S1",
+         "155.3000"},
         {"parameters not echoed",
          [](sim::TransmitterConfig& c) { c.wrongEchoPacket = 5; },
          "echo_mismatch",
          {"PIN=echoed", "Kanał A=echoed", "Kanał B=echoed", "Kanał C=echoed", "Kanał D=echoed",
-          "Parametry=no_echo"}},
+          "Parametry=no_echo"},
+         "S1",
+         "155.3000"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -100,8 +115,112 @@ TEST(History, EachWriteAppendsExactlyOneRecordWithItsOutcome) {
         EXPECT_EQ(record.device, "/dev/ttyUSB0");
         EXPECT_EQ(record.system, "lars_decimal");
         EXPECT_EQ(record.transmitter, "0001");
-        EXPECT_EQ(record.frequency, "155.3000");
+        EXPECT_EQ(record.deviceVersion, c.version);
+        EXPECT_EQ(record.frequency, c.frequency);
         EXPECT_TRUE(record.parameters.contains("Numer nadajnika (0000-8191): 0001"));
+    }
+}
+
+TEST(History, AWriteRefusedBeforeAnythingWasSentRecordsNothingItDidNotDo) {
+    struct Case {
+        const char* name;
+        std::function<void(RecordedRig&)> refuse;
+        QString outcome;
+        QString outcomeText;
+    };
+    const Case cases[] = {
+        {"a frequency the pre-write check rejects",
+         [](RecordedRig& rig) { rig.tool.Fx.setText("999.9999"); }, "rejected",
+         "odrzucono przed wysłaniem"},
+        {"a port that cannot be opened",
+         [](RecordedRig& rig) {
+             rig.port.close();
+             rig.port.setOpenFails(true);
+         },
+         "port_error", "port nie otwarty, nic nie wysłano"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordedRig rig;
+        // An earlier procedure of the same run talked to a series S transmitter.
+        rig.openPort();
+        ASSERT_EQ(rig.tool.Programuj(*systemById("lars_decimal")), Outcome::Programmed);
+        ASSERT_EQ(rig.ui.status[2], "S1");
+        const int packetsBefore = rig.model.packetCount();
+
+        c.refuse(rig);
+        rig.write();
+        EXPECT_EQ(rig.model.packetCount(), packetsBefore);
+        const QList<HistoryRecord> records = rig.records();
+        ASSERT_EQ(records.size(), 2); // the refused write is recorded too
+        const HistoryRecord& refused = records[1];
+        EXPECT_EQ(refused.procedure, "full_write");
+        EXPECT_EQ(refused.outcome, c.outcome);
+        EXPECT_EQ(outcomeText(refused.outcome), c.outcomeText);
+        EXPECT_EQ(refused.deviceVersion, "");
+        EXPECT_EQ(refused.frequency, "");
+        EXPECT_EQ(refused.failedPackets().size(), refused.packets.size());
+        for (const HistoryRecord::Packet& packet : refused.packets)
+            EXPECT_EQ(packet.result, "not_sent") << packet.name.toStdString();
+
+        const QString protocol = protocolHtml(refused, {});
+        EXPECT_TRUE(protocol.contains("<b>Wersja nadajnika:</b></td><td></td>"))
+            << protocol.toStdString();
+        EXPECT_FALSE(protocol.contains("MHz")) << protocol.toStdString();
+        EXPECT_FALSE(protocol.contains("Zapisane parametry"));
+
+        // The session keeps what it learnt, and the status bar still shows it.
+        EXPECT_EQ(rig.tool.session.DeviceVersion, "S1");
+        EXPECT_EQ(rig.ui.status[2], "S1");
+    }
+}
+
+TEST(History, TheProtocolGivesAFrequencyOnlyForTheChannelPacketsSent) {
+    sim::TransmitterConfig config;
+    config.lateEchoPacket = 1; // channel B's stage fails: its packet is never sent
+    RecordedRig rig(config);
+    rig.write();
+    const QString protocol = protocolHtml(rig.records().first(), {});
+    for (const char* sent : {"Kanał A", "Kanał C", "Kanał D"})
+        EXPECT_TRUE(protocol.contains(
+            QStringLiteral("<td>%1</td><td>155.3000 MHz</td>").arg(QString::fromUtf8(sent))))
+            << sent;
+    EXPECT_TRUE(protocol.contains(QStringLiteral("<td>Kanał B</td><td></td><td>nie wysłano</td>")))
+        << protocol.toStdString();
+    EXPECT_TRUE(protocol.contains("Zapisane parametry"));
+}
+
+TEST(History, MilcolDRecordsEachOfItsThreeParameterPackets) {
+    struct Case {
+        const char* name;
+        std::function<void(sim::TransmitterConfig&)> setUp;
+        QStringList parameters;
+    };
+    const Case cases[] = {
+        {"all echoed",
+         [](sim::TransmitterConfig&) {},
+         {"Parametry 1=echoed", "Parametry 2=echoed", "Parametry 3=echoed"}},
+        {"code refused: none sent",
+         [](sim::TransmitterConfig& c) { c.manufacturerCode = "ZZZZ"; },
+         {"Parametry 1=not_sent", "Parametry 2=not_sent", "Parametry 3=not_sent"}},
+        {"the first parameter packet not echoed",
+         [](sim::TransmitterConfig& c) { c.wrongEchoPacket = 5; },
+         {"Parametry 1=no_echo", "Parametry 2=not_sent", "Parametry 3=not_sent"}},
+        {"the second parameter packet not echoed",
+         [](sim::TransmitterConfig& c) { c.wrongEchoPacket = 6; },
+         {"Parametry 1=echoed", "Parametry 2=no_echo", "Parametry 3=not_sent"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sim::TransmitterConfig config;
+        c.setUp(config);
+        RecordedRig rig(config);
+        rig.tool.ComboBox1 = kMilcolD;
+        rig.write();
+        const QList<HistoryRecord> records = rig.records();
+        ASSERT_EQ(records.size(), 1);
+        EXPECT_EQ(results(records[0]).mid(5).join(' ').toStdString(),
+                  c.parameters.join(' ').toStdString());
     }
 }
 

@@ -80,16 +80,17 @@ TEST(CliWrite, AnyErrorShownFailsTheWriteAndTheLastLineNamesWhatWasNotProgrammed
         QStringList messages; // in order, each on a line of its own
         QString lastLine;
     } cases[] = {
-        // The echo of channel 0's packet comes late: channel 1's packet is never sent, yet the
+        // The echo of channel A's packet comes late: channel B's packet is never sent, yet the
         // parameters are programmed.
         {{"--late-echo", "1"},
          {"Wystapił błąd w trakcie programowania !!!",
           "Parametry pracy NZ330 zaprogramowane poprawnie !!!"},
-         "nz330-cli: not programmed: the frequency of channel index 1 (echo mismatch)"},
-        // The transmitter goes away once channel 3's packet is echoed.
+         "nz330-cli: not programmed: Kanał B not sent (programmed in part)"},
+        // The transmitter goes away once channel D's packet is echoed, before the tool has
+        // compared that echo.
         {{"--vanish-after", "4"},
          {"Port not open"},
-         "nz330-cli: not programmed: the parameters (port error)"},
+         "nz330-cli: not programmed: Kanał D not echoed; Parametry not sent (device lost)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.simOptions.join(' ').toStdString());

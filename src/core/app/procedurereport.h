@@ -24,9 +24,12 @@ enum class ProcedureKind {
 /// What became of one packet of a procedure.
 struct PacketFate {
     enum class Result { Echoed, NoEcho, NotSent };
+    /// What the packet carries: a channel packet is the only one with a frequency.
+    enum class Kind { Pin, Channel, Parameters, SetFrequency };
     /// "PIN", "Kanał A" .. "Kanał D", "Parametry", "Parametry 2", "Ustaw częstotliwość".
     QString name;
     Result result = Result::NotSent;
+    Kind kind = Kind::Parameters;
 };
 
 /// How one write ended, told once to the tool's observers. Carries no access code and no
@@ -43,7 +46,9 @@ struct ProcedureReport {
     QString error;
     /// Every packet in the order of the procedure, sent or not.
     std::vector<PacketFate> packets;
-    /// The transmitter's version text as the session opening left it ("XX": no reply).
+    /// The transmitter's version text as this procedure's last session opening received it
+    /// ("XX": no reply); empty when no session opening asked for it (the port was not open,
+    /// or a check refused the write before anything was sent).
     QString deviceVersion;
     /// The COM number the port was set to.
     int portNumber = 0;

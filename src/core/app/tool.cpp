@@ -194,11 +194,21 @@ void Tool::beginProcedure(ProcedureKind kind, const SystemEntry* system) {
     running_.started = QDateTime::currentDateTime();
     link.sentPackets.clear();
     writeProgress_ = WriteResult{};
+    versionQueriesAtStart_ = session.versionQueries();
+    nestedError_ = nullptr;
 }
 
 void Tool::endProcedure(Outcome outcome, std::exception_ptr error) {
-    if (--depth_ > 0)
+    if (--depth_ > 0) {
+        // The inner procedure's own handler may end the error there (a lost device); the
+        // outer procedure still ended because of it.
+        if (error && !nestedError_)
+            nestedError_ = error;
         return;
+    }
+    if (!error)
+        error = nestedError_;
+    nestedError_ = nullptr;
     ProcedureReport report = running_;
     report.outcome = outcome;
     if (error) {
@@ -213,8 +223,11 @@ void Tool::endProcedure(Outcome outcome, std::exception_ptr error) {
         } catch (...) {
         }
     }
-    report.packets = packetFates();
-    report.deviceVersion = session.DeviceVersion;
+    report.packets = packetFates(parameterPacketCount(running_.system));
+    // Only a version this procedure asked for: the one kept from an earlier session says
+    // nothing about the transmitter on the line now.
+    if (session.versionQueries() != versionQueriesAtStart_)
+        report.deviceVersion = session.DeviceVersion;
     report.portNumber = link.port().portNumber();
     const auto observers = observers_;
     for (const auto& [id, observer] : observers) {
@@ -226,12 +239,26 @@ void Tool::endProcedure(Outcome outcome, std::exception_ptr error) {
     }
 }
 
-std::vector<PacketFate> Tool::packetFates() const {
+size_t Tool::parameterPacketCount(const SystemEntry* system) {
+    ParameterSet* set = system ? parameters(*system) : nullptr;
+    if (!set)
+        return 1;
+    try {
+        return std::max<size_t>(1, set->packets().size());
+    } catch (...) {
+        return 1; // a field that does not read: the encoder's count is unknown
+    }
+}
+
+std::vector<PacketFate> Tool::packetFates(size_t parameterPackets) const {
     using Result = PacketFate::Result;
-    const auto fate = [](const QString& name, const SentPacket* sent) {
-        return PacketFate{name, !sent          ? Result::NotSent
-                                : sent->echoed ? Result::Echoed
-                                               : Result::NoEcho};
+    using Kind = PacketFate::Kind;
+    const auto fate = [](const QString& name, Kind kind, const SentPacket* sent) {
+        return PacketFate{name,
+                          !sent          ? Result::NotSent
+                          : sent->echoed ? Result::Echoed
+                                         : Result::NoEcho,
+                          kind};
     };
     const std::vector<SentPacket>& sent = link.sentPackets;
     std::vector<PacketFate> fates;
@@ -241,15 +268,15 @@ std::vector<PacketFate> Tool::packetFates() const {
     };
     switch (running_.kind) {
     case ProcedureKind::SetFrequency:
-        fates.push_back(fate(QStringLiteral("Ustaw częstotliwość"), take()));
+        fates.push_back(fate(QStringLiteral("Ustaw częstotliwość"), Kind::SetFrequency, take()));
         return fates;
     case ProcedureKind::FullWrite: {
-        fates.push_back(fate(QStringLiteral("PIN"), take()));
+        fates.push_back(fate(QStringLiteral("PIN"), Kind::Pin, take()));
         const std::vector<int>& skipped = writeProgress_.skippedChannels;
         for (int channel = 0; channel < 4; ++channel) {
             const bool wasSkipped =
                 std::find(skipped.begin(), skipped.end(), channel) != skipped.end();
-            fates.push_back(fate(QStringLiteral("Kanał ") + QChar(u'A' + channel),
+            fates.push_back(fate(QStringLiteral("Kanał ") + QChar(u'A' + channel), Kind::Channel,
                                  wasSkipped ? nullptr : take()));
         }
         break;
@@ -257,14 +284,12 @@ std::vector<PacketFate> Tool::packetFates() const {
     case ProcedureKind::Programuj:
         break;
     }
-    // What follows is the parameter packets, one or several.
-    const size_t parameterCount = sent.size() - std::min(next, sent.size());
-    if (parameterCount == 0)
-        fates.push_back(fate(QStringLiteral("Parametry"), nullptr));
-    for (size_t i = 0; i < parameterCount; ++i) {
-        const QString name = parameterCount == 1 ? QStringLiteral("Parametry")
-                                                 : QStringLiteral("Parametry %1").arg(i + 1);
-        fates.push_back(fate(name, take()));
+    // What follows is the parameter packets: every one the system has, sent or not.
+    const size_t count = std::max(parameterPackets, sent.size() - std::min(next, sent.size()));
+    for (size_t i = 0; i < count; ++i) {
+        const QString name =
+            count == 1 ? QStringLiteral("Parametry") : QStringLiteral("Parametry %1").arg(i + 1);
+        fates.push_back(fate(name, Kind::Parameters, take()));
     }
     return fates;
 }

@@ -122,8 +122,10 @@ private:
     static Outcome outcomeOf(const WriteResult& result) { return result.outcome; }
     void beginProcedure(ProcedureKind kind, const SystemEntry* system);
     void endProcedure(Outcome outcome, std::exception_ptr error);
+    /// The number of parameter packets the system's encoder makes (1 when unknown).
+    size_t parameterPacketCount(const SystemEntry* system);
     /// The fate of every packet of the procedure that is ending.
-    std::vector<PacketFate> packetFates() const;
+    std::vector<PacketFate> packetFates(size_t parameterPackets) const;
 
     UserSurface& ui_;
     std::map<QString, std::unique_ptr<ParameterSet>> parameters_;
@@ -135,6 +137,10 @@ private:
     ProcedureReport running_;
     /// The full write's result as far as it got (an error may end it half way).
     WriteResult writeProgress_;
+    /// Session openings before the procedure began: did it ask for the version itself?
+    int versionQueriesAtStart_ = 0;
+    /// The first error that ended a procedure run inside the one being reported.
+    std::exception_ptr nestedError_;
 };
 
 } // namespace nz330

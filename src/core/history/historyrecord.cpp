@@ -145,7 +145,7 @@ QString outcomeText(const QString& key) {
         {"silent", QStringLiteral("nadajnik nie odpowiada")},
         {"wrong_device", QStringLiteral("nieznany nadajnik")},
         {"cancelled", QStringLiteral("anulowano")},
-        {"port_error", QStringLiteral("port nie otwarty")},
+        {"port_error", QStringLiteral("port nie otwarty, nic nie wysłano")},
         {"device_lost", QStringLiteral("utracono połączenie z urządzeniem")},
         {"rejected", QStringLiteral("odrzucono przed wysłaniem")},
         {"abandoned", QStringLiteral("przerwano")},

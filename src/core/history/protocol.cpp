@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 #ifndef NZ330_VERSION
 #define NZ330_VERSION "?"
 #endif
@@ -22,12 +24,19 @@ QString pairRow(const QString& label, const QString& value) {
         .arg(label.toHtmlEscaped(), value.toHtmlEscaped());
 }
 
+const QString kNotSent = QStringLiteral("not_sent");
+
 /// What a packet carries, in the installer's words (never the access code it may hold).
-QString packetContent(const HistoryRecord& record, const QString& name) {
+QString packetContent(const HistoryRecord& record, const HistoryRecord::Packet& packet) {
+    const QString& name = packet.name;
     if (name == QStringLiteral("PIN"))
         return QStringLiteral("PIN operatora");
-    if (name.startsWith(QStringLiteral("Kanał ")))
+    if (name.startsWith(QStringLiteral("Kanał "))) {
+        // A frequency that never went out is not the transmitter's.
+        if (packet.result == kNotSent || record.frequency.isEmpty())
+            return QString();
         return record.frequency + QStringLiteral(" MHz");
+    }
     if (name.startsWith(QStringLiteral("Parametry")))
         return QStringLiteral("parametry ") + record.systemName;
     return QStringLiteral("bez częstotliwości");
@@ -37,9 +46,8 @@ QString packetsTable(const HistoryRecord& record) {
     QString html = kTable + QStringLiteral(" border=\"1\"><tr><th>Pakiet</th><th>Zawartość</th>"
                                            "<th>Echo nadajnika</th></tr>");
     for (const HistoryRecord::Packet& packet : record.packets)
-        html += QStringLiteral("<tr>") + cell(packet.name) +
-                cell(packetContent(record, packet.name)) + cell(packetResultText(packet.result)) +
-                QStringLiteral("</tr>");
+        html += QStringLiteral("<tr>") + cell(packet.name) + cell(packetContent(record, packet)) +
+                cell(packetResultText(packet.result)) + QStringLiteral("</tr>");
     return html + QStringLiteral("</table>");
 }
 
@@ -84,8 +92,16 @@ QString protocolHtml(const HistoryRecord& record, const ProtocolNotes& notes) {
     if (!record.error.isEmpty())
         html += pairRow(QStringLiteral("Błąd:"), record.error);
     html += QStringLiteral("</table>");
-    if (!record.parameters.isEmpty())
-        html += QStringLiteral("<h3>Zapisane parametry</h3>") + parametersTable(record.parameters);
+    if (!record.parameters.isEmpty()) {
+        const bool parametersSent =
+            std::any_of(record.packets.begin(), record.packets.end(), [](const auto& packet) {
+                return packet.name.startsWith(QStringLiteral("Parametry")) &&
+                       packet.result != kNotSent;
+            });
+        html += (parametersSent ? QStringLiteral("<h3>Zapisane parametry</h3>")
+                                : QStringLiteral("<h3>Parametry w panelu (nie wysłano)</h3>")) +
+                parametersTable(record.parameters);
+    }
     html += QStringLiteral("<h3>Pakiety i częstotliwości</h3>") + packetsTable(record);
     if (record.setFrequencyPacket)
         html += QStringLiteral("<p>Wysłano pakiet ustawienia częstotliwości (nie zawiera "

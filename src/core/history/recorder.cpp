@@ -5,6 +5,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 namespace nz330 {
 
 namespace {
@@ -57,7 +59,14 @@ HistoryRecord HistoryRecorder::recordOf(const ProcedureReport& report) const {
                 record.transmitter = numbering->field->displayText();
         }
     }
-    if (report.kind == ProcedureKind::FullWrite)
+    // The frequency field may hold what a check put back after refusing the installer's
+    // value: it was written only when a channel packet went out.
+    const bool channelSent =
+        std::any_of(report.packets.begin(), report.packets.end(), [](const PacketFate& packet) {
+            return packet.kind == PacketFate::Kind::Channel &&
+                   packet.result != PacketFate::Result::NotSent;
+        });
+    if (channelSent)
         record.frequency = tool_.Fx.displayText();
     record.setFrequencyPacket = report.kind == ProcedureKind::SetFrequency;
     record.outcome = outcomeKey(report);

@@ -66,6 +66,7 @@ int Session::Init(int sessionByte) {
     // taken for the start of this reply.
     link_.RxAccumulator.clear();
     DeviceVersion = QStringLiteral("XX");
+    ++versionQueries_;
     link_.SendText(QByteArray(1, char(std::uint8_t(sessionByte))));
     ui.setStatusText(0, kCheckingVersion);
     link_.AwaitingReply = 1;

@@ -31,6 +31,9 @@ public:
     void Reauthenticate(int sessionByte);
     /// Why the last Init did not grant access (meaningless after kAccessGranted).
     Outcome failure() const { return failure_; }
+    /// How many Inits found the port open and asked for the version. DeviceVersion outlives a
+    /// procedure whose Init stopped at a closed port; its records must not take it as theirs.
+    int versionQueries() const { return versionQueries_; }
 
     /// The transmitter's version text: "XX" while no reply came, "**" for a too short one.
     QString DeviceVersion;
@@ -46,6 +49,7 @@ private:
     Link& link_;
     const AccessCodeSource& codes_;
     Outcome failure_ = Outcome::PortError;
+    int versionQueries_ = 0;
 };
 
 } // namespace nz330

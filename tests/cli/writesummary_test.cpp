@@ -1,0 +1,226 @@
+// nz330-cli write's closing lines against the history record of the same write, over every
+// fault the simulated transmitter can show, in virtual time.
+#include "command.h"
+#include "writesummary.h"
+
+#include "app/errorhandler.h"
+#include "app/tool.h"
+#include "history/recorder.h"
+#include "virtualrig.h"
+
+#include <QHash>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace nz330::cli {
+namespace {
+
+/// One write as nz330-cli write makes it: the report it sums up and the record kept of it.
+struct WriteRig : VirtualRig {
+    explicit WriteRig(sim::TransmitterConfig config)
+        : VirtualRig(std::move(config)), tool(port, clock, ui, codes),
+          recorder(tool, HistoryFile(dir.filePath(HistoryFile::kFileName)), {}) {
+        tool.addProcedureObserver([this](const ProcedureReport& ended) { report = ended; });
+    }
+    WriteSummary write(int selectorIndex) {
+        tool.ComboBox1 = selectorIndex;
+        const bool finished =
+            runGuarded(ui, [this] { tool.Button25Click(QStringLiteral("COM3")); });
+        return summarizeWrite(report, finished);
+    }
+
+    QTemporaryDir dir;
+    Tool tool;
+    HistoryRecorder recorder;
+    ProcedureReport report;
+};
+
+/// A fault of the simulator's command line, by its option, with the packet it aims at.
+struct SimulatorFault {
+    std::string option;
+    std::function<void(sim::TransmitterConfig&, int packet)> apply;
+    bool perPacket = true;
+};
+
+std::vector<SimulatorFault> simulatorFaults() {
+    using C = sim::TransmitterConfig;
+    return {
+        {"none", [](C&, int) {}, false},
+        {"--silent", [](C& c, int) { c.silent = true; }, false},
+        {"--version K3 (code dialog cancelled)", [](C& c, int) { c.version = "K3"; }, false},
+        {"--version X1", [](C& c, int) { c.version = "X1"; }, false},
+        {"--manufacturer-code ZZZZ", [](C& c, int) { c.manufacturerCode = "ZZZZ"; }, false},
+        {"--operator-code ZZZZ", [](C& c, int) { c.operatorCode = "ZZZZ"; }, false},
+        {"--eight-char-version", [](C& c, int) { c.eightCharVersion = true; }, false},
+        {"--version-cut 1", [](C& c, int) { c.versionCutAfter = 1; }, false},
+        {"--eight-char-version --version-cut 7",
+         [](C& c, int) {
+             c.eightCharVersion = true;
+             c.versionCutAfter = 7;
+         },
+         false},
+        {"--no-echo-from", [](C& c, int n) { c.noEchoFromPacket = n; }},
+        {"--wrong-echo", [](C& c, int n) { c.wrongEchoPacket = n; }},
+        {"--late-echo", [](C& c, int n) { c.lateEchoPacket = n; }},
+        {"--vanish-after", [](C& c, int n) { c.vanishAfterPacket = n; }},
+        {"--stall-echo", [](C& c, int n) { c.stallEchoPacket = n; }},
+        {"--stall-echo --stall-after 2",
+         [](C& c, int n) {
+             c.stallEchoPacket = n;
+             c.stallEchoAfter = 2;
+         }},
+        {"--noise-after",
+         [](C& c, int n) {
+             c.noiseAfterPacket = n;
+             c.noise = QByteArray("\x55\x0F\xAA");
+         }},
+        {"--noise-after --noise-bytes 150 --noise-delay 400",
+         [](C& c, int n) {
+             c.noiseAfterPacket = n;
+             c.noiseDelayMs = 400;
+             for (int i = 0; i < 150; ++i)
+                 c.noise += char((i * 37 + 11) & 0xFF);
+         }},
+    };
+}
+
+/// The packets a closing line names, with what it says of each ("not echoed", "not sent").
+std::map<QString, QString> namedPackets(const QString& line, const QString& ending) {
+    std::map<QString, QString> named;
+    const QString prefix = QStringLiteral("nz330-cli: not programmed: ");
+    if (!line.startsWith(prefix) || !line.endsWith(ending))
+        return {{QStringLiteral("unreadable line"), line}};
+    const QString list = line.mid(prefix.size(), line.size() - prefix.size() - ending.size());
+    for (const QString& group : list.split(QStringLiteral("; "))) {
+        for (const QString& result : {QStringLiteral(" not echoed"), QStringLiteral(" not sent")})
+            if (group.endsWith(result))
+                for (const QString& name : group.chopped(result.size()).split(QStringLiteral(", ")))
+                    named[name] = result.trimmed();
+    }
+    return named;
+}
+
+/// The packets the record keeps as not echoed or not sent, in the line's words.
+std::map<QString, QString> failedPackets(const HistoryRecord& record) {
+    std::map<QString, QString> failed;
+    for (const HistoryRecord::Packet& packet : record.packets) {
+        if (packet.result == QLatin1String("no_echo"))
+            failed[packet.name] = QStringLiteral("not echoed");
+        else if (packet.result == QLatin1String("not_sent"))
+            failed[packet.name] = QStringLiteral("not sent");
+    }
+    return failed;
+}
+
+std::string describe(const std::map<QString, QString>& packets) {
+    std::string text;
+    for (const auto& [name, result] : packets)
+        text += (name + QLatin1Char('=') + result + QLatin1Char(' ')).toStdString();
+    return text;
+}
+
+TEST(CliWriteSummary, TheLastLineAgreesWithTheHistoryRecordForEverySimulatorFault) {
+    // How each outcome of the record ends the line.
+    const QHash<QString, QString> endings{
+        {"incomplete", " (programmed in part)"},
+        {"echo_mismatch", " (echo mismatch)"},
+        {"refused", " (refused)"},
+        {"silent", " (transmitter silent)"},
+        {"wrong_device", " (not a series S or K transmitter)"},
+        {"cancelled", " (cancelled)"},
+        {"port_error", " (port error)"},
+        {"device_lost", " (device lost)"},
+        {"rejected", " (rejected before sending)"},
+        {"abandoned", " (abandoned)"},
+    };
+    int writes = 0;
+    for (const SystemEntry& system : systemRegistry()) {
+        if (!system.selectorIndex || !system.isBuilt())
+            continue;
+        for (const SimulatorFault& fault : simulatorFaults()) {
+            // Every packet the undisturbed write sends, and one beyond.
+            const int packets = fault.perPacket ? 1 + 4 + (system.id == "milcol_d" ? 3 : 1) + 1 : 1;
+            for (int packet = 0; packet < packets; ++packet) {
+                SCOPED_TRACE(system.id.toStdString() + ", " + fault.option +
+                             (fault.perPacket ? " " + std::to_string(packet) : std::string()));
+                sim::TransmitterConfig config;
+                fault.apply(config, packet);
+                WriteRig rig(config);
+                const WriteSummary summary = rig.write(*system.selectorIndex);
+                ++writes;
+                ASSERT_TRUE(rig.recorder.lastRecord());
+                const HistoryRecord& record = *rig.recorder.lastRecord();
+
+                if (record.outcome == QLatin1String("programmed")) {
+                    EXPECT_EQ(summary.exitStatus, kOk);
+                    EXPECT_TRUE(summary.lines.isEmpty()) << summary.lines.join('|').toStdString();
+                    continue;
+                }
+                EXPECT_EQ(summary.exitStatus, kFailed);
+                ASSERT_FALSE(summary.lines.isEmpty()) << record.outcome.toStdString();
+                ASSERT_TRUE(endings.contains(record.outcome)) << record.outcome.toStdString();
+                const QString& line = summary.lines.last();
+                const QString& ending = endings[record.outcome];
+                const std::map<QString, QString> failed = failedPackets(record);
+                const bool noneSent = std::all_of(
+                    record.packets.begin(), record.packets.end(),
+                    [](const HistoryRecord::Packet& p) { return p.result == "not_sent"; });
+                if (noneSent) {
+                    EXPECT_EQ(line, "nz330-cli: nothing was programmed" + ending);
+                } else {
+                    EXPECT_EQ(describe(namedPackets(line, ending)), describe(failed))
+                        << line.toStdString();
+                }
+            }
+        }
+    }
+    EXPECT_GT(writes, 200);
+}
+
+TEST(CliWriteSummary, NamesThePinChannelsAndParameterPacketsAsTheHistoryDoes) {
+    using C = sim::TransmitterConfig;
+    const struct {
+        const char* name;
+        int selectorIndex;
+        std::function<void(C&)> setUp;
+        QString lastLine;
+    } cases[] = {
+        {"channel C's packet echoed wrongly", kLarsDecimal, [](C& c) { c.wrongEchoPacket = 3; },
+         "nz330-cli: not programmed: Kanał C not echoed; Kanał D, Parametry not sent "
+         "(echo mismatch)"},
+        {"the PIN packet not echoed", kLarsDecimal, [](C& c) { c.noEchoFromPacket = 0; },
+         "nz330-cli: not programmed: PIN not echoed; Kanał A, Kanał B, Kanał C, Kanał D, "
+         "Parametry not sent (echo mismatch)"},
+        {"channel B skipped by a late echo", kLarsDecimal, [](C& c) { c.lateEchoPacket = 1; },
+         "nz330-cli: not programmed: Kanał B not sent (programmed in part)"},
+        {"device lost during channel A's echo check", kLarsDecimal,
+         [](C& c) { c.vanishAfterPacket = 1; },
+         "nz330-cli: not programmed: Kanał A not echoed; Kanał B, Kanał C, Kanał D, Parametry "
+         "not sent (device lost)"},
+        {"MILCOL D's second parameter packet not echoed", kMilcolD,
+         [](C& c) { c.wrongEchoPacket = 6; },
+         "nz330-cli: not programmed: Parametry 2 not echoed; Parametry 3 not sent "
+         "(echo mismatch)"},
+        {"code refused", kLarsDecimal, [](C& c) { c.manufacturerCode = "ZZZZ"; },
+         "nz330-cli: nothing was programmed (refused)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        C config;
+        c.setUp(config);
+        WriteRig rig(config);
+        const WriteSummary summary = rig.write(c.selectorIndex);
+        EXPECT_EQ(summary.exitStatus, kFailed);
+        ASSERT_FALSE(summary.lines.isEmpty());
+        EXPECT_EQ(summary.lines.last().toStdString(), c.lastLine.toStdString());
+    }
+}
+
+} // namespace
+} // namespace nz330::cli
