@@ -5,12 +5,14 @@
 #include "app/tool.h"
 #include "historywindow.h"
 #include "portlistwatcher.h"
+#include "portnotice.h"
 #include "protocoldialog.h"
 #include "tform1.h"
 
 #include <QComboBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTableView>
 #include <algorithm>
 
@@ -39,6 +41,7 @@ InstallerRecords::InstallerRecords(TForm1& window, const TForm1Services& service
         window_.Port, ports,
         [this] { return window_.tool().procedureRunning() || !window_.isEnabled(); }, this);
     watcher_->onChange = [this](const PortListChange& change) { portListChanged(change); };
+    portNotice_ = new PortNotice(window_, window_.Port, window_.Button25, this);
 }
 
 InstallerRecords::~InstallerRecords() {
@@ -117,7 +120,7 @@ void InstallerRecords::portListChanged(const PortListChange& change) {
         window_.PortChange();
         told << QStringLiteral("Odłączono %1").arg(window_.Port->currentText());
     }
-    for (const QString& name : change.removed)
+    for (const QString& name : change.disconnected)
         told << QStringLiteral("Odłączono %1").arg(name);
     if (!change.choose.isEmpty()) {
         const int index = window_.Port->findText(change.choose, Qt::MatchExactly);
@@ -127,11 +130,17 @@ void InstallerRecords::portListChanged(const PortListChange& change) {
             window_.Port->setCurrentIndex(index);
         const QString device = services_.ports.devicePath(change.choose.mid(3).toInt());
         told << QStringLiteral("Podłączono %1 (%2)").arg(change.choose, device);
-    } else if (!change.appended.isEmpty()) {
-        told << QStringLiteral("Nowe porty: %1").arg(change.appended.join(QStringLiteral(", ")));
+    } else {
+        // Only devices that are there: a mapped entry without its device is listed silently.
+        QStringList added;
+        for (const QString& name : change.appended)
+            if (change.appeared.contains(name))
+                added << name;
+        if (!added.isEmpty())
+            told << QStringLiteral("Nowe porty: %1").arg(added.join(QStringLiteral(", ")));
     }
     if (!told.isEmpty())
-        notice(told.join(QStringLiteral("; ")));
+        portNotice_->show(told.join(QStringLiteral("; ")));
 }
 
 void InstallerRecords::notice(const QString& text) {
