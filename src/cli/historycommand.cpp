@@ -11,6 +11,7 @@
 #include <QFile>
 
 #include <cstdio>
+#include <utility>
 
 namespace nz330::cli {
 
@@ -25,12 +26,27 @@ QString historyPath(const CliArguments& args) {
 namespace {
 
 int runHistory(const CliArguments& args) {
-    const HistoryFile::Contents contents = HistoryFile(historyPath(args)).load();
-    for (const QString& warning : contents.warnings)
-        printError(QStringLiteral("nz330-cli: ") + warning);
-    const QByteArray csv = historyCsv(contents.records).toUtf8();
-    std::fwrite(csv.constData(), 1, size_t(csv.size()), stdout);
+    // Line by line from the file to stdout: a history of any length takes little memory.
+    bool headerWritten = false;
+    const auto put = [](const QString& text) {
+        const QByteArray bytes = text.toUtf8();
+        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+    };
+    const HistoryFile::ReadOutcome outcome =
+        HistoryFile(historyPath(args)).read([&](HistoryRecord&& record, qint64) {
+            if (!std::exchange(headerWritten, true))
+                put(historyCsvHeader());
+            put(historyCsvLine(record));
+        });
+    if (!outcome.error.isEmpty()) {
+        printError(QStringLiteral("nz330-cli: ") + outcome.error);
+        return kFailed;
+    }
+    if (!headerWritten)
+        put(historyCsvHeader());
     std::fflush(stdout);
+    for (const QString& warning : outcome.warnings)
+        printError(QStringLiteral("nz330-cli: ") + warning);
     return kOk;
 }
 
@@ -45,7 +61,7 @@ const CliCommand kHistoryCommand{
         "then one line per write, oldest first (date, procedure, port, device, version,\n"
         "system, transmitter number, frequency, settings file, outcome, packets without a\n"
         "matching echo, error, parameters). Damaged lines are skipped with a warning on\n"
-        "stderr.\n\n"
+        "stderr. A history that is not a regular file (a FIFO, a device) is refused.\n\n"
         "Options:\n"
         "  --history FILE  the history file (default: nz330-history.jsonl in the tool's data\n"
         "                  directory, where the window keeps it)\n"

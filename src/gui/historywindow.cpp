@@ -20,6 +20,7 @@
 #include <QSaveFile>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace nz330 {
 
@@ -49,6 +50,11 @@ QString detailsText(const HistoryRecord& r) {
     if (!r.parameters.isEmpty())
         lines << QString() << r.systemName + QLatin1Char(':') << r.parameters;
     return lines.join(QLatin1Char('\n'));
+}
+
+/// The file changed under the rows shown (records are only ever appended, so by a hand edit).
+QString staleRecordText() {
+    return QStringLiteral("Plik historii zmienił się od odczytu: naciśnij „Odśwież” !!!");
 }
 
 } // namespace
@@ -173,16 +179,24 @@ void HistoryWindow::fillSystemFilter() {
         filterSystem->addItem(
             system.selectorText.isEmpty() ? system.panelCaption : system.selectorText, system.id);
     // A system the records name that this build does not know.
-    for (const HistoryRecord& record : model_->records())
-        if (!record.system.isEmpty() && filterSystem->findData(record.system) < 0)
-            filterSystem->addItem(record.systemName, record.system);
+    for (const auto& [system, systemName] : model_->systems())
+        if (!system.isEmpty() && filterSystem->findData(system) < 0)
+            filterSystem->addItem(systemName, system);
     filterSystem->setCurrentIndex(qMax(0, filterSystem->findData(current)));
 }
 
+void HistoryWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (std::exchange(reloadWhenShown_, false))
+        reload();
+}
+
 void HistoryWindow::reload() {
-    const HistoryFile::Contents contents = HistoryFile(path_).load();
-    model_->setRecords(contents.records);
-    warnings_ = contents.warnings;
+    if (!isVisible()) {
+        reloadWhenShown_ = true;
+        return;
+    }
+    warnings_ = model_->load(HistoryFile(path_));
     fillSystemFilter();
     applyFilters();
     historyTable->resizeColumnsToContents();
@@ -206,9 +220,10 @@ void HistoryWindow::applyFilters() {
 
 void HistoryWindow::showDetails() {
     const QModelIndex current = historyTable->currentIndex();
-    recordDetails->setPlainText(
-        current.isValid() ? detailsText(model_->record(filter_->mapToSource(current).row()))
-                          : QString());
+    const std::optional<HistoryRecord> record = currentRecord();
+    recordDetails->setPlainText(!current.isValid() ? QString()
+                                : record           ? detailsText(*record)
+                                                   : staleRecordText());
     protocolButton->setEnabled(current.isValid());
 }
 
@@ -224,32 +239,51 @@ QList<int> HistoryWindow::selectedRows() const {
 }
 
 void HistoryWindow::exportCsv() {
-    QList<HistoryRecord> records;
-    for (int row : selectedRows())
-        records << model_->record(row);
+    const QList<int> rows = selectedRows();
     const auto chosen = files_.getSaveFileName(
         FileDialogRequest{QFileInfo(path_).absolutePath(), QStringLiteral("historia.csv"),
                           QStringLiteral("CSV (*.csv)"), QStringLiteral("csv")});
     if (!chosen)
         return;
-    // A byte order mark: spreadsheets then read the Polish letters as UTF-8.
+    // Record by record from the history file: an export of any length takes little memory.
     QSaveFile file(*chosen);
-    const QByteArray bytes = "\xEF\xBB\xBF" + historyCsv(records).toUtf8();
-    const bool saved =
-        file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-    historyStatus->setText(saved ? QStringLiteral("Wyeksportowano wpisów: %1 do %2")
-                                       .arg(records.size())
-                                       .arg(QDir::toNativeSeparators(*chosen))
-                                 : QStringLiteral("Nie zapisano pliku %1: %2 !!!")
-                                       .arg(QDir::toNativeSeparators(*chosen), file.errorString()));
+    bool written = file.open(QIODevice::WriteOnly);
+    const auto put = [&file, &written](const QByteArray& bytes) {
+        written = written && file.write(bytes) == bytes.size();
+    };
+    // A byte order mark: spreadsheets then read the Polish letters as UTF-8.
+    put("\xEF\xBB\xBF" + historyCsvHeader().toUtf8());
+    qsizetype exported = 0;
+    model_->readRecords(HistoryFile(path_), rows, [&](const HistoryRecord& record) {
+        put(historyCsvLine(record).toUtf8());
+        ++exported;
+    });
+    const bool saved = written && file.commit();
+    QString text = saved ? QStringLiteral("Wyeksportowano wpisów: %1 do %2")
+                               .arg(exported)
+                               .arg(QDir::toNativeSeparators(*chosen))
+                         : QStringLiteral("Nie zapisano pliku %1: %2 !!!")
+                               .arg(QDir::toNativeSeparators(*chosen), file.errorString());
+    if (saved && exported < rows.size())
+        text += QLatin1Char('\n') + staleRecordText();
+    historyStatus->setText(text);
+}
+
+std::optional<HistoryRecord> HistoryWindow::currentRecord() const {
+    const QModelIndex current = historyTable->currentIndex();
+    if (!current.isValid())
+        return std::nullopt;
+    return model_->fullRecord(HistoryFile(path_), filter_->mapToSource(current).row());
 }
 
 void HistoryWindow::showProtocol() {
-    const QModelIndex current = historyTable->currentIndex();
-    if (!current.isValid())
+    const std::optional<HistoryRecord> record = currentRecord();
+    if (!record) {
+        if (historyTable->currentIndex().isValid())
+            historyStatus->setText(staleRecordText());
         return;
-    auto* dialog = new ProtocolDialog(model_->record(filter_->mapToSource(current).row()), files_,
-                                      QFileInfo(path_).absolutePath(), this);
+    }
+    auto* dialog = new ProtocolDialog(*record, files_, QFileInfo(path_).absolutePath(), this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
 }

@@ -4,6 +4,7 @@
 #include "history/historyfile.h"
 
 #include <QWidget>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -29,7 +30,8 @@ public:
     HistoryWindow(QString historyPath, FileDialogs& files, QWidget* parent = nullptr);
     ~HistoryWindow() override;
 
-    /// Reads the file again; the filters stay.
+    /// Reads the file again; the filters stay. While the window is hidden, when it is next
+    /// shown: a long history takes seconds to read.
     void reload();
     /// "Eksportuj do CSV": the selected rows (every row shown when none is selected).
     void exportCsv();
@@ -52,10 +54,15 @@ public:
     QPushButton* reloadButton = nullptr;
     QLabel* historyStatus = nullptr;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     QWidget* buildFilters();
     void applyFilters();
     void showDetails();
+    /// The whole record of the current row, read from the file; nothing when there is none.
+    std::optional<HistoryRecord> currentRecord() const;
     /// The source rows of the selection, in the order shown.
     QList<int> selectedRows() const;
     void fillSystemFilter();
@@ -65,6 +72,7 @@ private:
     HistoryModel* model_;
     HistoryFilter* filter_;
     QStringList warnings_;
+    bool reloadWhenShown_ = false;
 };
 
 } // namespace nz330

@@ -4,6 +4,7 @@
 #include "app/portwatch.h"
 #include "app/tool.h"
 #include "historywindow.h"
+#include "panelstatusbar.h"
 #include "portlistwatcher.h"
 #include "portnotice.h"
 #include "protocoldialog.h"
@@ -17,6 +18,23 @@
 #include <algorithm>
 
 namespace nz330 {
+
+namespace {
+
+/// The short form of a series-numbering notice, for status panel 0.
+QString seriesStatusText(const SeriesStep& step) {
+    switch (step.kind) {
+    case SeriesStep::Kind::Advanced:
+        return QStringLiteral("Następny numer nadajnika: %1").arg(step.to);
+    case SeriesStep::Kind::AtEnd:
+        return QStringLiteral("Numeracja zatrzymana na %1").arg(step.from);
+    case SeriesStep::Kind::NotNumbered:
+        break;
+    }
+    return QStringLiteral("Numeracja: brak numeru nadajnika");
+}
+
+} // namespace
 
 InstallerRecords::InstallerRecords(TForm1& window, const TForm1Services& services)
     : window_(window), services_(services),
@@ -105,7 +123,9 @@ void InstallerRecords::seriesToggled(bool on) {
 }
 
 void InstallerRecords::seriesStepped(const SeriesStep& step) {
-    notice(step.notice());
+    // The whole notice does not fit panel 0 beside the progress bar: the panel shows the number
+    // first, its tooltip the whole notice.
+    window_.StatusBar1->showText(0, seriesStatusText(step), step.notice());
     if (step.kind == SeriesStep::Kind::Advanced)
         return;
     // Numbering has stopped: the menu says so, and the next run starts without it.

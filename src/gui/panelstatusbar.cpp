@@ -5,17 +5,22 @@
 
 namespace nz330 {
 
+namespace {
+
+/// What a screen reader calls the panels; their texts follow the name.
+const std::array<QString, 4> kNames{QStringLiteral("Przebieg transmisji"), QStringLiteral("Postęp"),
+                                    QStringLiteral("Wersja nadajnika"),
+                                    QStringLiteral("Stan portu COM")};
+
+} // namespace
+
 PanelStatusBar::PanelStatusBar(QWidget* parent) : QStatusBar(parent) {
     setObjectName(QStringLiteral("StatusBar1"));
     setSizeGripEnabled(false);
-    // Names a screen reader gives the panels (their texts change all the time).
-    static const std::array<QString, 4> names{
-        QStringLiteral("Przebieg transmisji"), QStringLiteral("Postęp"),
-        QStringLiteral("Wersja nadajnika"), QStringLiteral("Stan portu COM")};
     for (size_t i = 0; i < panels_.size(); ++i) {
         auto* label = new QLabel(this);
         label->setObjectName(QStringLiteral("StatusPanel") + QString::number(i));
-        label->setAccessibleName(names[i]);
+        label->setAccessibleName(kNames[i]);
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setIndent(2);
         label->setFixedWidth(kWidths[i]);
@@ -42,6 +47,24 @@ PanelStatusBar::PanelStatusBar(QWidget* parent) : QStatusBar(parent) {
 
     setMinimumHeight(fontMetrics().height() + 8);
     placePanels();
+}
+
+void PanelStatusBar::showText(int index, const QString& text) {
+    showText(index, text, QString());
+}
+
+void PanelStatusBar::showText(int index, const QString& shown, const QString& whole) {
+    const auto i = size_t(index);
+    QLabel* label = panels_[i];
+    label->setText(shown);
+    if (!whole.isEmpty() || toolTipIsWholeText_[i])
+        label->setToolTip(whole);
+    toolTipIsWholeText_[i] = !whole.isEmpty();
+    // A screen reader hears the panel's name followed by what it shows (the port's state, the
+    // progress, the version), and hears it again whenever that changes.
+    const QString spoken = whole.isEmpty() ? shown : whole;
+    label->setAccessibleName(spoken.isEmpty() ? kNames[i]
+                                              : kNames[i] + QStringLiteral(": ") + spoken);
 }
 
 void PanelStatusBar::resizeEvent(QResizeEvent* event) {

@@ -19,6 +19,12 @@ public:
 
     QLabel* panel(int index) const { return panels_[size_t(index)]; }
 
+    /// Shows the text on a panel; a screen reader hears it after the panel's name.
+    void showText(int index, const QString& text);
+    /// Shows a short form of a text too long for the panel; the whole text is its tooltip and
+    /// what a screen reader hears. The next showText() takes the tooltip away again.
+    void showText(int index, const QString& shown, const QString& whole);
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
@@ -26,6 +32,9 @@ private:
     void placePanels();
 
     std::array<QLabel*, 4> panels_{};
+    /// Whether a panel's tooltip is the whole of a shortened text (panel 3's names the device
+    /// and stays).
+    std::array<bool, 4> toolTipIsWholeText_{};
 };
 
 } // namespace nz330

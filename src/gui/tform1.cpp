@@ -12,6 +12,7 @@
 #include "systems/registry.h"
 #include "ui/caption.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -24,6 +25,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -336,14 +338,32 @@ void TForm1::FormShow() {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    // A procedure is running (it disables the window): closing now would pull the port and
-    // the window from under it. The window manager's close button waits until it has ended.
-    if (!isEnabled()) {
+    // A procedure is running (it disables the window): closing now would cut the write short
+    // and pull the port from under it. The close is remembered, the caption says so, and it
+    // runs when the procedure has ended (closeWhenIdle).
+    if (!isEnabled() || tool_->procedureRunning()) {
         event->ignore();
+        if (!closePending_) {
+            closePending_ = true;
+            setWindowTitle(kClosesAfterProcedure + windowTitle());
+        }
         return;
     }
+    closePending_ = false;
     FormClose();
     QMainWindow::closeEvent(event);
+}
+
+void TForm1::closeWhenIdle() {
+    if (!closePending_)
+        return;
+    // Still busy: a procedure, or a message box it opened (the last message is answered
+    // before the window goes).
+    if (!isEnabled() || tool_->procedureRunning() || QApplication::activeModalWidget()) {
+        QTimer::singleShot(100, this, &TForm1::closeWhenIdle);
+        return;
+    }
+    close();
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {

@@ -108,6 +108,9 @@ public:
     static inline const QString kInformation = QStringLiteral(
         "      Radiowy Nadajnik Alarmowy\n\r\r    Program nadzorczy instalatora\n\r\r"
         "                   Wersja 4.1 \n\r\r(Wersja dla nadajników serii S i K)");
+    /// Put before the caption while a close waits for the running procedure to end.
+    static inline const QString kClosesAfterProcedure =
+        QStringLiteral("Okno zamknie się po zakończeniu transmisji - ");
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -138,6 +141,8 @@ private:
     void writeStateFile();
     /// Closes the port and starts the commands through the command interpreter (Windows).
     void startExternal(const QString& commands);
+    /// Runs a close that came during a procedure, once nothing holds the window any more.
+    void closeWhenIdle();
 
     TForm1Services services_;
     std::unique_ptr<Tool> tool_;
@@ -151,6 +156,8 @@ private:
     std::vector<QAction*> systemMenuItems_;
     int progress_ = 0;
     bool shown_ = false;
+    /// A close came while a procedure ran; it runs when the procedure has ended.
+    bool closePending_ = false;
     QPointer<QWidget> focusBeforeDisabling_;
     JournalNote journalNote_{services_.journal};
 

@@ -26,7 +26,7 @@ void TForm1::showMessageWithDetail(const QString& text, const QString& detail) {
 
 void TForm1::setStatusText(int panel, const QString& text) {
     if (panel >= 0 && panel < int(PanelStatusBar::kWidths.size()))
-        StatusBar1->panel(panel)->setText(text);
+        StatusBar1->showText(panel, text);
 }
 
 QString TForm1::statusText(int panel) const {
@@ -42,7 +42,7 @@ void TForm1::setProgress(int position) {
 }
 
 void TForm1::setWindowCaption(const QString& caption) {
-    setWindowTitle(caption);
+    setWindowTitle(closePending_ ? kClosesAfterProcedure + caption : caption);
 }
 
 void TForm1::setWindowEnabled(bool enabled) {
@@ -58,6 +58,9 @@ void TForm1::setWindowEnabled(bool enabled) {
         focusBeforeDisabling_->setFocus(Qt::OtherFocusReason);
         focusBeforeDisabling_ = nullptr;
     }
+    // A close that came meanwhile runs once the procedure has returned to the event loop.
+    if (enabled && closePending_)
+        QMetaObject::invokeMethod(this, &TForm1::closeWhenIdle, Qt::QueuedConnection);
 }
 
 std::optional<QByteArray> TForm1::askManufacturerCode(const QString& deviceVersion) {

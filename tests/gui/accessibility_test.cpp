@@ -73,7 +73,7 @@ TEST(Accessibility, EveryControlIsNamedByItsLabel) {
         {"StatusPanel0", "Przebieg transmisji", {}},
         {"StatusPanel1", "Postęp", {}},
         {"StatusPanel2", "Wersja nadajnika", {}},
-        {"StatusPanel3", "Stan portu COM", {}},
+        {"StatusPanel3", "Stan portu COM: COM: Close", {}},
         {"postep", "Postęp transmisji", {}},
     };
     for (const NameCase& c : cases) {

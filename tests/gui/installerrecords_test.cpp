@@ -229,7 +229,10 @@ TEST(HistoryWindow, SeriesNumberingFromTheMenuIsRememberedAndAdvancesAfterAWrite
     auto* number = window.findChild<QLineEdit*>("Nr_nad_dec");
     ASSERT_NE(number, nullptr);
     EXPECT_EQ(number->text(), "0002");
-    EXPECT_EQ(window.statusText(0), "Numeracja seryjna: następny numer nadajnika 0002");
+    // Panel 0 shows the number where the progress bar leaves room; the tooltip the notice.
+    EXPECT_EQ(window.statusText(0), "Następny numer nadajnika: 0002");
+    EXPECT_EQ(window.StatusBar1->panel(0)->toolTip(),
+              "Numeracja seryjna: następny numer nadajnika 0002");
     EXPECT_FALSE(QFile::exists(w.path("config.dat"))); // nothing of it goes to config.dat
 }
 

@@ -6,37 +6,58 @@ namespace nz330 {
 
 namespace {
 
-QString field(QString text) {
+QString quoted(QString text) {
+    text.replace(QLatin1String("\""), QLatin1String("\"\""));
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+QString field(const QString& text) {
     if (text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('"')) ||
-        text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'))) {
-        text.replace(QLatin1String("\""), QLatin1String("\"\""));
-        return QLatin1Char('"') + text + QLatin1Char('"');
-    }
+        text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')))
+        return quoted(text);
     return text;
 }
 
-QString line(const QStringList& fields) {
-    QStringList quoted;
-    for (const QString& text : fields)
-        quoted << field(text);
-    return quoted.join(QLatin1Char(',')) + QLatin1Char('\n');
+/// A text read from the history: a spreadsheet would run one that begins with =, +, -, @, a
+/// tab or a carriage return as a formula. None of the tool's own texts and numbers (transmitter
+/// numbers, frequencies) begins so; a hand-edited history may.
+QString textField(const QString& text) {
+    static const QString formulaStarts = QStringLiteral("=+-@\t\r");
+    if (!text.isEmpty() && formulaStarts.contains(text.front()))
+        return quoted(QLatin1Char('\'') + text);
+    return field(text);
 }
 
 } // namespace
 
+QString historyCsvHeader() {
+    QStringList fields;
+    for (const char* name :
+         {"Data", "Procedura", "Port", "Urządzenie", "Wersja", "System", "Numer nadajnika",
+          "Częstotliwość", "Plik ustawień", "Wynik", "Pakiety bez echa", "Błąd", "Parametry"})
+        fields << field(QString::fromUtf8(name));
+    return fields.join(QLatin1Char(',')) + QLatin1Char('\n');
+}
+
+QString historyCsvLine(const HistoryRecord& r) {
+    const QString frequency =
+        r.setFrequencyPacket ? QStringLiteral("pakiet ustawienia częstotliwości") : r.frequency;
+    // The date is the tool's own writing of a parsed date; every other cell holds what the file
+    // holds (unknown procedure and outcome keys are shown as they are).
+    QStringList fields{field(r.time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))};
+    for (const QString& text :
+         {procedureText(r.procedure), r.port, r.device, r.deviceVersion, r.systemName,
+          r.transmitter, frequency, r.settingsFile, outcomeText(r.outcome),
+          r.failedPackets().join(QStringLiteral("; ")), r.error,
+          r.parameters.join(QStringLiteral("; "))})
+        fields << textField(text);
+    return fields.join(QLatin1Char(',')) + QLatin1Char('\n');
+}
+
 QString historyCsv(const QList<HistoryRecord>& records) {
-    QString csv =
-        line({"Data", "Procedura", "Port", "Urządzenie", "Wersja", "System", "Numer nadajnika",
-              "Częstotliwość", "Plik ustawień", "Wynik", "Pakiety bez echa", "Błąd", "Parametry"});
-    for (const HistoryRecord& r : records) {
-        const QString frequency =
-            r.setFrequencyPacket ? QStringLiteral("pakiet ustawienia częstotliwości") : r.frequency;
-        csv += line({r.time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
-                     procedureText(r.procedure), r.port, r.device, r.deviceVersion, r.systemName,
-                     r.transmitter, frequency, r.settingsFile, outcomeText(r.outcome),
-                     r.failedPackets().join(QStringLiteral("; ")), r.error,
-                     r.parameters.join(QStringLiteral("; "))});
-    }
+    QString csv = historyCsvHeader();
+    for (const HistoryRecord& r : records)
+        csv += historyCsvLine(r);
     return csv;
 }
 

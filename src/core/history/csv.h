@@ -8,7 +8,13 @@
 namespace nz330 {
 
 /// The records as CSV (RFC 4180: comma-separated, fields with a comma, a quote or a line break
-/// quoted), a header line first, one line per record, "\n" line ends.
+/// quoted), a header line first, one line per record, "\n" line ends. A cell whose text comes
+/// from the history file (and so perhaps from a hand edit) and begins like a spreadsheet
+/// formula is written as text: a "'" leads it inside quotes.
 QString historyCsv(const QList<HistoryRecord>& records);
+/// The header line of historyCsv(), with its line end.
+QString historyCsvHeader();
+/// The line of one record in historyCsv(), with its line end.
+QString historyCsvLine(const HistoryRecord& record);
 
 } // namespace nz330

@@ -1,5 +1,7 @@
 #include "history/historyfile.h"
 
+#include "records/record.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +13,72 @@
 #endif
 
 namespace nz330 {
+
+namespace {
+
+QString unreadable(const QString& path, const QString& reason) {
+    return QStringLiteral("Nie można odczytać pliku historii %1: %2")
+        .arg(QDir::toNativeSeparators(path), reason);
+}
+
+QString damagedLine(qint64 number) {
+    return QStringLiteral("Wiersz %1 pliku historii jest uszkodzony (przerwany zapis) i został "
+                          "pominięty.")
+        .arg(number);
+}
+
+/// The history's lines one at a time, each at most HistoryFile::kMaxLineLength long.
+class LineReader {
+public:
+    explicit LineReader(QFile& file)
+        : file_(file), buffer_(HistoryFile::kMaxLineLength + 2, Qt::Uninitialized) {}
+
+    /// The next line, with its line end, and where it begins; false at the end of the file.
+    /// A longer line is read past and comes back empty with tooLong set.
+    bool next(QByteArrayView& line, qint64& offset, bool& tooLong) {
+        if (file_.atEnd())
+            return false;
+        offset = file_.pos();
+        tooLong = false;
+        qint64 n = file_.readLine(buffer_.data(), buffer_.size());
+        if (n <= 0)
+            return false;
+        if (buffer_[n - 1] != '\n' && n == buffer_.size() - 1) {
+            tooLong = true;
+            while (n > 0 && buffer_[n - 1] != '\n' && !file_.atEnd())
+                n = file_.readLine(buffer_.data(), buffer_.size());
+            line = {};
+            return true;
+        }
+        line = QByteArrayView(buffer_.constData(), n);
+        return true;
+    }
+
+    bool seek(qint64 offset) { return file_.seek(offset); }
+
+private:
+    QFile& file_;
+    QByteArray buffer_;
+};
+
+std::optional<HistoryRecord> parseRecord(QByteArrayView line) {
+    const QByteArray text = line.trimmed().toByteArray();
+    if (text.isEmpty())
+        return std::nullopt;
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
+    return document.isObject() ? HistoryRecord::fromJson(document.object())
+                               : std::optional<HistoryRecord>();
+}
+
+/// Opens the history without ever blocking on it; the reason when it cannot be read.
+QString openHistory(QFile& file, const QString& path) {
+    // The settings files' way: a FIFO or a device is refused before it is opened.
+    const QString reason = openSettingsFile(file, path);
+    return reason.isEmpty() ? QString() : unreadable(path, reason);
+}
+
+} // namespace
 
 const QString HistoryFile::kFileName = QStringLiteral("nz330-history.jsonl");
 
@@ -40,32 +108,78 @@ bool HistoryFile::append(const HistoryRecord& record) {
     return true;
 }
 
+HistoryFile::ReadOutcome HistoryFile::read(const RecordSink& sink) const {
+    ReadOutcome outcome;
+    if (!QFileInfo::exists(path_))
+        return outcome;
+    QFile file;
+    outcome.error = openHistory(file, path_);
+    if (!outcome.error.isEmpty()) {
+        outcome.warnings << outcome.error;
+        return outcome;
+    }
+    LineReader lines(file);
+    QByteArrayView line;
+    qint64 offset = 0;
+    qint64 number = 0;
+    qint64 skipped = 0;
+    bool tooLong = false;
+    while (lines.next(line, offset, tooLong)) {
+        ++number;
+        if (!tooLong && line.trimmed().isEmpty())
+            continue;
+        if (auto record = tooLong ? std::nullopt : parseRecord(line)) {
+            sink(std::move(*record), offset);
+            continue;
+        }
+        if (++skipped <= kMaxLineWarnings)
+            outcome.warnings << damagedLine(number);
+    }
+    if (skipped > kMaxLineWarnings)
+        outcome.warnings << QStringLiteral("Pominięto też %1 dalszych uszkodzonych wierszy "
+                                           "pliku historii.")
+                                .arg(skipped - kMaxLineWarnings);
+    if (file.error() != QFileDevice::NoError)
+        outcome.warnings << unreadable(path_, file.errorString());
+    return outcome;
+}
+
+HistoryFile::ReadOutcome HistoryFile::readAt(const QList<qint64>& offsets,
+                                             const RecordSink& sink) const {
+    ReadOutcome outcome;
+    QFile file;
+    outcome.error = openHistory(file, path_);
+    if (!outcome.error.isEmpty()) {
+        outcome.warnings << outcome.error;
+        return outcome;
+    }
+    LineReader lines(file);
+    QByteArrayView line;
+    qint64 at = 0;
+    bool tooLong = false;
+    for (const qint64 offset : offsets) {
+        // Only where a line begins: the file may have been edited since the offsets were read.
+        char before = '\n';
+        if (offset > 0 && (!file.seek(offset - 1) || !file.getChar(&before)))
+            continue;
+        if (before != '\n' || !lines.seek(offset) || !lines.next(line, at, tooLong) || tooLong)
+            continue;
+        if (auto record = parseRecord(line))
+            sink(std::move(*record), offset);
+    }
+    return outcome;
+}
+
+std::optional<HistoryRecord> HistoryFile::recordAt(qint64 offset) const {
+    std::optional<HistoryRecord> found;
+    readAt({offset}, [&found](HistoryRecord&& record, qint64) { found = std::move(record); });
+    return found;
+}
+
 HistoryFile::Contents HistoryFile::load() const {
     Contents contents;
-    QFile file(path_);
-    if (!file.exists())
-        return contents;
-    if (!file.open(QIODevice::ReadOnly)) {
-        contents.warnings << QStringLiteral("Nie można odczytać pliku historii %1: %2")
-                                 .arg(QDir::toNativeSeparators(path_), file.errorString());
-        return contents;
-    }
-    const QList<QByteArray> lines = file.readAll().split('\n');
-    for (int i = 0; i < lines.size(); ++i) {
-        const QByteArray line = lines[i].trimmed();
-        if (line.isEmpty())
-            continue;
-        QJsonParseError error{};
-        const QJsonDocument document = QJsonDocument::fromJson(line, &error);
-        const auto record = document.isObject() ? HistoryRecord::fromJson(document.object())
-                                                : std::optional<HistoryRecord>();
-        if (record)
-            contents.records << *record;
-        else
-            contents.warnings << QStringLiteral("Wiersz %1 pliku historii jest uszkodzony "
-                                                "(przerwany zapis) i został pominięty.")
-                                     .arg(i + 1);
-    }
+    contents.warnings =
+        read([&contents](HistoryRecord&& record, qint64) { contents.records << record; }).warnings;
     return contents;
 }
 

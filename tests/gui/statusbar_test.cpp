@@ -1,0 +1,115 @@
+// The status bar as the installer reads it and a screen reader speaks it: every panel's text,
+// and the series-numbering notice in the narrow panel 0 beside the progress bar.
+#include "installerrecords.h"
+#include "panelstatusbar.h"
+#include "systems/registry.h"
+#include "waitingwindowrig.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSet>
+#include <gtest/gtest.h>
+
+namespace nz330 {
+namespace {
+
+/// What an accessibility client reads of a widget as its name and value.
+QString heard(QWidget* widget) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+    if (!iface)
+        return {};
+    return iface->text(QAccessible::Name) + QLatin1Char('\n') + iface->text(QAccessible::Value);
+}
+
+TEST(StatusBar, AScreenReaderHearsWhatEachPanelShowsAsItChanges) {
+    WaitingWindowRig w;
+    TForm1& window = *w.window;
+    QSet<QString> seen;
+    const auto listen = [&] {
+        for (int i = 0; i < 4; ++i) {
+            const QString text = window.statusText(i);
+            if (text.isEmpty())
+                continue;
+            seen << text;
+            EXPECT_TRUE(heard(window.StatusBar1->panel(i)).contains(text))
+                << "panel " << i << ": " << text.toStdString() << " / "
+                << heard(window.StatusBar1->panel(i)).toStdString();
+        }
+    };
+    listen();
+    w.clock.onWait = [&](qint64) { listen(); };
+    w.prompts.onMessage = [&](const RecordingPrompts::Shown&) { listen(); };
+    QTest::mouseClick(window.Button25, Qt::LeftButton);
+    ASSERT_EQ(w.prompts.texts(), QStringList{"Parametry pracy NZ330 zaprogramowane poprawnie !!!"});
+    listen();
+
+    // The port's state before and during the write, the progress and the version were heard.
+    for (const char* text :
+         {"COM: Close", "COM: Open", "Sprawdzenie wersji ...", "Transmisja paczki danych ...",
+          "Weryfikacja...", "Programowanie parametrów...", "S1"})
+        EXPECT_TRUE(seen.contains(QString::fromUtf8(text))) << text;
+
+    // Empty again, a panel is heard by its name alone.
+    EXPECT_TRUE(window.statusText(0).isEmpty());
+    EXPECT_EQ(heard(window.StatusBar1->panel(0)).trimmed(), "Przebieg transmisji");
+}
+
+/// The part of panel 0 in which text can be seen: inside its frame and indent, left of the
+/// progress bar.
+int visibleTextWidth(TForm1& window) {
+    QLabel* panel = window.StatusBar1->panel(0);
+    QRect room = panel->contentsRect().adjusted(panel->indent(), 0, 0, 0);
+    const QRect bar(panel->mapFrom(window.StatusBar1, window.postep->geometry().topLeft()),
+                    window.postep->size());
+    if (bar.intersects(room))
+        room.setRight(bar.left() - 1);
+    return room.width();
+}
+
+struct SeriesCase {
+    const char* name;
+    QString startNumber;
+    QString shownNumber;
+    QString notice;
+};
+
+TEST(StatusBar, TheSeriesNumberFitsPanelZeroAndItsTooltipHoldsTheWholeNotice) {
+    const SeriesCase cases[] = {
+        {"advanced", "0001", "0002", "Numeracja seryjna: następny numer nadajnika 0002"},
+        {"last of the range", "8191", "8191",
+         "Numeracja seryjna zatrzymana: 8191 to ostatni numer nadajnika w zakresie"},
+    };
+    for (const SeriesCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        WaitingWindowRig w;
+        TForm1& window = *w.window;
+        ASSERT_EQ(window.postep->parentWidget(), window.StatusBar1);
+        window.records().NumeracjaSeryjna1->trigger();
+        w.typeInto(QStringLiteral("Nr_nad_dec"), c.startNumber);
+        w.leave(QStringLiteral("Nr_nad_dec"));
+        QTest::mouseClick(window.Button25, Qt::LeftButton);
+        ASSERT_TRUE(
+            w.prompts.texts().contains("Parametry pracy NZ330 zaprogramowane poprawnie !!!"))
+            << w.prompts.texts().join('|').toStdString();
+
+        QLabel* panel = window.StatusBar1->panel(0);
+        const QString shown = panel->text();
+        EXPECT_TRUE(shown.contains(c.shownNumber)) << shown.toStdString();
+        EXPECT_LE(QFontMetrics(panel->font()).horizontalAdvance(shown), visibleTextWidth(window))
+            << shown.toStdString();
+        EXPECT_EQ(panel->toolTip(), c.notice);
+        EXPECT_TRUE(heard(panel).contains(c.notice)) << heard(panel).toStdString();
+
+        // The next exchange's text takes the notice's tooltip with it.
+        window.setStatusText(0, QStringLiteral("Weryfikacja..."));
+        EXPECT_TRUE(panel->toolTip().isEmpty());
+        EXPECT_FALSE(heard(panel).contains(c.notice));
+    }
+}
+
+} // namespace
+} // namespace nz330
