@@ -163,9 +163,4 @@ void InstallerRecords::portListChanged(const PortListChange& change) {
         portNotice_->show(told.join(QStringLiteral("; ")));
 }
 
-void InstallerRecords::notice(const QString& text) {
-    // Panel 0 carries the exchange's progress; nothing runs now, so it is free.
-    window_.setStatusText(0, text);
-}
-
 } // namespace nz330

@@ -51,7 +51,6 @@ private:
     void seriesToggled(bool on);
     void seriesStepped(const SeriesStep& step);
     void portListChanged(const PortListChange& change);
-    void notice(const QString& text);
 
     TForm1& window_;
     const TForm1Services& services_;
