@@ -6,12 +6,14 @@
 #include "historywindow.h"
 #include "panelstatusbar.h"
 #include "portlistwatcher.h"
+#include "portnotice.h"
 #include "protocoldialog.h"
 #include "tform1.h"
 
 #include <QComboBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTableView>
 #include <algorithm>
 
@@ -57,6 +59,7 @@ InstallerRecords::InstallerRecords(TForm1& window, const TForm1Services& service
         window_.Port, ports,
         [this] { return window_.tool().procedureRunning() || !window_.isEnabled(); }, this);
     watcher_->onChange = [this](const PortListChange& change) { portListChanged(change); };
+    portNotice_ = new PortNotice(window_, window_.Port, window_.Button25, this);
 }
 
 InstallerRecords::~InstallerRecords() {
@@ -137,7 +140,7 @@ void InstallerRecords::portListChanged(const PortListChange& change) {
         window_.PortChange();
         told << QStringLiteral("Odłączono %1").arg(window_.Port->currentText());
     }
-    for (const QString& name : change.removed)
+    for (const QString& name : change.disconnected)
         told << QStringLiteral("Odłączono %1").arg(name);
     if (!change.choose.isEmpty()) {
         const int index = window_.Port->findText(change.choose, Qt::MatchExactly);
@@ -147,16 +150,17 @@ void InstallerRecords::portListChanged(const PortListChange& change) {
             window_.Port->setCurrentIndex(index);
         const QString device = services_.ports.devicePath(change.choose.mid(3).toInt());
         told << QStringLiteral("Podłączono %1 (%2)").arg(change.choose, device);
-    } else if (!change.appended.isEmpty()) {
-        told << QStringLiteral("Nowe porty: %1").arg(change.appended.join(QStringLiteral(", ")));
+    } else {
+        // Only devices that are there: a mapped entry without its device is listed silently.
+        QStringList added;
+        for (const QString& name : change.appended)
+            if (change.appeared.contains(name))
+                added << name;
+        if (!added.isEmpty())
+            told << QStringLiteral("Nowe porty: %1").arg(added.join(QStringLiteral(", ")));
     }
     if (!told.isEmpty())
-        notice(told.join(QStringLiteral("; ")));
-}
-
-void InstallerRecords::notice(const QString& text) {
-    // Panel 0 carries the exchange's progress; nothing runs now, so it is free.
-    window_.setStatusText(0, text);
+        portNotice_->show(told.join(QStringLiteral("; ")));
 }
 
 } // namespace nz330

@@ -15,6 +15,7 @@ namespace nz330 {
 
 class HistoryWindow;
 class PortListWatcher;
+class PortNotice;
 class TForm1;
 struct PortListChange;
 struct TForm1Services;
@@ -37,6 +38,10 @@ public:
     /// "Historia programowania…": opens (or raises) the history window.
     void showHistory();
 
+    /// The port list's watcher and the port messages it leaves on panel 0.
+    PortListWatcher& portListWatcher() { return *watcher_; }
+    PortNotice& portNotice() { return *portNotice_; }
+
     QMenu* Historia1 = nullptr;
     QAction* HistoriaProgramowania1 = nullptr;
     /// "Numeracja seryjna", checkable; remembered in the per-user settings.
@@ -46,7 +51,6 @@ private:
     void seriesToggled(bool on);
     void seriesStepped(const SeriesStep& step);
     void portListChanged(const PortListChange& change);
-    void notice(const QString& text);
 
     TForm1& window_;
     const TForm1Services& services_;
@@ -54,6 +58,7 @@ private:
     std::unique_ptr<HistoryRecorder> recorder_;
     int refreshObserver_ = -1;
     PortListWatcher* watcher_ = nullptr;
+    PortNotice* portNotice_ = nullptr;
     QPointer<HistoryWindow> history_;
 };
 

@@ -17,6 +17,15 @@ QStringList names(const QList<PortItem>& items) {
     return list;
 }
 
+/// The items whose devices are there.
+QStringList presentNames(const QList<PortItem>& items) {
+    QStringList list;
+    for (const PortItem& item : items)
+        if (item.present)
+            list << item.name;
+    return list;
+}
+
 } // namespace
 
 PortListWatcher::PortListWatcher(QComboBox* list, PortDirectory& ports, std::function<bool()> busy,
@@ -29,6 +38,10 @@ PortListWatcher::PortListWatcher(QComboBox* list, PortDirectory& ports, std::fun
 void PortListWatcher::look() {
     if (busy_ && busy_())
         return;
+    // What the list showed before the first look is what had been found then.
+    if (!primed_)
+        before_ = presentNames(ports_.items());
+    primed_ = true;
     const auto items = ports_.discover();
     if (!items)
         return;
@@ -39,13 +52,9 @@ void PortListWatcher::look() {
     const QString chosen = chosenIndex >= 0 && list_->currentText() == list_->itemText(chosenIndex)
                                ? list_->itemText(chosenIndex)
                                : QString();
-    // What the list showed before the first look is what had been found then.
-    if (!primed_)
-        before_ = listed;
-    primed_ = true;
-    const QStringList now = names(*items);
-    const PortListChange change = portListChange(listed, chosen, before_, now);
-    before_ = now;
+    const QStringList present = presentNames(*items);
+    const PortListChange change = portListChange(listed, chosen, before_, names(*items), present);
+    before_ = present;
     if (change.isEmpty() && !change.chosenGone)
         return;
     {

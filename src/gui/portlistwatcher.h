@@ -14,7 +14,9 @@ struct PortListChange;
 
 /// Keeps the "Port COM:" list in step with the serial devices plugged in and out: one look a
 /// second at most, none while a procedure runs. New devices are appended, gone ones taken out
-/// (the chosen one stays), nothing is re-sorted; choosing an item is left to the window.
+/// (the chosen one stays), nothing is re-sorted; a mapped entry whose device is missing is
+/// listed but does not count as a device that appeared. Choosing an item is left to the
+/// window.
 class PortListWatcher : public QObject {
     Q_OBJECT
 public:
@@ -28,9 +30,10 @@ public:
     /// Told after the list was brought up to date, with what changed.
     std::function<void(const PortListChange& change)> onChange;
 
-private:
+    /// Looks at the devices now (the timer does so once a second) and updates the list.
     void look();
 
+private:
     QComboBox* list_;
     PortDirectory& ports_;
     std::function<bool()> busy_;

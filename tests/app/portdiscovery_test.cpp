@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -107,7 +108,8 @@ TEST(PortDiscovery, UnwritableMemoryStillNumbersThisRun) {
 TEST(PortDiscovery, ResolvesNumbersFromTheFreshMapThenTheListThenBuiltIns) {
     QMap<int, QString> map{{7, "/tmp/a"}};
     PortDirectory directory([&] { return map; }, {},
-                            [] { return QList<SerialDevice>{adapter("ttyUSB0", "ftdi-A")}; });
+                            [] { return QList<SerialDevice>{adapter("ttyUSB0", "ftdi-A")}; },
+                            [](const QString&) { return true; });
     directory.discover();
     map[7] = QStringLiteral("/tmp/b"); // the settings file changed after the start
     map[12] = QStringLiteral("/tmp/c");
@@ -116,6 +118,40 @@ TEST(PortDiscovery, ResolvesNumbersFromTheFreshMapThenTheListThenBuiltIns) {
     EXPECT_EQ(directory.devicePath(10), "/by-id/ftdi-A");
     EXPECT_EQ(directory.devicePath(3), "/dev/ttyS2");
     EXPECT_EQ(directory.devicePath(40), QString());
+}
+
+TEST(PortDiscovery, ABuiltInNumberWhoseDeviceIsMissingResolvesToNothing) {
+    // Nothing to open: the port then tells the installer how to map the number.
+    const QSet<QString> there{"/dev/ttyS2"};
+    PortDirectory directory(
+        {}, {}, [] { return QList<SerialDevice>{}; },
+        [&](const QString& path) { return there.contains(path); });
+    directory.discover();
+    EXPECT_EQ(directory.devicePath(3), "/dev/ttyS2");
+    EXPECT_EQ(directory.devicePath(9), QString());
+}
+
+TEST(PortDiscovery, PortsWhoseDevicesArePresentComeFirst) {
+    const QSet<QString> there{"/tmp/sim-7"};
+    PortDirectory directory(
+        [] {
+            return QMap<int, QString>{{1, "/tmp/gone-1"}, {6, "/tmp/gone-6"}, {7, "/tmp/sim-7"}};
+        },
+        {},
+        [] {
+            return QList<SerialDevice>{builtIn(2), adapter("ttyUSB0", "ftdi-A")};
+        },
+        [&](const QString& path) { return there.contains(path); });
+    const auto items = directory.discover();
+    ASSERT_TRUE(items.has_value());
+    EXPECT_EQ(names(*items),
+              (QStringList{"COM7=/tmp/sim-7", "COM3=/dev/ttyS2", "COM10=/by-id/ftdi-A",
+                           "COM1=/tmp/gone-1", "COM6=/tmp/gone-6"}));
+    QList<bool> present;
+    for (const PortItem& item : *items)
+        present << item.present;
+    EXPECT_EQ(present, (QList<bool>{true, true, true, false, false}));
+    EXPECT_EQ(names(directory.items()), names(*items));
 }
 
 TEST(PortDiscovery, RegistryDataNamingCom) {

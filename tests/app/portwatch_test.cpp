@@ -90,3 +90,98 @@ TEST(PortWatch, TheListFollowsTheDevicesWithoutReordering) {
         EXPECT_EQ(change.chosenGone, c.chosenGone);
     }
 }
+
+TEST(PortWatch, AnEntryWithoutItsDeviceIsListedButNeverCountsAsConnected) {
+    // A settings-file mapping stays discovered whether or not its device is there.
+    struct Case {
+        const char* name;
+        QStringList listed;
+        QString chosen;
+        QStringList before;
+        QStringList now;
+        QStringList present;
+        QStringList appended;
+        QStringList removed;
+        QStringList disconnected;
+        QString choose;
+        bool chosenGone;
+    };
+    const Case cases[] = {
+        {"a mapping without its device is appended, not chosen",
+         {"COM9"},
+         "COM9",
+         {"COM9"},
+         {"COM9", "COM6"},
+         {"COM9"},
+         {"COM6"},
+         {},
+         {},
+         {},
+         false},
+        {"its device comes: chosen",
+         {"COM9", "COM6"},
+         "COM9",
+         {"COM9"},
+         {"COM9", "COM6"},
+         {"COM9", "COM6"},
+         {},
+         {},
+         {},
+         "COM6",
+         false},
+        {"the chosen mapping's device goes: it stays, the port is of no use",
+         {"COM9", "COM6"},
+         "COM6",
+         {"COM9", "COM6"},
+         {"COM9", "COM6"},
+         {"COM9"},
+         {},
+         {},
+         {},
+         {},
+         true},
+        {"another mapping's device goes: it stays listed, disconnected",
+         {"COM9", "COM6"},
+         "COM9",
+         {"COM9", "COM6"},
+         {"COM9", "COM6"},
+         {"COM9"},
+         {},
+         {},
+         {"COM6"},
+         {},
+         false},
+        {"a mapping without its device leaves the settings file: taken out, nothing went away",
+         {"COM9", "COM6"},
+         "COM9",
+         {"COM9"},
+         {"COM9"},
+         {"COM9"},
+         {},
+         {"COM6"},
+         {},
+         {},
+         false},
+        {"a missing mapping and a new device at once: the device is chosen",
+         {"COM1"},
+         "COM1",
+         {"COM1"},
+         {"COM6", "COM1", "COM10"},
+         {"COM1", "COM10"},
+         {"COM6", "COM10"},
+         {},
+         {},
+         "COM10",
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PortListChange change =
+            portListChange(c.listed, c.chosen, c.before, c.now, c.present);
+        EXPECT_EQ(change.appended, c.appended);
+        EXPECT_EQ(change.removed, c.removed);
+        EXPECT_EQ(change.disconnected, c.disconnected);
+        EXPECT_EQ(change.choose, c.choose);
+        EXPECT_EQ(change.chosenGone, c.chosenGone);
+    }
+}

@@ -84,15 +84,18 @@ TEST(TForm1, StatusBarPanelsAndProgressBar) {
 }
 
 TEST(TForm1, PortListWithMappedEntriesFirstAndTheirDevices) {
-    WindowRig w({{"/dev/ttyUSB0", "/dev/serial/by-id/usb-FTDI", "FT232R"}, {"/dev/ttyS0", {}, {}}},
-                {{7, "/tmp/nz330-sim"}});
+    WindowRig w({{"/dev/ttyUSB0", "/dev/serial/by-id/usb-FTDI", "FT232R"}, {"/dev/ttyS0", {}, {}}});
+    // The mapped device is there (a simulator's link, say).
+    const QString simulator = w.path("nz330-sim");
+    ASSERT_TRUE(QFile(simulator).open(QIODevice::WriteOnly));
+    w.portMap = {{7, simulator}};
     TForm1& window = w.create();
     QStringList items;
     for (int i = 0; i < window.Port->count(); ++i)
         items << window.Port->itemText(i);
     EXPECT_EQ(items, (QStringList{"COM7", "COM1", "COM10"}));
     EXPECT_EQ(window.Port->currentIndex(), 0);
-    EXPECT_EQ(window.StatusBar1->panel(3)->toolTip(), "/tmp/nz330-sim");
+    EXPECT_EQ(window.StatusBar1->panel(3)->toolTip(), simulator);
     EXPECT_EQ(window.Port->itemData(2, Qt::ToolTipRole).toString(),
               "/dev/ttyUSB0 (FT232R)\n/dev/serial/by-id/usb-FTDI");
     window.Port->setCurrentIndex(2);
@@ -166,8 +169,9 @@ TEST(TForm1, ASystemPanelIsBuiltWhenFirstChosenTabReachesItAndTheWindowOnlyGrows
         // Tab leaves the frequency field for the panel's first control.
         ASSERT_TRUE(focusOn(window.Fx, Qt::TabFocusReason));
         QTest::keyClick(window.Fx, Qt::Key_Tab);
-        EXPECT_TRUE(eventually([panel] { return panel->isAncestorOf(QApplication::focusWidget()); }))
-            << system;
+        EXPECT_TRUE(eventually([panel] {
+            return panel->isAncestorOf(QApplication::focusWidget());
+        })) << system;
     }
 }
 

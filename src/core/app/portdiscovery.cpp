@@ -222,8 +222,10 @@ QStringList comNamesFromRegistryData(const QStringList& data) {
     return names;
 }
 
-PortDirectory::PortDirectory(PortMapSource portMap, QString numberFile, DeviceScan scan)
-    : portMap_(std::move(portMap)), numberFile_(std::move(numberFile)), scan_(std::move(scan)) {}
+PortDirectory::PortDirectory(PortMapSource portMap, QString numberFile, DeviceScan scan,
+                             DeviceExists exists)
+    : portMap_(std::move(portMap)), numberFile_(std::move(numberFile)), scan_(std::move(scan)),
+      exists_(std::move(exists)) {}
 
 std::optional<QList<PortItem>> PortDirectory::discover() {
 #ifdef Q_OS_WIN
@@ -245,10 +247,17 @@ std::optional<QList<PortItem>> PortDirectory::discover() {
     PortNumberMemory memory(numberFile_);
     QMap<QString, int> remembered = numberFile_.isEmpty() ? QMap<QString, int>{} : memory.load();
     const QMap<QString, int> before = remembered;
-    items_ = numberPorts(scan_ ? scan_() : QList<SerialDevice>{},
-                         portMap_ ? portMap_() : QMap<int, QString>{}, remembered);
+    QList<PortItem> items = numberPorts(scan_ ? scan_() : QList<SerialDevice>{},
+                                        portMap_ ? portMap_() : QMap<int, QString>{}, remembered);
     if (!numberFile_.isEmpty() && remembered != before)
         memory.save(remembered);
+    // A mapping is only a name: whether its device is there is seen now.
+    for (PortItem& item : items)
+        if (item.mapped && exists_)
+            item.present = exists_(item.devicePath);
+    std::stable_partition(items.begin(), items.end(),
+                          [](const PortItem& item) { return item.present; });
+    items_ = items;
     return items_;
 #endif
 }
@@ -264,8 +273,11 @@ QString PortDirectory::devicePath(int number) const {
         if (item.number == number && !item.mapped)
             return item.devicePath;
     }
-    if (number >= 1 && number < kFirstAdapterNumber)
-        return QStringLiteral("/dev/ttyS") + QString::number(number - 1);
+    if (number >= 1 && number < kFirstAdapterNumber) {
+        const QString builtIn = QStringLiteral("/dev/ttyS") + QString::number(number - 1);
+        if (!exists_ || exists_(builtIn))
+            return builtIn;
+    }
     return {};
 #endif
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFileInfo>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -25,6 +26,9 @@ struct PortItem {
     QString description;
     /// The entry comes from the settings file's [ports] section.
     bool mapped = false;
+    /// The device is there to be opened. Found devices are; a mapped path may name a device
+    /// that is not plugged in or a simulator that is not running.
+    bool present = true;
 
     /// Tooltip of the entry: the device path, and what it is.
     QString toolTip() const;
@@ -80,27 +84,35 @@ class PortDirectory {
 public:
     using DeviceScan = std::function<QList<SerialDevice>()>;
     using PortMapSource = std::function<QMap<int, QString>()>;
+    /// Whether a device path leads to something that can be opened.
+    using DeviceExists = std::function<bool(const QString& path)>;
 
     /// portMap is read afresh on every discovery and resolution; numberFile keeps the numbers
     /// given to adapters (empty: not kept).
     PortDirectory(
         PortMapSource portMap, QString numberFile,
-        DeviceScan scan = [] { return systemSerialDevices(); });
+        DeviceScan scan = [] { return systemSerialDevices(); },
+        DeviceExists exists = [](const QString& path) { return QFileInfo::exists(path); });
 
     /// SzukajComy: lists the ports anew. Nothing when the system has no registry of serial
     /// ports (Windows without the serialcomm key): the caller reports "Nie wykryto portów COM".
+    /// The ports whose devices are present come first, so that the first item, which the
+    /// window chooses at start, is one that opens; mapped entries whose devices are missing
+    /// follow.
     std::optional<QList<PortItem>> discover();
     /// The items of the last discovery.
     QList<PortItem> items() const { return items_; }
 
     /// The device to open for "COM" + number: the settings file's mapping, else the device of
-    /// the discovered item, else the built-in port with that number; empty when none.
+    /// the discovered item, else the built-in port with that number when its device exists;
+    /// empty when none (the installer is then told how to map one).
     QString devicePath(int number) const;
 
 private:
     PortMapSource portMap_;
     QString numberFile_;
     DeviceScan scan_;
+    DeviceExists exists_;
     QList<PortItem> items_;
 };
 

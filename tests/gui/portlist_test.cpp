@@ -1,0 +1,141 @@
+// The "Port COM:" list as devices come and go, and the messages it leaves on status panel 0.
+#include "guifixture.h"
+#include "installerrecords.h"
+#include "portlistwatcher.h"
+#include "portnotice.h"
+
+#include <QFile>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace nz330 {
+namespace {
+
+/// Makes a file at path: a mapped device that is there.
+bool plugIn(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly);
+}
+
+TEST(PortList, AMappedNumberWithoutItsDeviceIsListedButNeverChosen) {
+    WindowRig w(QList<SerialDevice>{});
+    w.portMap = {{9, w.path("sim9")}};
+    ASSERT_TRUE(plugIn(w.path("sim9")));
+    TForm1& window = w.create();
+    ASSERT_EQ(window.selectedPortItem(), "COM9");
+    PortListWatcher& watcher = window.records().portListWatcher();
+
+    // A line for a device that is not there is added to the settings file.
+    w.portMap.insert(6, w.path("sim6"));
+    watcher.look();
+    EXPECT_NE(window.Port->findText("COM6"), -1);
+    EXPECT_EQ(window.selectedPortItem(), "COM9");
+    EXPECT_EQ(window.statusText(0), QString());
+
+    // Its device comes: now it is a device that appeared.
+    ASSERT_TRUE(plugIn(w.path("sim6")));
+    watcher.look();
+    EXPECT_EQ(window.selectedPortItem(), "COM6");
+    EXPECT_EQ(window.statusText(0), QStringLiteral("Podłączono COM6 (%1)").arg(w.path("sim6")));
+
+    // It goes away again: the chosen item stays, its port is closed.
+    QFile::remove(w.path("sim6"));
+    watcher.look();
+    EXPECT_EQ(window.selectedPortItem(), "COM6");
+    EXPECT_EQ(window.statusText(0), "Odłączono COM6");
+    EXPECT_EQ(window.statusText(3), "COM: Close");
+}
+
+TEST(PortList, AtStartTheFirstItemIsAPortWhoseDeviceIsThere) {
+    WindowRig w(QList<SerialDevice>{});
+    // COM6 sorts first but has no device; COM9 and the built-in port do.
+    w.devices = {{QStringLiteral("/dev/ttyS2"), {}, {}}};
+    w.portMap = {{6, w.path("missing")}, {9, w.path("sim9")}};
+    ASSERT_TRUE(plugIn(w.path("sim9")));
+    TForm1& window = w.create();
+    ASSERT_EQ(window.Port->count(), 3);
+    EXPECT_EQ(window.Port->itemText(0), "COM9");
+    EXPECT_EQ(window.Port->itemText(1), "COM3");
+    EXPECT_EQ(window.Port->itemText(2), "COM6");
+    EXPECT_EQ(window.selectedPortItem(), "COM9");
+}
+
+/// The window with one built-in port, active, and a port message about to be shown.
+struct PortMessageRig : WindowRig {
+    PortMessageRig() {
+        create();
+        // A message box runs the event loop while it is open, as a modal box does.
+        prompts.onMessage = [this](const RecordingPrompts::Shown&) {
+            panelDuringMessages << window->statusText(0);
+            QCoreApplication::processEvents();
+        };
+        EXPECT_TRUE(showActive());
+    }
+    PortListWatcher& watcher() { return window->records().portListWatcher(); }
+    /// An adapter is plugged in: it is chosen and announced.
+    void plugAdapter() {
+        devices.append(SerialDevice{QStringLiteral("/dev/ttyUSB7"), {}, {}});
+        watcher().look();
+        ASSERT_EQ(window->statusText(0), "Podłączono COM10 (/dev/ttyUSB7)");
+    }
+    /// The adapter is pulled out while another port is chosen.
+    void pullAdapter() {
+        devices.removeLast();
+        watcher().look();
+        ASSERT_EQ(window->statusText(0), "Odłączono COM10");
+    }
+    QStringList panelDuringMessages;
+};
+
+TEST(PortMessage, GoesWhenTheInstallerChoosesAPort) {
+    PortMessageRig w;
+    w.plugAdapter();
+    ASSERT_TRUE(chooseItem(w.window->Port, "COM1"));
+    EXPECT_EQ(w.window->statusText(0), QString());
+
+    // The installer choosing the same item again is a choice too.
+    w.pullAdapter();
+    ASSERT_TRUE(chooseItem(w.window->Port, "COM1"));
+    EXPECT_EQ(w.window->statusText(0), QString());
+}
+
+TEST(PortMessage, GoesWhenTheWriteIsPressedEvenIfItSendsNothing) {
+    for (const bool enter : {false, true}) {
+        SCOPED_TRACE(enter ? "Enter" : "click");
+        PortMessageRig w;
+        w.window->findChild<QAction*>("LARSDecymalny1")->trigger();
+        w.plugAdapter();
+        ASSERT_TRUE(chooseItem(w.window->Port, "COM1"));
+        w.pullAdapter();
+        // A value the write refuses: nothing is sent, nothing else writes to panel 0.
+        w.typeInto(QStringLiteral("Nr_nad_dec"), QStringLiteral("9999"));
+        if (enter)
+            QTest::keyClick(w.edit(QStringLiteral("Nr_nad_dec")), Qt::Key_Return);
+        else
+            QTest::mouseClick(w.window->Button25, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(w.prompts.texts(), QStringList{"Wpisz wartość z zakresu od 0 do 8191 !"});
+        EXPECT_TRUE(w.rig.port.written().isEmpty());
+        EXPECT_EQ(w.panelDuringMessages, QStringList{QString()});
+        EXPECT_EQ(w.window->statusText(0), QString());
+    }
+}
+
+TEST(PortMessage, GoesWhenItsTimeIsUpButWhatReplacedItStays) {
+    PortMessageRig w;
+    PortNotice& notice = w.window->records().portNotice();
+    EXPECT_GE(notice.timeout(), std::chrono::seconds(3)); // long enough to be read
+    notice.setTimeout(std::chrono::milliseconds(20));
+    w.plugAdapter();
+    EXPECT_TRUE(eventually([&] { return w.window->statusText(0).isEmpty(); }));
+
+    // Another text took panel 0 before the time was up: it is not the port message's to clear.
+    ASSERT_TRUE(chooseItem(w.window->Port, "COM1"));
+    w.pullAdapter();
+    w.window->setStatusText(0, QStringLiteral("Numeracja seryjna: następny numer nadajnika 0002"));
+    QTest::qWait(60);
+    EXPECT_EQ(w.window->statusText(0), "Numeracja seryjna: następny numer nadajnika 0002");
+}
+
+} // namespace
+} // namespace nz330
