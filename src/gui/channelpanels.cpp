@@ -3,6 +3,7 @@
 #include "app/errorhandler.h"
 #include "app/setfrequency.h"
 #include "app/tool.h"
+#include "choicetabstop.h"
 #include "maskedlineedit.h"
 
 #include <QButtonGroup>
@@ -63,6 +64,7 @@ ChannelChoicePanel::ChannelChoicePanel(Tool& tool, QWidget* parent)
     RadioButton3 = radio(QStringLiteral("RadioButton3"), QStringLiteral("Częstotliwość C:"));
     RadioButton4 = radio(QStringLiteral("RadioButton4"), QStringLiteral("Częstotliwość D:"));
     RadioButton1->setChecked(true);
+    keepTabStopOnCheckedButton(group);
 
     Button7 = pushButton(QStringLiteral("Button7"), QStringLiteral("Ustaw"), this);
     Button7->setDefault(true);

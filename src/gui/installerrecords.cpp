@@ -67,7 +67,7 @@ InstallerRecords::~InstallerRecords() {
 }
 
 void InstallerRecords::addMenu(QMenuBar* bar) {
-    Historia1 = bar->addMenu(QStringLiteral("Historia"));
+    Historia1 = bar->addMenu(QStringLiteral("&Historia"));
     Historia1->setObjectName(QStringLiteral("Historia1"));
     HistoriaProgramowania1 = Historia1->addAction(QStringLiteral("Historia programowania…"));
     HistoriaProgramowania1->setObjectName(QStringLiteral("HistoriaProgramowania1"));

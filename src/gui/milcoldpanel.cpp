@@ -65,12 +65,16 @@ QWidget* MilcolDPanel::buildInputs() {
         const int row = i + 3;
         const QString input = QStringLiteral("Wej%1_vis").arg(i + 1);
         const QString restore = QStringLiteral("Wej%1AB_vis").arg(i + 1);
+        const QString rowLabel = MilcolDModel::inputRowLabel(i + 1) + QLatin1Char(' ');
         grid->addWidget(new QLabel(MilcolDModel::inputRowLabel(i + 1), inputs), row, 0);
-        grid->addWidget(choiceGroup(vis_.Wej_vis[size_t(i)], input, MilcolDModel::hintFor(input)),
-                        row, 1);
         grid->addWidget(
-            choiceGroup(vis_.WejAB_vis[size_t(i)], restore, MilcolDModel::hintFor(restore)), row,
-            2);
+            choiceGroup(vis_.Wej_vis[size_t(i)], input, MilcolDModel::hintFor(input),
+                        {rowLabel + QStringLiteral("NC"), rowLabel + QStringLiteral("NO")}),
+            row, 1);
+        grid->addWidget(
+            choiceGroup(vis_.WejAB_vis[size_t(i)], restore, MilcolDModel::hintFor(restore),
+                        {rowLabel + QStringLiteral("B"), rowLabel + QStringLiteral("P")}),
+            row, 2);
         grid->addWidget(fieldEdit(vis_.Kod[size_t(i)]), row, 3, Qt::AlignHCenter);
         grid->addWidget(fieldEdit(vis_.Kodp[size_t(i)]), row, 4, Qt::AlignHCenter);
     }
@@ -99,8 +103,12 @@ QGridLayout* MilcolDPanel::buildCodes() {
         grid->addWidget(label(failure), row, 0);
         grid->addWidget(fieldEdit(failure), row, 1);
         grid->addWidget(fieldEdit(restore), row, 2);
-        grid->addWidget(boundCheckBox(active, boxName, QString(), MilcolDModel::hintFor(boxName)), row,
-                        3, Qt::AlignHCenter);
+        QCheckBox* box = boundCheckBox(active, boxName, QString(), MilcolDModel::hintFor(boxName));
+        // The box has no caption of its own: a screen reader names it by its row and column,
+        // not by the panel's caption.
+        box->setAccessibleName(MilcolDModel::labelFor(failure.name()) + QLatin1Char(' ') +
+                               MilcolDModel::kActiveColumnHead);
+        grid->addWidget(box, row, 3, Qt::AlignHCenter);
     };
     failureRow(2, vis_.Kod_zanik_zas, vis_.Kod_pow_zas, vis_.Zasil_akt,
                QStringLiteral("Zasil_akt"));
@@ -108,9 +116,9 @@ QGridLayout* MilcolDPanel::buildCodes() {
                QStringLiteral("Bat_akt"));
 
     const QString zero = QStringLiteral("Zero_alarm");
-    grid->addWidget(
-        boundCheckBox(vis_.Zero_alarm, zero, MilcolDModel::labelFor(zero), MilcolDModel::hintFor(zero)),
-        4, 0, 1, 4, Qt::AlignLeft);
+    grid->addWidget(boundCheckBox(vis_.Zero_alarm, zero, MilcolDModel::labelFor(zero),
+                                  MilcolDModel::hintFor(zero)),
+                    4, 0, 1, 4, Qt::AlignLeft);
     grid->setColumnStretch(4, 1);
     return grid;
 }

@@ -5,6 +5,7 @@
 #include "app/errorhandler.h"
 #include "app/prewritecheck.h"
 #include "app/tool.h"
+#include "choicetabstop.h"
 #include "maskedlineedit.h"
 #include "systems/common/parameterset.h"
 #include "ui/caption.h"
@@ -134,6 +135,7 @@ QWidget* SystemPanel::choiceGroup(RadioGroup& model, const QString& name, const 
         group->setExclusive(true);
     };
     show();
+    keepTabStopOnCheckedButton(group);
     connect(group, &QButtonGroup::idClicked, this, [&model](int id) { model.set(id); });
     const int id = model.subscribe(show);
     unbindLater([&model, id] { model.unsubscribe(id); });

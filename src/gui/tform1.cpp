@@ -3,6 +3,7 @@
 #include "app/errorhandler.h"
 #include "app/portdiscovery.h"
 #include "app/tool.h"
+#include "choicetabstop.h"
 #include "heldenterguard.h"
 #include "installerrecords.h"
 #include "maskedlineedit.h"
@@ -24,6 +25,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -67,11 +69,12 @@ TForm1::TForm1(const TForm1Services& services, QWidget* parent)
     connect(Port, &QComboBox::editTextChanged, this, &TForm1::PortChange);
 
     // Fixed single border, sized to the content.
-    adjustSize();
-    setFixedSize(sizeHint());
+    fitToContent();
 }
 
 TForm1::~TForm1() {
+    for (QGroupBox* panel : panels())
+        panel->removeEventFilter(this);
     // The edit widgets are bound to the Tool's fields: they go first.
     delete takeCentralWidget();
 }
@@ -150,13 +153,47 @@ QWidget* TForm1::buildPanels() {
 }
 
 void TForm1::addToPanelStack(QGroupBox* panel) {
-    // All panels share one place; it is as large as the largest built so far, whichever is
-    // shown.
-    QSizePolicy policy = panel->sizePolicy();
-    policy.setRetainSizeWhenHidden(true);
-    panel->setSizePolicy(policy);
+    // All panels share one place, as large as the one shown. A panel that hides itself
+    // ("Anuluj") lets the window fit what is left.
     panelStack_->addWidget(panel, 0, 0);
     panel->hide();
+    panel->installEventFilter(this);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if ((event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) &&
+        !choosingPanel_ && watched->parent() == panelArea_)
+        fitToContent();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::fitToContent() {
+    // The layouts learn of a panel shown or hidden only from posted events: bring them up to
+    // date now, from the panels' place up to the window.
+    for (QWidget* w = panelArea_; w; w = w->parentWidget())
+        if (QLayout* l = w->layout()) {
+            l->invalidate();
+            l->activate();
+        }
+    const QSize fitted = sizeHint();
+    const QSize before = size();
+    const QRect frame = frameGeometry();
+    setFixedSize(fitted);
+    if (!doubledCentre_ || fitted == before)
+        return;
+    // Growing and shrinking about the centre. The centre is kept exactly (doubled, in whole
+    // pixels) so that rounding does not walk the window away; a window moved by the
+    // installer keeps its new place.
+    const QPoint centreNow = 2 * frame.topLeft() + QPoint(frame.width() - 1, frame.height() - 1);
+    if ((centreNow - *doubledCentre_).manhattanLength() > 2)
+        doubledCentre_ = centreNow;
+    placeAboutCentre(frame.size() + (fitted - before));
+}
+
+void TForm1::placeAboutCentre(const QSize& frameSize) {
+    const QPoint doubledTopLeft =
+        *doubledCentre_ - QPoint(frameSize.width() - 1, frameSize.height() - 1);
+    move(doubledTopLeft / 2);
 }
 
 SystemPanel* TForm1::systemPanel(const SystemEntry& system) {
@@ -170,24 +207,18 @@ SystemPanel* TForm1::systemPanel(const SystemEntry& system) {
     systemPanels_.push_back(panel);
     addToPanelStack(panel);
 
-    // Tab goes from the frequency field into the panel, as it does into the other panels.
+    // Tab goes from the frequency field into the panel, as it does into the other panels. The
+    // buttons of a choice that are no Tab stop now may become one: they keep their places too.
     QWidget* previous = Fx;
     QList<QWidget*> chain;
     for (QWidget* w = panel->nextInFocusChain(); panel->isAncestorOf(w); w = w->nextInFocusChain())
-        if (w->focusPolicy() & Qt::TabFocus)
+        if (w->focusPolicy() != Qt::NoFocus)
             chain.append(w);
     for (QWidget* w : chain) {
         QWidget::setTabOrder(previous, w);
         previous = w;
     }
 
-    // The window grows when this panel is larger than those built before; it never shrinks.
-    for (QWidget* w = panelArea_; w; w = w->parentWidget())
-        if (QLayout* l = w->layout()) {
-            l->invalidate();
-            l->activate();
-        }
-    setFixedSize(sizeHint().expandedTo(size()));
     return panel;
 }
 
@@ -203,6 +234,7 @@ QGroupBox* TForm1::buildPortPanel() {
     RadioButton8 = radio(QStringLiteral("RadioButton8"), QStringLiteral("COM3"));
     RadioButton7 = radio(QStringLiteral("RadioButton7"), QStringLiteral("COM4"));
     RadioButton5->setChecked(true);
+    keepTabStopOnCheckedButton(group);
 
     auto button = [&](const QString& name, const QString& caption) {
         auto* b = new QPushButton(caption, box);
@@ -299,10 +331,15 @@ bool TForm1::systemPanelShown() const {
 }
 
 void TForm1::showOnly(QGroupBox* panel) {
-    for (QGroupBox* other : panels())
-        if (other != panel)
-            other->hide();
-    panel->show();
+    {
+        // One fit for the exchange of panels, not one for each.
+        const QScopedValueRollback<bool> choosing(choosingPanel_, true);
+        for (QGroupBox* other : panels())
+            if (other != panel)
+                other->hide();
+        panel->show();
+    }
+    fitToContent();
 }
 
 void TForm1::FormCreate() {
@@ -331,9 +368,12 @@ void TForm1::FormShow() {
     postep->setParent(StatusBar1);
     postep->setGeometry(302, 3, PanelStatusBar::kWidths[1] - 4, StatusBar1->height() - 6);
     postep->show();
+    // Polished now: the content has its final size.
+    fitToContent();
     if (QScreen* s = screen()) {
         const QRect area = s->availableGeometry();
-        move(area.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+        doubledCentre_ = 2 * area.topLeft() + QPoint(area.width() - 1, area.height() - 1);
+        placeAboutCentre(frameGeometry().size());
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -117,6 +118,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     /// Enter and keypad Enter that no control of the window took: the default button.
     void keyPressEvent(QKeyEvent* event) override;
+    /// A panel shown or hidden on its own: the window fits it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* buildPanel1();
@@ -130,8 +133,12 @@ private:
     void buildStatusBar();
     /// Labels and values stay readable while the window is disabled for a procedure.
     void keepReadableWhenDisabled();
-    /// Shows one of GroupBox1..8 and hides the others.
+    /// Shows one of GroupBox1..8 and hides the others; the window fits it.
     void showOnly(QGroupBox* panel);
+    /// Gives the window the size of its content, fixed; a shown window keeps its centre.
+    void fitToContent();
+    /// Moves the window so that its frame of that size is centred on doubledCentre_.
+    void placeAboutCentre(const QSize& frameSize);
     /// Whether one of the systems' panels is shown.
     bool systemPanelShown() const;
     void showPortDevice();
@@ -158,6 +165,10 @@ private:
     bool shown_ = false;
     /// A close came while a procedure ran; it runs when the procedure has ended.
     bool closePending_ = false;
+    /// While showOnly exchanges the panels.
+    bool choosingPanel_ = false;
+    /// The centre of the window's frame, doubled: on the desktop's centre from the first show.
+    std::optional<QPoint> doubledCentre_;
     QPointer<QWidget> focusBeforeDisabling_;
     JournalNote journalNote_{services_.journal};
 

@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace nz330 {
 
@@ -39,7 +40,9 @@ void TForm1::buildMenus() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
 
-    PLIK2 = topMenu(bar, QStringLiteral("PLIK2"), QStringLiteral("Plik"), true);
+    // Every shown menu has a letter of its own for Alt+letter ("Historia" takes H, a "Pomoc"
+    // would take M); the captions read as before.
+    PLIK2 = topMenu(bar, QStringLiteral("PLIK2"), QStringLiteral("&Plik"), true);
     Zaadujustawienia1 = item(PLIK2, QStringLiteral("Zaadujustawienia1"),
                              QStringLiteral("Załaduj ustawienia z dysku"));
     Zapiszustawienia1 = item(PLIK2, QStringLiteral("Zapiszustawienia1"),
@@ -72,7 +75,7 @@ void TForm1::buildMenus() {
     Opcje2->setVisible(false);
     connect(Opcje2, &QAction::triggered, this, &TForm1::Opcje2Click);
 
-    Informacje1 = bar->addAction(QStringLiteral("Informacje"));
+    Informacje1 = bar->addAction(QStringLiteral("&Informacje"));
     Informacje1->setObjectName(QStringLiteral("Informacje1"));
     connect(Informacje1, &QAction::triggered, this, &TForm1::Informacje1Click);
 
@@ -82,6 +85,12 @@ void TForm1::buildMenus() {
     Czstotliwo1 = item(Dodatki1, QStringLiteral("Czstotliwo1"), QStringLiteral("Częstotliwość"));
     connect(UruchomwersjDOSow1, &QAction::triggered, this, &TForm1::UruchomwersjDOSow1Click);
     connect(Czstotliwo1, &QAction::triggered, this, &TForm1::Czstotliwo1Click);
+
+    // F10 opens the first menu, as it does in the desktops' own programs; Alt alone and
+    // Alt+letter are the menu bar's.
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(f10, &QShortcut::activated, this,
+            [this] { menuBar()->setActiveAction(PLIK2->menuAction()); });
 }
 
 void TForm1::ComboBox1Change() {

@@ -100,6 +100,27 @@ TEST(Accessibility, EveryControlIsNamedByItsLabel) {
     EXPECT_FALSE(names.contains("DECYMALNY"));
 }
 
+// MILCOL D's two "Aktywny" boxes and the input choices have no caption; each is named for
+// its row (and choice).
+TEST(Accessibility, MilcolDBoxesAndChoicesAreNamedForTheirRows) {
+    WindowRig w;
+    TForm1& window = w.create();
+    window.findChild<QAction*>("MILCOLD1")->trigger();
+    ASSERT_TRUE(w.showActive());
+    const NameCase cases[] = {
+        {"Zasil_akt", "Kod zaniku zasilania sieciowego: Aktywny", {}},
+        {"Bat_akt", "Kod niskiego napięcia akumulatora: Aktywny", {}},
+        {"Wej3_vis_1", "Wejście 3: NO", {}},
+        {"Wej8AB_vis_0", "Wejście 8: B", {}},
+    };
+    for (const NameCase& c : cases) {
+        SCOPED_TRACE(c.object);
+        QWidget* box = window.findChild<QWidget*>(QString::fromLatin1(c.object));
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(spokenName(box), c.name);
+    }
+}
+
 TEST(Accessibility, TheOperatorCodeIsInNoWidgetYetTheSamePinPacketIsSent) {
     WindowRig w;
     TForm1& window = w.create();

@@ -52,7 +52,7 @@ TEST(TForm1, StartsWithItsLayoutAndNoPanel) {
     QStringList shownMenus;
     for (QAction* action : bar->actions())
         if (action->isVisible())
-            shownMenus << action->text();
+            shownMenus << QString(action->text()).remove(QLatin1Char('&')); // less the Alt letter
     EXPECT_EQ(shownMenus, (QStringList{"Plik", "Historia", "Informacje"}));
     EXPECT_EQ(window.PLIK2->actions().size(), 2);
     EXPECT_FALSE(window.findChild<QAction*>("CenturionNR4K31")->isEnabled());
@@ -138,14 +138,13 @@ TEST(TForm1, SystemSelectorShowsOnePanelAndLoadsTheDefaultFile) {
               "KORVAN - Program ustawienia nadajnika radiowego NZ330 - (default.dec)");
 }
 
-TEST(TForm1, ASystemPanelIsBuiltWhenFirstChosenTabReachesItAndTheWindowOnlyGrows) {
+TEST(TForm1, ASystemPanelIsBuiltWhenFirstChosenTabReachesItAndTheWindowFitsIt) {
     WindowRig w;
     TForm1& window = w.create();
     ASSERT_TRUE(w.showActive());
     for (const char* name : {"GroupBox1", "GroupBox2", "GroupBox3", "GroupBox5", "GroupBox6"})
         EXPECT_EQ(window.findChild<QGroupBox*>(name), nullptr) << name;
 
-    QSize before = window.size();
     for (const char* system : {"LARS Oktalny", "MILCOL D", "LARS Decymalny", "LARS Oktalny"}) {
         ASSERT_TRUE(chooseItem(window.ComboBox1, system)) << system;
         const QStringList shown = visiblePanels(window);
@@ -153,18 +152,11 @@ TEST(TForm1, ASystemPanelIsBuiltWhenFirstChosenTabReachesItAndTheWindowOnlyGrows
         auto* panel = window.findChild<QGroupBox*>(shown.front());
         EXPECT_EQ(window.findChildren<QGroupBox*>(shown.front()).size(), 1) << system;
 
-        // Fixed, never smaller than before, and every panel built so far fits.
+        // Fixed, and the panel shown fits (the window's fitting: windowfit_test.cpp).
         EXPECT_EQ(window.minimumSize(), window.maximumSize()) << system;
-        EXPECT_GE(window.width(), before.width()) << system;
-        EXPECT_GE(window.height(), before.height()) << system;
-        const auto allFit = [&window] {
-            for (QGroupBox* built : window.panels())
-                if (built->size().expandedTo(built->minimumSizeHint()) != built->size())
-                    return false;
-            return true;
-        };
-        EXPECT_TRUE(eventually(allFit)) << system;
-        before = window.size();
+        EXPECT_TRUE(eventually([panel] {
+            return panel->size().expandedTo(panel->minimumSizeHint()) == panel->size();
+        })) << system;
 
         // Tab leaves the frequency field for the panel's first control.
         ASSERT_TRUE(focusOn(window.Fx, Qt::TabFocusReason));
