@@ -60,12 +60,25 @@ int runSeries(int count, HistoryRecorder& recorder, const std::function<void()>&
     }
 }
 
+std::optional<QString> newlyConnected(QSet<QString>& present, const QList<PortItem>& items) {
+    std::optional<QString> found;
+    QSet<QString> now;
+    for (const PortItem& item : items) {
+        if (!item.present)
+            continue;
+        now.insert(item.name);
+        if (!found && !present.contains(item.name))
+            found = item.name;
+    }
+    present = now;
+    return found;
+}
+
 bool waitForEnterOrDevice(PortDirectory& ports) {
 #ifdef Q_OS_UNIX
-    QSet<QString> known;
+    QSet<QString> present;
     if (const auto items = ports.discover())
-        for (const PortItem& item : *items)
-            known.insert(item.name);
+        newlyConnected(present, *items);
     QEventLoop loop;
     bool go = false;
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
@@ -84,18 +97,11 @@ bool waitForEnterOrDevice(PortDirectory& ports) {
         const auto items = ports.discover();
         if (!items)
             return;
-        for (const PortItem& item : *items) {
-            if (!known.contains(item.name)) {
-                printError(QStringLiteral("nz330-cli: %1 connected").arg(item.name));
-                go = true;
-                loop.quit();
-                return;
-            }
+        if (const std::optional<QString> name = newlyConnected(present, *items)) {
+            printError(QStringLiteral("nz330-cli: %1 connected").arg(*name));
+            go = true;
+            loop.quit();
         }
-        // A device that went away counts as new when it comes back.
-        known.clear();
-        for (const PortItem& item : *items)
-            known.insert(item.name);
     });
     poll.start(1000);
     loop.exec();

@@ -1,10 +1,16 @@
 #pragma once
 
+#include <QList>
+#include <QSet>
+#include <QString>
+
 #include <functional>
+#include <optional>
 
 namespace nz330 {
 class HistoryRecorder;
 class PortDirectory;
+struct PortItem;
 } // namespace nz330
 
 namespace nz330::cli {
@@ -15,6 +21,11 @@ namespace nz330::cli {
 /// when fewer than count were programmed (the range ended, or the installer stopped).
 int runSeries(int count, HistoryRecorder& recorder, const std::function<void()>& writeOnce,
               const std::function<bool()>& waitForNext);
+
+/// The first of items whose device is there and was not among present when last looked;
+/// present becomes the ports whose devices are there now, so that a device that went away counts
+/// as new when it comes back. A listed port whose device is missing is never new.
+std::optional<QString> newlyConnected(QSet<QString>& present, const QList<PortItem>& items);
 
 /// Waits for Enter on the terminal or for a serial device that was not there before (looked
 /// for once a second); false at the end of input.

@@ -3,6 +3,7 @@
 #include "series.h"
 
 #include "app/errorhandler.h"
+#include "app/portdiscovery.h"
 #include "app/tool.h"
 #include "history/recorder.h"
 #include "systems/lars_decimal/larsdecimal.h"
@@ -117,6 +118,38 @@ TEST(CliHistory, WriteRejectsABadSeriesCount) {
                   {"write", "x.dec", "--port", "COM3", "--series", count});
         ASSERT_TRUE(cli.waitForFinished(20000));
         EXPECT_EQ(cli.exitCode(), kUsage) << count;
+    }
+}
+
+TEST(CliSeries, TheNextTransmitterIsAnnouncedOnlyWhenItsDeviceIsThere) {
+    const auto port = [](const char* name, bool present) {
+        PortItem item;
+        item.name = QString::fromLatin1(name);
+        item.present = present;
+        return item;
+    };
+    QSet<QString> present;
+    // When the wait begins, COM1 works; COM6 is a [ports] line whose device is not there.
+    newlyConnected(present, {port("COM1", true), port("COM6", false)});
+    const struct {
+        const char* step;
+        QList<PortItem> items;
+        std::optional<QString> announced;
+    } steps[] = {
+        {"nothing changed", {port("COM1", true), port("COM6", false)}, std::nullopt},
+        {"the mapped device is still missing", {port("COM6", false), port("COM1", true)},
+         std::nullopt},
+        {"the mapped device appears", {port("COM1", true), port("COM6", true)},
+         QStringLiteral("COM6")},
+        {"it goes away", {port("COM1", true), port("COM6", false)}, std::nullopt},
+        {"an adapter is plugged in", {port("COM1", true), port("COM6", false), port("COM10", true)},
+         QStringLiteral("COM10")},
+        {"the adapter comes back after going", {port("COM1", true)}, std::nullopt},
+        {"", {port("COM1", true), port("COM10", true)}, QStringLiteral("COM10")},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.step);
+        EXPECT_EQ(newlyConnected(present, s.items), s.announced);
     }
 }
 
