@@ -6,6 +6,7 @@
 #include "series.h"
 #include "settingsfiles.h"
 #include "terminalprompt.h"
+#include "writecommand.h"
 #include "writesummary.h"
 
 #include "app/errorhandler.h"
@@ -111,7 +112,9 @@ std::optional<PortChoice> parsePort(const QString& port) {
     return PortChoice{{}, QDir::cleanPath(QDir::current().absoluteFilePath(port))};
 }
 
-int runWrite(const CliArguments& args) {
+} // namespace
+
+int runWriteThrough(const CliArguments& args, const WriteLine& line) {
     const std::optional<PortChoice> choice = parsePort(args.values.value(QStringLiteral("port")));
     if (!choice) {
         printError(QStringLiteral("nz330-cli: --port takes COM<number> or a device path"));
@@ -151,8 +154,9 @@ int runWrite(const CliArguments& args) {
     QtSerialPort serialPort(resolver);
     // Every byte on the line goes to the traffic journal, for support.
     TrafficJournal journal(toolDir);
-    JournalPort port(serialPort, journal);
-    RealClock clock;
+    JournalPort port(line.port ? *line.port : serialPort, journal);
+    RealClock realClock;
+    Clock& clock = line.clock ? *line.clock : realClock;
     WriteSurface ui(&journal);
     ui.manufacturerCode = manufacturer;
     OverridingCodes codes(settings, manufacturer);
@@ -207,6 +211,12 @@ int runWrite(const CliArguments& args) {
     for (const QString& line : summary.lines)
         printError(line);
     return summary.exitStatus;
+}
+
+namespace {
+
+int runWrite(const CliArguments& args) {
+    return runWriteThrough(args, {});
 }
 
 } // namespace

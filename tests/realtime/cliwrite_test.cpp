@@ -1,4 +1,6 @@
-// The full write of nz330-cli against nz330-sim over a pseudo-terminal, in real time.
+// The full write of nz330-cli against nz330-sim over a pseudo-terminal, in real time: the real
+// port and clock end to end. What a write shows for other settings files and faults is tested
+// in-process in virtual time (tests/cli/virtualwrite_test.cpp).
 
 #include "cliprocess.h"
 
@@ -57,54 +59,6 @@ TEST(CliWrite, ProgramsTheSimulatedTransmitter) {
     const QString received = sim.received();
     EXPECT_TRUE(received.contains("wire 18 42 00 88 00 04 00 00 5C 0C")) << received.toStdString();
     EXPECT_TRUE(received.contains("wire 01 FF 1D CA 20 0C 50 10 01 14"));
-}
-
-TEST(CliWrite, ProgramsAMilcolDSettingsFileInThreePackets) {
-    SimulatorProcess sim;
-    ASSERT_TRUE(sim.started());
-    const nz330::CliRun run = runWrite(sim.link(), "PIN2", NZ330_EXAMPLES "/default.vis");
-    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_TRUE(run.err.contains("Parametry pracy NZ330 zaprogramowane poprawnie !!!"));
-    const QString received = sim.received();
-    const int first = received.indexOf("wire 01 FF FE 2B 2F 0C 50 10 01 00");
-    const int second = received.indexOf("wire A0 80 70 64 50 40 30 20 10 C0");
-    const int third = received.indexOf("wire B0 80 70 6C 50 40 30 20 10 D0");
-    EXPECT_GE(first, 0) << received.toStdString();
-    EXPECT_GT(second, first);
-    EXPECT_GT(third, second);
-}
-
-TEST(CliWrite, AnyErrorShownFailsTheWriteAndTheLastLineNamesWhatWasNotProgrammed) {
-    const struct {
-        QStringList simOptions;
-        QStringList messages; // in order, each on a line of its own
-        QString lastLine;
-    } cases[] = {
-        // The echo of channel A's packet comes late: channel B's packet is never sent, yet the
-        // parameters are programmed.
-        {{"--late-echo", "1"},
-         {"Wystapił błąd w trakcie programowania !!!",
-          "Parametry pracy NZ330 zaprogramowane poprawnie !!!"},
-         "nz330-cli: not programmed: Kanał B not sent (programmed in part)"},
-        // The transmitter goes away once channel D's packet is echoed, before the tool has
-        // compared that echo.
-        {{"--vanish-after", "4"},
-         {"Port not open"},
-         "nz330-cli: not programmed: Kanał D not echoed; Parametry not sent (device lost)"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.simOptions.join(' ').toStdString());
-        SimulatorProcess sim(c.simOptions);
-        ASSERT_TRUE(sim.started());
-        const nz330::CliRun run = runWrite(sim.link(), "PIN2");
-        EXPECT_EQ(run.exitCode, 1);
-        QStringList lines;
-        for (const QString& line : run.err.split('\n', Qt::SkipEmptyParts))
-            if (!line.startsWith("\r[") && !line.startsWith("  ")) // the bar; a message's detail
-                lines << line;
-        EXPECT_EQ(lines.join('|').toStdString(),
-                  (c.messages + QStringList{c.lastLine}).join('|').toStdString());
-    }
 }
 
 TEST(CliWrite, ARefusedCodeEndsWithAFailureStatus) {

@@ -1,0 +1,105 @@
+// nz330-cli write run in-process against the simulated transmitter in virtual time: what the
+// terminal shows and what the transmitter receives, for the writes that would take most of a
+// minute each on a real line (one such real-time write stays in the real-time suite).
+#include "writecommand.h"
+
+#include "sim/transmittermodel.h"
+#include "sim/virtualport.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+
+namespace nz330::cli {
+namespace {
+
+/// What one write ended with: its exit status, its terminal output, the packets received.
+struct VirtualWrite {
+    int exitCode = -1;
+    QString out;
+    QString err;
+    QString received; // one line per packet: its wire bytes in hexadecimal
+};
+
+VirtualWrite writeInVirtualTime(const QString& file, sim::TransmitterConfig config = {}) {
+    QTemporaryDir dir;
+    sim::VirtualClock clock;
+    sim::TransmitterModel model(std::move(config));
+    sim::VirtualSerialPort port(clock, model);
+    CliArguments args;
+    args.positional = {file};
+    args.values = {{QStringLiteral("port"), QStringLiteral("COM9")},
+                   {QStringLiteral("manufacturer-code"), QStringLiteral("PIN2")},
+                   {QStringLiteral("history"), dir.filePath(QStringLiteral("history.jsonl"))}};
+    VirtualWrite run;
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    run.exitCode = runWriteThrough(args, {&port, &clock});
+    run.out = QString::fromStdString(testing::internal::GetCapturedStdout());
+    run.err = QString::fromStdString(testing::internal::GetCapturedStderr());
+    for (const sim::ReceivedMessage& message : model.received())
+        run.received += QString::fromLatin1(message.wire.toHex(' ').toUpper()) + '\n';
+    return run;
+}
+
+TEST(CliWriteInVirtualTime, ProgramsTheSimulatedTransmitter) {
+    const VirtualWrite run = writeInVirtualTime(NZ330_EXAMPLES "/default.dec");
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("Parametry pracy NZ330 zaprogramowane poprawnie !!!"));
+    EXPECT_TRUE(run.err.contains("32/32")); // the progress bar
+    EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_TRUE(run.received.contains("18 42 00 88 00 04 00 00 5C 0C")) << run.received.toStdString();
+    EXPECT_TRUE(run.received.contains("01 FF 1D CA 20 0C 50 10 01 14"));
+}
+
+TEST(CliWriteInVirtualTime, ProgramsAMilcolDSettingsFileInThreePackets) {
+    const VirtualWrite run = writeInVirtualTime(NZ330_EXAMPLES "/default.vis");
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("Parametry pracy NZ330 zaprogramowane poprawnie !!!"));
+    const QString& received = run.received;
+    const int first = received.indexOf("01 FF FE 2B 2F 0C 50 10 01 00");
+    const int second = received.indexOf("A0 80 70 64 50 40 30 20 10 C0");
+    const int third = received.indexOf("B0 80 70 6C 50 40 30 20 10 D0");
+    EXPECT_GE(first, 0) << received.toStdString();
+    EXPECT_GT(second, first);
+    EXPECT_GT(third, second);
+}
+
+TEST(CliWriteInVirtualTime, AnyErrorShownFailsTheWriteAndTheLastLineNamesWhatWasNotProgrammed) {
+    using C = sim::TransmitterConfig;
+    const struct {
+        const char* fault; // as nz330-sim's options give it
+        void (*apply)(C&);
+        QStringList messages; // in order, each on a line of its own
+        QString lastLine;
+    } cases[] = {
+        // The echo of channel A's packet comes late: channel B's packet is never sent, yet the
+        // parameters are programmed.
+        {"--late-echo 1", [](C& c) { c.lateEchoPacket = 1; },
+         {"Wystapił błąd w trakcie programowania !!!",
+          "Parametry pracy NZ330 zaprogramowane poprawnie !!!"},
+         "nz330-cli: not programmed: Kanał B not sent (programmed in part)"},
+        // The transmitter goes away once channel D's packet is echoed, before the tool has
+        // compared that echo.
+        {"--vanish-after 4", [](C& c) { c.vanishAfterPacket = 4; },
+         {"Port not open"},
+         "nz330-cli: not programmed: Kanał D not echoed; Parametry not sent (device lost)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        C config;
+        c.apply(config);
+        const VirtualWrite run = writeInVirtualTime(NZ330_EXAMPLES "/default.dec", config);
+        EXPECT_EQ(run.exitCode, 1);
+        QStringList lines;
+        for (const QString& line : run.err.split('\n', Qt::SkipEmptyParts))
+            if (!line.startsWith("\r[") && !line.startsWith("  ")) // the bar; a message's detail
+                lines << line;
+        EXPECT_EQ(lines.join('|').toStdString(),
+                  (c.messages + QStringList{c.lastLine}).join('|').toStdString());
+    }
+}
+
+} // namespace
+} // namespace nz330::cli
