@@ -1,15 +1,53 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds, and runs every test; then builds the tree again with
 # AddressSanitizer and UndefinedBehaviorSanitizer (build-sanitize/, clang) and runs every test
-# there too.
+# there too. Ends with the time each stage took, also when a stage fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
-scripts/build.sh
-(cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 300 -j"$(nproc)")
-scripts/build-sanitize.sh
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1
-export LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp":print_suppressions=0
-# Twice as many at once as there are cores: the real-time tests mostly wait.
-(cd build-sanitize &&
-    QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 600 -j"$(($(nproc) * 2))")
+
+stages=()
+began=$EPOCHREALTIME
+stage_began=$began
+# Runs a stage ("name" command...) and notes its wall time.
+stage() {
+    local name=$1
+    shift
+    stage_began=$EPOCHREALTIME
+    current=$name
+    "$@"
+    stages+=("$(printf '%-18s %8s s' "$name" "$(elapsed "$stage_began")")")
+    current=
+}
+elapsed() {
+    local now=$EPOCHREALTIME
+    awk -v a="$1" -v b="$now" 'BEGIN { printf "%.1f", b - a }'
+}
+report() {
+    local status=$?
+    [ -n "${current:-}" ] &&
+        stages+=("$(printf '%-18s %8s s  (failed)' "$current" "$(elapsed "$stage_began")")")
+    echo
+    echo "Time per stage:"
+    printf '  %s\n' "${stages[@]}"
+    printf '  %-18s %8s s\n' "all" "$(elapsed "$began")"
+    exit $status
+}
+trap report EXIT
+current=
+
+run_tests() {
+    (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 300 -j"$(nproc)")
+}
+run_sanitizer_tests() {
+    export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1
+    export LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp":print_suppressions=0
+    # Twice as many at once as there are cores: the real-time tests mostly wait.
+    (cd build-sanitize &&
+        QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 600 -j"$(($(nproc) * 2))")
+}
+
+stage packages scripts/install-deps.sh
+stage build scripts/build.sh
+stage tests run_tests
+stage "sanitizer build" scripts/build-sanitize.sh
+stage "sanitizer tests" run_sanitizer_tests
