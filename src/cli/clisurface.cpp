@@ -7,7 +7,10 @@
 namespace nz330::cli {
 
 void CliSurface::showMessage(const QString& text) {
-    printError(oneLine(text));
+    if (diverted_)
+        diverted_(text);
+    else
+        printError(oneLine(text));
 }
 
 void CliSurface::setStatusText(int panel, const QString& text) {

@@ -12,10 +12,18 @@ namespace nz330::cli {
 namespace {
 
 int runEncode(const CliArguments& args) {
+    const QString path = args.positional.first();
     OfflineSettings settings;
-    if (!settings.load(args.positional.first()))
+    if (!settings.load(path))
         return kFailed;
-    // The same checks a write makes before it sends anything; a write would stop here.
+    // What a value changed by a check would encode is not what the file holds.
+    settings.checks->checkBeforeWrite();
+    settings.checks->printNotes();
+    if (settings.checks->anyValueChecked()) {
+        printError(refusalLine(path, QStringLiteral("not encoded")));
+        return kFailed;
+    }
+    // The rest of the check a write makes before it sends anything; a write would stop here.
     if (!checkBeforeWrite(settings.Fx, settings.parameters.get(), settings.ui))
         return kFailed;
     std::vector<Packet> packets;
@@ -44,8 +52,12 @@ const CliCommand kEncodeCommand{
             ")\n"
             "and prints the parameter packet(s) a write would send, one line per\n"
             "packet: ten bytes as they go on the line, in hexadecimal.\n"
-            "The checks of a write run first; a value they reject is reported on stderr and\n"
-            "nothing is printed.\n\n"
+            "Where a field check changes or refuses a value of the file, whether while it\n"
+            "loads or in the check a write makes first, stderr names the field, the value the\n"
+            "file holds and the one the check puts in its place, with the check's message, and\n"
+            "nothing is printed: the file must be corrected (loaded, checked and saved in the\n"
+            "window). The write's other checks (a field not filled in, an input without a\n"
+            "choice) stop it with their own message on stderr.\n\n"
             "Options:\n"
             "  -h, --help  show this help"),
     {},

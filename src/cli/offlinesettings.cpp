@@ -12,7 +12,8 @@ bool OfflineSettings::load(const QString& path) {
     if (!system)
         return false;
     parameters = system->createModel(ui);
-    return loadSettingsFile(path, *parameters, Fx, ui);
+    checks = std::make_unique<FieldChecks>(ui, *parameters, Fx);
+    return checks->load([&] { return loadSettingsFile(path, *parameters, Fx, ui); });
 }
 
 } // namespace nz330::cli

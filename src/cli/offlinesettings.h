@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clisurface.h"
+#include "fieldchecks.h"
 #include "systems/registry.h"
 
 #include <memory>
@@ -14,9 +15,12 @@ struct OfflineSettings {
     MaskedField Fx;
     const SystemEntry* system = nullptr;
     std::unique_ptr<ParameterSet> parameters;
+    /// The messages of the load, each check's tied to its field (set by load()).
+    std::unique_ptr<FieldChecks> checks;
 
     OfflineSettings();
-    /// Reads the file as the tool does; false, with the reason on stderr, when it could not.
+    /// Reads the file as the tool does, the messages of its checks kept in checks (not yet
+    /// printed); false, with the reason on stderr, when it could not.
     bool load(const QString& path);
 };
 

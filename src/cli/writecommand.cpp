@@ -2,6 +2,7 @@
 
 #include "clisurface.h"
 #include "command.h"
+#include "fieldchecks.h"
 #include "output.h"
 #include "series.h"
 #include "settingsfiles.h"
@@ -35,6 +36,10 @@ public:
     explicit WriteSurface(const TrafficJournal* journal) : note_(journal) {}
     void showMessage(const QString& text) override { showMessageWithDetail(text, {}); }
     void showMessageWithDetail(const QString& text, const QString& detail) override {
+        if (divertsMessages()) {
+            CliSurface::showMessage(text);
+            return;
+        }
         endBar();
         CliSurface::showMessage(text);
         const QString shown = note_.detailFor(text, detail);
@@ -172,8 +177,19 @@ int runWriteThrough(const CliArguments& args, const WriteLine& line) {
                        .arg(path));
         return kFailed;
     }
-    if (!tool.loadSettings(*system, path)) {
+    // A value a check changes is never sent in place of the one the file holds: the installer
+    // at a terminal has not seen the change the window would show.
+    FieldChecks checks(ui, *tool.parameters(*system), tool.Fx);
+    const bool loaded = checks.load([&] { return tool.loadSettings(*system, path); });
+    if (loaded)
+        checks.checkBeforeWrite();
+    checks.printNotes();
+    if (!loaded) {
         printError(QStringLiteral("nz330-cli: %1: cannot read").arg(path));
+        return kFailed;
+    }
+    if (checks.anyValueChecked()) {
+        printError(refusalLine(path, QStringLiteral("nothing was sent")));
         return kFailed;
     }
     tool.ComboBox1 = *system->selectorIndex;
@@ -236,7 +252,11 @@ const CliCommand kWriteCommand{
         "only when every packet was echoed as sent; otherwise the last line on stderr names\n"
         "each packet not echoed or not sent (PIN, Kanał A to D, Parametry) as the history\n"
         "records it, and how the write ended. Every write is recorded in the programming\n"
-        "history (nz330-cli history).\n\n"
+        "history (nz330-cli history).\n"
+        "A file in which a field check changes or refuses a value, while it loads or in the\n"
+        "check a write makes first, is neither written nor recorded: stderr names each such\n"
+        "field with the value the file holds and the one the check puts in its place, and\n"
+        "the exit status is 1; correct the file (load, check and save it in the window).\n\n"
         "Options:\n"
         "  --port PORT               the serial port (required)\n"
         "  --manufacturer-code CODE  the manufacturer code (PIN2) for this write, 4 letters or\n"

@@ -74,8 +74,12 @@ TEST_F(CenturionCli, EncodeRefusesWhatAWriteWouldRefuse) {
         const char* bytes;
         QString message;
     } cases[] = {
-        {"big.nok", 4, "03 39 39 39", "Wartość maksymalna numeru nadajnika - 255!"},
-        {"quarters.mul", 27, "01 35", "Wpisz wartość z zakresu 0-3"},
+        {"big.nok", 4, "03 39 39 39",
+         "nz330-cli: Numer abonenta (000-255): the file holds \"999\", the check before a write "
+         "would put \"255\" in its place: Wartość maksymalna numeru nadajnika - 255!"},
+        {"quarters.mul", 27, "01 35",
+         "nz330-cli: Opóźnienie zaniku zasilania: [kwd]: the file holds \"5\", the check before "
+         "a write would put \"0\" in its place: Wpisz wartość z zakresu 0-3"},
         {"choice.nok", 40, "FF FF FF FF", CliSurface::oneLine(noChoiceMessage("Wejście 3:"))},
     };
     for (const auto& c : cases) {
@@ -84,7 +88,8 @@ TEST_F(CenturionCli, EncodeRefusesWhatAWriteWouldRefuse) {
         const CliRun encoded = runCommand(kEncodeCommand, file(c.name, record));
         EXPECT_EQ(encoded.exitCode, kFailed) << c.name;
         EXPECT_EQ(encoded.out, QString()) << c.name;
-        EXPECT_EQ(encoded.err, c.message + '\n') << c.name;
+        EXPECT_EQ(encoded.err.section('\n', 0, 0).toStdString(), c.message.toStdString())
+            << c.name;
     }
 }
 

@@ -47,7 +47,7 @@ protected:
     QString writeFile(const QString& name, const QByteArray& bytes) {
         return nz330::writeFileIn(dir, name, bytes);
     }
-    /// A settings file with one slot changed, and the message encode stops with.
+    /// A settings file with one slot changed, and the first line encode stops with.
     struct Refused {
         const char* name;
         int offset;
@@ -55,7 +55,7 @@ protected:
         QByteArray text;
         QString message;
     };
-    /// encode refuses each file (defaults with the case's slot changed) with its message alone.
+    /// encode refuses each file (defaults with the case's slot changed), its message first.
     void expectEncodeRefuses(const QByteArray& defaults, std::initializer_list<Refused> cases) {
         for (const Refused& c : cases) {
             QByteArray record = defaults;
@@ -63,7 +63,9 @@ protected:
             const CliRun run = runCli({QStringLiteral("encode"), writeFile(c.name, record)});
             EXPECT_NE(run.exitCode, 0) << c.name;
             EXPECT_EQ(run.out, QString()) << c.name;
-            EXPECT_EQ(run.err, c.message + QLatin1Char('\n')) << c.name;
+            EXPECT_EQ(run.err.section(QLatin1Char('\n'), 0, 0).toStdString(),
+                      c.message.toStdString())
+                << c.name;
         }
     }
     QTemporaryDir dir;
@@ -108,11 +110,19 @@ TEST_F(CliTest, EncodeReadsEveryFieldOfTheRecord) {
 
 TEST_F(CliTest, EncodeReportsLoadMessagesOnStderrOneLineEach) {
     QByteArray record = defaultDecRecord();
-    putString(record, 0, 1, "9"); // the change check puts "1" back
-    const CliRun badSystem = runCli({QStringLiteral("encode"), writeFile("sys9.dec", record)});
-    EXPECT_EQ(badSystem.exitCode, 0);
-    EXPECT_EQ(badSystem.out, kDefaultPacket + QLatin1Char('\n'));
-    EXPECT_EQ(badSystem.err, QStringLiteral("Wpisz wartość z zakresu 1-7\n"));
+    putString(record, 0, 1, "9"); // the change check puts "1" in its place: not encoded
+    const QString sys9 = writeFile("sys9.dec", record);
+    const CliRun badSystem = runCli({QStringLiteral("encode"), sys9});
+    EXPECT_EQ(badSystem.exitCode, 1);
+    EXPECT_EQ(badSystem.out, QString());
+    EXPECT_EQ(badSystem.err.toStdString(),
+              QStringLiteral("nz330-cli: Numer systemu: the file holds \"9\", the check put \"1\" "
+                             "in its place: Wpisz wartość z zakresu 1-7\n"
+                             "nz330-cli: %1: not encoded: a field check changes or refuses a "
+                             "value the file holds; the file must be corrected (loaded, checked "
+                             "and saved in the window)\n")
+                  .arg(sys9)
+                  .toStdString());
 
     const CliRun earlier =
         runCli({QStringLiteral("encode"), writeFile("old.dec", defaultDecRecord().left(92))});
@@ -127,10 +137,18 @@ TEST_F(CliTest, EncodeStopsWhereAWriteWould) {
     expectEncodeRefuses(
         defaultDecRecord(),
         {
-            {"big.dec", 2, 4, "9999", QStringLiteral("Wpisz wartość z zakresu od 0 do 8191 !")},
-            {"hours.dec", 13, 2, "64", QStringLiteral("Wartość maksymalna - 63!")},
+            {"big.dec", 2, 4, "9999",
+             QStringLiteral("nz330-cli: Numer nadajnika (0000-8191): the file holds \"9999\", "
+                            "the check before a write would put \"0000\" in its place: Wpisz "
+                            "wartość z zakresu od 0 do 8191 !")},
+            {"hours.dec", 13, 2, "64",
+             QStringLiteral("nz330-cli: Czas powtarzania testów: [h]: the file holds \"64\", the "
+                            "check before a write would put \"63\" in its place: Wartość "
+                            "maksymalna - 63!")},
             {"high.dec", 92, 9, "176.0000",
-             QStringLiteral("Za duża częstotliwosc !!! Wpisz f < 175 MHz!")},
+             QStringLiteral("nz330-cli: Częstotliwość: the file holds \"176.0000\", the check "
+                            "before a write would put \"175.0000\" in its place: Za duża "
+                            "częstotliwosc !!! Wpisz f < 175 MHz!")},
             {"short.dec", 92, 9, "155.3",
              QStringLiteral("Pole \"Częstotliwość:\" nie jest wypełnione: 155.3___ Uzupełnij je "
                             "przed zapisem do nadajnika.")},
@@ -349,9 +367,18 @@ TEST_F(CliTest, EncodeOfAVisFileStopsWhereAWriteWould) {
     expectEncodeRefuses(
         defaultVisRecord(),
         {
-            {"code.vis", 116, 1, "Z", QStringLiteral("Wartość 0-9 lub od A do F")},
-            {"empty.vis", 100, 1, "", QStringLiteral("Wartość 0-9 lub od A do F")},
-            {"system.vis", 0, 3, "300", QStringLiteral("Wartość maksymalna numeru systemu - 255!")},
+            {"code.vis", 116, 1, "Z",
+             QStringLiteral("nz330-cli: Kod testu okresowego: the file holds \"Z\", the check "
+                            "before a write would put \"F\" in its place: Wartość 0-9 lub od A "
+                            "do F")},
+            {"empty.vis", 100, 1, "",
+             QStringLiteral("nz330-cli: Wejście 3: Alarm: the file holds \"_\", the check "
+                            "before a write would put \"0\" in its place: Wartość 0-9 lub od A "
+                            "do F")},
+            {"system.vis", 0, 3, "300",
+             QStringLiteral("nz330-cli: Numer systemu (000-255): the file holds \"300\", the "
+                            "check before a write would put \"255\" in its place: Wartość "
+                            "maksymalna numeru systemu - 255!")},
         });
 }
 

@@ -36,6 +36,9 @@ protected:
 };
 
 TEST_F(CliOctal, EncodePrintsWhatAWriteWouldSend) {
+    const QString kNotEncoded = "nz330-cli: FILE: not encoded: a field check changes or refuses "
+                                "a value the file holds; the file must be corrected (loaded, "
+                                "checked and saved in the window)\n";
     QByteArray example = defaultOktRecord(); // system 3, group P, transmitter 777, ...
     for (auto [offset, text] : {std::pair{0, "3"},
                                 {2, "P"},
@@ -66,16 +69,23 @@ TEST_F(CliOctal, EncodePrintsWhatAWriteWouldSend) {
         {"old.okt", defaultOktRecord().left(96), 0, "01 FF 1C CA A0 0C 50 10 03 00\n",
          "Uwaga !!! Plik ustawień został utworzony wcześniejszą wersją programu... Aby go "
          "uaktualnić zapisz ponownie załadowane ustawienia\n"},
-        {"eight.okt", withText(defaultOktRecord(), 4, "8 1"), 0, "01 FF 1C CA A0 0C 50 10 01 00\n",
-         "Wartość oktalna 000-777\n"},
-        {"hours.okt", withText(defaultOktRecord(), 14, "64"), 1, "", "Wartość maksymalna - 63!\n"},
+        // A value a check changes is named with both values, and nothing is encoded.
+        {"eight.okt", withText(defaultOktRecord(), 4, "8 1"), 1, "",
+         "nz330-cli: Numer nadajnika (000-777): the file holds \"801\", the check put \"000\" in "
+         "its place: Wartość oktalna 000-777\n" +
+             kNotEncoded},
+        {"hours.okt", withText(defaultOktRecord(), 14, "64"), 1, "",
+         "nz330-cli: Okres testów [h]: the file holds \"64\", the check before a write would put "
+         "\"63\" in its place: Wartość maksymalna - 63!\n" +
+             kNotEncoded},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const nz330::CliRun run = nz330::runCli({QStringLiteral("encode"), file(c.name, c.bytes)});
+        const QString path = file(c.name, c.bytes);
+        const nz330::CliRun run = nz330::runCli({QStringLiteral("encode"), path});
         EXPECT_EQ(run.exitCode, c.exitCode);
         EXPECT_EQ(run.out, c.out);
-        EXPECT_EQ(run.err, c.err);
+        EXPECT_EQ(run.err.toStdString(), QString(c.err).replace("FILE", path).toStdString());
     }
 }
 
