@@ -3,8 +3,14 @@
 // minute each on a real line (one such real-time write stays in the real-time suite).
 #include "writecommand.h"
 
+#include "recordingsurface.h"
 #include "sim/transmittermodel.h"
 #include "sim/virtualport.h"
+#include "systems/common/parameterset.h"
+#include "systems/lars_decimal/decfile.h"
+#include "systems/registry.h"
+
+#include <QFile>
 
 #include <QStringList>
 #include <QTemporaryDir>
@@ -99,6 +105,24 @@ TEST(CliWriteInVirtualTime, AnyErrorShownFailsTheWriteAndTheLastLineNamesWhatWas
         EXPECT_EQ(lines.join('|').toStdString(),
                   (c.messages + QStringList{c.lastLine}).join('|').toStdString());
     }
+}
+
+TEST(CliWriteInVirtualTime, AFileWhoseValueAFieldCheckChangesSendsNothing) {
+    RecordingSurface ui;
+    QByteArray record =
+        systemForExtension(QStringLiteral("dec"))->createModel(ui)->record(QStringLiteral("155.3000"));
+    record[DecFileRecord::kSystem + 1] = '9'; // the system number's one digit: 1 to 7 only
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("system9.dec"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(record);
+    file.close();
+
+    const VirtualWrite run = writeInVirtualTime(path);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains("nothing was sent")) << run.err.toStdString();
+    EXPECT_EQ(run.received.toStdString(), "");
 }
 
 } // namespace
