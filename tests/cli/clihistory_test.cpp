@@ -8,13 +8,56 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 
 namespace nz330::cli {
 namespace {
+
+/// Runs nz330-cli with args and stdout discarded; returns its exit status and its own peak
+/// memory in kB (of this one process, not of every child the test has had). Under
+/// AddressSanitizer the freed memory that it holds back to catch use after free (256 MB) is
+/// not the tool's: it is turned off for this run.
+std::pair<int, long> runCliMeasured(const QStringList& args) {
+    std::vector<QByteArray> bytes{QByteArray(NZ330_CLI_PATH)};
+    for (const QString& arg : args)
+        bytes.push_back(arg.toLocal8Bit());
+    std::vector<char*> argv;
+    for (QByteArray& arg : bytes)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const QString asan = environment.value(QStringLiteral("ASAN_OPTIONS"));
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       (asan.isEmpty() ? QString() : asan + QLatin1Char(':')) +
+                           QStringLiteral("quarantine_size_mb=0:thread_local_quarantine_size_kb=0"));
+    std::vector<QByteArray> variables;
+    for (const QString& variable : environment.toStringList())
+        variables.push_back(variable.toLocal8Bit());
+    std::vector<char*> envp;
+    for (QByteArray& variable : variables)
+        envp.push_back(variable.data());
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0)
+        return {-1, 0};
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status))
+        return {-1, usage.ru_maxrss};
+    return {WEXITSTATUS(status), usage.ru_maxrss};
+}
 
 TEST(CliHistoryFile, AHistoryThatIsNoRegularFileIsRefusedAtOnce) {
     QTemporaryDir dir;
@@ -64,15 +107,9 @@ TEST(CliHistoryFile, ALongHistoryIsPrintedInLittleMemory) {
         for (int i = 0; i < blocks; ++i)
             ASSERT_EQ(file.write(block), block.size());
     }
-    QProcess cli;
-    cli.setStandardOutputFile(QProcess::nullDevice());
-    cli.start(QStringLiteral(NZ330_CLI_PATH), {"history", "--history", path});
-    ASSERT_TRUE(cli.waitForFinished(60000));
-    EXPECT_EQ(cli.exitCode(), kOk) << cli.readAllStandardError().toStdString();
-    // The largest child this test process has waited for: nz330-cli, as the others are small.
-    rusage usage{};
-    ASSERT_EQ(getrusage(RUSAGE_CHILDREN, &usage), 0);
-    EXPECT_LT(usage.ru_maxrss, 50 * 1024) << "kB";
+    const auto [exitCode, peakKb] = runCliMeasured({"history", "--history", path});
+    EXPECT_EQ(exitCode, kOk);
+    EXPECT_LT(peakKb, 50 * 1024) << "kB";
 }
 
 TEST(CliHistoryFile, ATextThatBeginsLikeAFormulaIsPrintedAsText) {
