@@ -7,6 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bin="$PWD/build/bin"
 runs=${1:-31}
+cmake --build build --target nz330_benchmarks >/dev/null
 # Qt complains on every start when the session has no runtime directory (a root shell).
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
     export XDG_RUNTIME_DIR

@@ -5,6 +5,7 @@
 set -euo pipefail
 runs=${1:-7}
 bin="$(cd "${2:-$(dirname "$0")/../build}" && pwd)/bin"
+cmake --build "$(dirname "$bin")" --target nz330_benchmarks >/dev/null
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${NZ330_BENCH_UNDER_XVFB:-}" ]; then
     NZ330_BENCH_UNDER_XVFB=1 exec xvfb-run -a "$0" "$runs" "$(dirname "$bin")"

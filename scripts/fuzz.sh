@@ -7,6 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-30}
 scripts/build-sanitize.sh >/dev/null
+cmake --build build-sanitize --target nz330_fuzzers >/dev/null
 bin="$PWD/build-sanitize/bin"
 artifacts="$PWD/build-sanitize/fuzz-artifacts"
 mkdir -p "$artifacts"

@@ -1,3 +1,4 @@
+#include "toolmessages.h"
 #include "app/errorhandler.h"
 #include "app/tool.h"
 #include "systems/lars_decimal/larsdecimal.h"
@@ -9,8 +10,8 @@ using namespace nz330;
 
 namespace {
 
-const QString kOk = QStringLiteral("Parametry pracy NZ330 zaprogramowane poprawnie !!!");
-const QString kError = QStringLiteral("Wystapił błąd w trakcie programowania !!!");
+using toolmessages::kError;
+using toolmessages::kOk;
 const QString kProtected = QStringLiteral("Nadajnik zabezpieczony kodem !!!");
 const QString kWrongCode = QStringLiteral("Podano nieprawidłowy kod !!!");
 const QString kPortNotOpen = QStringLiteral("Wybierz właściwy port COM !!!");

@@ -1,3 +1,4 @@
+#include "toolmessages.h"
 #include "app/errorhandler.h"
 #include "app/tool.h"
 #include "systems/milcol_d/milcold.h"
@@ -9,8 +10,8 @@ using namespace nz330;
 
 namespace {
 
-const QString kOk = QStringLiteral("Parametry pracy NZ330 zaprogramowane poprawnie !!!");
-const QString kError = QStringLiteral("Wystapił błąd w trakcie programowania !!!");
+using toolmessages::kError;
+using toolmessages::kOk;
 
 const QByteArray kSession = "\xE0" + wireOf("QEH3"); // opening and re-authentication alike
 const QByteArray kPacket1 = hexBytes("01 FF FE 2B 2F 0C 50 10 01 00");

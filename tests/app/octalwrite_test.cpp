@@ -1,3 +1,4 @@
+#include "toolmessages.h"
 #include "app/errorhandler.h"
 #include "app/tool.h"
 #include "systems/lars_octal/larsoctal.h"
@@ -9,8 +10,8 @@ using namespace nz330;
 
 namespace {
 
-const QString kOk = QStringLiteral("Parametry pracy NZ330 zaprogramowane poprawnie !!!");
-const QString kError = QStringLiteral("Wystapił błąd w trakcie programowania !!!");
+using toolmessages::kError;
+using toolmessages::kOk;
 
 /// A tool over the simulated transmitter with LARS Oktalny chosen in the selector.
 struct OctalWriteRig : VirtualRig {
@@ -25,7 +26,7 @@ struct OctalWriteRig : VirtualRig {
     Tool tool;
 };
 
-QByteArray frequencyPacket(int channel) {
+QByteArray channelPacket(int channel) {
     QByteArray p = hexBytes("18 42 00 88 00 04 00 00 5C 00");
     p[9] = char(InvertByte(channel * 16));
     return p;
@@ -37,7 +38,7 @@ TEST(OctalWrite, TheFullWriteEndsWithTheOctalPacket) {
     const QByteArray reauth = "\xFC" + wireOf("PIN2");
     QByteArray expected = reauth + hexBytes("00 00 00 00 55 00") + wireOf("QEH3");
     for (int channel = 0; channel < 4; ++channel)
-        expected += reauth + frequencyPacket(channel);
+        expected += reauth + channelPacket(channel);
     expected += "\xE0" + wireOf("QEH3") + hexBytes("01 FF 1C CA A0 0C 50 10 03 00");
     EXPECT_EQ(rig.port.written().toHex(' '), expected.toHex(' '));
     EXPECT_EQ(rig.ui.messages, QStringList{kOk});

@@ -82,7 +82,7 @@ TEST_P(SetFrequencyOutcome, EndsWithOneMessageAndTheWindowEnabled) {
     EXPECT_EQ(rig.port.openCount(), c.openPort ? 1 : 0); // never opened by the procedure
 }
 
-const QByteArray kSession = "\xE0" + wireOf("QEH3");
+const QByteArray kOperatorSession = "\xE0" + wireOf("QEH3");
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SetFrequencyOutcome,
@@ -92,25 +92,25 @@ INSTANTIATE_TEST_SUITE_P(
                     true,
                     Outcome::Programmed,
                     {"Parametry pracy NZ330 zaprogramowane poprawnie !!!"},
-                    kSession + kZeros + wireOf("QEH3")},
+                    kOperatorSession + kZeros + wireOf("QEH3")},
         OutcomeCase{"no_echo",
                     [](auto& c) { c.noEchoFromPacket = 0; },
                     true,
                     Outcome::EchoMismatch,
                     {"Wystapił błąd w trakcie programowania !!!"},
-                    kSession + kZeros + wireOf("QEH3")},
+                    kOperatorSession + kZeros + wireOf("QEH3")},
         OutcomeCase{"wrong_echo",
                     [](auto& c) { c.wrongEchoPacket = 0; },
                     true,
                     Outcome::EchoMismatch,
                     {"Wystapił błąd w trakcie programowania !!!"},
-                    kSession + kZeros + wireOf("QEH3")},
+                    kOperatorSession + kZeros + wireOf("QEH3")},
         OutcomeCase{"refused",
                     [](auto& c) { c.operatorCode = "XXXX"; },
                     true,
                     Outcome::Refused,
                     {"Podano nieprawidłowy kod !!!"},
-                    kSession},
+                    kOperatorSession},
         OutcomeCase{"silent",
                     [](auto& c) { c.silent = true; },
                     true,
@@ -134,7 +134,7 @@ TEST(SetFrequency, APortLostBeforeThePacketAbandonsIt) {
     };
     EXPECT_FALSE(runGuarded(rig.ui, [&] { rig.run(); }));
     EXPECT_EQ(rig.ui.messages, QStringList{"Port not open"});
-    EXPECT_EQ(rig.port.written(), kSession);
+    EXPECT_EQ(rig.port.written(), kOperatorSession);
     EXPECT_TRUE(rig.ui.enabled);
 }
 

@@ -1,4 +1,5 @@
 // The Centurion files through nz330-cli: encoded and shown, never written.
+#include "commandrun.h"
 #include "command.h"
 
 #include "app/prewritecheck.h"
@@ -11,25 +12,6 @@
 
 namespace nz330::cli {
 namespace {
-
-struct CliRun {
-    int exitCode;
-    QString out;
-    QString err;
-};
-
-CliRun runCommand(const CliCommand& command, const QString& file,
-                  const QHash<QString, QString>& values = {}) {
-    CliArguments args;
-    args.positional << file;
-    args.values = values;
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    const int exitCode = command.run(args);
-    const std::string out = testing::internal::GetCapturedStdout();
-    const std::string err = testing::internal::GetCapturedStderr();
-    return {exitCode, QString::fromStdString(out), QString::fromStdString(err)};
-}
 
 QByteArray hex(const char* text) {
     return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
@@ -60,7 +42,7 @@ TEST_F(CenturionCli, EncodePrintsTheParameterPacket) {
          "FF FF 9F A8 58 78 51 10 00 08\n"},
     };
     for (const auto& c : cases) {
-        const CliRun encoded = runCommand(kEncodeCommand, file(c.name, c.bytes));
+        const CommandRun encoded = runCommand(kEncodeCommand, file(c.name, c.bytes));
         EXPECT_EQ(encoded.exitCode, kOk) << c.name;
         EXPECT_EQ(encoded.out, c.packet) << c.name;
         EXPECT_EQ(encoded.err, QString()) << c.name;
@@ -85,7 +67,7 @@ TEST_F(CenturionCli, EncodeRefusesWhatAWriteWouldRefuse) {
     for (const auto& c : cases) {
         QByteArray record = kDefaultRecord;
         record.replace(c.offset, int(hex(c.bytes).size()), hex(c.bytes));
-        const CliRun encoded = runCommand(kEncodeCommand, file(c.name, record));
+        const CommandRun encoded = runCommand(kEncodeCommand, file(c.name, record));
         EXPECT_EQ(encoded.exitCode, kFailed) << c.name;
         EXPECT_EQ(encoded.out, QString()) << c.name;
         EXPECT_EQ(encoded.err.section('\n', 0, 0).toStdString(), c.message.toStdString())
@@ -94,7 +76,7 @@ TEST_F(CenturionCli, EncodeRefusesWhatAWriteWouldRefuse) {
 }
 
 TEST_F(CenturionCli, AFileTooShortToLoadIsNamedAsSuch) {
-    for (const CliRun& r : {runCommand(kEncodeCommand, file("short.nok", kDefaultRecord.left(63))),
+    for (const CommandRun& r : {runCommand(kEncodeCommand, file("short.nok", kDefaultRecord.left(63))),
                             runCommand(kShowCommand, file("short.mul", kDefaultRecord.left(10)))}) {
         EXPECT_EQ(r.exitCode, kFailed);
         EXPECT_EQ(r.out, QString());
@@ -108,7 +90,7 @@ TEST_F(CenturionCli, ShowListsThePanelWithoutAFrequency) {
     record[30] = 0;                         // no retransmitters
     record.replace(32, 4, hex("00000000")); // input 1 NC
     record.replace(36, 4, hex("FFFFFFFF")); // input 2 without a choice
-    const CliRun shown = runCommand(
+    const CommandRun shown = runCommand(
         kShowCommand, file("a.mul", record + hex("08 31 36 30 2E 31 32 35 30 00 00 00")));
     EXPECT_EQ(shown.exitCode, kOk);
     EXPECT_EQ(shown.err, QString());
@@ -134,7 +116,7 @@ TEST_F(CenturionCli, ShowListsThePanelWithoutAFrequency) {
 
 TEST_F(CenturionCli, TheFullWriteDoesNotProgramThem) {
     for (const char* name : {"default.nok", "default.mul"}) {
-        const CliRun written = runCommand(kWriteCommand, file(name, kDefaultRecord),
+        const CommandRun written = runCommand(kWriteCommand, file(name, kDefaultRecord),
                                           {{QStringLiteral("port"), "COM1"}});
         EXPECT_EQ(written.exitCode, kFailed) << name;
         EXPECT_TRUE(written.err.contains("the full write does not program this system"))

@@ -1,5 +1,6 @@
 // A settings file holding a value that a field check changes or refuses, through nz330-cli:
 // show says what was changed, encode and write refuse the file and send nothing.
+#include "commandrun.h"
 #include "command.h"
 
 #include "recordingsurface.h"
@@ -17,25 +18,6 @@
 
 namespace nz330::cli {
 namespace {
-
-struct CliRun {
-    int exitCode;
-    QString out;
-    QString err;
-};
-
-CliRun runCommand(const CliCommand& command, const QString& file,
-               const QHash<QString, QString>& values = {}) {
-    CliArguments args;
-    args.positional << file;
-    args.values = values;
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    const int exitCode = command.run(args);
-    const std::string out = testing::internal::GetCapturedStdout();
-    const std::string err = testing::internal::GetCapturedStderr();
-    return {exitCode, QString::fromStdString(out), QString::fromStdString(err)};
-}
 
 /// The record of the system's default panel with the default frequency, as the tool saves it.
 QByteArray defaultRecord(const QString& extension) {
@@ -211,7 +193,7 @@ TEST_F(FieldCheckCli, EveryCheckOfAFileValueIsNamedAndTheFileIsNeitherEncodedNor
             const QString line = checkLine(c.stage, c.field, c.held, c.left, c.message);
 
             // show: the panel as loaded, the line, and what encode and write will do.
-            const CliRun shown = runCommand(kShowCommand, path);
+            const CommandRun shown = runCommand(kShowCommand, path);
             EXPECT_EQ(shown.exitCode, kOk);
             EXPECT_EQ(shown.err.toStdString(), lines({line, "nz330-cli: " + path +
                                                          ": encode and write refuse this file "
@@ -225,14 +207,14 @@ TEST_F(FieldCheckCli, EveryCheckOfAFileValueIsNamedAndTheFileIsNeitherEncodedNor
                           runCommand(kShowCommand, corrected).out.toStdString());
             }
 
-            const CliRun encoded = runCommand(kEncodeCommand, path);
+            const CommandRun encoded = runCommand(kEncodeCommand, path);
             EXPECT_EQ(encoded.exitCode, kFailed);
             EXPECT_EQ(encoded.out, QString());
             EXPECT_EQ(encoded.err.toStdString(),
                       lines({line, "nz330-cli: " + path + ": not encoded" + kMustBeCorrected}));
 
             if (systemForExtension(extension)->selectorIndex) {
-                const CliRun written = runCommand(kWriteCommand, path, writeOptions());
+                const CommandRun written = runCommand(kWriteCommand, path, writeOptions());
                 EXPECT_EQ(written.exitCode, kFailed);
                 EXPECT_EQ(written.err.toStdString(), lines({line, "nz330-cli: " + path +
                                                                ": nothing was sent" +
@@ -245,7 +227,7 @@ TEST_F(FieldCheckCli, EveryCheckOfAFileValueIsNamedAndTheFileIsNeitherEncodedNor
 
 TEST_F(FieldCheckCli, AWriteOfTheSameFileCorrectedBeginsAndIsRecorded) {
     // The other side of the table's "nothing was sent": the port is tried, the write recorded.
-    const CliRun written = runCommand(kWriteCommand, file("default.dec", defaultRecord("dec")),
+    const CommandRun written = runCommand(kWriteCommand, file("default.dec", defaultRecord("dec")),
                                    writeOptions());
     EXPECT_EQ(written.exitCode, kFailed);
     EXPECT_TRUE(QFile::exists(historyPath()));
@@ -259,7 +241,7 @@ TEST_F(FieldCheckCli, EveryValueChangedIsNamedInTheOrderTheChecksMeetThem) {
     record = withText(record, DecFileRecord::kCodes, 1, "0");
     record = withText(record, DecFileRecord::kTestHours, 2, "70");
     const QString path = file("several.dec", record);
-    const CliRun encoded = runCommand(kEncodeCommand, path);
+    const CommandRun encoded = runCommand(kEncodeCommand, path);
     EXPECT_EQ(encoded.exitCode, kFailed);
     EXPECT_EQ(encoded.out, QString());
     EXPECT_EQ(encoded.err.toStdString(),
@@ -277,7 +259,7 @@ TEST_F(FieldCheckCli, EveryValueChangedIsNamedInTheOrderTheChecksMeetThem) {
                   .toStdString());
 
     // show: the corrected values on stdout, the transmitter number as the file holds it.
-    const CliRun shown = runCommand(kShowCommand, path);
+    const CommandRun shown = runCommand(kShowCommand, path);
     EXPECT_EQ(shown.exitCode, kOk);
     EXPECT_EQ(shown.err.count('\n'), 5);
     EXPECT_TRUE(shown.out.contains("Numer systemu: 1\n"));

@@ -311,7 +311,7 @@ TEST_P(CenturionPanels, ThePlikMenuServesTheSelectedSystemOnly) {
 
 INSTANTIATE_TEST_SUITE_P(Both, CenturionPanels, ::testing::Values(kNok, kMul));
 
-struct LeaveCase {
+struct CenturionLeaveCase {
     Variant variant;
     const char* nokField;
     const char* mulField;
@@ -320,14 +320,14 @@ struct LeaveCase {
     QString after;
 };
 
-void PrintTo(const LeaveCase& c, std::ostream* os) {
+void PrintTo(const CenturionLeaveCase& c, std::ostream* os) {
     *os << c.variant.label << ' ' << c.nokField << " <- " << c.typed.toStdString();
 }
 
-class LeavingACenturionField : public ::testing::TestWithParam<LeaveCase> {};
+class LeavingACenturionField : public ::testing::TestWithParam<CenturionLeaveCase> {};
 
 TEST_P(LeavingACenturionField, RunsItsExitCheck) {
-    const LeaveCase& c = GetParam();
+    const CenturionLeaveCase& c = GetParam();
     CenturionRig w(c.variant);
     w.open();
     MaskedLineEdit* field =
@@ -345,7 +345,7 @@ TEST_P(LeavingACenturionField, RunsItsExitCheck) {
     EXPECT_EQ(field->text(), c.after);
 }
 
-std::vector<LeaveCase> leaveCases() {
+std::vector<CenturionLeaveCase> leaveCases() {
     const struct {
         const char* nok;
         const char* mul;
@@ -369,7 +369,7 @@ std::vector<LeaveCase> leaveCases() {
         {"Czas_alarm_nok", "Czas_alarm_mul", "99", "", "99"},
         {"Czash_zas_nok", "Czash_zasil_mul", "9", "", "9"},
     };
-    std::vector<LeaveCase> cases;
+    std::vector<CenturionLeaveCase> cases;
     for (const Variant& variant : {kNok, kMul})
         for (const auto& row : table) {
             const QString message = QString::fromUtf8(row.message);

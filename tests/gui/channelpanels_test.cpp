@@ -1,3 +1,4 @@
+#include "toolmessages.h"
 #include "app/tool.h"
 #include "channelpanels.h"
 #include "guifixture.h"
@@ -90,17 +91,17 @@ TEST(ChannelPanels, MenuItemsAndAnulujShowAndHideThem) {
     EXPECT_EQ(visiblePanels(w), QStringList{"GroupBox3"});
 }
 
-struct LeaveCase {
+struct ChannelLeaveCase {
     const char* field;
     QString typed;
     QStringList messages;
     QString after;
 };
 
-class LeavingAChannelFrequency : public ::testing::TestWithParam<LeaveCase> {};
+class LeavingAChannelFrequency : public ::testing::TestWithParam<ChannelLeaveCase> {};
 
 TEST_P(LeavingAChannelFrequency, ChecksTheBand) {
-    const LeaveCase& c = GetParam();
+    const ChannelLeaveCase& c = GetParam();
     ShownRig r;
     r.w().Programowanie1->trigger();
     auto* edit = r.w().findChild<MaskedLineEdit*>(QString::fromLatin1(c.field));
@@ -117,16 +118,16 @@ TEST_P(LeavingAChannelFrequency, ChecksTheBand) {
     EXPECT_EQ(edit->field().text(), c.after);
 }
 
-const QString kTooLow = QStringLiteral("Za mala częstotliwosc !!!\r\n\n   Wpisz f > 148 MHz!");
-const QString kTooHigh = QStringLiteral("Za duża częstotliwosc !!!\r\n\n   Wpisz f < 175 MHz!");
+using toolmessages::kTooHigh;
+using toolmessages::kTooLow;
 
 INSTANTIATE_TEST_SUITE_P(ChannelPanels, LeavingAChannelFrequency,
-                         ::testing::Values(LeaveCase{"Fa", "1479999", {kTooLow}, "148.0000"},
-                                           LeaveCase{"Fb", "1760000", {kTooHigh}, "175.0000"},
-                                           LeaveCase{"Fc", "0999999", {kTooLow}, "148.0000"},
-                                           LeaveCase{"Fc", "1759999", {}, "175.9999"},
-                                           LeaveCase{"Fd", "2000000", {kTooHigh}, "175.0000"},
-                                           LeaveCase{"Fd", "1480000", {}, "148.0000"}));
+                         ::testing::Values(ChannelLeaveCase{"Fa", "1479999", {kTooLow}, "148.0000"},
+                                           ChannelLeaveCase{"Fb", "1760000", {kTooHigh}, "175.0000"},
+                                           ChannelLeaveCase{"Fc", "0999999", {kTooLow}, "148.0000"},
+                                           ChannelLeaveCase{"Fc", "1759999", {}, "175.9999"},
+                                           ChannelLeaveCase{"Fd", "2000000", {kTooHigh}, "175.0000"},
+                                           ChannelLeaveCase{"Fd", "1480000", {}, "148.0000"}));
 
 TEST(ChannelPanels, AnIncompleteFrequencyCannotBeLeft) {
     ShownRig r;

@@ -18,7 +18,7 @@ using namespace nz330;
 
 namespace {
 
-void clickRow(QTableView* table, int row) {
+void selectRow(QTableView* table, int row) {
     const QRect cell = table->visualRect(table->model()->index(row, 0));
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
 }
@@ -67,7 +67,7 @@ TEST(HistoryWindowFile, TheExportWritesHandEditedTextsAsTextAndTheDetailsShowThe
     ASSERT_EQ(history->historyTable->model()->rowCount(), 2);
 
     // Newest first: the edited record. Its details are read from the file.
-    clickRow(history->historyTable, 0);
+    selectRow(history->historyTable, 0);
     const QString details = history->recordDetails->toPlainText();
     EXPECT_TRUE(details.contains("Plik ustawień: =HYPERLINK(\"http://x\")"))
         << details.toStdString();
@@ -97,7 +97,7 @@ TEST(HistoryWindowFile, ARecordEditedAwaySinceTheReadIsNotShownAsAnother) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(history));
     // The first record is taken out by hand: the second one's line now begins where it began.
     writeFile(w.path(HistoryFile::kFileName), kEditedHistory.mid(kEditedHistory.indexOf('\n') + 1));
-    clickRow(history->historyTable, 1);
+    selectRow(history->historyTable, 1);
     const QString details = history->recordDetails->toPlainText();
     EXPECT_FALSE(details.contains("2026-03-02")) << details.toStdString();
     EXPECT_TRUE(details.contains("Odśwież")) << details.toStdString();

@@ -23,17 +23,17 @@ struct PanelRig : WindowRig {
     }
 };
 
-struct LeaveCase {
+struct DecimalLeaveCase {
     const char* field;
     QString typed;
     QStringList messages;
     QString after;
 };
 
-class LeavingAField : public ::testing::TestWithParam<LeaveCase> {};
+class LeavingAField : public ::testing::TestWithParam<DecimalLeaveCase> {};
 
 TEST_P(LeavingAField, RunsItsExitCheck) {
-    const LeaveCase& c = GetParam();
+    const DecimalLeaveCase& c = GetParam();
     PanelRig w;
     w.typeInto(c.field, c.typed);
     w.leave(c.field);
@@ -48,13 +48,13 @@ TEST_P(LeavingAField, RunsItsExitCheck) {
 INSTANTIATE_TEST_SUITE_P(
     LarsDecimalPanel, LeavingAField,
     ::testing::Values(
-        LeaveCase{"Nr_nad_dec", "8192", {"Wpisz wartość z zakresu od 0 do 8191 !"}, "0000"},
-        LeaveCase{"Nr_nad_dec", "8191", {}, "8191"},
-        LeaveCase{"Czash_test_dec", "64", {"Wartość maksymalna - 63!"}, "63"},
-        LeaveCase{"Czash_test_dec", "63", {}, "63"},
-        LeaveCase{
+        DecimalLeaveCase{"Nr_nad_dec", "8192", {"Wpisz wartość z zakresu od 0 do 8191 !"}, "0000"},
+        DecimalLeaveCase{"Nr_nad_dec", "8191", {}, "8191"},
+        DecimalLeaveCase{"Czash_test_dec", "64", {"Wartość maksymalna - 63!"}, "63"},
+        DecimalLeaveCase{"Czash_test_dec", "63", {}, "63"},
+        DecimalLeaveCase{
             "Fx", "1479999", {"Za mala częstotliwosc !!!\r\n\n   Wpisz f > 148 MHz!"}, "148.0000"},
-        LeaveCase{"Fx",
+        DecimalLeaveCase{"Fx",
                   "1760000",
                   {"Za duża częstotliwosc !!!\r\n\n   Wpisz f < 175 MHz!"},
                   "175.0000"}));

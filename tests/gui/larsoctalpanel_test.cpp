@@ -1,3 +1,4 @@
+#include "toolmessages.h"
 #include "app/tool.h"
 #include "guifixture.h"
 #include "larsoctalpanel.h"
@@ -16,8 +17,7 @@
 namespace nz330 {
 namespace {
 
-const QString kPlainCaption =
-    QStringLiteral("KORVAN - Program ustawienia nadajnika radiowego NZ330");
+using toolmessages::kPlainCaption;
 
 /// The main window shown with the LARS octal panel chosen in the selector, the focus in it.
 struct OctalRig : WindowRig {
@@ -30,7 +30,7 @@ struct OctalRig : WindowRig {
     template <typename W> W* child(const QString& name) { return window->findChild<W*>(name); }
 };
 
-struct TypingCase {
+struct OctalTypingCase {
     const char* field;
     int cursor; // where the typing starts; -1: the field entered by Tab, all selected
     QString keys;
@@ -39,14 +39,14 @@ struct TypingCase {
     QString shown;
 };
 
-void PrintTo(const TypingCase& c, std::ostream* os) {
+void PrintTo(const OctalTypingCase& c, std::ostream* os) {
     *os << c.field << " <- \"" << c.keys.toStdString() << '"';
 }
 
-class TypingIntoTheOctalPanel : public ::testing::TestWithParam<TypingCase> {};
+class TypingIntoTheOctalPanel : public ::testing::TestWithParam<OctalTypingCase> {};
 
 TEST_P(TypingIntoTheOctalPanel, RunsTheFieldsChecks) {
-    const TypingCase& c = GetParam();
+    const OctalTypingCase& c = GetParam();
     OctalRig w;
     MaskedLineEdit* field = w.edit(QString::fromLatin1(c.field));
     ASSERT_NE(field, nullptr);
@@ -71,24 +71,24 @@ const QString kGroup = QStringLiteral("Wartość od A do P");
 
 INSTANTIATE_TEST_SUITE_P(
     LarsOctalPanel, TypingIntoTheOctalPanel,
-    ::testing::Values(TypingCase{"Nr_sys_okt", -1, "3", true, {}, "3"},
-                      TypingCase{"Nr_sys_okt", -1, "4", false, {kRange0to3}, "0"},
-                      TypingCase{"Nr_grup_okt", -1, "c", true, {}, "C"},
-                      TypingCase{"Nr_grup_okt", -1, "q", false, {kGroup}, "P"},
-                      TypingCase{"Nr_grup_okt", -1, "\b", false, {kGroup}, "A"},
-                      TypingCase{"Nr_nad_okt", 1, "8", false, {"Wartość oktalna 000-777"}, "000"},
-                      TypingCase{"Nr_nad_okt", -1, "765", true, {}, "765"},
-                      TypingCase{"Licz_kod_okt", -1, "0", false, {kRange1to9}, "8"},
-                      TypingCase{"Licz_test_okt", -1, "0", false, {kRange1to9}, "2"},
-                      TypingCase{"Licz_alarm_okt", -1, "0", false, {kRange1to9}, "4"},
-                      TypingCase{"Czas_test_okt", -1, "4", false, {kRange0to3}, "0"},
-                      TypingCase{"Czas_zas_okt", -1, "9", false, {kRange0to3}, "0"},
-                      TypingCase{"Czas_alarm_okt", -1, "3", true, {}, "30"},
+    ::testing::Values(OctalTypingCase{"Nr_sys_okt", -1, "3", true, {}, "3"},
+                      OctalTypingCase{"Nr_sys_okt", -1, "4", false, {kRange0to3}, "0"},
+                      OctalTypingCase{"Nr_grup_okt", -1, "c", true, {}, "C"},
+                      OctalTypingCase{"Nr_grup_okt", -1, "q", false, {kGroup}, "P"},
+                      OctalTypingCase{"Nr_grup_okt", -1, "\b", false, {kGroup}, "A"},
+                      OctalTypingCase{"Nr_nad_okt", 1, "8", false, {"Wartość oktalna 000-777"}, "000"},
+                      OctalTypingCase{"Nr_nad_okt", -1, "765", true, {}, "765"},
+                      OctalTypingCase{"Licz_kod_okt", -1, "0", false, {kRange1to9}, "8"},
+                      OctalTypingCase{"Licz_test_okt", -1, "0", false, {kRange1to9}, "2"},
+                      OctalTypingCase{"Licz_alarm_okt", -1, "0", false, {kRange1to9}, "4"},
+                      OctalTypingCase{"Czas_test_okt", -1, "4", false, {kRange0to3}, "0"},
+                      OctalTypingCase{"Czas_zas_okt", -1, "9", false, {kRange0to3}, "0"},
+                      OctalTypingCase{"Czas_alarm_okt", -1, "3", true, {}, "30"},
                       // The test hours are checked when left, not while typed.
-                      TypingCase{"Czas_testh_okt", -1, "64", false, {}, "64"},
-                      TypingCase{
+                      OctalTypingCase{"Czas_testh_okt", -1, "64", false, {}, "64"},
+                      OctalTypingCase{
                           "Czas_testh_okt", -1, "64", true, {"Wartość maksymalna - 63!"}, "63"},
-                      TypingCase{"Czas_testh_okt", -1, "63", true, {}, "63"}));
+                      OctalTypingCase{"Czas_testh_okt", -1, "63", true, {}, "63"}));
 
 TEST(LarsOctalPanel, IncompleteTestHoursKeepTheFocus) {
     OctalRig w;

@@ -1,3 +1,4 @@
+#include "toolmessages.h"
 #include "app/tool.h"
 #include "guifixture.h"
 #include "maskedlineedit.h"
@@ -16,8 +17,7 @@
 namespace nz330 {
 namespace {
 
-const QString kPlainCaption =
-    QStringLiteral("KORVAN - Program ustawienia nadajnika radiowego NZ330");
+using toolmessages::kPlainCaption;
 const QString kCodeRange = QStringLiteral("Wartość 0-9 lub od A do F");
 
 /// The main window with MILCOL D chosen in the selector, the focus in its window.
@@ -31,21 +31,21 @@ struct MilcolPanelRig : WindowRig {
     QGroupBox* panel() { return window->findChild<QGroupBox*>("GroupBox3"); }
 };
 
-struct LeaveCase {
+struct MilcolDLeaveCase {
     QString field;
     QString typed;
     QStringList messages;
     QString after;
 };
 
-void PrintTo(const LeaveCase& c, std::ostream* os) {
+void PrintTo(const MilcolDLeaveCase& c, std::ostream* os) {
     *os << c.field.toStdString() << " <- " << c.typed.toStdString();
 }
 
-class MilcolDLeavingAField : public ::testing::TestWithParam<LeaveCase> {};
+class MilcolDLeavingAField : public ::testing::TestWithParam<MilcolDLeaveCase> {};
 
 TEST_P(MilcolDLeavingAField, RunsItsExitCheck) {
-    const LeaveCase& c = GetParam();
+    const MilcolDLeaveCase& c = GetParam();
     MilcolPanelRig w;
     w.typeInto(c.field, c.typed);
     EXPECT_TRUE(w.prompts.shown.isEmpty()); // nothing while typing
@@ -61,17 +61,17 @@ TEST_P(MilcolDLeavingAField, RunsItsExitCheck) {
 INSTANTIATE_TEST_SUITE_P(
     MilcolDPanel, MilcolDLeavingAField,
     ::testing::Values(
-        LeaveCase{"Nr_sys_vis", "256", {"Wartość maksymalna numeru systemu - 255!"}, "255"},
-        LeaveCase{"Nr_sys_vis", "999", {"Wartość maksymalna numeru systemu - 255!"}, "255"},
-        LeaveCase{"Nr_sys_vis", "255", {}, "255"},
-        LeaveCase{"Licz_kod_vis", "16", {"Wartość maksymalna - 15 !"}, "15"},
-        LeaveCase{"Licz_kod_vis", "00", {}, "00"},
-        LeaveCase{"Czash_test_vis", "64", {"Wartość maksymalna - 63!"}, "63"},
-        LeaveCase{"Czas_test_vis", "4", {"Wpisz wartość z zakresu 0-3"}, "0"},
-        LeaveCase{"Czas_zasil_vis", "4", {"Wpisz wartość z zakresu 0-3"}, "0"},
-        LeaveCase{"Czas_alarm_vis", "99", {}, "99"}, LeaveCase{"Kod1", "g", {kCodeRange}, "F"},
-        LeaveCase{"Kodp3", "Z", {kCodeRange}, "F"}, LeaveCase{"Kodt", "a", {}, "A"},
-        LeaveCase{"Kod_pow_niska_bat", "7", {}, "7"}));
+        MilcolDLeaveCase{"Nr_sys_vis", "256", {"Wartość maksymalna numeru systemu - 255!"}, "255"},
+        MilcolDLeaveCase{"Nr_sys_vis", "999", {"Wartość maksymalna numeru systemu - 255!"}, "255"},
+        MilcolDLeaveCase{"Nr_sys_vis", "255", {}, "255"},
+        MilcolDLeaveCase{"Licz_kod_vis", "16", {"Wartość maksymalna - 15 !"}, "15"},
+        MilcolDLeaveCase{"Licz_kod_vis", "00", {}, "00"},
+        MilcolDLeaveCase{"Czash_test_vis", "64", {"Wartość maksymalna - 63!"}, "63"},
+        MilcolDLeaveCase{"Czas_test_vis", "4", {"Wpisz wartość z zakresu 0-3"}, "0"},
+        MilcolDLeaveCase{"Czas_zasil_vis", "4", {"Wpisz wartość z zakresu 0-3"}, "0"},
+        MilcolDLeaveCase{"Czas_alarm_vis", "99", {}, "99"}, MilcolDLeaveCase{"Kod1", "g", {kCodeRange}, "F"},
+        MilcolDLeaveCase{"Kodp3", "Z", {kCodeRange}, "F"}, MilcolDLeaveCase{"Kodt", "a", {}, "A"},
+        MilcolDLeaveCase{"Kod_pow_niska_bat", "7", {}, "7"}));
 
 TEST(MilcolDPanel, AnOctalDigitAboveSevenIsRefusedAtOnce) {
     MilcolPanelRig w;

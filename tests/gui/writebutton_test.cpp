@@ -1,5 +1,6 @@
 // The write button as the installer meets it: pressed with the mouse or with Enter from a
 // field, with values the write must refuse first.
+#include "toolmessages.h"
 #include "app/prewritecheck.h"
 #include "fakesystem.h"
 #include "guifixture.h"
@@ -92,8 +93,8 @@ TEST_P(PressingWriteWithARejectedValue, ShowsOneMessageAndSendsNothing) {
     }
 }
 
-const QString kTooLow = QStringLiteral("Za mala częstotliwosc !!!\r\n\n   Wpisz f > 148 MHz!");
-const QString kTooHigh = QStringLiteral("Za duża częstotliwosc !!!\r\n\n   Wpisz f < 175 MHz!");
+using toolmessages::kTooHigh;
+using toolmessages::kTooLow;
 
 INSTANTIATE_TEST_SUITE_P(
     Window, PressingWriteWithARejectedValue,

@@ -1,3 +1,4 @@
+#include "toolmessages.h"
 #include "link/wirecoding.h"
 #include "radio/frequency.h"
 #include "recordingsurface.h"
@@ -164,8 +165,8 @@ TEST(SetPotVal, OnlyS1AndS2SelectTableS) {
         EXPECT_EQ(SetPotVal(text, QString::fromLatin1(version)), 28) << version;
 }
 
-const QString kTooLow = QStringLiteral("Za mala częstotliwosc !!!\r\n\n   Wpisz f > 148 MHz!");
-const QString kTooHigh = QStringLiteral("Za duża częstotliwosc !!!\r\n\n   Wpisz f < 175 MHz!");
+using toolmessages::kTooHigh;
+using toolmessages::kTooLow;
 
 TEST(CheckFrequency, DecidesOnWholeMHzAndRefusesWhatItCannotRead) {
     struct Case {

@@ -11,7 +11,7 @@ using nz330::sim::VirtualSerialPort;
 
 namespace {
 
-const QByteArray kSession252(1, char(252));
+const QByteArray kManufacturerOpening(1, char(252));
 const QByteArray kPacket("\x18\x42\x00\x88\x00\x04\x00\x00\x5C\x08", 10);
 
 struct Timed {
@@ -38,7 +38,7 @@ protected:
     }
 
     void openManufacturerSession() {
-        port.sendText(kSession252);
+        port.sendText(kManufacturerOpening);
         clock.runFor(1260);
         port.sendText(nz330::wireOf("PIN2"));
         clock.runFor(1260);
@@ -59,7 +59,7 @@ protected:
 };
 
 TEST_F(VirtualPortTest, VersionReplyComesAsOneBatchAfterTheSilence) {
-    port.sendText(kSession252);
+    port.sendText(kManufacturerOpening);
     clock.runFor(1260);
     EXPECT_EQ(clock.sleepCount(), 63);
     // 252 is on the line until 67 ms, framed at 217, "S1" arrives by 351, reported at 551.
@@ -70,7 +70,7 @@ TEST_F(VirtualPortTest, VersionReplyComesAsOneBatchAfterTheSilence) {
 }
 
 TEST_F(VirtualPortTest, EventsArriveOnlyWhileProcessingEvents) {
-    port.sendText(kSession252);
+    port.sendText(kManufacturerOpening);
     clock.sleep(1000);
     EXPECT_TRUE(progress.empty());
     EXPECT_TRUE(batches.empty());
@@ -146,7 +146,7 @@ TEST_F(VirtualPortTest, LateEchoArrivesAfterTheWaitForIt) {
 }
 
 TEST_F(VirtualPortTest, ClosedPortRefusesToSendAndDropsWhatItHeld) {
-    port.sendText(kSession252);
+    port.sendText(kManufacturerOpening);
     clock.sleep(1000); // the reply is in and its event posted
     port.close();
     clock.processEvents();
@@ -175,7 +175,7 @@ TEST_F(VirtualPortTest, VanishingDeviceDeliversItsLastEchoThenRefusesEverything)
     EXPECT_FALSE(port.isOpen());
     EXPECT_TRUE(port.vanished());
     try {
-        port.sendText(kSession252);
+        port.sendText(kManufacturerOpening);
         FAIL() << "sent to a vanished device";
     } catch (const SerialError& e) {
         EXPECT_EQ(e.message(), "Port not open");

@@ -111,21 +111,21 @@ TEST(Centurion, WorkedDefaultPacketsOnTheWire) {
     EXPECT_EQ(hexOf(m.mul.packet()), "FF FF 9F A8 58 78 51 10 00 08");
 }
 
-struct PacketCase {
+struct CenturionPacketCase {
     const char* name;
     std::function<void(CenturionModel&)> change;
     /// b0..b9 of NR4-K3; MULTI sends the same with b2 bit 7 set.
     const char* values;
 };
 
-void PrintTo(const PacketCase& c, std::ostream* os) {
+void PrintTo(const CenturionPacketCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class CenturionPacket : public ::testing::TestWithParam<PacketCase> {};
+class CenturionPacket : public ::testing::TestWithParam<CenturionPacketCase> {};
 
 TEST_P(CenturionPacket, ComposesEveryByte) {
-    const PacketCase& c = GetParam();
+    const CenturionPacketCase& c = GetParam();
     Models m;
     for (CenturionModel* model :
          {static_cast<CenturionModel*>(&m.nok), static_cast<CenturionModel*>(&m.mul)}) {
@@ -149,43 +149,43 @@ void set(MaskedField& field, const char* text) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, CenturionPacket,
     ::testing::Values(
-        PacketCase{"defaults", [](CenturionModel&) {}, "FF FF 79 15 1A 1E 8A 08 00 10"},
-        PacketCase{"system 511, transmitter 255",
+        CenturionPacketCase{"defaults", [](CenturionModel&) {}, "FF FF 79 15 1A 1E 8A 08 00 10"},
+        CenturionPacketCase{"system 511, transmitter 255",
                    [](CenturionModel& m) {
                        set(m.systemNumber, "511");
                        set(m.transmitterNumber, "255");
                    },
                    "FF FF 79 15 FA 1E 8A 08 1F FF"},
-        PacketCase{"system 0, transmitter 16",
+        CenturionPacketCase{"system 0, transmitter 16",
                    [](CenturionModel& m) {
                        set(m.systemNumber, "000");
                        set(m.transmitterNumber, "016");
                    },
                    "FF FF 79 15 0A 1E 8A 08 00 01"},
-        PacketCase{"17 codes lose their lowest bit", [](CenturionModel& m) { set(m.codes, "17"); },
+        CenturionPacketCase{"17 codes lose their lowest bit", [](CenturionModel& m) { set(m.codes, "17"); },
                    "FF FF 78 15 1A 1E 8A 08 00 10"},
-        PacketCase{"16 codes", [](CenturionModel& m) { set(m.codes, "16"); },
+        CenturionPacketCase{"16 codes", [](CenturionModel& m) { set(m.codes, "16"); },
                    "FF FF 78 15 1A 1E 8A 08 00 10"},
-        PacketCase{"9 test repetitions", [](CenturionModel& m) { set(m.testRepeats, "9"); },
+        CenturionPacketCase{"9 test repetitions", [](CenturionModel& m) { set(m.testRepeats, "9"); },
                    "FF FF 79 1A 1A 1E 8A 08 00 10"},
-        PacketCase{"0 test repetitions", [](CenturionModel& m) { set(m.testRepeats, "0"); },
+        CenturionPacketCase{"0 test repetitions", [](CenturionModel& m) { set(m.testRepeats, "0"); },
                    "FF FF 79 11 1A 1E 8A 08 00 10"},
-        PacketCase{"both boxes unchecked",
+        CenturionPacketCase{"both boxes unchecked",
                    [](CenturionModel& m) {
                        m.powerAlarm = false;
                        m.retransmitters = false;
                    },
                    "FF FF 19 15 1A 1E 8A 08 00 10"},
-        PacketCase{"both boxes unchecked, 2 codes",
+        CenturionPacketCase{"both boxes unchecked, 2 codes",
                    [](CenturionModel& m) {
                        m.powerAlarm = false;
                        m.retransmitters = false;
                        set(m.codes, "02");
                    },
                    "FF FF 11 15 1A 1E 8A 08 00 10"},
-        PacketCase{"only retransmitters", [](CenturionModel& m) { m.powerAlarm = false; },
+        CenturionPacketCase{"only retransmitters", [](CenturionModel& m) { m.powerAlarm = false; },
                    "FF FF 59 15 1A 1E 8A 08 00 10"},
-        PacketCase{"test period 255, 0 s, 9 h 3 q",
+        CenturionPacketCase{"test period 255, 0 s, 9 h 3 q",
                    [](CenturionModel& m) {
                        set(m.testPeriod, "255");
                        set(m.alarmInterval, "00");
@@ -193,32 +193,32 @@ INSTANTIATE_TEST_SUITE_P(
                        set(m.powerQuarters, "3");
                    },
                    "FF FF 79 15 1A FF 80 27 00 10"},
-        PacketCase{"alarm interval 99", [](CenturionModel& m) { set(m.alarmInterval, "99"); },
+        CenturionPacketCase{"alarm interval 99", [](CenturionModel& m) { set(m.alarmInterval, "99"); },
                    "FF FF 79 15 1A 1E E3 08 00 10"},
-        PacketCase{"inputs 1 and 3 NC",
+        CenturionPacketCase{"inputs 1 and 3 NC",
                    [](CenturionModel& m) {
                        m.inputs[0] = 0;
                        m.inputs[2] = 0;
                    },
                    "FA FF 79 15 1A 1E 8A 08 00 10"},
         // Loaded past the exit checks: each byte keeps its low 8 bits.
-        PacketCase{"16 alarm repetitions spill into the transmitter bits",
+        CenturionPacketCase{"16 alarm repetitions spill into the transmitter bits",
                    [](CenturionModel& m) { set(m.alarmRepeats, "16"); },
                    "FF FF 79 15 20 1E 8A 08 00 10"},
-        PacketCase{"transmitter 999", [](CenturionModel& m) { set(m.transmitterNumber, "999"); },
+        CenturionPacketCase{"transmitter 999", [](CenturionModel& m) { set(m.transmitterNumber, "999"); },
                    "FF FF 79 15 7A 1E 8A 08 00 4E"},
-        PacketCase{"system 999", [](CenturionModel& m) { set(m.systemNumber, "999"); },
+        CenturionPacketCase{"system 999", [](CenturionModel& m) { set(m.systemNumber, "999"); },
                    "FF FF 79 15 1A 1E 8A 08 3E 70"},
-        PacketCase{"test period 300", [](CenturionModel& m) { set(m.testPeriod, "300"); },
+        CenturionPacketCase{"test period 300", [](CenturionModel& m) { set(m.testPeriod, "300"); },
                    "FF FF 79 15 1A 2C 8A 08 00 10"},
-        PacketCase{"99 codes", [](CenturionModel& m) { set(m.codes, "99"); },
+        CenturionPacketCase{"99 codes", [](CenturionModel& m) { set(m.codes, "99"); },
                    "FF FF 71 15 1A 1E 8A 08 00 10"},
         // A group without a choice counts -1 in the sum.
-        PacketCase{"input 1 without a choice", [](CenturionModel& m) { m.inputs[0] = -1; },
+        CenturionPacketCase{"input 1 without a choice", [](CenturionModel& m) { m.inputs[0] = -1; },
                    "FD FF 79 15 1A 1E 8A 08 00 10"},
-        PacketCase{"input 8 without a choice", [](CenturionModel& m) { m.inputs[7] = -1; },
+        CenturionPacketCase{"input 8 without a choice", [](CenturionModel& m) { m.inputs[7] = -1; },
                    "FF FF 79 15 1A 1E 8A 08 00 10"},
-        PacketCase{"no input with a choice",
+        CenturionPacketCase{"no input with a choice",
                    [](CenturionModel& m) {
                        for (RadioGroup& input : m.inputs)
                            input = -1;

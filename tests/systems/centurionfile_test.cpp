@@ -91,31 +91,31 @@ TEST_P(CenturionRecordLayout, PutsEachValueInItsPlace) {
     EXPECT_TRUE(ui.messages.isEmpty());
 }
 
-void set(MaskedField& field, const char* text) {
+void setField(MaskedField& field, const char* text) {
     field.setText(QString::fromLatin1(text));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, CenturionRecordLayout,
     ::testing::Values(
-        LayoutCase{"system", [](CenturionModel& m) { set(m.systemNumber, "511"); }, 0,
+        LayoutCase{"system", [](CenturionModel& m) { setField(m.systemNumber, "511"); }, 0,
                    "03 35 31 31"},
-        LayoutCase{"system left incomplete", [](CenturionModel& m) { set(m.systemNumber, "1"); }, 0,
+        LayoutCase{"system left incomplete", [](CenturionModel& m) { setField(m.systemNumber, "1"); }, 0,
                    "03 31 20 20"},
-        LayoutCase{"transmitter", [](CenturionModel& m) { set(m.transmitterNumber, "255"); }, 4,
+        LayoutCase{"transmitter", [](CenturionModel& m) { setField(m.transmitterNumber, "255"); }, 4,
                    "03 32 35 35"},
-        LayoutCase{"codes", [](CenturionModel& m) { set(m.codes, "30"); }, 8, "02 33 30"},
-        LayoutCase{"test repetitions", [](CenturionModel& m) { set(m.testRepeats, "9"); }, 11,
+        LayoutCase{"codes", [](CenturionModel& m) { setField(m.codes, "30"); }, 8, "02 33 30"},
+        LayoutCase{"test repetitions", [](CenturionModel& m) { setField(m.testRepeats, "9"); }, 11,
                    "01 39 00"},
-        LayoutCase{"alarm repetitions", [](CenturionModel& m) { set(m.alarmRepeats, "15"); }, 14,
+        LayoutCase{"alarm repetitions", [](CenturionModel& m) { setField(m.alarmRepeats, "15"); }, 14,
                    "02 31 35"},
-        LayoutCase{"test period", [](CenturionModel& m) { set(m.testPeriod, "255"); }, 17,
+        LayoutCase{"test period", [](CenturionModel& m) { setField(m.testPeriod, "255"); }, 17,
                    "03 32 35 35"},
-        LayoutCase{"alarm interval", [](CenturionModel& m) { set(m.alarmInterval, "99"); }, 21,
+        LayoutCase{"alarm interval", [](CenturionModel& m) { setField(m.alarmInterval, "99"); }, 21,
                    "02 39 39"},
-        LayoutCase{"power hours", [](CenturionModel& m) { set(m.powerHours, "9"); }, 24,
+        LayoutCase{"power hours", [](CenturionModel& m) { setField(m.powerHours, "9"); }, 24,
                    "01 39 00"},
-        LayoutCase{"power quarters", [](CenturionModel& m) { set(m.powerQuarters, "3"); }, 27,
+        LayoutCase{"power quarters", [](CenturionModel& m) { setField(m.powerQuarters, "3"); }, 27,
                    "01 33"},
         LayoutCase{"power alarm box", [](CenturionModel& m) { m.powerAlarm = false; }, 29, "00"},
         LayoutCase{"retransmitters box", [](CenturionModel& m) { m.retransmitters = false; }, 30,

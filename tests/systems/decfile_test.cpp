@@ -18,7 +18,7 @@ using namespace nz330;
 namespace {
 
 // The default panel with the default frequency.
-const QByteArray kDefaultRecord =
+const QByteArray kDefaultDecRecord =
     QByteArray::fromHex("0131"
                         "0430303031"
                         "0138"
@@ -83,11 +83,11 @@ protected:
 };
 
 TEST_F(DecFile, DefaultPanelRecordIsByteExact) {
-    ASSERT_EQ(kDefaultRecord.size(), DecFileRecord::kSize);
-    EXPECT_EQ(DecFileRecord::build(model, Fx.text()).toHex(), kDefaultRecord.toHex());
+    ASSERT_EQ(kDefaultDecRecord.size(), DecFileRecord::kSize);
+    EXPECT_EQ(DecFileRecord::build(model, Fx.text()).toHex(), kDefaultDecRecord.toHex());
 
     ASSERT_TRUE(Zapis_dec(path(), model, Fx, ui));
-    EXPECT_EQ(readFile(path()), kDefaultRecord);
+    EXPECT_EQ(readFile(path()), kDefaultDecRecord);
     EXPECT_EQ(ui.caption, captionWithFile(path()));
     EXPECT_TRUE(ui.caption.endsWith(" - (ustawienia.dec)"));
     ASSERT_EQ(ui.messageLog.size(), 1);
@@ -155,7 +155,7 @@ TEST_F(DecFile, ShortRecordLeavesTheRestEmptyAndMeetsTheChangeChecks) {
 }
 
 TEST_F(DecFile, LoadRunsChangeChecksButNotExitChecks) {
-    QByteArray record = kDefaultRecord;
+    QByteArray record = kDefaultDecRecord;
     record.replace(DecFileRecord::kTransmitter, 5, QByteArray::fromHex("0439393939"));
     record.replace(DecFileRecord::kTestHours, 3, QByteArray::fromHex("023939"));
     record.replace(DecFileRecord::kTestQuarters, 2, QByteArray::fromHex("0137"));
@@ -168,7 +168,7 @@ TEST_F(DecFile, LoadRunsChangeChecksButNotExitChecks) {
 }
 
 TEST_F(DecFile, DamagedValuesAreShownAsTheyWillBeSent) {
-    QByteArray record = kDefaultRecord;
+    QByteArray record = kDefaultDecRecord;
     record[DecFileRecord::kPowerAlarm] = char(0x7F);
     record[DecFileRecord::kTestReset] = 0;
     record.replace(DecFileRecord::kInputs, 4, QByteArray::fromHex("07000000"));
@@ -204,7 +204,7 @@ TEST_F(DecFile, SavingOverALongerFileKeepsItsTail) {
     ASSERT_TRUE(Zapis_dec(path(), model, Fx, ui));
     const QByteArray now = readFile(path());
     ASSERT_EQ(now.size(), 200);
-    EXPECT_EQ(now.left(DecFileRecord::kSize), kDefaultRecord);
+    EXPECT_EQ(now.left(DecFileRecord::kSize), kDefaultDecRecord);
     EXPECT_EQ(now.mid(DecFileRecord::kSize), old.mid(DecFileRecord::kSize));
 }
 

@@ -79,21 +79,21 @@ TEST_F(LarsDecimal, LabelsAndHints) {
     EXPECT_EQ(LarsDecimalModel::inputRowLabel(3), "Wejście 3:");
 }
 
-struct CheckCase {
+struct DecimalCheckCase {
     const char* field;
     const char* typed;
     const char* message; // "" for none
     const char* result;
 };
 
-void PrintTo(const CheckCase& c, std::ostream* os) {
+void PrintTo(const DecimalCheckCase& c, std::ostream* os) {
     *os << c.field << " <- \"" << c.typed << '"';
 }
 
-class ChangeChecks : public LarsDecimal, public ::testing::WithParamInterface<CheckCase> {};
+class ChangeChecks : public LarsDecimal, public ::testing::WithParamInterface<DecimalCheckCase> {};
 
 TEST_P(ChangeChecks, RejectShowsMessageAndResets) {
-    const CheckCase& c = GetParam();
+    const DecimalCheckCase& c = GetParam();
     MaskedField* field = model.field(QString::fromUtf8(c.field));
     ASSERT_NE(field, nullptr);
     field->setText(QString::fromUtf8(c.typed));
@@ -104,22 +104,22 @@ TEST_P(ChangeChecks, RejectShowsMessageAndResets) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, ChangeChecks,
-    ::testing::Values(CheckCase{"MaskEdit1", "7", "", "7"},
-                      CheckCase{"MaskEdit1", "8", "Wpisz wartość z zakresu 1-7", "1"},
-                      CheckCase{"MaskEdit1", "9", "Wpisz wartość z zakresu 1-7", "1"},
-                      CheckCase{"MaskEdit1", "0", "Wpisz wartość z zakresu 1-7", "1"},
-                      CheckCase{"MaskEdit1", "", "Wpisz wartość z zakresu 1-7", "1"},
-                      CheckCase{"Licz_kod_dec", "1", "", "1"},
-                      CheckCase{"Licz_kod_dec", "0", "Dopuszczalne wartości z zakresu 1-9", "8"},
-                      CheckCase{"Licz_kod_dec", "", "Dopuszczalne wartości z zakresu 1-9", "8"},
-                      CheckCase{"Czas_test_dec", "3", "", "3"},
-                      CheckCase{"Czas_test_dec", "4", "Wpisz wartość z zakresu 0-3", "0"},
-                      CheckCase{"Czas_test_dec", "", "", " "},
-                      CheckCase{"Czas_zas_dec", "9", "Wpisz wartość z zakresu 0-3", "0"},
+    ::testing::Values(DecimalCheckCase{"MaskEdit1", "7", "", "7"},
+                      DecimalCheckCase{"MaskEdit1", "8", "Wpisz wartość z zakresu 1-7", "1"},
+                      DecimalCheckCase{"MaskEdit1", "9", "Wpisz wartość z zakresu 1-7", "1"},
+                      DecimalCheckCase{"MaskEdit1", "0", "Wpisz wartość z zakresu 1-7", "1"},
+                      DecimalCheckCase{"MaskEdit1", "", "Wpisz wartość z zakresu 1-7", "1"},
+                      DecimalCheckCase{"Licz_kod_dec", "1", "", "1"},
+                      DecimalCheckCase{"Licz_kod_dec", "0", "Dopuszczalne wartości z zakresu 1-9", "8"},
+                      DecimalCheckCase{"Licz_kod_dec", "", "Dopuszczalne wartości z zakresu 1-9", "8"},
+                      DecimalCheckCase{"Czas_test_dec", "3", "", "3"},
+                      DecimalCheckCase{"Czas_test_dec", "4", "Wpisz wartość z zakresu 0-3", "0"},
+                      DecimalCheckCase{"Czas_test_dec", "", "", " "},
+                      DecimalCheckCase{"Czas_zas_dec", "9", "Wpisz wartość z zakresu 0-3", "0"},
                       // Fields without a change check take what the mask allows.
-                      CheckCase{"Licz_test_dec", "0", "", "0"},
-                      CheckCase{"Nr_nad_dec", "9999", "", "9999"},
-                      CheckCase{"Czash_test_dec", "99", "", "99"}));
+                      DecimalCheckCase{"Licz_test_dec", "0", "", "0"},
+                      DecimalCheckCase{"Nr_nad_dec", "9999", "", "9999"},
+                      DecimalCheckCase{"Czash_test_dec", "99", "", "99"}));
 
 TEST_F(LarsDecimal, ResetAfterChangeCheckPassesOnSecondRun) {
     model.MaskEdit1.setText(QStringLiteral("5"));
@@ -167,7 +167,7 @@ TEST_F(LarsDecimal, ExitChecks) {
               (QStringList{"Wpisz wartość z zakresu od 0 do 8191 !", "Wartość maksymalna - 63!"}));
 }
 
-struct PacketCase {
+struct DecimalPacketCase {
     const char* name;
     const char* system;
     const char* transmitter;
@@ -187,13 +187,13 @@ struct PacketCase {
     const char* wire;
 };
 
-void PrintTo(const PacketCase& c, std::ostream* os) {
+void PrintTo(const DecimalPacketCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class Packets : public LarsDecimal, public ::testing::WithParamInterface<PacketCase> {
+class Packets : public LarsDecimal, public ::testing::WithParamInterface<DecimalPacketCase> {
 protected:
-    void fill(const PacketCase& c) {
+    void fill(const DecimalPacketCase& c) {
         model.MaskEdit1.setText(c.system);
         model.Nr_nad_dec.setText(c.transmitter);
         model.Licz_kod_dec.setText(c.codes);
@@ -214,7 +214,7 @@ protected:
 };
 
 TEST_P(Packets, ComposesPlainValues) {
-    const PacketCase& c = GetParam();
+    const DecimalPacketCase& c = GetParam();
     fill(c);
     ASSERT_TRUE(ui.messages.isEmpty());
     EXPECT_EQ(packetHex(model.packetValues()), QByteArray(c.values));
@@ -230,16 +230,16 @@ TEST_P(Packets, ComposesPlainValues) {
 INSTANTIATE_TEST_SUITE_P(
     Panels, Packets,
     ::testing::Values(
-        PacketCase{"defaults", "1", "0001", "8", "2", "4", "12", "0", "10", "2", "0", true, true,
+        DecimalPacketCase{"defaults", "1", "0001", "8", "2", "4", "12", "0", "10", "2", "0", true, true,
                    0x80, 0xFF, "80 FF B8 53 04 30 0A 08 80 28", "01 FF 1D CA 20 0C 50 10 01 14"},
-        PacketCase{"system5", "5", "1234", "3", "1", "9", "63", "3", "99", "9", "3", false, false,
+        DecimalPacketCase{"system5", "5", "1234", "3", "1", "9", "63", "3", "99", "9", "3", false, false,
                    0x05, 0x00, "05 00 D3 12 09 FF 63 27 D9 24", "A0 00 CB 48 90 FF C6 E4 9B 24"},
-        PacketCase{"testRepeats9", "1", "0001", "9", "9", "0", "00", "1", "00", "0", "0", false,
+        DecimalPacketCase{"testRepeats9", "1", "0001", "9", "9", "0", "00", "1", "00", "0", "0", false,
                    true, 0x00, 0x00, "00 00 99 5A 00 01 00 00 80 28", ""},
-        PacketCase{"testRepeats0", "1", "0001", "1", "0", "0", "00", "0", "00", "0", "0", true,
+        DecimalPacketCase{"testRepeats0", "1", "0001", "1", "0", "0", "00", "0", "00", "0", "0", true,
                    false, 0xFF, 0x81, "FF 81 B1 11 00 00 00 00 80 28", ""},
         // Transmitter numbers above 8191 keep their low 13 bits; test hours above 63 wrap.
-        PacketCase{"loadedOutOfRange", "4", "9999", "8", "2", "4", "99", "3", "10", "2", "0", true,
+        DecimalPacketCase{"loadedOutOfRange", "4", "9999", "8", "2", "4", "99", "3", "10", "2", "0", true,
                    true, 0x80, 0xFF, "80 FF F8 53 04 8F 0A 08 87 0F", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -11,7 +11,7 @@ using namespace nz330;
 
 namespace {
 
-QByteArray packetHex(const Packet& p) {
+QByteArray octalPacketHex(const Packet& p) {
     return QByteArray(reinterpret_cast<const char*>(p.data()), int(p.size())).toHex(' ').toUpper();
 }
 
@@ -95,21 +95,21 @@ TEST_F(LarsOctal, LabelsUnitsAndHints) {
               "P - z sygnalizacją powrotu;  B - bez sygnalizacji powrotu");
 }
 
-struct CheckCase {
+struct OctalCheckCase {
     const char* field;
     const char* shown;   // what the field shows after the keystroke
     const char* message; // "" for none
     const char* after;   // what it shows in the end
 };
 
-void PrintTo(const CheckCase& c, std::ostream* os) {
+void PrintTo(const OctalCheckCase& c, std::ostream* os) {
     *os << c.field << " shows \"" << c.shown << '"';
 }
 
-class OctalChangeChecks : public LarsOctal, public ::testing::WithParamInterface<CheckCase> {};
+class OctalChangeChecks : public LarsOctal, public ::testing::WithParamInterface<OctalCheckCase> {};
 
 TEST_P(OctalChangeChecks, RejectShowsOneMessageAndResetsOrEmpties) {
-    const CheckCase& c = GetParam();
+    const OctalCheckCase& c = GetParam();
     MaskedField* field = model.field(QString::fromUtf8(c.field));
     ASSERT_NE(field, nullptr);
     field->setDisplayText(QString::fromUtf8(c.shown));
@@ -126,24 +126,24 @@ const char* const kRange1to9 = "Dopuszczalne wartości z zakresu 1-9";
 INSTANTIATE_TEST_SUITE_P(
     Fields, OctalChangeChecks,
     ::testing::Values(
-        CheckCase{"Nr_sys_okt", "3", "", "3"},
-        CheckCase{"Nr_sys_okt", "4", kRange0to3, "0"}, // emptied: system 0
-        CheckCase{"Nr_sys_okt", "9", kRange0to3, "0"}, CheckCase{"Nr_grup_okt", "P", "", "P"},
-        CheckCase{"Nr_grup_okt", "Q", kGroup, "P"}, CheckCase{"Nr_grup_okt", "q", kGroup, "P"},
-        CheckCase{"Nr_grup_okt", "Z", kGroup, "P"}, CheckCase{"Nr_grup_okt", " ", kGroup, "A"},
-        CheckCase{"Nr_nad_okt", "777", "", "777"}, CheckCase{"Nr_nad_okt", "801", kOctal, "000"},
-        CheckCase{"Nr_nad_okt", "081", kOctal, "000"},
-        CheckCase{"Nr_nad_okt", "019", kOctal, "000"},
-        CheckCase{"Nr_nad_okt", "989", kOctal, "000"}, // one message for three bad digits
-        CheckCase{"Licz_kod_okt", "9", "", "9"},
-        CheckCase{"Licz_kod_okt", "0", kRange1to9, "8"}, // a typed 0 reads as a blank
-        CheckCase{"Licz_test_okt", "1", "", "1"}, CheckCase{"Licz_test_okt", "0", kRange1to9, "2"},
-        CheckCase{"Licz_alarm_okt", "0", kRange1to9, "4"}, // not the default 5
-        CheckCase{"Czas_test_okt", "3", "", "3"}, CheckCase{"Czas_test_okt", "4", kRange0to3, "0"},
-        CheckCase{"Czas_zas_okt", "7", kRange0to3, "0"},
+        OctalCheckCase{"Nr_sys_okt", "3", "", "3"},
+        OctalCheckCase{"Nr_sys_okt", "4", kRange0to3, "0"}, // emptied: system 0
+        OctalCheckCase{"Nr_sys_okt", "9", kRange0to3, "0"}, OctalCheckCase{"Nr_grup_okt", "P", "", "P"},
+        OctalCheckCase{"Nr_grup_okt", "Q", kGroup, "P"}, OctalCheckCase{"Nr_grup_okt", "q", kGroup, "P"},
+        OctalCheckCase{"Nr_grup_okt", "Z", kGroup, "P"}, OctalCheckCase{"Nr_grup_okt", " ", kGroup, "A"},
+        OctalCheckCase{"Nr_nad_okt", "777", "", "777"}, OctalCheckCase{"Nr_nad_okt", "801", kOctal, "000"},
+        OctalCheckCase{"Nr_nad_okt", "081", kOctal, "000"},
+        OctalCheckCase{"Nr_nad_okt", "019", kOctal, "000"},
+        OctalCheckCase{"Nr_nad_okt", "989", kOctal, "000"}, // one message for three bad digits
+        OctalCheckCase{"Licz_kod_okt", "9", "", "9"},
+        OctalCheckCase{"Licz_kod_okt", "0", kRange1to9, "8"}, // a typed 0 reads as a blank
+        OctalCheckCase{"Licz_test_okt", "1", "", "1"}, OctalCheckCase{"Licz_test_okt", "0", kRange1to9, "2"},
+        OctalCheckCase{"Licz_alarm_okt", "0", kRange1to9, "4"}, // not the default 5
+        OctalCheckCase{"Czas_test_okt", "3", "", "3"}, OctalCheckCase{"Czas_test_okt", "4", kRange0to3, "0"},
+        OctalCheckCase{"Czas_zas_okt", "7", kRange0to3, "0"},
         // No change check: what the mask allows stands.
-        CheckCase{"Czas_testh_okt", "99", "", "99"}, CheckCase{"Czas_alarm_okt", "3", "", "30"},
-        CheckCase{"Czash_zas_okt", "9", "", "9"}));
+        OctalCheckCase{"Czas_testh_okt", "99", "", "99"}, OctalCheckCase{"Czas_alarm_okt", "3", "", "30"},
+        OctalCheckCase{"Czash_zas_okt", "9", "", "9"}));
 
 TEST_F(LarsOctal, EmptyingAFieldRunsItsCheck) {
     const struct {
@@ -197,7 +197,7 @@ TEST_F(LarsOctal, TestHoursAreCheckedWhenLeft) {
     EXPECT_TRUE(model.runExitCheck(QStringLiteral("Czas_alarm_okt")));
 }
 
-struct PacketCase {
+struct OctalPacketCase {
     const char* name;
     const char* system; // as shown
     const char* group;
@@ -218,13 +218,13 @@ struct PacketCase {
     const char* wire; // "" where not worked out
 };
 
-void PrintTo(const PacketCase& c, std::ostream* os) {
+void PrintTo(const OctalPacketCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class OctalPackets : public LarsOctal, public ::testing::WithParamInterface<PacketCase> {
+class OctalPackets : public LarsOctal, public ::testing::WithParamInterface<OctalPacketCase> {
 protected:
-    void fill(const PacketCase& c) {
+    void fill(const OctalPacketCase& c) {
         // As the installer leaves the fields: every position shown.
         model.Nr_sys_okt.setDisplayText(c.system);
         model.Nr_grup_okt.setDisplayText(c.group);
@@ -247,13 +247,13 @@ protected:
 };
 
 TEST_P(OctalPackets, ComposesValuesAndWireForm) {
-    const PacketCase& c = GetParam();
+    const OctalPacketCase& c = GetParam();
     fill(c);
     ASSERT_TRUE(ui.messages.isEmpty()) << ui.messages.join('|').toStdString();
-    EXPECT_EQ(packetHex(model.packetValues()), QByteArray(c.values));
+    EXPECT_EQ(octalPacketHex(model.packetValues()), QByteArray(c.values));
     EXPECT_EQ(model.packetValues()[2] & 0xC0, 0); // b2 bits 7 and 6
     if (*c.wire)
-        EXPECT_EQ(packetHex(model.packet()), QByteArray(c.wire));
+        EXPECT_EQ(octalPacketHex(model.packet()), QByteArray(c.wire));
     const std::vector<Packet> packets = model.packets();
     ASSERT_EQ(packets.size(), 1u);
     EXPECT_EQ(packets[0], model.packet());
@@ -261,18 +261,18 @@ TEST_P(OctalPackets, ComposesValuesAndWireForm) {
 
 INSTANTIATE_TEST_SUITE_P(
     Panels, OctalPackets,
-    ::testing::Values(PacketCase{"defaults", "0", "A", "001", "8", "2", "5", "12", "0", "10", "2",
+    ::testing::Values(OctalPacketCase{"defaults", "0", "A", "001", "8", "2", "5", "12", "0", "10", "2",
                                  "0", true, true, 0x80, 0xFF, "80 FF 38 53 05 30 0A 08 C0 00",
                                  "01 FF 1C CA A0 0C 50 10 03 00"},
-                      PacketCase{"system3GroupP777", "3", "P", "777", "9", "9", "9", "63", "3",
+                      OctalPacketCase{"system3GroupP777", "3", "P", "777", "9", "9", "9", "63", "3",
                                  "99", "9", "3", false, true, 0x82, 0x55,
                                  "82 55 19 5A 09 FF 63 27 FF FF", "41 AA 98 5A 90 FF C6 E4 FF FF"},
-                      PacketCase{"system2GroupC123", "2", "C", "123", "1", "1", "1", "00", "1",
+                      OctalPacketCase{"system2GroupC123", "2", "C", "123", "1", "1", "1", "00", "1",
                                  "05", "0", "2", true, false, 0x00, 0x00,
                                  "00 00 31 12 01 01 05 02 E5 14", ""},
                       // Digits read as shown: the middle and last 0 of 100 count, and so does an
                       // unfilled position.
-                      PacketCase{"transmitter100", "1", "B", "100", "8", "2", "5", "12", "0", "10",
+                      OctalPacketCase{"transmitter100", "1", "B", "100", "8", "2", "5", "12", "0", "10",
                                  "2", "0", true, true, 0x80, 0xFF, "80 FF 38 53 05 30 0A 08 81 28",
                                  ""}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -304,7 +304,7 @@ TEST_F(LarsOctal, TheSameThirteenBitsAsADecimalTransmitterNumber) {
         EXPECT_EQ(decimal[2] & 0xC0, 0x80);
         octal[2] &= 0x3F;
         decimal[2] &= 0x3F;
-        EXPECT_EQ(packetHex(octal), packetHex(decimal));
+        EXPECT_EQ(octalPacketHex(octal), octalPacketHex(decimal));
     }
     EXPECT_TRUE(ui.messages.isEmpty());
 }
@@ -345,7 +345,7 @@ TEST_F(LarsOctal, PrzepisOktSendsTheWireFormOneCharacterAtATime) {
     Link link(port, clock, ui);
     model.Przepis_okt(link);
     EXPECT_EQ(ui.status[0], QStringLiteral("Programowanie parametrów..."));
-    EXPECT_EQ(packetHex(link.TxPacket), QByteArray("01 FF 1C CA A0 0C 50 10 03 00"));
+    EXPECT_EQ(octalPacketHex(link.TxPacket), QByteArray("01 FF 1C CA A0 0C 50 10 03 00"));
     QByteArray line;
     for (const QByteArray& text : port.writes) {
         EXPECT_EQ(text.size(), 1);

@@ -242,7 +242,7 @@ TEST_F(MilcolD, AllExitChecksStopAtTheFirstRejection) {
     EXPECT_EQ(model.Kod[2].text(), "0");
 }
 
-struct PacketCase {
+struct MilcolDPacketCase {
     const char* name;
     std::function<void(MilcolDModel&)> set;
     const char* values1; // packet 1 as handed to InvertByte, byte 8 as stored
@@ -251,17 +251,17 @@ struct PacketCase {
     const char* wire3;
 };
 
-void PrintTo(const PacketCase& c, std::ostream* os) {
+void PrintTo(const MilcolDPacketCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class MilcolDPackets : public MilcolD, public ::testing::WithParamInterface<PacketCase> {};
+class MilcolDPackets : public MilcolD, public ::testing::WithParamInterface<MilcolDPacketCase> {};
 
 const char* const kDefaultWire2 = "A0 80 70 64 50 40 30 20 10 C0";
 const char* const kDefaultWire3 = "B0 80 70 6C 50 40 30 20 10 D0";
 
 TEST_P(MilcolDPackets, AreTheWorkedBytes) {
-    const PacketCase& c = GetParam();
+    const MilcolDPacketCase& c = GetParam();
     c.set(model);
     ASSERT_TRUE(ui.messages.isEmpty());
     EXPECT_EQ(hex(model.packet1Values()), QByteArray(c.values1));
@@ -275,22 +275,22 @@ TEST_P(MilcolDPackets, AreTheWorkedBytes) {
 INSTANTIATE_TEST_SUITE_P(
     Panels, MilcolDPackets,
     ::testing::Values(
-        PacketCase{"defaults", [](MilcolDModel&) {}, "80 FF 7F D4 F4 30 0A 08 01 00",
+        MilcolDPacketCase{"defaults", [](MilcolDModel&) {}, "80 FF 7F D4 F4 30 0A 08 01 00",
                    "01 FF FE 2B 2F 0C 50 10 01 00", "", ""},
         // N = 83: R9(N) = 404, byte 9 handed 0x94 goes out as 41 (N / 2).
-        PacketCase{"transmitter123", [](MilcolDModel& m) { m.Nr_nad_vis.setText("123"); },
+        MilcolDPacketCase{"transmitter123", [](MilcolDModel& m) { m.Nr_nad_vis.setText("123"); },
                    "80 FF 7F D4 F4 30 0A 08 01 94", "01 FF FE 2B 2F 0C 50 10 01 29", "", ""},
-        PacketCase{"transmitter000", [](MilcolDModel& m) { m.Nr_nad_vis.setText("000"); },
+        MilcolDPacketCase{"transmitter000", [](MilcolDModel& m) { m.Nr_nad_vis.setText("000"); },
                    "80 FF 3F D4 F4 30 0A 08 01 00", "01 FF FC 2B 2F 0C 50 10 01 00", "", ""},
-        PacketCase{"transmitter777", [](MilcolDModel& m) { m.Nr_nad_vis.setText("777"); },
+        MilcolDPacketCase{"transmitter777", [](MilcolDModel& m) { m.Nr_nad_vis.setText("777"); },
                    "80 FF 7F D4 F4 30 0A 08 01 FF", "01 FF FE 2B 2F 0C 50 10 01 FF", "", ""},
         // The system number goes out in byte 8 as it is.
-        PacketCase{"system200", [](MilcolDModel& m) { m.Nr_sys_vis.setText("200"); },
+        MilcolDPacketCase{"system200", [](MilcolDModel& m) { m.Nr_sys_vis.setText("200"); },
                    "80 FF 7F D4 F4 30 0A 08 C8 00", "01 FF FE 2B 2F 0C 50 10 C8 00", "", ""},
         // Test code F with 9 alarm repeats: byte 4 is F9, sent as 9F.
-        PacketCase{"testCodeFAlarms9", [](MilcolDModel& m) { m.Licz_alarm_vis.setText("9"); },
+        MilcolDPacketCase{"testCodeFAlarms9", [](MilcolDModel& m) { m.Licz_alarm_vis.setText("9"); },
                    "80 FF 7F D4 F9 30 0A 08 01 00", "01 FF FE 2B 9F 0C 50 10 01 00", "", ""},
-        PacketCase{"everythingElse",
+        MilcolDPacketCase{"everythingElse",
                    [](MilcolDModel& m) {
                        m.Nr_sys_vis.setText("017");
                        m.Nr_nad_vis.setText("402"); // N = 258, R9 = 0x081

@@ -17,7 +17,7 @@ using namespace nz330;
 namespace {
 
 // The default panel with the default frequency: zeros of the 0-showing fields as blanks.
-const QByteArray kDefaultRecord =
+const QByteArray kDefaultOktRecord =
     QByteArray::fromHex("0120"     // system 0
                         "0141"     // group A
                         "03202031" // transmitter 001
@@ -84,9 +84,9 @@ protected:
 };
 
 TEST_F(OktFile, DefaultPanelIsSavedByteForByte) {
-    ASSERT_EQ(kDefaultRecord.size(), OktFileRecord::kSize);
+    ASSERT_EQ(kDefaultOktRecord.size(), OktFileRecord::kSize);
     ASSERT_TRUE(Zapis_okt(path(), model, Fx, ui));
-    EXPECT_EQ(readFile(path()).toHex(), kDefaultRecord.toHex());
+    EXPECT_EQ(readFile(path()).toHex(), kDefaultOktRecord.toHex());
     EXPECT_EQ(ui.caption, captionWithFile(path()));
     ASSERT_EQ(ui.messageLog.size(), 1);
     EXPECT_EQ(ui.messageLog[0].kind, RecordingSurface::Kind::Information);
@@ -159,12 +159,12 @@ TEST_F(OktFile, LoadsOfWholeShortAndDamagedFiles) {
         const char* frequency;
     } cases[] = {
         {"default file",
-         kDefaultRecord,
+         kDefaultOktRecord,
          {},
          {"0", "A", "001", "8", "2", "5", "12", "0", "10", "2", "0"},
          "155.3000"},
         {"earlier version (96 bytes)",
-         kDefaultRecord.left(96),
+         kDefaultOktRecord.left(96),
          {warning},
          {"0", "A", "001", "8", "2", "5", "12", "0", "10", "2", "0"},
          "155.3000"},
@@ -174,27 +174,27 @@ TEST_F(OktFile, LoadsOfWholeShortAndDamagedFiles) {
          {"0", "A", "000", "8", "2", "4", "__", "0", "00", "0", "0"},
          "155.3000"},
         {"transmitter with 8 first",
-         QByteArray(kDefaultRecord)
+         QByteArray(kDefaultOktRecord)
              .replace(OktFileRecord::kTransmitter, 4, QByteArray::fromHex("03383120")),
          {"Wartość oktalna 000-777"},
          {"0", "A", "000", "8", "2", "5", "12", "0", "10", "2", "0"},
          "155.3000"},
         {"transmitter with 9 last",
-         QByteArray(kDefaultRecord)
+         QByteArray(kDefaultOktRecord)
              .replace(OktFileRecord::kTransmitter, 4, QByteArray::fromHex("03313139")),
          {"Wartość oktalna 000-777"},
          {"0", "A", "000", "8", "2", "5", "12", "0", "10", "2", "0"},
          "155.3000"},
         // Out of range where only leaving the field checks it: loaded as it stands.
         {"test hours 99",
-         QByteArray(kDefaultRecord)
+         QByteArray(kDefaultOktRecord)
              .replace(OktFileRecord::kTestHours, 3, QByteArray::fromHex("023939")),
          {},
          {"0", "A", "001", "8", "2", "5", "99", "0", "10", "2", "0"},
          "155.3000"},
         // Texts that do not fit the mask leave their position unfilled.
         {"group '1', system 7, codes '*'",
-         QByteArray(kDefaultRecord)
+         QByteArray(kDefaultOktRecord)
              .replace(OktFileRecord::kGroup, 2, QByteArray::fromHex("0131"))
              .replace(OktFileRecord::kSystem, 2, QByteArray::fromHex("0137"))
              .replace(OktFileRecord::kCodes, 2, QByteArray::fromHex("012A")),
@@ -245,7 +245,7 @@ TEST_F(OktFile, EarlierVersionIsUpgradedBySaving) {
 }
 
 TEST_F(OktFile, DamagedChoiceIndexesShowWhatWillBeSent) {
-    QByteArray record = kDefaultRecord;
+    QByteArray record = kDefaultOktRecord;
     record.replace(OktFileRecord::kInputs, 4, QByteArray::fromHex("07000000"));       // 7
     record.replace(OktFileRecord::kInputs + 28, 4, QByteArray::fromHex("FFFFFFFF"));  // -1
     record.replace(OktFileRecord::kRestores + 8, 4, QByteArray::fromHex("00000080")); // min
@@ -288,7 +288,7 @@ TEST_F(OktFile, SavingOverALongerFileKeepsItsTail) {
     ASSERT_TRUE(Zapis_okt(path(), model, Fx, ui));
     const QByteArray now = readFile(path());
     ASSERT_EQ(now.size(), 200);
-    EXPECT_EQ(now.left(OktFileRecord::kSize), kDefaultRecord);
+    EXPECT_EQ(now.left(OktFileRecord::kSize), kDefaultOktRecord);
     EXPECT_EQ(now.mid(OktFileRecord::kSize), old.mid(OktFileRecord::kSize));
 }
 

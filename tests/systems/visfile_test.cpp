@@ -17,7 +17,7 @@ using namespace nz330;
 namespace {
 
 // The default panel with the default frequency.
-const QByteArray kDefaultRecord = QByteArray::fromHex("03303031" // Nr_sys_vis "001"
+const QByteArray kDefaultVisRecord = QByteArray::fromHex("03303031" // Nr_sys_vis "001"
                                                       "03202031" // Nr_nad_vis "  1"
                                                       "023135"   // Licz_kod_vis "15"
                                                       "0133"     // Licz_test_vis
@@ -93,9 +93,9 @@ protected:
 };
 
 TEST_F(VisFile, DefaultPanelRecordIsByteExact) {
-    ASSERT_EQ(kDefaultRecord.size(), VisFileRecord::kSize);
+    ASSERT_EQ(kDefaultVisRecord.size(), VisFileRecord::kSize);
     ASSERT_TRUE(Zapis_vis(path(), model, Fx, ui));
-    EXPECT_EQ(readFile(path()).toHex(' '), kDefaultRecord.toHex(' '));
+    EXPECT_EQ(readFile(path()).toHex(' '), kDefaultVisRecord.toHex(' '));
     EXPECT_EQ(ui.caption, captionWithFile(path()));
     ASSERT_EQ(ui.messageLog.size(), 1);
     EXPECT_EQ(ui.messageLog[0].kind, RecordingSurface::Kind::Information);
@@ -136,7 +136,7 @@ TEST_F(VisFile, EveryFieldHasItsSlot) {
         model.resetToDefaults();
         c.set(model);
         const QByteArray expected = QByteArray::fromHex(c.bytes);
-        QByteArray record = kDefaultRecord;
+        QByteArray record = kDefaultVisRecord;
         record.replace(c.offset, expected.size(), expected);
         EXPECT_EQ(model.record(QStringLiteral("155.3000")).toHex(' '), record.toHex(' '));
 
@@ -221,12 +221,12 @@ TEST_F(VisFile, SavingOverALongerFileKeepsItsTail) {
     ASSERT_TRUE(Zapis_vis(path(), model, Fx, ui));
     const QByteArray now = readFile(path());
     ASSERT_EQ(now.size(), 200);
-    EXPECT_EQ(now.left(VisFileRecord::kSize), kDefaultRecord);
+    EXPECT_EQ(now.left(VisFileRecord::kSize), kDefaultVisRecord);
     EXPECT_EQ(now.mid(VisFileRecord::kSize), old.mid(VisFileRecord::kSize));
 }
 
 TEST_F(VisFile, LoadRunsOnlyTheTransmitterNumbersCheck) {
-    QByteArray record = kDefaultRecord;
+    QByteArray record = kDefaultVisRecord;
     record.replace(VisFileRecord::kSystem, 4, QByteArray::fromHex("03393939"));
     record.replace(VisFileRecord::kCodes, 3, QByteArray::fromHex("023939"));
     record.replace(VisFileRecord::kTestQuarters, 2, QByteArray::fromHex("0137"));
@@ -249,7 +249,7 @@ TEST_F(VisFile, LoadRunsOnlyTheTransmitterNumbersCheck) {
 }
 
 TEST_F(VisFile, DamagedValuesAreShownAsTheyWillBeSent) {
-    QByteArray record = kDefaultRecord;
+    QByteArray record = kDefaultVisRecord;
     record[VisFileRecord::kBatteryReported] = char(0x7F);
     record[VisFileRecord::kPowerReported] = 0;
     record.replace(VisFileRecord::kInputs, 4, QByteArray::fromHex("07000000"));
