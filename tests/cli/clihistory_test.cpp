@@ -20,6 +20,21 @@
 namespace nz330::cli {
 namespace {
 
+// AddressSanitizer's allocator puts room of its own around every allocation: its build gets
+// twice the room, still far below what reading the whole history at once takes (some 150 MB).
+#if defined(__SANITIZE_ADDRESS__)
+#define NZ330_UNDER_ASAN
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define NZ330_UNDER_ASAN
+#endif
+#endif
+#ifdef NZ330_UNDER_ASAN
+constexpr long kHistoryMemoryLimitKb = 100 * 1024;
+#else
+constexpr long kHistoryMemoryLimitKb = 50 * 1024;
+#endif
+
 /// Runs nz330-cli with args and stdout discarded; returns its exit status and its own peak
 /// memory in kB (of this one process, not of every child the test has had). Under
 /// AddressSanitizer the freed memory that it holds back to catch use after free (256 MB) is
@@ -109,7 +124,7 @@ TEST(CliHistoryFile, ALongHistoryIsPrintedInLittleMemory) {
     }
     const auto [exitCode, peakKb] = runCliMeasured({"history", "--history", path});
     EXPECT_EQ(exitCode, kOk);
-    EXPECT_LT(peakKb, 50 * 1024) << "kB";
+    EXPECT_LT(peakKb, kHistoryMemoryLimitKb) << "kB";
 }
 
 TEST(CliHistoryFile, ATextThatBeginsLikeAFormulaIsPrintedAsText) {
