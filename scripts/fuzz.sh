@@ -2,7 +2,8 @@
 # Builds the fuzz targets with clang (AddressSanitizer, UndefinedBehaviorSanitizer, libFuzzer)
 # into build-sanitize/ and runs each for SECONDS (default 30). Prints one line per target:
 # executions, seconds, and whether it found a crash (then the reproducer is in
-# build-sanitize/fuzz-artifacts/). Exit status 1 when any target crashed.
+# build-sanitize/fuzz-artifacts/). Exit status 1 when any target crashed. The targets run one per
+# core at a time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-30}
@@ -11,8 +12,9 @@ cmake --build build-sanitize --target nz330_fuzzers >/dev/null
 bin="$PWD/build-sanitize/bin"
 artifacts="$PWD/build-sanitize/fuzz-artifacts"
 mkdir -p "$artifacts"
-status=0
-for target in "$bin"/fuzz_*; do
+# One target on each core at a time; the lines come in the targets' order.
+fuzz_one() {
+    local target=$1 name corpus seeds log start result runs
     name=$(basename "$target")
     corpus="$PWD/build-sanitize/fuzz-corpus/${name#fuzz_}"
     mkdir -p "$corpus"
@@ -25,9 +27,23 @@ for target in "$bin"/fuzz_*; do
         result="no crash"
     else
         result="CRASH (see $log)"
-        status=1
     fi
     runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo "?")
-    printf '%-24s %10s executions %5ss  %s\n' "$name" "$runs" "$(( $(date +%s) - start ))" "$result"
+    printf '%-24s %10s executions %5ss  %s\n' "$name" "$runs" "$(( $(date +%s) - start ))" \
+        "$result" >"$artifacts/$name.result"
+}
+targets=("$bin"/fuzz_*)
+for target in "${targets[@]}"; do
+    while [ "$(jobs -rp | wc -l)" -ge "$(nproc)" ]; do
+        wait -n || true
+    done
+    fuzz_one "$target" &
+done
+wait
+status=0
+for target in "${targets[@]}"; do
+    line=$(cat "$artifacts/$(basename "$target").result")
+    echo "$line"
+    case "$line" in *CRASH*) status=1 ;; esac
 done
 exit $status
