@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-serialport-dev
           qt6-translations-l10n libgtest-dev libgmock-dev libgl-dev xvfb xauth xdotool scrot ccache
-          lld clang libclang-rt-14-dev poppler-utils)
+          lld clang libclang-rt-14-dev poppler-utils help2man lintian appstream)
 
 missing=()
 for p in "${packages[@]}"; do
