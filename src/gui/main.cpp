@@ -1,6 +1,6 @@
 #include "app/portdiscovery.h"
-#include "appicon.h"
 #include "app/tooldirectory.h"
+#include "appicon.h"
 #include "dialogs.h"
 #include "installerrecords.h"
 #include "link/journal.h"
@@ -86,18 +86,20 @@ int main(int argc, char** argv) {
     const QCommandLineOption& protocolPdf = options.protocolPdf;
     parser.process(app);
 
-    // The executable's directory, or the per-user one when that is read-only.
+    // The per-user directory for an installed copy; else the executable's directory, or the
+    // per-user one when that is read-only.
     const QString toolDir = nz330::toolDirectory();
     // Qt's own dialogs (the settings-file dialogs, standard buttons) speak Polish too.
-    const QStringList translationDirs = nz330::qtTranslationDirs(QCoreApplication::applicationDirPath());
+    const QStringList translationDirs =
+        nz330::qtTranslationDirs(QCoreApplication::applicationDirPath());
     if (nz330::installPolishQtTexts(app, translationDirs).file.isEmpty())
         std::fprintf(stderr,
                      "nz330: Qt's Polish translations (qtbase_pl.qm, Debian package "
                      "qt6-translations-l10n) are not in %s; the file dialogs use the tool's "
                      "own Polish texts.\n",
                      qPrintable(translationDirs.join(QStringLiteral(", "))));
-    nz330::SettingsFile::useDefaultPath(nz330::settingsFilePath(
-        QCoreApplication::applicationDirPath(), toolDir));
+    nz330::SettingsFile::useDefaultPath(
+        nz330::settingsFilePath(QCoreApplication::applicationDirPath(), toolDir));
     nz330::SettingsFile settings(nz330::SettingsFile::defaultPath());
     nz330::PortDirectory ports([&settings] { return settings.portMap(); },
                                toolDir + QStringLiteral("/nz330-ports.txt"));
