@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the build, the tests and the run command need.
+# Installs the Debian 12 packages the build, the tests, the package check and the run command
+# need.
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-serialport-dev
           qt6-translations-l10n libgtest-dev libgmock-dev libgl-dev xvfb xauth xdotool scrot ccache
-          lld clang libclang-rt-14-dev poppler-utils)
+          lld clang libclang-rt-14-dev poppler-utils help2man lintian appstream)
 
 missing=()
 for p in "${packages[@]}"; do

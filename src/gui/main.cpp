@@ -1,5 +1,6 @@
 #include "app/portdiscovery.h"
 #include "app/tooldirectory.h"
+#include "appicon.h"
 #include "dialogs.h"
 #include "installerrecords.h"
 #include "link/journal.h"
@@ -18,45 +19,87 @@
 
 #include <cstdio>
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(nz330::kApplicationTitle);
+namespace {
 
+/// The command-line options: those for the documentation's pictures and the start-up
+/// benchmark, and the help.
+struct Options {
     // --screenshot FILE: shows the window, saves a picture of it and ends (documentation).
-    QCommandLineParser parser;
-    const QCommandLineOption screenshot(QStringLiteral("screenshot"),
-                                        QStringLiteral("Save a picture of the window and quit."),
-                                        QStringLiteral("file"));
-    parser.addOption(screenshot);
+    QCommandLineOption screenshot{QStringLiteral("screenshot"),
+                                  QStringLiteral("Save a picture of the window and quit."),
+                                  QStringLiteral("file")};
     // --report-shown: prints "shown" and the resident memory once the window has painted, and
     // quits (the start-up benchmark).
-    const QCommandLineOption reportShown(QStringLiteral("report-shown"),
-                                         QStringLiteral("Report the first paint and quit."));
-    parser.addOption(reportShown);
+    QCommandLineOption reportShown{QStringLiteral("report-shown"),
+                                   QStringLiteral("Report the first paint and quit.")};
     // --screenshot-history FILE, --protocol-pdf FILE: a picture of the history window, the
     // protocol of the newest programmed record (documentation).
-    const QCommandLineOption historyShot(QStringLiteral("screenshot-history"),
-                                         QStringLiteral("Save a picture of the history window."),
-                                         QStringLiteral("file"));
-    const QCommandLineOption protocolPdf(
-        QStringLiteral("protocol-pdf"),
-        QStringLiteral("Save the newest programmed record's protocol."), QStringLiteral("file"));
-    parser.addOption(historyShot);
-    parser.addOption(protocolPdf);
+    QCommandLineOption historyShot{QStringLiteral("screenshot-history"),
+                                   QStringLiteral("Save a picture of the history window."),
+                                   QStringLiteral("file")};
+    QCommandLineOption protocolPdf{QStringLiteral("protocol-pdf"),
+                                   QStringLiteral("Save the newest programmed record's protocol."),
+                                   QStringLiteral("file")};
+
+    explicit Options(QCommandLineParser& parser) {
+        parser.setApplicationDescription(QStringLiteral(
+            "The NZ330 setup tool's window (in Polish): programs the operator PIN, the\n"
+            "frequency of the four channels and the parameter set of the monitoring system\n"
+            "of an NZ330 radio alarm transmitter through a serial port, and loads and saves\n"
+            "parameter sets as settings files. nz330-cli does the same from a terminal."));
+        parser.addHelpOption();
+        parser.addOptions({screenshot, reportShown, historyShot, protocolPdf});
+    }
+};
+
+/// Whether the command line asks for the help, which needs no display.
+bool asksForHelp(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg == "-h" || arg == "--help" || arg == "-?" || arg == "--help-all")
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (asksForHelp(argc, argv)) {
+        QCoreApplication app(argc, argv);
+        QCommandLineParser parser;
+        const Options options(parser);
+        parser.process(app); // prints the help and exits
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(nz330::kApplicationTitle);
+    // The desktop entry nz330.desktop names the window's class (StartupWMClass, the application
+    // name on X11; the desktop file name on Wayland); the taskbar shows the window's icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("nz330"));
+    QApplication::setWindowIcon(nz330::applicationIcon());
+
+    QCommandLineParser parser;
+    const Options options(parser);
+    const QCommandLineOption& screenshot = options.screenshot;
+    const QCommandLineOption& reportShown = options.reportShown;
+    const QCommandLineOption& historyShot = options.historyShot;
+    const QCommandLineOption& protocolPdf = options.protocolPdf;
     parser.process(app);
 
-    // The executable's directory, or the per-user one when that is read-only.
+    // The per-user directory for an installed copy; else the executable's directory, or the
+    // per-user one when that is read-only.
     const QString toolDir = nz330::toolDirectory();
     // Qt's own dialogs (the settings-file dialogs, standard buttons) speak Polish too.
-    const QStringList translationDirs = nz330::qtTranslationDirs(QCoreApplication::applicationDirPath());
+    const QStringList translationDirs =
+        nz330::qtTranslationDirs(QCoreApplication::applicationDirPath());
     if (nz330::installPolishQtTexts(app, translationDirs).file.isEmpty())
         std::fprintf(stderr,
                      "nz330: Qt's Polish translations (qtbase_pl.qm, Debian package "
                      "qt6-translations-l10n) are not in %s; the file dialogs use the tool's "
                      "own Polish texts.\n",
                      qPrintable(translationDirs.join(QStringLiteral(", "))));
-    nz330::SettingsFile::useDefaultPath(nz330::settingsFilePath(
-        QCoreApplication::applicationDirPath(), toolDir));
+    nz330::SettingsFile::useDefaultPath(
+        nz330::settingsFilePath(QCoreApplication::applicationDirPath(), toolDir));
     nz330::SettingsFile settings(nz330::SettingsFile::defaultPath());
     nz330::PortDirectory ports([&settings] { return settings.portMap(); },
                                toolDir + QStringLiteral("/nz330-ports.txt"));

@@ -63,6 +63,33 @@ TEST_F(ToolDirectory, WhenNeitherCanBeWrittenTheExecutablesIsKept) {
     EXPECT_EQ(toolDirectory(exeDir, userDir, nothingWritable), exeDir);
 }
 
+TEST_F(ToolDirectory, AnInstalledCopyKeepsItsFilesInThePerUserDirectoryWhoeverRunsIt) {
+    // The layout installing makes: the desktop entry in the prefix beside the programs.
+    QDir().mkpath(root.filePath(QStringLiteral("share/applications")));
+    put(root.filePath(QStringLiteral("share/applications")), "nz330.desktop", "[Desktop Entry]");
+    put(exeDir, "config.dat", "state");
+    ASSERT_TRUE(isInstalledCopy(exeDir));
+
+    // Its programs' directory is writable (root running /usr/bin/nz330), yet not used.
+    EXPECT_EQ(toolDirectory(exeDir, userDir), userDir);
+    EXPECT_EQ(read(userDir, "config.dat"), "state"); // what lay beside the programs is kept
+    // Nor when the per-user directory cannot be made: the files then fail to be written
+    // rather than land among the programs.
+    const auto onlyExeDirWritable = [this](const QString& d) { return d == exeDir; };
+    EXPECT_EQ(toolDirectory(exeDir, QDir(exeDir).filePath("config.dat/nz330"), onlyExeDirWritable),
+              QDir(exeDir).filePath("config.dat/nz330"));
+}
+
+TEST_F(ToolDirectory, OnlyTheInstalledLayoutMakesACopyInstalled) {
+    // A build tree (build/bin) or a copy unpacked by hand.
+    EXPECT_FALSE(isInstalledCopy(exeDir));
+    // A desktop entry beside the programs themselves, or a folder of that name, is not it.
+    put(exeDir, "nz330.desktop", "[Desktop Entry]");
+    QDir().mkpath(root.filePath(QStringLiteral("share/applications/nz330.desktop")));
+    EXPECT_FALSE(isInstalledCopy(exeDir));
+    EXPECT_EQ(toolDirectory(exeDir, userDir), exeDir);
+}
+
 TEST_F(ToolDirectory, TheSettingsFileIsBesideTheExecutableWhenThereElseInTheToolsDirectory) {
     const QString installed = toolDirectory(exeDir, userDir, readOnlyExeDir());
     ASSERT_EQ(installed, userDir);

@@ -6,6 +6,11 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
+#ifndef NZ330_INSTALLED_MARKER
+// Relative to the programs' directory; the build sets it from the installation directories.
+#define NZ330_INSTALLED_MARKER "../share/applications/nz330.desktop"
+#endif
+
 namespace nz330 {
 
 namespace {
@@ -38,12 +43,18 @@ QString perUserDirectory() {
         .filePath(QStringLiteral("nz330"));
 }
 
+bool isInstalledCopy(const QString& exeDir) {
+    return QFileInfo(QDir(exeDir).filePath(QStringLiteral(NZ330_INSTALLED_MARKER))).isFile();
+}
+
 QString toolDirectory(const QString& exeDir, const QString& perUserDir,
                       const std::function<bool(const QString&)>& canWrite) {
-    if (canWrite(exeDir))
+    const bool installed = isInstalledCopy(exeDir);
+    if (!installed && canWrite(exeDir))
         return exeDir;
     if (perUserDir.isEmpty() || !QDir().mkpath(perUserDir) || !canWrite(perUserDir))
-        return exeDir;
+        // Nothing of an installed copy's belongs beside its programs, even when it fails.
+        return installed && !perUserDir.isEmpty() ? perUserDir : exeDir;
     copyMissingFiles(QDir(exeDir), QDir(perUserDir));
     return perUserDir;
 }

@@ -13,12 +13,19 @@ bool canWriteIn(const QString& directory);
 /// directory (~/.config/nz330 on Linux, %LOCALAPPDATA%/nz330 on Windows).
 QString perUserDirectory();
 
+/// Whether the executable in exeDir is an installed copy (the package, or `cmake --install`
+/// into any prefix): installing puts the desktop entry into the prefix's share/applications
+/// beside the programs' bin, where neither a build tree nor a copy unpacked by hand has one.
+bool isInstalledCopy(const QString& exeDir);
+
 /// Where the tool keeps the files it writes and reads back (config.dat, the "default"
-/// settings files, nz330-ports.txt) and where its file dialogs start: the executable's
-/// directory when the tool can write there; otherwise (an installed copy) the per-user
-/// directory, created when needed. Moving there copies those files that the executable's
-/// directory holds and the per-user one does not yet, so no state left beside the executable
-/// is lost. When neither directory can be written, the executable's directory is kept.
+/// settings files, nz330-ports.txt, the history, the traffic journals) and where its file
+/// dialogs start. An installed copy always uses the per-user directory, created when needed,
+/// even when its executable's directory can be written (as root). Any other copy uses the
+/// executable's directory when the tool can write there, otherwise the per-user directory.
+/// Moving to the per-user directory copies those files that the executable's directory holds
+/// and the per-user one does not yet, so no state left beside the executable is lost. When
+/// a copy that is not installed can write in neither, the executable's directory is kept.
 QString toolDirectory(const QString& exeDir, const QString& perUserDir,
                       const std::function<bool(const QString&)>& canWrite = canWriteIn);
 
