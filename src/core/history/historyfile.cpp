@@ -72,10 +72,15 @@ std::optional<HistoryRecord> parseRecord(QByteArrayView line) {
 }
 
 /// Opens the history without ever blocking on it; the reason when it cannot be read.
-QString openHistory(QFile& file, const QString& path) {
-    // The settings files' way: a FIFO or a device is refused before it is opened.
+/// Opens the history for reading the settings files' way: a FIFO or a device is refused before
+/// it is opened. On failure the outcome carries the error, also among its warnings.
+bool openHistory(QFile& file, const QString& path, HistoryFile::ReadOutcome& outcome) {
     const QString reason = openSettingsFile(file, path);
-    return reason.isEmpty() ? QString() : unreadable(path, reason);
+    if (reason.isEmpty())
+        return true;
+    outcome.error = unreadable(path, reason);
+    outcome.warnings << outcome.error;
+    return false;
 }
 
 } // namespace
@@ -113,11 +118,8 @@ HistoryFile::ReadOutcome HistoryFile::read(const RecordSink& sink) const {
     if (!QFileInfo::exists(path_))
         return outcome;
     QFile file;
-    outcome.error = openHistory(file, path_);
-    if (!outcome.error.isEmpty()) {
-        outcome.warnings << outcome.error;
+    if (!openHistory(file, path_, outcome))
         return outcome;
-    }
     LineReader lines(file);
     QByteArrayView line;
     qint64 offset = 0;
@@ -148,11 +150,8 @@ HistoryFile::ReadOutcome HistoryFile::readAt(const QList<qint64>& offsets,
                                              const RecordSink& sink) const {
     ReadOutcome outcome;
     QFile file;
-    outcome.error = openHistory(file, path_);
-    if (!outcome.error.isEmpty()) {
-        outcome.warnings << outcome.error;
+    if (!openHistory(file, path_, outcome))
         return outcome;
-    }
     LineReader lines(file);
     QByteArrayView line;
     qint64 at = 0;
