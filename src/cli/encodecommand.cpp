@@ -24,7 +24,7 @@ int runEncode(const CliArguments& args) {
         return kFailed;
     }
     // The rest of the check a write makes before it sends anything; a write would stop here.
-    if (!checkBeforeWrite(settings.Fx, settings.parameters.get(), settings.ui))
+    if (!checkBeforeWrite(settings.frequency, settings.parameters.get(), settings.ui))
         return kFailed;
     std::vector<Packet> packets;
     try {

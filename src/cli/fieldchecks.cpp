@@ -57,17 +57,17 @@ QString CheckNote::line() const {
     return text;
 }
 
-FieldChecks::FieldChecks(CliSurface& ui, ParameterSet& parameters, MaskedField& Fx)
-    : ui_(ui), parameters_(parameters), Fx_(Fx) {}
+FieldChecks::FieldChecks(CliSurface& ui, ParameterSet& parameters, MaskedField& frequency)
+    : ui_(ui), parameters_(parameters), frequency_(frequency) {}
 
 std::vector<MaskedField*> FieldChecks::watchedFields() const {
     std::vector<MaskedField*> fields = parameters_.fields();
-    fields.push_back(&Fx_);
+    fields.push_back(&frequency_);
     return fields;
 }
 
 QString FieldChecks::nameOf(const MaskedField& field) const {
-    return &field == &Fx_ ? kFrequencyLabel : fieldName(parameters_, field);
+    return &field == &frequency_ ? kFrequencyLabel : fieldName(parameters_, field);
 }
 
 QString FieldChecks::fieldName(const ParameterSet& parameters, const MaskedField& field) {
@@ -160,8 +160,8 @@ void FieldChecks::checkBeforeWrite() {
     };
     for (MaskedField* field : parameters_.fields())
         run(*field, [&] { parameters_.runExitCheck(field->name()); });
-    if (Fx_.isComplete())
-        run(Fx_, [&] { frequencyFieldExit(Fx_, ui_); });
+    if (frequency_.isComplete())
+        run(frequency_, [&] { frequencyFieldExit(frequency_, ui_); });
 }
 
 bool FieldChecks::anyValueChecked() const {

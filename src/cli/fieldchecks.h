@@ -48,11 +48,11 @@ struct CheckNote {
 class FieldChecks {
 public:
     /// ui is the surface the parameter set's checks show their messages on.
-    FieldChecks(CliSurface& ui, ParameterSet& parameters, MaskedField& Fx);
+    FieldChecks(CliSurface& ui, ParameterSet& parameters, MaskedField& frequency);
     FieldChecks(const FieldChecks&) = delete;
     FieldChecks& operator=(const FieldChecks&) = delete;
 
-    /// Runs reader (the system's reader putting a file into the parameter set and Fx) with the
+    /// Runs reader (the system's reader putting a file into the parameter set and the frequency field) with the
     /// messages taken from ui: each change check's message is noted with the field whose value
     /// it changed (a check shows its message before it resets its field). Returns what reader
     /// returned.
@@ -82,7 +82,7 @@ private:
 
     CliSurface& ui_;
     ParameterSet& parameters_;
-    MaskedField& Fx_;
+    MaskedField& frequency_;
     std::vector<CheckNote> notes_;
 };
 

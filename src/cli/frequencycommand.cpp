@@ -28,7 +28,7 @@ int runFrequency(const CliArguments& args) {
         printError(QStringLiteral("nz330-cli: ") + hint);
         return kFailed;
     }
-    // The check a write makes on Fx.
+    // The check a write makes on the frequency field.
     if (const auto correction = checkFrequency(text)) {
         CliSurface ui;
         ui.showInformation(correction->message);

@@ -5,15 +5,15 @@
 
 namespace nz330::cli {
 
-OfflineSettings::OfflineSettings() : Fx(frequencyField(QStringLiteral("Fx"))) {}
+OfflineSettings::OfflineSettings() : frequency(frequencyField(QStringLiteral("Fx"))) {}
 
 bool OfflineSettings::load(const QString& path) {
     system = settingsSystemOf(path);
     if (!system)
         return false;
     parameters = system->createModel(ui);
-    checks = std::make_unique<FieldChecks>(ui, *parameters, Fx);
-    return checks->load([&] { return loadSettingsFile(path, *parameters, Fx, ui); });
+    checks = std::make_unique<FieldChecks>(ui, *parameters, frequency);
+    return checks->load([&] { return loadSettingsFile(path, *parameters, frequency, ui); });
 }
 
 } // namespace nz330::cli

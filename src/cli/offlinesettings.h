@@ -12,7 +12,7 @@ namespace nz330::cli {
 /// frequency, for showing and encoding.
 struct OfflineSettings {
     CliSurface ui;
-    MaskedField Fx;
+    MaskedField frequency;
     const SystemEntry* system = nullptr;
     std::unique_ptr<ParameterSet> parameters;
     /// The messages of the load, each check's tied to its field (set by load()).

@@ -44,9 +44,9 @@ const SystemEntry* settingsSystemOf(const QString& path) {
     return system;
 }
 
-bool loadSettingsFile(const QString& path, ParameterSet& parameters, MaskedField& Fx,
+bool loadSettingsFile(const QString& path, ParameterSet& parameters, MaskedField& frequency,
                       UserSurface& ui) {
-    if (parameters.load(path, Fx, ui))
+    if (parameters.load(path, frequency, ui))
         return true;
     printError(QStringLiteral("nz330-cli: %1: cannot read").arg(path));
     return false;

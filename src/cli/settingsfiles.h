@@ -19,9 +19,9 @@ QString knownExtensions();
 /// be read or one too short to load.
 const SystemEntry* settingsSystemOf(const QString& path);
 
-/// Reads the settings file into the parameter set and Fx as the tool does (its messages go to
+/// Reads the settings file into the parameter set and the frequency field as the tool does (its messages go to
 /// ui); false, with the reason on stderr, when nothing was loaded.
-bool loadSettingsFile(const QString& path, ParameterSet& parameters, MaskedField& Fx,
+bool loadSettingsFile(const QString& path, ParameterSet& parameters, MaskedField& frequency,
                       UserSurface& ui);
 
 } // namespace nz330::cli

@@ -16,7 +16,7 @@ int runShow(const CliArguments& args) {
         printLine(line);
     // A system whose files do not give the frequency has none to show.
     if (settings.parameters->loadsFrequency())
-        printLine(QStringLiteral("Częstotliwość: %1 MHz").arg(settings.Fx.displayText()));
+        printLine(QStringLiteral("Częstotliwość: %1 MHz").arg(settings.frequency.displayText()));
     // Shown as loaded; then what the check before a write would make of it.
     settings.checks->checkBeforeWrite();
     settings.checks->printNotes();

@@ -55,7 +55,7 @@ struct NameCase {
 
 TEST(Accessibility, EveryControlIsNamedByItsLabel) {
     WindowRig w;
-    TForm1& window = w.create();
+    auto& window = w.create();
     window.findChild<QAction*>("LARSDecymalny1")->trigger();
     ASSERT_TRUE(w.showActive());
 
@@ -104,7 +104,7 @@ TEST(Accessibility, EveryControlIsNamedByItsLabel) {
 // its row (and choice).
 TEST(Accessibility, MilcolDBoxesAndChoicesAreNamedForTheirRows) {
     WindowRig w;
-    TForm1& window = w.create();
+    auto& window = w.create();
     window.findChild<QAction*>("MILCOLD1")->trigger();
     ASSERT_TRUE(w.showActive());
     const NameCase cases[] = {
@@ -123,7 +123,7 @@ TEST(Accessibility, MilcolDBoxesAndChoicesAreNamedForTheirRows) {
 
 TEST(Accessibility, TheOperatorCodeIsInNoWidgetYetTheSamePinPacketIsSent) {
     WindowRig w;
-    TForm1& window = w.create();
+    auto& window = w.create();
     window.findChild<QAction*>("LARSDecymalny1")->trigger();
     ASSERT_TRUE(w.showActive());
     QTest::mouseClick(window.Button25, Qt::LeftButton);
@@ -162,7 +162,7 @@ QColor backgroundOf(const QWidget* widget) {
 
 TEST(Accessibility, LabelsStayReadableAndTheStatusBarUnchangedDuringAWrite) {
     WindowRig w;
-    TForm1& window = w.create();
+    auto& window = w.create();
     window.findChild<QAction*>("LARSDecymalny1")->trigger();
     ASSERT_TRUE(w.showActive());
     bool looked = false;

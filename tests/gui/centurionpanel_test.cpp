@@ -87,7 +87,7 @@ class CenturionPanels : public ::testing::TestWithParam<Variant> {};
 
 TEST(CenturionMenuItems, StayDisabledAndOutOfSight) {
     WindowRig w;
-    TForm1& window = w.create();
+    auto& window = w.create();
     ASSERT_TRUE(w.showActive());
     EXPECT_FALSE(window.Plik1->menuAction()->isVisible());
     for (const char* name : {"CenturionNR4K31", "CenturionMulti1"}) {

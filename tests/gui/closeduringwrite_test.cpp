@@ -26,7 +26,7 @@ struct CloseCase {
 };
 
 /// Answers every message as a modal box does: the window's events run while it is open.
-void answerAsAModalBox(TForm1& window) {
+void answerAsAModalBox(QWidget& window) {
     QDialog box(&window);
     box.setModal(true);
     box.show();
@@ -60,7 +60,7 @@ TEST(CloseDuringAWrite, TheWriteEndsWithItsMessageThenTheWindowCloses) {
         QTest::mouseClick(alone.window->Button25, Qt::LeftButton);
 
         WaitingWindowRig w;
-        TForm1& window = *w.window;
+        auto& window = *w.window;
         c.prepare(w);
         const QString stateFile = w.path(QStringLiteral("config.dat"));
         ASSERT_FALSE(QFile::exists(stateFile));

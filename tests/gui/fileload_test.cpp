@@ -18,7 +18,7 @@ TEST(SettingsFileLoad, AFifoIsRefusedSilentlyAndAtOnce) {
     const TestFifo defaultFile(w.path("default.dec"));
     const TestFifo chosen(w.path("chosen.dec"));
     ASSERT_TRUE(defaultFile.made() && chosen.made());
-    TForm1& window = w.create();
+    auto& window = w.create();
     ASSERT_TRUE(w.showActive());
 
     QElapsedTimer timer;

@@ -40,7 +40,7 @@ TEST(HistoryWindowFile, AHistoryThatIsAFifoIsToldAndDoesNotHoldTheWindow) {
     WindowRig w;
     TestFifo fifo(w.path(HistoryFile::kFileName));
     ASSERT_TRUE(fifo.made());
-    TForm1& window = w.create();
+    auto& window = w.create();
     ASSERT_TRUE(w.showActive());
     QElapsedTimer timer;
     timer.start();
@@ -59,7 +59,7 @@ TEST(HistoryWindowFile, AHistoryThatIsAFifoIsToldAndDoesNotHoldTheWindow) {
 TEST(HistoryWindowFile, TheExportWritesHandEditedTextsAsTextAndTheDetailsShowTheWholeRecord) {
     WindowRig w;
     writeFile(w.path(HistoryFile::kFileName), kEditedHistory);
-    TForm1& window = w.create();
+    auto& window = w.create();
     ASSERT_TRUE(w.showActive());
     window.records().HistoriaProgramowania1->trigger();
     HistoryWindow* history = window.records().historyWindow();
@@ -90,7 +90,7 @@ TEST(HistoryWindowFile, TheExportWritesHandEditedTextsAsTextAndTheDetailsShowThe
 TEST(HistoryWindowFile, ARecordEditedAwaySinceTheReadIsNotShownAsAnother) {
     WindowRig w;
     writeFile(w.path(HistoryFile::kFileName), kEditedHistory);
-    TForm1& window = w.create();
+    auto& window = w.create();
     ASSERT_TRUE(w.showActive());
     window.records().HistoriaProgramowania1->trigger();
     HistoryWindow* history = window.records().historyWindow();
@@ -110,7 +110,7 @@ TEST(HistoryWindowFile, AHiddenWindowReadsTheHistoryWhenItIsNextShown) {
     const QString path = w.path(HistoryFile::kFileName);
     const qsizetype firstLineEnd = kEditedHistory.indexOf('\n') + 1;
     writeFile(path, kEditedHistory.left(firstLineEnd));
-    TForm1& window = w.create();
+    auto& window = w.create();
     ASSERT_TRUE(w.showActive());
     window.records().HistoriaProgramowania1->trigger();
     HistoryWindow* history = window.records().historyWindow();

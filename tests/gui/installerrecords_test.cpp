@@ -89,7 +89,7 @@ QString pdfText(const QString& path) {
 TEST(HistoryWindow, FiltersSortsAndExportsTheSelection) {
     WindowRig w;
     writeHistory(w.path(HistoryFile::kFileName));
-    TForm1& window = w.create();
+    auto& window = w.create();
     ASSERT_TRUE(w.showActive());
     window.records().HistoriaProgramowania1->trigger();
     HistoryWindow* history = window.records().historyWindow();
@@ -164,7 +164,7 @@ TEST(HistoryWindow, ATornLastLineIsToldAndTheRestIsShown) {
         ASSERT_TRUE(file.open(QIODevice::Append));
         file.write(R"({"time":"2026-03-05T08:00:00","outc)");
     }
-    TForm1& window = w.create();
+    auto& window = w.create();
     window.records().showHistory();
     HistoryWindow* history = window.records().historyWindow();
     EXPECT_EQ(history->filter()->rowCount(), 5);
@@ -173,7 +173,7 @@ TEST(HistoryWindow, ATornLastLineIsToldAndTheRestIsShown) {
 
 TEST(HistoryWindow, AWriteFromTheWindowIsRecordedAndItsProtocolHoldsTheValues) {
     WindowRig w;
-    TForm1& window = w.create();
+    auto& window = w.create();
     ASSERT_TRUE(w.showActive());
     window.tool().model<LarsDecimalModel>().Nr_nad_dec.setText("0417");
     window.Fx->setFocus();
@@ -216,7 +216,7 @@ TEST(HistoryWindow, AWriteFromTheWindowIsRecordedAndItsProtocolHoldsTheValues) {
 
 TEST(HistoryWindow, AWriteRefusedBeforeSendingIsRecordedWithoutAnEarlierVersionOrAFrequency) {
     WindowRig w;
-    TForm1& window = w.create();
+    auto& window = w.create();
     ASSERT_TRUE(w.showActive());
     // A first write meets a series S transmitter that refuses the code: the version stays in
     // status panel 2.
@@ -266,7 +266,7 @@ TEST(HistoryWindow, AWriteRefusedBeforeSendingIsRecordedWithoutAnEarlierVersionO
 
 TEST(HistoryWindow, SeriesNumberingFromTheMenuIsRememberedAndAdvancesAfterAWrite) {
     WindowRig w;
-    TForm1& window = w.create();
+    auto& window = w.create();
     ASSERT_TRUE(w.showActive());
     QAction* series = window.records().NumeracjaSeryjna1;
     EXPECT_FALSE(series->isChecked()); // off until the installer turns it on
@@ -294,7 +294,7 @@ TEST(PortList, APseudoTerminalAppearingAndDisappearingFollowsTheList) {
     const QString pts = QString::fromLocal8Bit(ptsname(master));
 
     WindowRig w({{"/dev/ttyS0", {}, {}}, {"/dev/ttyS2", {}, {}}});
-    TForm1& window = w.create();
+    auto& window = w.create();
     ASSERT_TRUE(w.showActive());
     window.Port->setCurrentIndex(1); // COM3
     w.rig.port.open();

@@ -17,7 +17,7 @@ namespace {
 
 TEST(Keyboard, EachShownMenuHasALetterOfItsOwnAndKeepsItsCaption) {
     WindowRig w;
-    TForm1& window = w.create();
+    auto& window = w.create();
     QStringList captions;
     QList<QKeySequence> letters;
     for (QAction* action : window.menuBar()->actions())
@@ -46,7 +46,7 @@ class KeyboardMenus : public ::testing::TestWithParam<MenuKeyCase> {};
 TEST_P(KeyboardMenus, OpenFromAField) {
     const MenuKeyCase& c = GetParam();
     WindowRig w;
-    TForm1& window = w.create();
+    auto& window = w.create();
     ASSERT_TRUE(w.showActive());
     ASSERT_TRUE(focusOn(window.Fx, Qt::TabFocusReason));
     c.press(window.Fx);
@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Keyboard, AltIShowsTheInformation) {
     WindowRig w;
-    TForm1& window = w.create();
+    auto& window = w.create();
     ASSERT_TRUE(w.showActive());
     ASSERT_TRUE(focusOn(window.Fx, Qt::TabFocusReason));
     QTest::keyClick(window.Fx, Qt::Key_I, Qt::AltModifier);
@@ -102,7 +102,7 @@ QWidget* tabStopBeside(QButtonGroup* group, bool before) {
 // group reach the checked button, so that Space there changes nothing.
 TEST(Keyboard, TabIntoAChoiceReachesItsCheckedButton) {
     WindowRig w;
-    TForm1& window = w.create();
+    auto& window = w.create();
     ASSERT_TRUE(w.showActive());
     for (const char* item : {"LARSDecymalny1", "LarsOkltalny1", "MILCOLD1", "Wybr1", "Opcje2"}) {
         window.findChild<QAction*>(QString::fromLatin1(item))->trigger();
@@ -139,7 +139,7 @@ TEST(Keyboard, TabIntoAChoiceReachesItsCheckedButton) {
 // A choice the installer changes with the arrow keys is where Tab comes back to.
 TEST(Keyboard, TabComesBackToAChoiceChangedWithTheArrowKeys) {
     WindowRig w;
-    TForm1& window = w.create();
+    auto& window = w.create();
     window.findChild<QAction*>("LARSDecymalny1")->trigger();
     ASSERT_TRUE(w.showActive());
     auto* no = window.findChild<QAbstractButton*>("Wej3_dec_1");

@@ -168,7 +168,7 @@ TEST(LarsOctalPanel, CaptionLabelsHintsAndHiddenButtons) {
 
 TEST(LarsOctalPanel, ShowingItLoadsTheDefaultFileWhenThereIsOne) {
     WindowRig w;
-    TForm1& window = w.create();
+    auto& window = w.create();
     LarsOctalModel& okt = window.tool().model<LarsOctalModel>();
     // Without default.okt: the panel keeps its values, the caption is the plain one.
     okt.Nr_nad_okt.setDisplayText("123");

@@ -176,7 +176,7 @@ TEST(MilcolDPanel, ChoicesAndBoxesFollowTheModelBothWays) {
 
 TEST(MilcolDPanel, SelectingTheSystemReloadsItsDefaultFileEveryTime) {
     WindowRig w;
-    TForm1& window = w.create();
+    auto& window = w.create();
     window.ComboBox1->setCurrentIndex(kMilcolD);
     MilcolDModel& m = window.tool().model<MilcolDModel>();
     EXPECT_EQ(m.Nr_sys_vis.text(), "001"); // no default.vis: the defaults

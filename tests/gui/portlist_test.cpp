@@ -21,7 +21,7 @@ TEST(PortList, AMappedNumberWithoutItsDeviceIsListedButNeverChosen) {
     WindowRig w(QList<SerialDevice>{});
     w.portMap = {{9, w.path("sim9")}};
     ASSERT_TRUE(plugIn(w.path("sim9")));
-    TForm1& window = w.create();
+    auto& window = w.create();
     ASSERT_EQ(window.selectedPortItem(), "COM9");
     PortListWatcher& watcher = window.records().portListWatcher();
 
@@ -52,7 +52,7 @@ TEST(PortList, AtStartTheFirstItemIsAPortWhoseDeviceIsThere) {
     w.devices = {{QStringLiteral("/dev/ttyS2"), {}, {}}};
     w.portMap = {{6, w.path("missing")}, {9, w.path("sim9")}};
     ASSERT_TRUE(plugIn(w.path("sim9")));
-    TForm1& window = w.create();
+    auto& window = w.create();
     ASSERT_EQ(window.Port->count(), 3);
     EXPECT_EQ(window.Port->itemText(0), "COM9");
     EXPECT_EQ(window.Port->itemText(1), "COM3");

@@ -48,7 +48,7 @@ QByteArray storedRecord() {
 
 TEST(ProgramState, AFirstStartShowsNoPanelAndItsCloseWritesTheDefaults) {
     WindowRig w;
-    TForm1& window = w.create();
+    auto& window = w.create();
     EXPECT_FALSE(decimalPanelShown(window));
     EXPECT_EQ(frequencies(window), QStringList(4, "155.3000"));
     EXPECT_EQ(portButtons(window), (QList<bool>{true, false, false, false}));
@@ -65,7 +65,7 @@ TEST(ProgramState, AFirstStartShowsNoPanelAndItsCloseWritesTheDefaults) {
 TEST(ProgramState, AStartAppliesTheFileButNeverItsPin) {
     WindowRig w;
     writeFile(w.path("config.dat"), storedRecord() + "TAIL!");
-    TForm1& window = w.create();
+    auto& window = w.create();
     EXPECT_TRUE(decimalPanelShown(window));
     EXPECT_EQ(frequencies(window), (QStringList{"150.0000", "160.1250", "170.5000", "174.9999"}));
     EXPECT_EQ(portButtons(window), (QList<bool>{false, false, true, false}));
@@ -76,7 +76,7 @@ TEST(ProgramState, AStartAppliesTheFileButNeverItsPin) {
 TEST(ProgramState, TheInstallersChangesAreWrittenInPlaceOnClose) {
     WindowRig w;
     writeFile(w.path("config.dat"), storedRecord() + "TAIL!");
-    TForm1& window = w.create();
+    auto& window = w.create();
     ASSERT_TRUE(w.showActive());
 
     window.Programowanie1->trigger();
@@ -116,7 +116,7 @@ TEST(ProgramState, StoredPortButtonsAreAppliedInTheirOrder) {
         QByteArray record = storedRecord();
         record.replace(0, 4, QByteArray::fromHex(c.stored));
         writeFile(w.path("config.dat"), record);
-        TForm1& window = w.create();
+        auto& window = w.create();
         EXPECT_EQ(portButtons(window), c.shown);
         ASSERT_TRUE(window.close());
         EXPECT_EQ(readFile(w.path("config.dat")).left(4).toHex(), c.writtenBack);
@@ -127,7 +127,7 @@ TEST(ProgramState, AShortOrUnreadableFileAppliesNothingButStillBringsUpThePanel)
     {
         WindowRig w;
         writeFile(w.path("config.dat"), storedRecord().left(44));
-        TForm1& window = w.create();
+        auto& window = w.create();
         EXPECT_TRUE(decimalPanelShown(window));
         EXPECT_EQ(frequencies(window), QStringList(4, "155.3000"));
         EXPECT_EQ(portButtons(window), (QList<bool>{true, false, false, false}));
@@ -137,7 +137,7 @@ TEST(ProgramState, AShortOrUnreadableFileAppliesNothingButStillBringsUpThePanel)
         // A directory in its place: it can be neither read nor written.
         WindowRig w;
         ASSERT_TRUE(QDir(w.exeDir()).mkdir("config.dat"));
-        TForm1& window = w.create();
+        auto& window = w.create();
         EXPECT_TRUE(decimalPanelShown(window));
         EXPECT_TRUE(w.prompts.shown.isEmpty());
 
@@ -168,7 +168,7 @@ TEST(ProgramState, AReadOnlyExecutableDirectoryGivesWayToThePerUserOne) {
 
     w.window = std::make_unique<TForm1>(
         TForm1Services{w.rig.port, w.rig.clock, w.rig.codes, w.ports, w.prompts, w.files, toolDir});
-    TForm1& window = *w.window;
+    auto& window = *w.window;
     // The state left beside the executable comes along.
     EXPECT_TRUE(decimalPanelShown(window));
     EXPECT_EQ(frequencies(window)[1], "160.1250");

@@ -27,7 +27,7 @@ QString heard(QWidget* widget) {
 
 TEST(StatusBar, AScreenReaderHearsWhatEachPanelShowsAsItChanges) {
     WaitingWindowRig w;
-    TForm1& window = *w.window;
+    auto& window = *w.window;
     QSet<QString> seen;
     const auto listen = [&] {
         for (int i = 0; i < 4; ++i) {
@@ -86,7 +86,7 @@ TEST(StatusBar, TheSeriesNumberFitsPanelZeroAndItsTooltipHoldsTheWholeNotice) {
     for (const SeriesCase& c : cases) {
         SCOPED_TRACE(c.name);
         WaitingWindowRig w;
-        TForm1& window = *w.window;
+        auto& window = *w.window;
         ASSERT_EQ(window.postep->parentWidget(), window.StatusBar1);
         window.records().NumeracjaSeryjna1->trigger();
         w.typeInto(QStringLiteral("Nr_nad_dec"), c.startNumber);

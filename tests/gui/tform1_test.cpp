@@ -31,7 +31,7 @@ QStringList visiblePanels(const TForm1& window) {
 
 TEST(TForm1, StartsWithItsLayoutAndNoPanel) {
     WindowRig w;
-    TForm1& window = w.create();
+    auto& window = w.create();
     ASSERT_TRUE(w.showActive());
 
     EXPECT_EQ(window.windowTitle(), "KORVAN - Program ustawienia nadajnika radiowego NZ330");
@@ -61,7 +61,7 @@ TEST(TForm1, StartsWithItsLayoutAndNoPanel) {
 
 TEST(TForm1, StatusBarPanelsAndProgressBar) {
     WindowRig w;
-    TForm1& window = w.create();
+    auto& window = w.create();
     ASSERT_TRUE(w.showActive());
     const int lefts[] = {0, 300, 400, 450};
     for (int i = 0; i < 4; ++i) {
@@ -89,7 +89,7 @@ TEST(TForm1, PortListWithMappedEntriesFirstAndTheirDevices) {
     const QString simulator = w.path("nz330-sim");
     ASSERT_TRUE(QFile(simulator).open(QIODevice::WriteOnly));
     w.portMap = {{7, simulator}};
-    TForm1& window = w.create();
+    auto& window = w.create();
     QStringList items;
     for (int i = 0; i < window.Port->count(); ++i)
         items << window.Port->itemText(i);
@@ -106,14 +106,14 @@ TEST(TForm1, PortListWithMappedEntriesFirstAndTheirDevices) {
 
 TEST(TForm1, NoPortsFound) {
     WindowRig w(QList<SerialDevice>{});
-    TForm1& window = w.create();
+    auto& window = w.create();
     EXPECT_EQ(w.prompts.texts(), QStringList{"Nie wykryto portów COM"});
     EXPECT_EQ(window.Port->count(), 0);
 }
 
 TEST(TForm1, SystemSelectorShowsOnePanelAndLoadsTheDefaultFile) {
     WindowRig w;
-    TForm1& window = w.create();
+    auto& window = w.create();
     window.ComboBox1->setCurrentIndex(kLarsOctal);
     EXPECT_EQ(visiblePanels(window), QStringList{"GroupBox1"});
     EXPECT_EQ(window.tool().ComboBox1, kLarsOctal);
@@ -138,9 +138,9 @@ TEST(TForm1, SystemSelectorShowsOnePanelAndLoadsTheDefaultFile) {
               "KORVAN - Program ustawienia nadajnika radiowego NZ330 - (default.dec)");
 }
 
-TEST(TForm1, ASystemPanelIsBuiltWhenFirstChosenTabReachesItAndTheWindowFitsIt) {
+TEST(MainWindow, ASystemPanelIsBuiltWhenFirstChosenTabReachesItAndTheWindowFitsIt) {
     WindowRig w;
-    TForm1& window = w.create();
+    auto& window = w.create();
     ASSERT_TRUE(w.showActive());
     for (const char* name : {"GroupBox1", "GroupBox2", "GroupBox3", "GroupBox5", "GroupBox6"})
         EXPECT_EQ(window.findChild<QGroupBox*>(name), nullptr) << name;
@@ -169,7 +169,7 @@ TEST(TForm1, ASystemPanelIsBuiltWhenFirstChosenTabReachesItAndTheWindowFitsIt) {
 
 TEST(TForm1, ChoosingTheSelectedSystemShowsItsPanelOnlyWhileNoneIsShown) {
     WindowRig w;
-    TForm1& window = w.create();
+    auto& window = w.create();
     LarsDecimalModel& dec = window.tool().model<LarsDecimalModel>();
     dec.Nr_nad_dec.setText(QStringLiteral("0777"));
     QFile defaults(w.path("default.dec"));
@@ -206,7 +206,7 @@ TEST(TForm1, ChoosingTheSelectedSystemShowsItsPanelOnlyWhileNoneIsShown) {
 
 TEST(TForm1, StatusBarFollowsThePortAndTheWrite) {
     WindowRig w({{"/dev/ttyS0", {}, {}}, {"/dev/ttyUSB0", "/dev/serial/by-id/usb-FTDI", "FT232R"}});
-    TForm1& window = w.create();
+    auto& window = w.create();
     ASSERT_TRUE(w.showActive());
     EXPECT_EQ(window.StatusBar1->findChildren<QLabel*>(Qt::FindDirectChildrenOnly).size(), 4);
     EXPECT_EQ(window.statusText(3), "COM: Close");
@@ -238,13 +238,13 @@ TEST(TForm1, StatusBarFollowsThePortAndTheWrite) {
 TEST(TForm1, StateFileBringsUpTheDecimalPanel) {
     WindowRig w;
     QFile(w.path("config.dat")).open(QIODevice::WriteOnly);
-    TForm1& window = w.create();
+    auto& window = w.create();
     EXPECT_EQ(visiblePanels(window), QStringList{"GroupBox2"});
 }
 
 TEST(TForm1, FileMenuSavesAndLoadsThroughTheDialogs) {
     WindowRig w;
-    TForm1& window = w.create();
+    auto& window = w.create();
     Tool& tool = window.tool();
 
     w.files.answers.push_back(std::nullopt); // cancelled: nothing written
@@ -292,7 +292,7 @@ TEST(TForm1, FileMenuSavesAndLoadsThroughTheDialogs) {
 
 TEST(TForm1, InformationBox) {
     WindowRig w;
-    TForm1& window = w.create();
+    auto& window = w.create();
     window.Informacje1->trigger();
     ASSERT_EQ(w.prompts.shown.size(), 1);
     EXPECT_EQ(w.prompts.shown[0].kind, Prompts::Kind::Information);
@@ -304,7 +304,7 @@ TEST(TForm1, InformationBox) {
 
 TEST(TForm1, FullWriteThroughTheChosenPortThenAPortChangeClosesIt) {
     WindowRig w({{"/dev/ttyS0", {}, {}}, {"/dev/ttyS2", {}, {}}});
-    TForm1& window = w.create();
+    auto& window = w.create();
     window.Button25->click();
     EXPECT_EQ(w.prompts.texts(), QStringList{"Parametry pracy NZ330 zaprogramowane poprawnie !!!"});
     EXPECT_EQ(w.rig.port.portNumber(), 1);
@@ -320,7 +320,7 @@ TEST(TForm1, FullWriteThroughTheChosenPortThenAPortChangeClosesIt) {
 
 TEST(TForm1, ATypedPortTextIsNeverUsed) {
     WindowRig w;
-    TForm1& window = w.create();
+    auto& window = w.create();
     window.Port->setEditText(QStringLiteral("COM9"));
     window.Button25->click();
     EXPECT_TRUE(w.rig.port.written().isEmpty());
@@ -330,7 +330,7 @@ TEST(TForm1, ATypedPortTextIsNeverUsed) {
 
 TEST(TForm1, ClosingReleasesThePort) {
     WindowRig w;
-    TForm1& window = w.create();
+    auto& window = w.create();
     w.rig.port.setDtr(true);
     w.rig.port.open();
     window.close();
@@ -341,7 +341,7 @@ TEST(TForm1, ClosingReleasesThePort) {
 
 TEST(TForm1, ClosingDuringAWriteWaitsForItsEnd) {
     WindowRig w;
-    TForm1& window = w.create();
+    auto& window = w.create();
     bool closedDuringWrite = true;
     // Ask for the close while the session opening waits for the manufacturer code.
     w.prompts.codeAnswer = QByteArray("PIN2");
@@ -361,7 +361,7 @@ TEST(TForm1, ClosingDuringAWriteWaitsForItsEnd) {
 
 TEST(TForm1, PortNumberPanel) {
     WindowRig w;
-    TForm1& window = w.create();
+    auto& window = w.create();
     window.ComboBox1->setCurrentIndex(kLarsOctal);
     window.Opcje2->trigger();
     EXPECT_EQ(visiblePanels(window), QStringList{"GroupBox7"});
@@ -388,7 +388,7 @@ namespace {
 TEST(TForm1, ASystemRegisteredLaterHasItsItemMenuAndPanel) {
     const ScopedSystemRegistration fake(fakeSystemEntry());
     WindowRig w;
-    TForm1& window = w.create();
+    auto& window = w.create();
     EXPECT_EQ(window.ComboBox1->itemText(3), "Fałszywy");
     auto* item = window.findChild<QAction*>("Fake1");
     ASSERT_NE(item, nullptr);

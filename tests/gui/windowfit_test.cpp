@@ -27,7 +27,7 @@ struct Step {
 
 TEST(WindowFit, FollowsEachPanelAboutTheDesktopsCentreAndCannotBeResized) {
     WindowRig w;
-    TForm1& window = w.create();
+    auto& window = w.create();
     ASSERT_TRUE(w.showActive());
     settle();
     const QPointF centre = QRectF(window.screen()->availableGeometry()).center();
@@ -88,7 +88,7 @@ TEST(WindowFit, FollowsEachPanelAboutTheDesktopsCentreAndCannotBeResized) {
 
 TEST(WindowFit, AWindowMovedByTheInstallerKeepsItsNewCentre) {
     WindowRig w;
-    TForm1& window = w.create();
+    auto& window = w.create();
     ASSERT_TRUE(w.showActive());
     window.findChild<QAction*>("MILCOLD1")->trigger();
     settle();
