@@ -56,14 +56,26 @@ TEST(HistoryWindowFile, AHistoryThatIsAFifoIsToldAndDoesNotHoldTheWindow) {
     EXPECT_FALSE(fifo.unblocked());
 }
 
+namespace {
+
+/// Opens "Historia programowania…" in a new window, as the installer does; null when it does not
+/// show.
+HistoryWindow* openHistoryWindow(WindowRig& w) {
+    auto& window = w.create();
+    if (!w.showActive())
+        return nullptr;
+    window.records().HistoriaProgramowania1->trigger();
+    HistoryWindow* history = window.records().historyWindow();
+    return QTest::qWaitForWindowExposed(history) ? history : nullptr;
+}
+
+} // namespace
+
 TEST(HistoryWindowFile, TheExportWritesHandEditedTextsAsTextAndTheDetailsShowTheWholeRecord) {
     WindowRig w;
     writeFile(w.path(HistoryFile::kFileName), kEditedHistory);
-    auto& window = w.create();
-    ASSERT_TRUE(w.showActive());
-    window.records().HistoriaProgramowania1->trigger();
-    HistoryWindow* history = window.records().historyWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(history));
+    HistoryWindow* history = openHistoryWindow(w);
+    ASSERT_TRUE(history);
     ASSERT_EQ(history->historyTable->model()->rowCount(), 2);
 
     // Newest first: the edited record. Its details are read from the file.
@@ -90,11 +102,8 @@ TEST(HistoryWindowFile, TheExportWritesHandEditedTextsAsTextAndTheDetailsShowThe
 TEST(HistoryWindowFile, ARecordEditedAwaySinceTheReadIsNotShownAsAnother) {
     WindowRig w;
     writeFile(w.path(HistoryFile::kFileName), kEditedHistory);
-    auto& window = w.create();
-    ASSERT_TRUE(w.showActive());
-    window.records().HistoriaProgramowania1->trigger();
-    HistoryWindow* history = window.records().historyWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(history));
+    HistoryWindow* history = openHistoryWindow(w);
+    ASSERT_TRUE(history);
     // The first record is taken out by hand: the second one's line now begins where it began.
     writeFile(w.path(HistoryFile::kFileName), kEditedHistory.mid(kEditedHistory.indexOf('\n') + 1));
     selectRow(history->historyTable, 1);
