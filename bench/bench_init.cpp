@@ -1,4 +1,4 @@
-// bench_init: wall time of Init(252) against nz330-sim, as a ratio of the protocol's own waits
+// bench_init: wall time of openSession(252) against nz330-sim, as a ratio of the protocol's own waits
 // (two waits of 1260 ms). Usage: bench_init [runs] [simulator path]. Exits 1 above 1.03.
 #include "benchsupport.h"
 #include "link/link.h"
@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
     for (int i = 0; i < runs; ++i) {
         QElapsedTimer wall;
         wall.start();
-        const int result = session.Init(nz330::kManufacturerSession);
+        const int result = session.openSession(nz330::kManufacturerSession);
         const double ms = wall.nsecsElapsed() / 1e6;
         const double ratio = ms / kNominalMs;
         std::printf("run %d: result %d, %.1f ms, ratio %.4f\n", i + 1, result, ms, ratio);

@@ -25,9 +25,9 @@ double protocolWaitsMs(int selectorIndex) {
     bench::QuietSurface ui;
     bench::SimulatorCodes codes;
     nz330::Tool tool(port, clock, ui, codes);
-    tool.ComboBox1 = selectorIndex;
+    tool.systemSelector = selectorIndex;
     const qint64 start = clock.nowMs();
-    if (tool.Button25Click(QStringLiteral("COM1")).outcome != nz330::Outcome::Programmed)
+    if (tool.writeToTransmitter(QStringLiteral("COM1")).outcome != nz330::Outcome::Programmed)
         return -1;
     return double(clock.nowMs() - start);
 }
@@ -59,11 +59,11 @@ int main(int argc, char** argv) {
         const double nominal = protocolWaitsMs(*system.selectorIndex);
         if (nominal <= 0)
             return 2;
-        tool.ComboBox1 = *system.selectorIndex;
+        tool.systemSelector = *system.selectorIndex;
         for (int i = 0; i < runs; ++i) {
             QElapsedTimer wall;
             wall.start();
-            const nz330::WriteResult result = tool.Button25Click(QStringLiteral("COM1"));
+            const nz330::WriteResult result = tool.writeToTransmitter(QStringLiteral("COM1"));
             const double ms = wall.nsecsElapsed() / 1e6;
             if (result.outcome != nz330::Outcome::Programmed)
                 return 2;

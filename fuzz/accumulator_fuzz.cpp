@@ -19,12 +19,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::size_t length = std::min<std::size_t>(data[i] & 0x1F, size - i - 1);
         port.replies = {QByteArray(reinterpret_cast<const char*>(data + i + 1), qsizetype(length))};
         i += 1 + length;
-        link.CiaComPort1DataAvailable();
-        if (link.RxAccumulator.size() > 8)
+        link.onDataAvailable();
+        if (link.receivedText.size() > 8)
             std::abort(); // only a batch of exactly eight is ever held back
-        if (link.AwaitingReply != 0)
+        if (link.awaitingReply != 0)
             std::abort();
-        link.EchoCheck();
+        link.echoMatches();
     }
     return 0;
 }

@@ -11,7 +11,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QString text = QString::fromLatin1(reinterpret_cast<const char*>(data), qsizetype(size));
-    nz330::MaskedField field = nz330::frequencyField(QStringLiteral("Fx"));
+    nz330::MaskedField field = nz330::frequencyField(QStringLiteral("frequency"));
     field.setDisplayText(text);
     for (const QString& candidate : {text, field.text()}) {
         const bool programmable = nz330::isProgrammableFrequency(candidate);

@@ -36,15 +36,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         file.write(reinterpret_cast<const char*>(data), qint64(size));
     }
     nz330::fuzz::NullSurface ui;
-    nz330::MaskedField Fx = nz330::frequencyField(QStringLiteral("Fx"));
+    nz330::MaskedField frequency = nz330::frequencyField(QStringLiteral("frequency"));
     const auto parameters = system->createModel(ui);
-    if (parameters->load(filePath(), Fx, ui) && nz330::checkBeforeWrite(Fx, parameters.get(), ui)) {
+    if (parameters->load(filePath(), frequency, ui) && nz330::checkBeforeWrite(frequency, parameters.get(), ui)) {
         try {
             parameters->packets();
         } catch (const nz330::ConversionError&) {
             // A field that does not read as a number abandons the write: allowed.
         }
-        parameters->record(Fx.text());
+        parameters->record(frequency.text());
     }
     return 0;
 }

@@ -13,13 +13,12 @@ void CliSurface::showMessage(const QString& text) {
         printError(oneLine(text));
 }
 
-void CliSurface::setStatusText(int panel, const QString& text) {
-    if (panel >= 0 && panel < int(status_.size()))
-        status_[size_t(panel)] = text;
+void CliSurface::setStatusText(StatusPanel panel, const QString& text) {
+    status_[size_t(panel)] = text;
 }
 
-QString CliSurface::statusText(int panel) const {
-    return panel >= 0 && panel < int(status_.size()) ? status_[size_t(panel)] : QString();
+QString CliSurface::statusText(StatusPanel panel) const {
+    return status_[size_t(panel)];
 }
 
 std::optional<QByteArray> CliSurface::askManufacturerCode(const QString& deviceVersion) {

@@ -18,8 +18,8 @@ public:
     std::optional<QByteArray> manufacturerCode;
 
     void showMessage(const QString& text) override;
-    void setStatusText(int panel, const QString& text) override;
-    QString statusText(int panel) const override;
+    void setStatusText(StatusPanel panel, const QString& text) override;
+    QString statusText(StatusPanel panel) const override;
     void setProgress(int position) override { progress_ = position; }
     int progress() const override { return progress_; }
     void setWindowEnabled(bool enabled) override { Q_UNUSED(enabled); }

@@ -161,7 +161,7 @@ void FieldChecks::checkBeforeWrite() {
     for (MaskedField* field : parameters_.fields())
         run(*field, [&] { parameters_.runExitCheck(field->name()); });
     if (frequency_.isComplete())
-        run(frequency_, [&] { frequencyFieldExit(frequency_, ui_); });
+        run(frequency_, [&] { checkFrequencyOnLeave(frequency_, ui_); });
 }
 
 bool FieldChecks::anyValueChecked() const {

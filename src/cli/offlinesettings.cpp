@@ -5,7 +5,7 @@
 
 namespace nz330::cli {
 
-OfflineSettings::OfflineSettings() : frequency(frequencyField(QStringLiteral("Fx"))) {}
+OfflineSettings::OfflineSettings() : frequency(frequencyField(QStringLiteral("frequency"))) {}
 
 bool OfflineSettings::load(const QString& path) {
     system = settingsSystemOf(path);

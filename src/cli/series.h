@@ -17,8 +17,8 @@ namespace nz330::cli {
 
 /// nz330-cli write --series N: programs count transmitters one after another. writeOnce runs
 /// one full write (the recorder keeps its record and advances the number); waitForNext waits
-/// until the next transmitter is connected, false when the installer ends the series. Fails
-/// when fewer than count were programmed (the range ended, or the installer stopped).
+/// until the next transmitter is connected, false when the installer ends the series. It
+/// fails when fewer than count were programmed (the range ended, or the installer stopped).
 int runSeries(int count, HistoryRecorder& recorder, const std::function<void()>& writeOnce,
               const std::function<bool()>& waitForNext);
 

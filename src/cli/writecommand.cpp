@@ -179,7 +179,7 @@ int runWriteThrough(const CliArguments& args, const WriteLine& line) {
     }
     // A value a check changes is never sent in place of the one the file holds: the installer
     // at a terminal has not seen the change the window would show.
-    FieldChecks checks(ui, *tool.parameters(*system), tool.Fx);
+    FieldChecks checks(ui, *tool.parameters(*system), tool.frequency);
     const bool loaded = checks.load([&] { return tool.loadSettings(*system, path); });
     if (loaded)
         checks.checkBeforeWrite();
@@ -192,7 +192,7 @@ int runWriteThrough(const CliArguments& args, const WriteLine& line) {
         printError(refusalLine(path, QStringLiteral("nothing was sent")));
         return kFailed;
     }
-    tool.ComboBox1 = *system->selectorIndex;
+    tool.selectorIndex = *system->selectorIndex;
 
     HistoryRecorder recorder(tool, HistoryFile(historyPath(args)), [&](int number) {
         if (!choice->devicePath.isEmpty())
@@ -208,7 +208,7 @@ int runWriteThrough(const CliArguments& args, const WriteLine& line) {
             if (choice->item.isEmpty())
                 tool.fullWrite();
             else
-                tool.Button25Click(choice->item);
+                tool.writeToTransmitter(choice->item);
         });
         ui.endBar();
         // Released after every write: the next transmitter may come on another adapter.

@@ -25,9 +25,7 @@ const PanelRegistration nr4k3("centurion_nr4k3", [](const SystemEntry& system, T
                                                     FileDialogs& files, const QString& exeDir,
                                                     QWidget* parent) {
     return makePanel(system, tool, files, exeDir, parent,
-                     {kWindowCaption + QLatin1Char('S'), QStringLiteral("Button9"),
-                      QStringLiteral("Button10"), QStringLiteral("Button19"),
-                      QStringLiteral("Button20"),
+                     {kWindowCaption + QLatin1Char('S'),
                       QStringLiteral("Ładowanie ustawień zapisanych w pliku"), true});
 });
 
@@ -35,8 +33,7 @@ const PanelRegistration multi("centurion_multi", [](const SystemEntry& system, T
                                                     FileDialogs& files, const QString& exeDir,
                                                     QWidget* parent) {
     return makePanel(system, tool, files, exeDir, parent,
-                     {kWindowCaption, QStringLiteral("Button11"), QStringLiteral("Button12"),
-                      QStringLiteral("Button21"), QStringLiteral("Button22"),
+                     {kWindowCaption,
                       QStringLiteral("Ładowanie ustawień zapianych w pliku"), false});
 });
 
@@ -46,10 +43,10 @@ CenturionPanel::CenturionPanel(const SystemEntry& system, Tool& tool, FileDialog
                                QString exeDir, CenturionPanelSpec definition, QWidget* parent)
     : SystemPanel(system, tool, files, std::move(exeDir), parent),
       model_(dynamic_cast<CenturionModel&>(*tool.parameters(system))), spec_(std::move(definition)) {
-    addHiddenButtons(spec_.programName, spec_.loadName, spec_.saveName);
+    addHiddenButtons();
     loadButton_->setToolTip(spec_.loadHint);
     cancelButton_ = new QPushButton(QStringLiteral("Anuluj"), this);
-    cancelButton_->setObjectName(spec_.cancelName);
+    cancelButton_->setObjectName(QStringLiteral("cancelButton"));
     cancelButton_->setFont(programButton_->font());
     connect(cancelButton_, &QPushButton::clicked, this, &CenturionPanel::cancelClick);
     for (QPushButton* button : {programButton_, cancelButton_, saveButton_, loadButton_})
@@ -65,8 +62,8 @@ CenturionPanel::CenturionPanel(const SystemEntry& system, Tool& tool, FileDialog
 QLayout* CenturionPanel::buildFields() {
     QGridLayout* grid = fieldGrid(model_);
     addCheckBoxRows(
-        grid, {boundCheckBox(model_.powerAlarm, model_.powerAlarmName(),
-                             CenturionModel::kPowerAlarmCaption, model_.powerAlarmHint()),
+        grid, {boundCheckBox(model_.reportMainsFailure, model_.reportMainsFailureName(),
+                             CenturionModel::kReportMainsFailureCaption, model_.reportMainsFailureHint()),
                boundCheckBox(model_.retransmitters, model_.retransmittersName(),
                              CenturionModel::kRetransmittersCaption, model_.retransmittersHint())});
     return grid;
@@ -81,7 +78,7 @@ QWidget* CenturionPanel::buildInputs() {
     for (int input = 1; input <= 8; ++input) {
         const int row = input + 1;
         grid->addWidget(new QLabel(CenturionModel::inputRowLabel(input), inputs), row, 0);
-        grid->addWidget(choiceGroup(model_.inputs[size_t(input - 1)], model_.inputName(input),
+        grid->addWidget(choiceGroup(model_.inputNormallyOpen[size_t(input - 1)], model_.inputName(input),
                                     CenturionModel::kInputHint),
                         row, 1);
         grid->addWidget(new QLabel(model_.inputFunction(input), inputs), row, 2);

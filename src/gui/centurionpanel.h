@@ -12,30 +12,25 @@ class CenturionModel;
 struct CenturionPanelSpec {
     /// The caption the menu item sets.
     QString caption;
-    QString programName;
-    QString cancelName;
-    QString loadName;
-    QString saveName;
     QString loadHint;
     /// Whether the command buttons show within the panel.
     bool buttonsVisible = false;
 };
 
-/// GroupBox5 "Centurion NR4-k3" (buttons Button9 "Programuj", Button10 "Anuluj", Button20
-/// "Zapisz", Button19 "Załaduj", shown) and GroupBox6 "Centurion MULTI" (Button11, Button12,
-/// Button22, Button21, hidden): the edit widgets of a Centurion parameter set bound to the
-/// Tool's model.
+/// The panel "Centurion NR4-k3" (its buttons "Programuj", "Anuluj", "Zapisz" and "Załaduj"
+/// shown) or "Centurion MULTI" (the same buttons, hidden): the edit widgets of a Centurion
+/// parameter set bound to the Tool's model.
 class CenturionPanel : public SystemPanel {
     Q_OBJECT
 public:
     CenturionPanel(const SystemEntry& system, Tool& tool, FileDialogs& files, QString exeDir,
                    CenturionPanelSpec definition, QWidget* parent = nullptr);
 
-    /// CenturionNR4K31Click, CenturionMulti1Click: the caption, the default file loaded when it
+    /// The panel's menu item: the caption, the default file loaded when it
     /// exists, and only then the panel shown; a default file that cannot be read, or is too
     /// short, ends the handler with the panel not shown.
     void menuItemClick() override;
-    /// Button10Click, Button12Click ("Anuluj"): hides the panel, then the plain caption.
+    /// "Anuluj": hides the panel, then the plain caption.
     void cancelClick();
     QPushButton* cancelButton() const { return cancelButton_; }
 

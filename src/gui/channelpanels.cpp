@@ -54,51 +54,51 @@ void layOutChoicePanel(QGroupBox* panel, const std::array<QRadioButton*, 4>& cho
 
 ChannelChoicePanel::ChannelChoicePanel(Tool& tool, QWidget* parent)
     : QGroupBox(QStringLiteral("Wybór częstotliwości pracy nadajnika NZ330"), parent), tool_(tool) {
-    setObjectName(QStringLiteral("GroupBox4"));
+    setObjectName(QStringLiteral("channelChoicePanel"));
     auto* group = new QButtonGroup(this);
     auto radio = [&](const QString& name, const QString& caption) {
         return choiceButton(group, name, caption, this);
     };
-    RadioButton1 = radio(QStringLiteral("RadioButton1"), QStringLiteral("Częstotliwość A:"));
-    RadioButton2 = radio(QStringLiteral("RadioButton2"), QStringLiteral("Częstotliwość B:"));
-    RadioButton3 = radio(QStringLiteral("RadioButton3"), QStringLiteral("Częstotliwość C:"));
-    RadioButton4 = radio(QStringLiteral("RadioButton4"), QStringLiteral("Częstotliwość D:"));
-    RadioButton1->setChecked(true);
+    channelAButton = radio(QStringLiteral("channelAButton"), QStringLiteral("Częstotliwość A:"));
+    channelBButton = radio(QStringLiteral("channelBButton"), QStringLiteral("Częstotliwość B:"));
+    channelCButton = radio(QStringLiteral("channelCButton"), QStringLiteral("Częstotliwość C:"));
+    channelDButton = radio(QStringLiteral("channelDButton"), QStringLiteral("Częstotliwość D:"));
+    channelAButton->setChecked(true);
     keepTabStopOnCheckedButton(group);
 
-    Button7 = pushButton(QStringLiteral("Button7"), QStringLiteral("Ustaw"), this);
-    Button7->setDefault(true);
-    Button8 = pushButton(QStringLiteral("Button8"), QStringLiteral("Anuluj"), this);
-    connect(Button7, &QPushButton::clicked, this, &ChannelChoicePanel::Button7Click);
-    connect(Button8, &QPushButton::clicked, this, &ChannelChoicePanel::Button8Click);
-    layOutChoicePanel(this, {RadioButton1, RadioButton2, RadioButton3, RadioButton4}, Button7,
-                      Button8);
+    setButton = pushButton(QStringLiteral("setFrequencyButton"), QStringLiteral("Ustaw"), this);
+    setButton->setDefault(true);
+    cancelButton = pushButton(QStringLiteral("cancelChannelChoiceButton"), QStringLiteral("Anuluj"), this);
+    connect(setButton, &QPushButton::clicked, this, &ChannelChoicePanel::setFrequency);
+    connect(cancelButton, &QPushButton::clicked, this, &ChannelChoicePanel::cancel);
+    layOutChoicePanel(this, {channelAButton, channelBButton, channelCButton, channelDButton}, setButton,
+                      cancelButton);
 }
 
-void ChannelChoicePanel::Button7Click() {
+void ChannelChoicePanel::setFrequency() {
     // An error that abandons the procedure enables the window in the handler; the panel
     // closes whatever the outcome.
-    runGuarded(tool_.ui(), [this] { tool_.Ustaw(); });
-    Button8Click();
+    runGuarded(tool_.ui(), [this] { tool_.setFrequency(); });
+    cancel();
 }
 
-void ChannelChoicePanel::Button8Click() {
+void ChannelChoicePanel::cancel() {
     hide();
 }
 
 void ChannelChoicePanel::keyPressEvent(QKeyEvent* event) {
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-        Button7->isVisibleTo(this) && Button7->isEnabled()) {
-        Button7->click();
+        setButton->isVisibleTo(this) && setButton->isEnabled()) {
+        setButton->click();
         return;
     }
     QGroupBox::keyPressEvent(event);
 }
 
-FrequencyPanel::FrequencyPanel(Tool& tool, QWidget* parent)
+ChannelFrequenciesPanel::ChannelFrequenciesPanel(Tool& tool, QWidget* parent)
     : QGroupBox(QStringLiteral("Programowanie częstotliwości i hasła operatora (kod PIN)"),
                 parent) {
-    setObjectName(QStringLiteral("GroupBox8"));
+    setObjectName(QStringLiteral("channelFrequenciesPanel"));
     auto* grid = new QGridLayout;
     const QString letters = QStringLiteral("ABCD");
     std::array<MaskedLineEdit*, 4> edits{};
@@ -109,23 +109,23 @@ FrequencyPanel::FrequencyPanel(Tool& tool, QWidget* parent)
         edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("0000.00000")) +
                             12);
         UserSurface& ui = tool.ui();
-        edit->setExitHook([&field, &ui] { frequencyFieldExit(field, ui); });
+        edit->setExitHook([&field, &ui] { checkFrequencyOnLeave(field, ui); });
         grid->addWidget(new QLabel(QStringLiteral("Czestotliwość %1:").arg(letters[i]), this), i,
                         0);
         grid->addWidget(edit, i, 1);
         grid->addWidget(new QLabel(QStringLiteral("MHz"), this), i, 2);
         edits[size_t(i)] = edit;
     }
-    Fa = edits[0];
-    Fb = edits[1];
-    Fc = edits[2];
-    Fd = edits[3];
+    channelAEdit = edits[0];
+    channelBEdit = edits[1];
+    channelCEdit = edits[2];
+    channelDEdit = edits[3];
 
-    Button26 = pushButton(QStringLiteral("Button26"), QStringLiteral("Anuluj"), this);
-    connect(Button26, &QPushButton::clicked, this, &FrequencyPanel::Button26Click);
+    cancelButton = pushButton(QStringLiteral("cancelChannelFrequenciesButton"), QStringLiteral("Anuluj"), this);
+    connect(cancelButton, &QPushButton::clicked, this, &ChannelFrequenciesPanel::cancel);
     auto* buttons = new QVBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(Button26);
+    buttons->addWidget(cancelButton);
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(grid);
     layout->addSpacing(16);
@@ -133,7 +133,7 @@ FrequencyPanel::FrequencyPanel(Tool& tool, QWidget* parent)
     layout->addStretch();
 }
 
-void FrequencyPanel::Button26Click() {
+void ChannelFrequenciesPanel::cancel() {
     hide();
 }
 

@@ -24,24 +24,24 @@ QRadioButton* choiceButton(QButtonGroup* group, const QString& name, const QStri
 void layOutChoicePanel(QGroupBox* panel, const std::array<QRadioButton*, 4>& choices,
                        QPushButton* accept, QPushButton* cancel);
 
-/// GroupBox4 "Wybór częstotliwości pracy nadajnika NZ330": the four channels and "Ustaw"
-/// (Button7, the panel's default button), which runs the set-frequency procedure.
+/// channelChoicePanel "Wybór częstotliwości pracy nadajnika NZ330": the four channels and "Ustaw"
+/// (setButton, the panel's default button), which runs the set-frequency procedure.
 class ChannelChoicePanel : public QGroupBox {
     Q_OBJECT
 public:
     explicit ChannelChoicePanel(Tool& tool, QWidget* parent = nullptr);
 
     /// "Ustaw": the set-frequency procedure; the panel closes after every outcome.
-    void Button7Click();
+    void setFrequency();
     /// "Anuluj": closes the panel.
-    void Button8Click();
+    void cancel();
 
-    QRadioButton* RadioButton1 = nullptr;
-    QRadioButton* RadioButton2 = nullptr;
-    QRadioButton* RadioButton3 = nullptr;
-    QRadioButton* RadioButton4 = nullptr;
-    QPushButton* Button7 = nullptr;
-    QPushButton* Button8 = nullptr;
+    QRadioButton* channelAButton = nullptr;
+    QRadioButton* channelBButton = nullptr;
+    QRadioButton* channelCButton = nullptr;
+    QRadioButton* channelDButton = nullptr;
+    QPushButton* setButton = nullptr;
+    QPushButton* cancelButton = nullptr;
 
 protected:
     /// Enter on a radio button of the panel presses the default button.
@@ -51,21 +51,21 @@ private:
     Tool& tool_;
 };
 
-/// GroupBox8 "Programowanie częstotliwości i hasła operatora (kod PIN)": the channel
-/// frequencies Fa..Fd, checked like Fx when left, and "Anuluj" (Button26).
-class FrequencyPanel : public QGroupBox {
+/// channelFrequenciesPanel "Programowanie częstotliwości i hasła operatora (kod PIN)": the channel
+/// frequencies of channels A..D, checked like the working frequency when left, and "Anuluj" (cancelButton).
+class ChannelFrequenciesPanel : public QGroupBox {
     Q_OBJECT
 public:
-    explicit FrequencyPanel(Tool& tool, QWidget* parent = nullptr);
+    explicit ChannelFrequenciesPanel(Tool& tool, QWidget* parent = nullptr);
 
     /// "Anuluj": closes the panel.
-    void Button26Click();
+    void cancel();
 
-    MaskedLineEdit* Fa = nullptr;
-    MaskedLineEdit* Fb = nullptr;
-    MaskedLineEdit* Fc = nullptr;
-    MaskedLineEdit* Fd = nullptr;
-    QPushButton* Button26 = nullptr;
+    MaskedLineEdit* channelAEdit = nullptr;
+    MaskedLineEdit* channelBEdit = nullptr;
+    MaskedLineEdit* channelCEdit = nullptr;
+    MaskedLineEdit* channelDEdit = nullptr;
+    QPushButton* cancelButton = nullptr;
 };
 
 } // namespace nz330

@@ -1,6 +1,6 @@
 #include "dialogs.h"
 
-#include "tform3.h"
+#include "manufacturercodedialog.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -39,7 +39,7 @@ void QtPrompts::message(Kind kind, const QString& text, const QString& detail) {
 
 std::optional<QByteArray> QtPrompts::manufacturerCode(const QString& deviceVersion) {
     // Created afresh for every question, so its label shows the current version.
-    TForm3 dialog(deviceVersion, parent_);
+    ManufacturerCodeDialog dialog(deviceVersion, parent_);
     dialog.exec();
     return dialog.code();
 }

@@ -18,7 +18,7 @@ public:
     virtual ~Prompts() = default;
     /// A message box with an OK button; returns when it is closed.
     virtual void message(Kind kind, const QString& text, const QString& detail) = 0;
-    /// The manufacturer-code dialog TForm3: the code after "OK", "****" after "Anuluj",
+    /// The manufacturer-code dialog ManufacturerCodeDialog: the code after "OK", "****" after "Anuluj",
     /// nothing when it was closed by its frame.
     virtual std::optional<QByteArray> manufacturerCode(const QString& deviceVersion) = 0;
 };
@@ -47,7 +47,7 @@ public:
 /// The width a window needs for its whole caption to show in the title bar.
 int titleRoom(const QString& title);
 
-/// Prompts shown as QMessageBox and TForm3 over parent.
+/// Prompts shown as QMessageBox and ManufacturerCodeDialog over parent.
 class QtPrompts : public Prompts {
 public:
     explicit QtPrompts(QWidget* parent = nullptr) : parent_(parent) {}

@@ -8,7 +8,7 @@
 #include "portlistwatcher.h"
 #include "portnotice.h"
 #include "protocoldialog.h"
-#include "tform1.h"
+#include "mainwindow.h"
 
 #include <QComboBox>
 #include <QMenu>
@@ -36,7 +36,7 @@ QString seriesStatusText(const SeriesStep& step) {
 
 } // namespace
 
-InstallerRecords::InstallerRecords(TForm1& window, const TForm1Services& services)
+InstallerRecords::InstallerRecords(MainWindow& window, const MainWindowServices& services)
     : window_(window), services_(services),
       preferences_(services.userSettingsPath.isEmpty() ? UserPreferences::defaultPath()
                                                        : services.userSettingsPath) {
@@ -56,10 +56,10 @@ InstallerRecords::InstallerRecords(TForm1& window, const TForm1Services& service
     });
 
     watcher_ = new PortListWatcher(
-        window_.Port, ports,
+        window_.portCombo, ports,
         [this] { return window_.tool().procedureRunning() || !window_.isEnabled(); }, this);
     watcher_->onChange = [this](const PortListChange& change) { portListChanged(change); };
-    portNotice_ = new PortNotice(window_, window_.Port, window_.Button25, this);
+    portNotice_ = new PortNotice(window_, window_.portCombo, window_.writeButton, this);
 }
 
 InstallerRecords::~InstallerRecords() {
@@ -125,7 +125,7 @@ void InstallerRecords::seriesToggled(bool on) {
 void InstallerRecords::seriesStepped(const SeriesStep& step) {
     // The whole notice does not fit panel 0 beside the progress bar: the panel shows the number
     // first, its tooltip the whole notice.
-    window_.StatusBar1->showText(0, seriesStatusText(step), step.notice());
+    window_.panelStatusBar->showText(0, seriesStatusText(step), step.notice());
     if (step.kind == SeriesStep::Kind::Advanced)
         return;
     // Numbering has stopped: the menu says so, and the next run starts without it.
@@ -137,17 +137,17 @@ void InstallerRecords::portListChanged(const PortListChange& change) {
     QStringList told;
     if (change.chosenGone) {
         // The device under the chosen item went away: its port is of no use until it is back.
-        window_.PortChange();
-        told << QStringLiteral("Odłączono %1").arg(window_.Port->currentText());
+        window_.onPortChanged();
+        told << QStringLiteral("Odłączono %1").arg(window_.portCombo->currentText());
     }
     for (const QString& name : change.disconnected)
         told << QStringLiteral("Odłączono %1").arg(name);
     if (!change.choose.isEmpty()) {
-        const int index = window_.Port->findText(change.choose, Qt::MatchExactly);
-        if (window_.Port->currentText() == change.choose)
-            window_.PortChange(); // the same item: its device is new all the same
+        const int index = window_.portCombo->findText(change.choose, Qt::MatchExactly);
+        if (window_.portCombo->currentText() == change.choose)
+            window_.onPortChanged(); // the same item: its device is new all the same
         else
-            window_.Port->setCurrentIndex(index);
+            window_.portCombo->setCurrentIndex(index);
         const QString device = services_.ports.devicePath(change.choose.mid(3).toInt());
         told << QStringLiteral("Podłączono %1 (%2)").arg(change.choose, device);
     } else {

@@ -16,9 +16,9 @@ namespace nz330 {
 class HistoryWindow;
 class PortListWatcher;
 class PortNotice;
-class TForm1;
+class MainWindow;
 struct PortListChange;
-struct TForm1Services;
+struct MainWindowServices;
 
 /// What the installer keeps beside the main window: the programming history and its window,
 /// series numbering, and the port list that follows devices as they are plugged in. Its
@@ -26,7 +26,7 @@ struct TForm1Services;
 class InstallerRecords : public QObject {
     Q_OBJECT
 public:
-    InstallerRecords(TForm1& window, const TForm1Services& services);
+    InstallerRecords(MainWindow& window, const MainWindowServices& services);
     ~InstallerRecords() override;
 
     /// The menu "Historia" with its two items.
@@ -52,8 +52,8 @@ private:
     void seriesStepped(const SeriesStep& step);
     void portListChanged(const PortListChange& change);
 
-    TForm1& window_;
-    const TForm1Services& services_;
+    MainWindow& window_;
+    const MainWindowServices& services_;
     UserPreferences preferences_;
     std::unique_ptr<HistoryRecorder> recorder_;
     int refreshObserver_ = -1;
@@ -63,7 +63,7 @@ private:
 };
 
 /// For the documentation: a picture of the history window (the newest record chosen) and
-/// the protocol of the newest record as PDF; an empty path saves nothing. False on a failure.
+/// the protocol of the newest record as PDF; an empty path saves nothing. Returns false on a failure.
 bool saveHistoryPictures(InstallerRecords& records, const QString& picture, const QString& pdf);
 
 } // namespace nz330

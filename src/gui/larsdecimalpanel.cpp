@@ -29,8 +29,7 @@ LarsDecimalPanel::LarsDecimalPanel(const SystemEntry& system, Tool& tool, FileDi
     column->addStretch();
     layOutBesideInputs(buildInputs(), column);
 
-    addHiddenButtons(QStringLiteral("Button2"), QStringLiteral("Button17"),
-                     QStringLiteral("Button18"));
+    addHiddenButtons();
 }
 
 QGridLayout* LarsDecimalPanel::buildFields() {
@@ -39,13 +38,13 @@ QGridLayout* LarsDecimalPanel::buildFields() {
                              LarsDecimalModel::hintFor(name));
     };
     QGridLayout* grid = fieldGrid(dec_);
-    addCheckBoxRows(grid, {box(dec_.Alarm_zas_akt_dec, QStringLiteral("Alarm_zas_akt_dec")),
-                           box(dec_.Zerow_czas_test_dec, QStringLiteral("Zerow_czas_test_dec"))});
+    addCheckBoxRows(grid, {box(dec_.reportMainsFailure, QStringLiteral("reportMainsFailure")),
+                           box(dec_.alarmRestartsTestPeriod, QStringLiteral("alarmRestartsTestPeriod"))});
     return grid;
 }
 
 QWidget* LarsDecimalPanel::buildInputs() {
-    return inputTable(dec_.Wej_dec, dec_.WejAB_dec, QStringLiteral("_dec"),
+    return inputTable(dec_.inputNormallyOpen, dec_.reportInputRestore,
                       [](const QString& name) { return LarsDecimalModel::hintFor(name); });
 }
 

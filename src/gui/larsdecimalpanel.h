@@ -6,9 +6,8 @@ namespace nz330 {
 
 class LarsDecimalModel;
 
-/// GroupBox2 "DECYMALNY": the edit widgets of the LARS decimal parameter set, bound to the
-/// Tool's model, with the hidden "Programuj" (Button2), "Załaduj" (Button17) and "Zapisz"
-/// (Button18) buttons.
+/// The panel "DECYMALNY": the edit widgets of the LARS decimal parameter set, bound to the
+/// Tool's model, with the hidden buttons "Programuj", "Załaduj" and "Zapisz".
 class LarsDecimalPanel : public SystemPanel {
     Q_OBJECT
 public:

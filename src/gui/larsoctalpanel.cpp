@@ -29,8 +29,7 @@ LarsOctalPanel::LarsOctalPanel(const SystemEntry& system, Tool& tool, FileDialog
     column->addStretch();
     layOutBesideInputs(buildInputs(), column);
 
-    addHiddenButtons(QStringLiteral("Button1"), QStringLiteral("Button15"),
-                     QStringLiteral("Button16"));
+    addHiddenButtons();
 }
 
 QGridLayout* LarsOctalPanel::buildFields() {
@@ -39,13 +38,13 @@ QGridLayout* LarsOctalPanel::buildFields() {
                              LarsOctalModel::hintFor(name));
     };
     QGridLayout* grid = fieldGrid(okt_);
-    addCheckBoxRows(grid, {box(okt_.Alarm_zas_akt, QStringLiteral("Alarm_zas_akt")),
-                           box(okt_.Zerow_czas_test_okt, QStringLiteral("Zerow_czas_test_okt"))});
+    addCheckBoxRows(grid, {box(okt_.reportMainsFailure, QStringLiteral("reportMainsFailure")),
+                           box(okt_.alarmRestartsTestPeriod, QStringLiteral("alarmRestartsTestPeriod"))});
     return grid;
 }
 
 QWidget* LarsOctalPanel::buildInputs() {
-    return inputTable(okt_.Wej_okt, okt_.WejAB_okt, QStringLiteral("_okt"),
+    return inputTable(okt_.inputNormallyOpen, okt_.reportInputRestore,
                       [](const QString& name) { return LarsOctalModel::hintFor(name); });
 }
 

@@ -34,15 +34,14 @@ MilcolDPanel::MilcolDPanel(const SystemEntry& system, Tool& tool, FileDialogs& f
     column->addStretch();
     layOutBesideInputs(buildInputs(), column);
 
-    addHiddenButtons(QStringLiteral("Button5"), QStringLiteral("Button23"),
-                     QStringLiteral("Button24"));
+    addHiddenButtons();
     cancelButton_ = new QPushButton(QStringLiteral("Anuluj"), this);
-    cancelButton_->setObjectName(QStringLiteral("Button6"));
+    cancelButton_->setObjectName(QStringLiteral("cancelButton"));
     cancelButton_->hide(); // nothing in the program shows it
-    connect(cancelButton_, &QPushButton::clicked, this, &MilcolDPanel::Button6Click);
+    connect(cancelButton_, &QPushButton::clicked, this, &MilcolDPanel::cancel);
 }
 
-void MilcolDPanel::Button6Click() {
+void MilcolDPanel::cancel() {
     hide();
     tool_.ui().setWindowCaption(kWindowCaption);
 }
@@ -63,20 +62,20 @@ QWidget* MilcolDPanel::buildInputs() {
     head(MilcolDModel::kCodeColumnSubhead, 2, 4);
     for (int i = 0; i < 8; ++i) {
         const int row = i + 3;
-        const QString input = QStringLiteral("Wej%1_vis").arg(i + 1);
-        const QString restore = QStringLiteral("Wej%1AB_vis").arg(i + 1);
+        const QString input = QStringLiteral("input%1").arg(i + 1);
+        const QString restore = QStringLiteral("input%1Restore").arg(i + 1);
         const QString rowLabel = MilcolDModel::inputRowLabel(i + 1) + QLatin1Char(' ');
         grid->addWidget(new QLabel(MilcolDModel::inputRowLabel(i + 1), inputs), row, 0);
         grid->addWidget(
-            choiceGroup(vis_.Wej_vis[size_t(i)], input, MilcolDModel::hintFor(input),
+            choiceGroup(vis_.inputNormallyOpen[size_t(i)], input, MilcolDModel::hintFor(input),
                         {rowLabel + QStringLiteral("NC"), rowLabel + QStringLiteral("NO")}),
             row, 1);
         grid->addWidget(
-            choiceGroup(vis_.WejAB_vis[size_t(i)], restore, MilcolDModel::hintFor(restore),
+            choiceGroup(vis_.reportInputRestore[size_t(i)], restore, MilcolDModel::hintFor(restore),
                         {rowLabel + QStringLiteral("B"), rowLabel + QStringLiteral("P")}),
             row, 2);
-        grid->addWidget(fieldEdit(vis_.Kod[size_t(i)]), row, 3, Qt::AlignHCenter);
-        grid->addWidget(fieldEdit(vis_.Kodp[size_t(i)]), row, 4, Qt::AlignHCenter);
+        grid->addWidget(fieldEdit(vis_.alarmCodes[size_t(i)]), row, 3, Qt::AlignHCenter);
+        grid->addWidget(fieldEdit(vis_.restoreCodes[size_t(i)]), row, 4, Qt::AlignHCenter);
     }
     grid->setRowStretch(11, 1);
     return inputs;
@@ -93,8 +92,8 @@ QGridLayout* MilcolDPanel::buildCodes() {
     auto label = [this](const MaskedField& field) {
         return new QLabel(MilcolDModel::labelFor(field.name()), this);
     };
-    grid->addWidget(label(vis_.Kodt), 0, 0);
-    grid->addWidget(fieldEdit(vis_.Kodt), 0, 1);
+    grid->addWidget(label(vis_.testCode), 0, 0);
+    grid->addWidget(fieldEdit(vis_.testCode), 0, 1);
     grid->addWidget(new QLabel(MilcolDModel::kActiveColumnHead, this), 1, 3, Qt::AlignHCenter);
 
     // A failure code, its restore code and whether it is reported, on one row.
@@ -110,13 +109,13 @@ QGridLayout* MilcolDPanel::buildCodes() {
                                MilcolDModel::kActiveColumnHead);
         grid->addWidget(box, row, 3, Qt::AlignHCenter);
     };
-    failureRow(2, vis_.Kod_zanik_zas, vis_.Kod_pow_zas, vis_.Zasil_akt,
-               QStringLiteral("Zasil_akt"));
-    failureRow(3, vis_.Kod_niska_bat, vis_.Kod_pow_niska_bat, vis_.Bat_akt,
-               QStringLiteral("Bat_akt"));
+    failureRow(2, vis_.mainsFailureCode, vis_.mainsRestoreCode, vis_.reportMainsFailure,
+               QStringLiteral("reportMainsFailure"));
+    failureRow(3, vis_.lowBatteryCode, vis_.batteryRestoreCode, vis_.reportLowBattery,
+               QStringLiteral("reportLowBattery"));
 
-    const QString zero = QStringLiteral("Zero_alarm");
-    grid->addWidget(boundCheckBox(vis_.Zero_alarm, zero, MilcolDModel::labelFor(zero),
+    const QString zero = QStringLiteral("alarmRestartsTestPeriod");
+    grid->addWidget(boundCheckBox(vis_.alarmRestartsTestPeriod, zero, MilcolDModel::labelFor(zero),
                                   MilcolDModel::hintFor(zero)),
                     4, 0, 1, 4, Qt::AlignLeft);
     grid->setColumnStretch(4, 1);

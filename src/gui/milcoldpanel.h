@@ -8,10 +8,10 @@ namespace nz330 {
 
 class MilcolDModel;
 
-/// GroupBox3 "MILCOL D": the input table (convention, restores, alarm and restore code of each
+/// The panel "MILCOL D": the input table (convention, restores, alarm and restore code of each
 /// input), the numeric fields and the other event codes of the MILCOL D parameter set, bound
-/// to the Tool's model; the hidden "Programuj" (Button5), "Załaduj" (Button23), "Zapisz"
-/// (Button24) and "Anuluj" (Button6) buttons.
+/// to the Tool's model; the hidden buttons "Programuj", "Załaduj", "Zapisz"
+/// and "Anuluj".
 class MilcolDPanel : public SystemPanel {
     Q_OBJECT
 public:
@@ -20,7 +20,7 @@ public:
 
     QPushButton* cancelButton() const { return cancelButton_; }
     /// "Anuluj": hides the panel and puts back the plain caption.
-    void Button6Click();
+    void cancel();
 
 private:
     QWidget* buildInputs();

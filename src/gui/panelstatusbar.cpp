@@ -15,7 +15,7 @@ const std::array<QString, 4> kNames{QStringLiteral("Przebieg transmisji"), QStri
 } // namespace
 
 PanelStatusBar::PanelStatusBar(QWidget* parent) : QStatusBar(parent) {
-    setObjectName(QStringLiteral("StatusBar1"));
+    setObjectName(QStringLiteral("statusBar"));
     setSizeGripEnabled(false);
     for (size_t i = 0; i < panels_.size(); ++i) {
         auto* label = new QLabel(this);

@@ -7,7 +7,7 @@ class QLabel;
 
 namespace nz330 {
 
-/// StatusBar1: four panels at fixed places (widths 300, 100, 50, 50 from the left edge), so
+/// panelStatusBar: four panels at fixed places (widths 300, 100, 50, 50 from the left edge), so
 /// that the progress bar can lie exactly over panel 1. It keeps its colours while the window
 /// is disabled: its texts are how the installer follows a procedure.
 class PanelStatusBar : public QStatusBar {

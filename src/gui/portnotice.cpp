@@ -9,7 +9,6 @@
 namespace nz330 {
 
 namespace {
-constexpr int kActivityPanel = 0;
 } // namespace
 
 PortNotice::PortNotice(UserSurface& surface, QComboBox* ports, QAbstractButton* write,
@@ -31,18 +30,18 @@ PortNotice::PortNotice(UserSurface& surface, QComboBox* ports, QAbstractButton* 
 
 void PortNotice::show(const QString& text) {
     text_ = text;
-    surface_.setStatusText(kActivityPanel, text);
+    surface_.setStatusText(StatusPanel::Activity, text);
     expiry_.start(timeout_);
 }
 
 QString PortNotice::shown() const {
-    return !text_.isEmpty() && surface_.statusText(kActivityPanel) == text_ ? text_ : QString();
+    return !text_.isEmpty() && surface_.statusText(StatusPanel::Activity) == text_ ? text_ : QString();
 }
 
 void PortNotice::clear() {
     expiry_.stop();
     if (!shown().isEmpty())
-        surface_.setStatusText(kActivityPanel, QString());
+        surface_.setStatusText(StatusPanel::Activity, QString());
     text_.clear();
 }
 

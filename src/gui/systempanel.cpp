@@ -46,7 +46,7 @@ SystemPanel::SystemPanel(const SystemEntry& system, Tool& tool, FileDialogs& fil
                          QWidget* parent)
     : QGroupBox(system.panelCaption, parent), system_(system), tool_(tool), files_(files),
       exeDir_(std::move(exeDir)), saveFileName_(SystemEntry::dialogFileName()) {
-    setObjectName(system.panelName);
+    setObjectName(system.panelName());
 }
 
 SystemPanel::~SystemPanel() {
@@ -69,8 +69,7 @@ void SystemPanel::menuItemClick() {
         loadOpenFile();
 }
 
-void SystemPanel::addHiddenButtons(const QString& programName, const QString& loadName,
-                                   const QString& saveName) {
+void SystemPanel::addHiddenButtons() {
     auto hiddenButton = [this](const QString& name, const QString& caption, const QString& hint) {
         auto* button = new QPushButton(caption, this);
         button->setObjectName(name);
@@ -78,15 +77,15 @@ void SystemPanel::addHiddenButtons(const QString& programName, const QString& lo
         button->hide();
         return button;
     };
-    programButton_ = hiddenButton(programName, QStringLiteral("Programuj"),
+    programButton_ = hiddenButton(QStringLiteral("programButton"), QStringLiteral("Programuj"),
                                   QStringLiteral("Programowanie nadajnika"));
     QFont bold = programButton_->font();
     bold.setBold(true);
     programButton_->setFont(bold);
-    loadButton_ = hiddenButton(loadName, QStringLiteral("Załaduj"),
+    loadButton_ = hiddenButton(QStringLiteral("loadButton"), QStringLiteral("Załaduj"),
                                QStringLiteral("Ładowanie ustawień zapisanych w pliku"));
     saveButton_ =
-        hiddenButton(saveName, QStringLiteral("Zapisz"), QStringLiteral("Zapis ustawień do pliku"));
+        hiddenButton(QStringLiteral("saveButton"), QStringLiteral("Zapisz"), QStringLiteral("Zapis ustawień do pliku"));
     connect(programButton_, &QPushButton::clicked, this, &SystemPanel::programClick);
     connect(loadButton_, &QPushButton::clicked, this, &SystemPanel::loadClick);
     connect(saveButton_, &QPushButton::clicked, this, &SystemPanel::saveClick);
@@ -161,7 +160,7 @@ void SystemPanel::programClick() {
         // choice, is refused before anything is sent, as the full write does.
         if (ParameterSet* set = parameters(); set && !checkParametersBeforeWrite(*set, tool_.ui()))
             return;
-        tool_.Programuj(system_);
+        tool_.programParameters(system_);
     });
 }
 
@@ -180,7 +179,7 @@ void SystemPanel::saveClick() {
     if (!chosen)
         return;
     saveFileName_ = *chosen;
-    runGuarded(tool_.ui(), [this, set] { set->save(saveFileName_, tool_.Fx, tool_.ui()); });
+    runGuarded(tool_.ui(), [this, set] { set->save(saveFileName_, tool_.frequency, tool_.ui()); });
 }
 
 QGridLayout* SystemPanel::fieldGrid(ParameterSet& parameters, const FieldFilter& laidOut) {
@@ -260,17 +259,17 @@ QWidget* SystemPanel::titledTable(const QString& title, const QStringList& colum
 }
 
 QWidget* SystemPanel::inputTable(std::array<RadioGroup, 8>& inputs,
-                                 std::array<RadioGroup, 8>& restores, const QString& suffix,
+                                 std::array<RadioGroup, 8>& restores,
                                  const std::function<QString(const QString&)>& hintFor) {
     QStringList rows;
     for (int input = 1; input <= 8; ++input)
         rows << inputRowLabel(input);
     return titledTable(
         kInputsTitle, {kInputColumnHead, kRestoreColumnHead}, rows,
-        [&, rows, suffix, hintFor](int row, int column) {
+        [&, rows, hintFor](int row, int column) {
             const QString name =
-                (column == 0 ? QStringLiteral("Wej%1") : QStringLiteral("Wej%1AB")).arg(row + 1) +
-                suffix;
+                (column == 0 ? QStringLiteral("input%1") : QStringLiteral("input%1Restore"))
+                    .arg(row + 1);
             RadioGroup& model = column == 0 ? inputs[size_t(row)] : restores[size_t(row)];
             const std::array<QString, 2> choices =
                 column == 0 ? std::array<QString, 2>{QStringLiteral("NC"), QStringLiteral("NO")}

@@ -58,10 +58,9 @@ public:
     bool loadOpenFile();
 
 protected:
-    /// Makes the three hidden buttons with their captions and hints, wired to the handlers
-    /// below.
-    void addHiddenButtons(const QString& programName, const QString& loadName,
-                          const QString& saveName);
+    /// Makes the three hidden buttons ("programButton", "loadButton", "saveButton") with
+    /// their captions and hints, wired to the handlers below.
+    void addHiddenButtons();
     /// "Programuj": the system's parameter write.
     virtual void programClick();
     /// "Załaduj": the load dialog, then the reader whether it was confirmed or cancelled.
@@ -99,9 +98,8 @@ protected:
     void layOutBesideInputs(QWidget* inputs, QLayout* column);
 
     /// The input table of the LARS systems ("Konwencja wejść"): per input a NC/NO group named
-    /// "Wej<n><suffix>" and a B/P group named "Wej<n>AB<suffix>", with their hints.
+    /// "input<n>" and a B/P group named "input<n>Restore", with their hints.
     QWidget* inputTable(std::array<RadioGroup, 8>& inputs, std::array<RadioGroup, 8>& restores,
-                        const QString& suffix,
                         const std::function<QString(const QString&)>& hintFor);
 
     /// Keeps a model subscription until the widgets go.

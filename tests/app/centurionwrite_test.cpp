@@ -28,7 +28,7 @@ TEST(CenturionWrite, ProgramujSendsThePacketAndFillsTheBar) {
         CenturionRig rig;
         rig.openPort();
         const SystemEntry& system = *systemForExtension(QString::fromLatin1(s.extension));
-        EXPECT_EQ(rig.tool.Programuj(system), Outcome::Programmed);
+        EXPECT_EQ(rig.tool.programParameters(system), Outcome::Programmed);
         EXPECT_EQ(rig.port.written().toHex(' '),
                   ("\xE0" + wireOf("QEH3") + hexBytes(s.packet)).toHex(' '));
         EXPECT_EQ(rig.ui.messages,
@@ -45,7 +45,7 @@ TEST(CenturionWrite, AWrongEchoIsReportedAndDoesNotFillTheBar) {
     config.wrongEchoPacket = 0;
     CenturionRig rig(config);
     rig.openPort();
-    EXPECT_EQ(rig.tool.Programuj(*systemForExtension("nok")), Outcome::EchoMismatch);
+    EXPECT_EQ(rig.tool.programParameters(*systemForExtension("nok")), Outcome::EchoMismatch);
     EXPECT_EQ(rig.ui.messages, QStringList{"Wystapił błąd w trakcie programowania !!!"});
     EXPECT_FALSE(rig.ui.progressLog.contains(32));
 }
@@ -56,7 +56,7 @@ TEST(CenturionWrite, ParametryNeverRunsThem) {
     for (int index = -1; index < 8; ++index) {
         CenturionRig rig;
         rig.openPort();
-        rig.tool.ComboBox1 = index;
+        rig.tool.selectorIndex = index;
         const SystemEntry* selected = rig.tool.selectedSystem();
         if (selected) {
             EXPECT_NE(selected->extension, "nok");

@@ -17,7 +17,7 @@ struct LossRig : VirtualRig {
     LossRig() : tool(port, clock, ui, codes) {}
     /// The full write as the main window's button runs it; false when an error escaped it.
     bool write() {
-        return runGuarded(ui, [&] { result = tool.Button25Click(QStringLiteral("COM3")); });
+        return runGuarded(ui, [&] { result = tool.writeToTransmitter(QStringLiteral("COM3")); });
     }
     Tool tool;
     WriteResult result;
@@ -122,7 +122,7 @@ TEST(DeviceLost, ALostDeviceEndsTheParameterWriteWithPortError) {
     rig.openPort();
     rig.port.unplugAt(1510); // during the session opening's second wait
     Outcome outcome = Outcome::Programmed;
-    EXPECT_TRUE(runGuarded(rig.ui, [&] { outcome = rig.tool.Parametry(); }));
+    EXPECT_TRUE(runGuarded(rig.ui, [&] { outcome = rig.tool.programSelectedSystem(); }));
     EXPECT_EQ(outcome, Outcome::PortError);
     EXPECT_EQ(rig.ui.messages, QStringList{"Port not open"});
     EXPECT_EQ(rig.clock.nowMs(), 1520); // the end of the 20 ms slice the loss fell in

@@ -26,7 +26,7 @@ struct WriteRig : VirtualRig {
     }
     /// The full write as the main window's button runs it.
     bool write(const QString& portItem = QStringLiteral("COM3")) {
-        return runGuarded(ui, [&] { tool.Button25Click(portItem); });
+        return runGuarded(ui, [&] { tool.writeToTransmitter(portItem); });
     }
     Tool tool;
     QList<qint64> messageTimes;
@@ -37,7 +37,7 @@ QByteArray packet(const char* hex) {
 }
 QByteArray frequencyPacket(int channel) {
     QByteArray p = packet("18 42 00 88 00 04 00 00 5C 00");
-    p[9] = char(InvertByte(channel * 16));
+    p[9] = char(reverseBits(channel * 16));
     return p;
 }
 const QByteArray kPinPacket = packet("00 00 00 00 55 00") + wireOf("QEH3");
@@ -104,7 +104,7 @@ TEST(FullWrite, ALateEchoSkipsOneFrequencyPacketAndTheWriteSaysSo) {
     config.lateEchoPacket = 1; // the first frequency packet
     WriteRig rig(config);
     WriteResult result;
-    ASSERT_TRUE(runGuarded(rig.ui, [&] { result = rig.tool.Button25Click("COM3"); }));
+    ASSERT_TRUE(runGuarded(rig.ui, [&] { result = rig.tool.writeToTransmitter("COM3"); }));
     EXPECT_EQ(rig.ui.messages, (QStringList{kError, kOk}));
     // The parameters were programmed, but an error was shown: the write did not program all.
     EXPECT_EQ(result.outcome, Outcome::EchoMismatch);
@@ -154,7 +154,7 @@ TEST(FullWrite, TheResultNamesWhatWasNotProgrammed) {
         SCOPED_TRACE(c.name);
         WriteRig rig(c.config);
         WriteResult result;
-        ASSERT_TRUE(runGuarded(rig.ui, [&] { result = rig.tool.Button25Click("COM3"); }));
+        ASSERT_TRUE(runGuarded(rig.ui, [&] { result = rig.tool.writeToTransmitter("COM3"); }));
         EXPECT_EQ(result.outcome, c.outcome);
         EXPECT_EQ(result.sessionOpened, c.sessionOpened);
         EXPECT_EQ(result.skippedChannels, c.skipped);
@@ -224,20 +224,20 @@ TEST(FullWrite, ValuesTheInstallerCannotSeeAreCheckedBeforeAnythingIsSent) {
         std::function<void(Tool&)> verifyReset;
     };
     const Case cases[] = {
-        {"frequency below the band", [](Tool& t) { t.Fx.setText("147.9999"); },
+        {"frequency below the band", [](Tool& t) { t.frequency.setText("147.9999"); },
          "Za mala częstotliwosc !!!\r\n\n   Wpisz f > 148 MHz!",
-         [](Tool& t) { EXPECT_EQ(t.Fx.text(), "148.0000"); }},
-        {"frequency above the band", [](Tool& t) { t.Fx.setText("176.0000"); },
+         [](Tool& t) { EXPECT_EQ(t.frequency.text(), "148.0000"); }},
+        {"frequency above the band", [](Tool& t) { t.frequency.setText("176.0000"); },
          "Za duża częstotliwosc !!!\r\n\n   Wpisz f < 175 MHz!",
-         [](Tool& t) { EXPECT_EQ(t.Fx.text(), "175.0000"); }},
+         [](Tool& t) { EXPECT_EQ(t.frequency.text(), "175.0000"); }},
         {"transmitter number from a file",
-         [](Tool& t) { t.model<LarsDecimalModel>().Nr_nad_dec.setText("9999"); },
+         [](Tool& t) { t.model<LarsDecimalModel>().transmitterNumber.setText("9999"); },
          "Wpisz wartość z zakresu od 0 do 8191 !",
-         [](Tool& t) { EXPECT_EQ(t.model<LarsDecimalModel>().Nr_nad_dec.text(), "0000"); }},
+         [](Tool& t) { EXPECT_EQ(t.model<LarsDecimalModel>().transmitterNumber.text(), "0000"); }},
         {"test hours from a file",
-         [](Tool& t) { t.model<LarsDecimalModel>().Czash_test_dec.setText("64"); },
+         [](Tool& t) { t.model<LarsDecimalModel>().testPeriodHours.setText("64"); },
          "Wartość maksymalna - 63!",
-         [](Tool& t) { EXPECT_EQ(t.model<LarsDecimalModel>().Czash_test_dec.text(), "63"); }},
+         [](Tool& t) { EXPECT_EQ(t.model<LarsDecimalModel>().testPeriodHours.text(), "63"); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -260,11 +260,11 @@ TEST(FullWrite, AnIncompleteFieldIsNamedByItsRowAndNothingIsSent) {
         const char* text;
         QString label;
     } cases[] = {
-        {&LarsDecimalModel::Czash_test_dec, "1", "Czas powtarzania testów:"},
-        {&LarsDecimalModel::Czas_test_dec, "", "Czas powtarzania testów:"},
-        {&LarsDecimalModel::Czas_test_dec, "x", "Czas powtarzania testów:"},
-        {&LarsDecimalModel::Czas_zas_dec, "", "Opóźnienie zaniku zasilania:"},
-        {&LarsDecimalModel::Czas_zas_dec, "-", "Opóźnienie zaniku zasilania:"},
+        {&LarsDecimalModel::testPeriodHours, "1", "Czas powtarzania testów:"},
+        {&LarsDecimalModel::testPeriodQuarters, "", "Czas powtarzania testów:"},
+        {&LarsDecimalModel::testPeriodQuarters, "x", "Czas powtarzania testów:"},
+        {&LarsDecimalModel::mainsFailureDelayQuarters, "", "Opóźnienie zaniku zasilania:"},
+        {&LarsDecimalModel::mainsFailureDelayQuarters, "-", "Opóźnienie zaniku zasilania:"},
     };
     for (const auto& c : cases) {
         WriteRig rig;
@@ -303,7 +303,7 @@ TEST(ParameterWrite, ProgrammujReportsEachOutcome) {
         WriteRig rig(c.config);
         if (c.open)
             rig.openPort();
-        EXPECT_EQ(rig.tool.Parametry(), c.outcome);
+        EXPECT_EQ(rig.tool.programSelectedSystem(), c.outcome);
         EXPECT_EQ(rig.ui.messages, c.messages);
         if (c.progress) { // a successful write fills the bar
             EXPECT_EQ(rig.ui.progressPosition, c.progress);
@@ -316,8 +316,8 @@ TEST(ParameterWrite, ProgrammujReportsEachOutcome) {
 TEST(ParameterWrite, OtherSystemsHaveNoProcedureYet) {
     WriteRig rig;
     rig.openPort();
-    rig.tool.ComboBox1 = 7;
-    rig.tool.Parametry();
+    rig.tool.selectorIndex = 7;
+    rig.tool.programSelectedSystem();
     EXPECT_TRUE(rig.port.written().isEmpty());
 }
 
@@ -328,7 +328,7 @@ TEST(FullWrite, TwoHundredWritesInARowAllSucceed) {
     for (int i = 0; i < 200; ++i) {
         rig.ui.clearLogs();
         WriteResult result;
-        ASSERT_TRUE(runGuarded(rig.ui, [&] { result = rig.tool.Button25Click("COM3"); }));
+        ASSERT_TRUE(runGuarded(rig.ui, [&] { result = rig.tool.writeToTransmitter("COM3"); }));
         ASSERT_EQ(result.outcome, Outcome::Programmed) << "write " << i;
         ASSERT_EQ(rig.ui.messages, QStringList{kOk}) << "write " << i;
     }

@@ -55,7 +55,7 @@ struct TrafficCase {
 QStringList shown(const char* dir, const QByteArray& wires) {
     QStringList lines;
     for (char w : wires) {
-        const auto value = InvertByte(std::uint8_t(w));
+        const auto value = reverseBits(std::uint8_t(w));
         QString line = QStringLiteral("%1  wire %2  value %3")
                            .arg(dir)
                            .arg(std::uint8_t(w), 2, 16, QChar('0'))
@@ -169,7 +169,7 @@ TEST(TrafficJournal, UnwritableDirectoryLeavesTheWriteAlone) {
 TEST(TrafficJournal, FullWriteThroughTheJournalIsUnchanged) {
     VirtualRig plain;
     Tool plainTool(plain.port, plain.clock, plain.ui, plain.codes);
-    ASSERT_TRUE(runGuarded(plain.ui, [&] { plainTool.Button25Click("COM3"); }));
+    ASSERT_TRUE(runGuarded(plain.ui, [&] { plainTool.writeToTransmitter("COM3"); }));
 
     VirtualRig rig;
     QTemporaryDir dir;
@@ -177,7 +177,7 @@ TEST(TrafficJournal, FullWriteThroughTheJournalIsUnchanged) {
     JournalPort port(rig.port, journal);
     Tool tool(port, rig.clock, rig.ui, rig.codes);
     WriteResult result;
-    ASSERT_TRUE(runGuarded(rig.ui, [&] { result = tool.Button25Click("COM3"); }));
+    ASSERT_TRUE(runGuarded(rig.ui, [&] { result = tool.writeToTransmitter("COM3"); }));
 
     EXPECT_EQ(result.outcome, Outcome::Programmed);
     EXPECT_EQ(rig.port.written().toHex(' '), plain.port.written().toHex(' '));

@@ -22,7 +22,7 @@ const QByteArray kPacket3 = hexBytes("B0 80 70 6C 50 40 30 20 10 D0");
 struct MilcolRig : VirtualRig {
     explicit MilcolRig(sim::TransmitterConfig config = {}, bool open = true)
         : VirtualRig(std::move(config)), tool(port, clock, ui, codes) {
-        tool.ComboBox1 = kMilcolD;
+        tool.selectorIndex = kMilcolD;
         if (open)
             openPort();
         ui.onMessage = [this](const RecordingSurface::Message&) {
@@ -50,7 +50,7 @@ struct MilcolRig : VirtualRig {
 
 TEST(MilcolDWrite, ThreePacketsWithTheirReauthenticationsAndWaits) {
     MilcolRig rig;
-    EXPECT_EQ(rig.tool.Parametry(), Outcome::Programmed);
+    EXPECT_EQ(rig.tool.programSelectedSystem(), Outcome::Programmed);
 
     const QByteArray expected = kSession + kPacket1 + kSession + kPacket2 + kSession + kPacket3;
     EXPECT_EQ(rig.port.written().toHex(' '), expected.toHex(' '));
@@ -80,14 +80,14 @@ TEST(MilcolDWrite, ThreePacketsWithTheirReauthenticationsAndWaits) {
                            "Programowanie parametrów.........", ""}));
     EXPECT_EQ(rig.ui.progressPosition, 32);
     EXPECT_EQ(rig.ui.enabledLog, (QList<bool>{false, true}));
-    EXPECT_EQ(rig.tool.session.OperatorCode, code); // neither changed nor encoded again
+    EXPECT_EQ(rig.tool.session.operatorCode, code); // neither changed nor encoded again
 }
 
 TEST(MilcolDWrite, ATransmitterThatNeverEchoesGetsPacketOneOnly) {
     sim::TransmitterConfig config;
     config.noEchoFromPacket = 0;
     MilcolRig rig(config);
-    EXPECT_EQ(rig.tool.Parametry(), Outcome::EchoMismatch);
+    EXPECT_EQ(rig.tool.programSelectedSystem(), Outcome::EchoMismatch);
     EXPECT_EQ(rig.port.written().toHex(' '), (kSession + kPacket1).toHex(' '));
     EXPECT_EQ(rig.ui.messages, QStringList(3, kError).toList());
     ASSERT_EQ(rig.messageTimes.size(), 3);
@@ -133,7 +133,7 @@ TEST(MilcolDWrite, TheBarFillsOnlyWhenEveryPacketWasEchoed) {
         config.wrongEchoPacket = c.wrongEcho;
         config.lateEchoPacket = c.lateEcho;
         MilcolRig rig(config);
-        EXPECT_EQ(rig.tool.Parametry(), Outcome::EchoMismatch);
+        EXPECT_EQ(rig.tool.programSelectedSystem(), Outcome::EchoMismatch);
         EXPECT_EQ(rig.port.written().toHex(' '), c.written.toHex(' '));
         EXPECT_EQ(rig.ui.messages, c.messages);
         EXPECT_FALSE(rig.ui.progressLog.contains(32));
@@ -168,7 +168,7 @@ TEST(MilcolDWrite, SessionFailures) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         MilcolRig rig(c.config, c.open);
-        EXPECT_EQ(rig.tool.Parametry(), c.outcome);
+        EXPECT_EQ(rig.tool.programSelectedSystem(), c.outcome);
         EXPECT_EQ(rig.ui.messages, c.messages);
         EXPECT_EQ(rig.port.written().toHex(' '), c.written.toHex(' '));
         EXPECT_TRUE(rig.ui.enabled);
@@ -177,8 +177,8 @@ TEST(MilcolDWrite, SessionFailures) {
 
 TEST(MilcolDWrite, AFieldThatIsNotANumberAbandonsTheWriteBeforePacketOne) {
     MilcolRig rig;
-    rig.milcol().Czash_zasil_vis.setText(QString()); // as from a damaged file
-    EXPECT_FALSE(runGuarded(rig.ui, [&] { rig.tool.Parametry(); }));
+    rig.milcol().mainsFailureDelayHours.setText(QString()); // as from a damaged file
+    EXPECT_FALSE(runGuarded(rig.ui, [&] { rig.tool.programSelectedSystem(); }));
     EXPECT_EQ(rig.port.written().toHex(' '), kSession.toHex(' '));
     EXPECT_TRUE(rig.ui.messages.isEmpty());
     EXPECT_EQ(rig.ui.status[0], "Programowanie parametrów..."); // the text stays
@@ -187,8 +187,8 @@ TEST(MilcolDWrite, AFieldThatIsNotANumberAbandonsTheWriteBeforePacketOne) {
 
 TEST(MilcolDWrite, TheFullWriteEndsWithTheThreePackets) {
     MilcolRig rig({}, false);
-    rig.milcol().Nr_nad_vis.setText(QStringLiteral("123"));
-    EXPECT_TRUE(runGuarded(rig.ui, [&] { rig.tool.Button25Click(QStringLiteral("COM2")); }));
+    rig.milcol().transmitterNumber.setText(QStringLiteral("123"));
+    EXPECT_TRUE(runGuarded(rig.ui, [&] { rig.tool.writeToTransmitter(QStringLiteral("COM2")); }));
     const QByteArray packet1 = hexBytes("01 FF FE 2B 2F 0C 50 10 01 29");
     EXPECT_TRUE(rig.port.written().endsWith(kSession + packet1 + kSession + kPacket2 + kSession +
                                             kPacket3));
@@ -206,19 +206,19 @@ TEST(MilcolDWrite, TheFullWriteChecksWhatTheInstallerCannotSee) {
         QString after;
     };
     const Case cases[] = {
-        {"a test code above F", [](MilcolDModel& m) { m.Kodt.setText("Z"); },
-         "Wartość 0-9 lub od A do F", [](MilcolDModel& m) { return m.Kodt.text(); }, "F"},
-        {"an empty alarm code", [](MilcolDModel& m) { m.Kod[4].setText(""); },
-         "Wartość 0-9 lub od A do F", [](MilcolDModel& m) { return m.Kod[4].text(); }, "0"},
-        {"a system number above 255", [](MilcolDModel& m) { m.Nr_sys_vis.setText("300"); },
+        {"a test code above F", [](MilcolDModel& m) { m.testCode.setText("Z"); },
+         "Wartość 0-9 lub od A do F", [](MilcolDModel& m) { return m.testCode.text(); }, "F"},
+        {"an empty alarm code", [](MilcolDModel& m) { m.alarmCodes[4].setText(""); },
+         "Wartość 0-9 lub od A do F", [](MilcolDModel& m) { return m.alarmCodes[4].text(); }, "0"},
+        {"a system number above 255", [](MilcolDModel& m) { m.systemNumber.setText("300"); },
          "Wartość maksymalna numeru systemu - 255!",
-         [](MilcolDModel& m) { return m.Nr_sys_vis.text(); }, "255"},
+         [](MilcolDModel& m) { return m.systemNumber.text(); }, "255"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         MilcolRig rig({}, false);
         c.damage(rig.milcol());
-        EXPECT_TRUE(runGuarded(rig.ui, [&] { rig.tool.Button25Click(QStringLiteral("COM2")); }));
+        EXPECT_TRUE(runGuarded(rig.ui, [&] { rig.tool.writeToTransmitter(QStringLiteral("COM2")); }));
         EXPECT_EQ(rig.ui.messages, QStringList{c.message});
         EXPECT_TRUE(rig.port.written().isEmpty());
         EXPECT_EQ(c.shown(rig.milcol()), c.after);

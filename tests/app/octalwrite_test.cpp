@@ -17,10 +17,10 @@ using toolmessages::kOk;
 struct OctalWriteRig : VirtualRig {
     explicit OctalWriteRig(sim::TransmitterConfig config = {})
         : VirtualRig(std::move(config)), tool(port, clock, ui, codes) {
-        tool.ComboBox1 = kLarsOctal;
+        tool.selectorIndex = kLarsOctal;
     }
     bool write() {
-        return runGuarded(ui, [&] { tool.Button25Click(QStringLiteral("COM2")); });
+        return runGuarded(ui, [&] { tool.writeToTransmitter(QStringLiteral("COM2")); });
     }
     LarsOctalModel& okt() { return tool.model<LarsOctalModel>(); }
     Tool tool;
@@ -28,7 +28,7 @@ struct OctalWriteRig : VirtualRig {
 
 QByteArray channelPacket(int channel) {
     QByteArray p = hexBytes("18 42 00 88 00 04 00 00 5C 00");
-    p[9] = char(InvertByte(channel * 16));
+    p[9] = char(reverseBits(channel * 16));
     return p;
 }
 
@@ -64,10 +64,10 @@ TEST(OctalWrite, TheParameterStepReportsEachOutcome) {
         SCOPED_TRACE(c.name);
         OctalWriteRig rig(c.config);
         rig.openPort();
-        rig.okt().Nr_sys_okt.setDisplayText("3");
-        rig.okt().Nr_grup_okt.setDisplayText("P");
-        rig.okt().Nr_nad_okt.setDisplayText("777");
-        EXPECT_EQ(rig.tool.Parametry(), c.outcome);
+        rig.okt().systemNumber.setDisplayText("3");
+        rig.okt().groupLetter.setDisplayText("P");
+        rig.okt().transmitterNumber.setDisplayText("777");
+        EXPECT_EQ(rig.tool.programSelectedSystem(), c.outcome);
         EXPECT_EQ(rig.ui.messages, QStringList{c.message});
         // Only a programmed set fills the bar.
         EXPECT_EQ(rig.ui.progressLog.contains(32), c.outcome == Outcome::Programmed);
@@ -92,11 +92,11 @@ TEST(OctalWrite, ValuesTheInstallerCannotSeeStopTheWriteBeforeAnythingIsSent) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         OctalWriteRig rig;
-        rig.okt().Czas_testh_okt.setText(c.testHours);
+        rig.okt().testPeriodHours.setText(c.testHours);
         ASSERT_TRUE(rig.write());
         EXPECT_EQ(rig.ui.messages, QStringList{c.message});
         EXPECT_TRUE(rig.port.written().isEmpty());
-        EXPECT_EQ(rig.okt().Czas_testh_okt.text(), c.after);
+        EXPECT_EQ(rig.okt().testPeriodHours.text(), c.after);
         EXPECT_TRUE(rig.ui.enabled);
     }
 }

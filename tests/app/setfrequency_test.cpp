@@ -129,7 +129,7 @@ TEST(SetFrequency, APortLostBeforeThePacketAbandonsIt) {
     const auto deliver = rig.port.onDataAvailable;
     rig.port.onDataAvailable = [&] {
         deliver();
-        if (rig.tool.link.RxPacket[0] == 6)
+        if (rig.tool.link.receivedPacket[0] == 6)
             rig.port.unplug();
     };
     EXPECT_FALSE(runGuarded(rig.ui, [&] { rig.run(); }));

@@ -36,16 +36,16 @@ TEST_P(StateRecordLayout, HoldsTheFieldAtItsOffset) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, StateRecordLayout,
     ::testing::Values(LayoutCase{"COM1..COM4 checked", 0, QByteArray::fromHex("00000100")},
-                      LayoutCase{"Fa", 4,
+                      LayoutCase{"channelA", 4,
                                  "\x08"
                                  "155.3000"},
-                      LayoutCase{"Fb", 13,
+                      LayoutCase{"channelB", 13,
                                  "\x08"
                                  "148.0000"},
-                      LayoutCase{"Fc", 22,
+                      LayoutCase{"channelC", 22,
                                  "\x08"
                                  "175.9999"},
-                      LayoutCase{"Fd", 31,
+                      LayoutCase{"channelD", 31,
                                  "\x08"
                                  "160.1250"},
                       LayoutCase{"PIN slot, always empty", 40, QByteArray(5, '\0')}));

@@ -26,7 +26,7 @@ struct SeriesRig : VirtualRig {
         testing::internal::CaptureStderr();
         const int exit = runSeries(
             count, recorder,
-            [this] { runGuarded(ui, [this] { tool.Button25Click(QStringLiteral("COM3")); }); },
+            [this] { runGuarded(ui, [this] { tool.writeToTransmitter(QStringLiteral("COM3")); }); },
             waitForNext);
         err = testing::internal::GetCapturedStderr();
         return exit;
@@ -47,7 +47,7 @@ struct SeriesRig : VirtualRig {
 
 TEST(CliSeries, ProgramsEachTransmitterWithTheNextNumber) {
     SeriesRig rig;
-    rig.dec().Nr_nad_dec.setText("0041");
+    rig.dec().transmitterNumber.setText("0041");
     int waits = 0;
     EXPECT_EQ(rig.run(3, [&] { return ++waits, true; }), kOk) << rig.err;
     EXPECT_EQ(waits, 2); // none after the last
@@ -58,7 +58,7 @@ TEST(CliSeries, ProgramsEachTransmitterWithTheNextNumber) {
 
 TEST(CliSeries, AFailedTransmitterIsWrittenAgainWithTheSameNumber) {
     SeriesRig rig;
-    rig.dec().Nr_nad_dec.setText("0041");
+    rig.dec().transmitterNumber.setText("0041");
     rig.model.config().manufacturerCode = "ZZZZ"; // the first one refuses
     int waits = 0;
     EXPECT_EQ(rig.run(2,
@@ -73,7 +73,7 @@ TEST(CliSeries, AFailedTransmitterIsWrittenAgainWithTheSameNumber) {
 
 TEST(CliSeries, StopsAtTheTopOfTheRangeOrAtTheEndOfInput) {
     SeriesRig top;
-    top.dec().Nr_nad_dec.setText("8190");
+    top.dec().transmitterNumber.setText("8190");
     EXPECT_EQ(top.run(3, [] { return true; }), kFailed);
     EXPECT_EQ(top.numbers(), (QStringList{"8190:programmed", "8191:programmed"}));
     EXPECT_NE(top.err.find("the series stops after 2 of 3"), std::string::npos) << top.err;

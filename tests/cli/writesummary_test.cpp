@@ -29,9 +29,9 @@ struct WriteRig : VirtualRig {
         tool.addProcedureObserver([this](const ProcedureReport& ended) { report = ended; });
     }
     WriteSummary write(int selectorIndex) {
-        tool.ComboBox1 = selectorIndex;
+        tool.selectorIndex = selectorIndex;
         const bool finished =
-            runGuarded(ui, [this] { tool.Button25Click(QStringLiteral("COM3")); });
+            runGuarded(ui, [this] { tool.writeToTransmitter(QStringLiteral("COM3")); });
         return summarizeWrite(report, finished);
     }
 

@@ -1,4 +1,4 @@
-// Faults on the line during every write: the device pulled out, noise, a flood, a stalled
+// Line faults during every write: the device pulled out, noise, a flood, a stalled
 // echo, a cut-short version reply. Each ends promptly with a clear message and the window
 // enabled, and the next write on a working port goes through.
 #include "procedures.h"
@@ -15,7 +15,7 @@ using namespace nz330::faults;
 namespace {
 
 /// The installer reads the message, then clicks again on a port that works.
-void expectNextWriteSucceeds(FaultRig& rig, const Procedure& procedure) {
+void expectNextWriteSucceeds(LineFaultRig& rig, const Procedure& procedure) {
     rig.clock.runFor(10000);
     rig.port.replug();
     rig.model.config() = sim::TransmitterConfig{};
@@ -28,7 +28,7 @@ void expectNextWriteSucceeds(FaultRig& rig, const Procedure& procedure) {
     EXPECT_TRUE(rig.ui.enabled);
 }
 
-TEST(Faults, DeviceRemovedBeforeEachMessageOfEveryWrite) {
+TEST(LineFaults, DeviceRemovedBeforeEachMessageOfEveryWrite) {
     const QString lostDetail =
         QStringLiteral("Urządzenie COM3 zostało odłączone (Input/output error).");
     for (const Procedure& procedure : allProcedures()) {
@@ -36,7 +36,7 @@ TEST(Faults, DeviceRemovedBeforeEachMessageOfEveryWrite) {
         ASSERT_FALSE(undisturbed.messageStarts.isEmpty()) << procedure.name;
         for (int message = 0; message < undisturbed.messageStarts.size(); ++message) {
             SCOPED_TRACE(procedure.name + ", before message " + std::to_string(message));
-            FaultRig rig;
+            LineFaultRig rig;
             procedure.prepare(rig);
             const qint64 removalMs = undisturbed.messageStarts[message] - 1;
             const bool wasOpen = rig.port.isOpen() || removalMs >= 0;
@@ -119,7 +119,7 @@ const LineFault kLineFaults[] = {
      }},
 };
 
-TEST(Faults, LineFaultsEndWithAClearMessageAndTheNextWriteSucceeds) {
+TEST(LineFaults, LineFaultsEndWithAClearMessageAndTheNextWriteSucceeds) {
     for (const Procedure& procedure : allProcedures()) {
         const Timeline undisturbed = undisturbedRun(procedure);
         for (const LineFault& fault : kLineFaults) {
@@ -132,7 +132,7 @@ TEST(Faults, LineFaultsEndWithAClearMessageAndTheNextWriteSucceeds) {
                              std::to_string(packet));
                 sim::TransmitterConfig config;
                 fault.apply(config, packet);
-                FaultRig rig(config);
+                LineFaultRig rig(config);
                 procedure.prepare(rig);
                 const Outcome outcome = procedure.run(rig);
 

@@ -10,7 +10,7 @@ namespace nz330::faults {
 
 namespace {
 
-Outcome guarded(FaultRig& rig, const std::function<Outcome()>& body) {
+Outcome guarded(LineFaultRig& rig, const std::function<Outcome()>& body) {
     Outcome outcome = Outcome::PortError;
     runGuarded(rig.ui, [&] { outcome = body(); });
     return outcome;
@@ -25,22 +25,22 @@ std::vector<Procedure> allProcedures() {
             continue;
         if (system.selectorIndex) {
             const int index = *system.selectorIndex;
-            all.push_back({"full write " + system.id.toStdString(), true, [index](FaultRig& rig) {
-                               rig.tool.ComboBox1 = index;
+            all.push_back({"full write " + system.id.toStdString(), true, [index](LineFaultRig& rig) {
+                               rig.tool.selectorIndex = index;
                                return guarded(rig, [&] {
-                                   return rig.tool.Button25Click(QStringLiteral("COM3")).outcome;
+                                   return rig.tool.writeToTransmitter(QStringLiteral("COM3")).outcome;
                                });
                            }});
         }
         if (system.program) {
             const QString id = system.id;
-            all.push_back({"Programuj " + id.toStdString(), false, [id](FaultRig& rig) {
+            all.push_back({"Programuj " + id.toStdString(), false, [id](LineFaultRig& rig) {
                                return guarded(rig,
-                                              [&] { return rig.tool.Programuj(*systemById(id)); });
+                                              [&] { return rig.tool.programParameters(*systemById(id)); });
                            }});
         }
     }
-    all.push_back({"set frequency", false, [](FaultRig& rig) {
+    all.push_back({"set frequency", false, [](LineFaultRig& rig) {
                        return guarded(rig, [&] {
                            ProcedureContext context{rig.tool.link, rig.tool.session, rig.ui};
                            return setFrequency(context);
@@ -50,7 +50,7 @@ std::vector<Procedure> allProcedures() {
 }
 
 Timeline undisturbedRun(const Procedure& procedure) {
-    FaultRig rig;
+    LineFaultRig rig;
     procedure.prepare(rig);
     EXPECT_EQ(procedure.run(rig), Outcome::Programmed) << procedure.name;
     Timeline timeline;

@@ -12,8 +12,8 @@
 
 namespace nz330::faults {
 
-struct FaultRig : VirtualRig {
-    explicit FaultRig(sim::TransmitterConfig config = {})
+struct LineFaultRig : VirtualRig {
+    explicit LineFaultRig(sim::TransmitterConfig config = {})
         : VirtualRig(std::move(config)), tool(port, clock, ui, codes) {}
     Tool tool;
 };
@@ -24,10 +24,10 @@ struct Procedure {
     /// The full write opens the port itself; the others find it as a full write left it.
     bool opensPort = false;
     /// Runs it as the window's handler does; PortError when an error abandoned it.
-    std::function<Outcome(FaultRig&)> run;
+    std::function<Outcome(LineFaultRig&)> run;
 
     /// Readies the rig as the window would be before the click.
-    void prepare(FaultRig& rig) const {
+    void prepare(LineFaultRig& rig) const {
         rig.port.setPortNumber(3);
         if (!opensPort)
             rig.openPort();

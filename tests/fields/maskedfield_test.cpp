@@ -91,7 +91,7 @@ TEST(EditMask, ParsesPositionsAndOptions) {
 }
 
 TEST(MaskedField, TypingFollowsTheMask) {
-    MaskedField f(QStringLiteral("Fx"), QStringLiteral("000.0000;1;_"), 8,
+    MaskedField f(QStringLiteral("frequency"), QStringLiteral("000.0000;1;_"), 8,
                   QStringLiteral("155.3000"));
     EXPECT_FALSE(f.typeAt(3, QLatin1Char('5'))); // the literal point
     EXPECT_FALSE(f.typeAt(0, QLatin1Char('x')));
@@ -104,7 +104,7 @@ TEST(MaskedField, TypingFollowsTheMask) {
     EXPECT_FALSE(f.isUnfilled(3));
     EXPECT_FALSE(f.isComplete());
 
-    MaskedField code(QStringLiteral("Kod1"), QStringLiteral(">A;1;_"), 1, QStringLiteral("1"));
+    MaskedField code(QStringLiteral("alarmCode1"), QStringLiteral(">A;1;_"), 1, QStringLiteral("1"));
     EXPECT_TRUE(code.typeAt(0, QLatin1Char('c')));
     EXPECT_EQ(code.text(), QStringLiteral("C"));
 }

@@ -56,25 +56,25 @@ struct NameCase {
 TEST(Accessibility, EveryControlIsNamedByItsLabel) {
     WindowRig w;
     auto& window = w.create();
-    window.findChild<QAction*>("LARSDecymalny1")->trigger();
+    window.findChild<QAction*>("lars_decimal_action")->trigger();
     ASSERT_TRUE(w.showActive());
 
     const NameCase cases[] = {
-        {"Fx", "Częstotliwość:", "Częstotliwość:"},
-        {"ComboBox1", {}, "System:"},
-        {"Port", {}, "Port COM:"},
-        {"MaskEdit1", "Numer systemu:", "Numer systemu:"},
-        {"Nr_nad_dec", "Numer nadajnika (0000-8191):", "Numer nadajnika (0000-8191):"},
-        {"Czash_test_dec", "Czas powtarzania testów: [h]", "Czas powtarzania testów:"},
-        {"Czas_test_dec", "Czas powtarzania testów: [kwd]", {}},
-        {"Czas_alarm_dec", "Czas powtarzania alarmów: [s]", "Czas powtarzania alarmów:"},
-        {"Wej3_dec_1", "Wejście 3: NO", {}},
-        {"Wej8AB_dec_0", "Wejście 8: B", {}},
+        {"frequency", "Częstotliwość:", "Częstotliwość:"},
+        {"systemSelector", {}, "System:"},
+        {"portCombo", {}, "Port COM:"},
+        {"systemNumber", "Numer systemu:", "Numer systemu:"},
+        {"transmitterNumber", "Numer nadajnika (0000-8191):", "Numer nadajnika (0000-8191):"},
+        {"testPeriodHours", "Czas powtarzania testów: [h]", "Czas powtarzania testów:"},
+        {"testPeriodQuarters", "Czas powtarzania testów: [kwd]", {}},
+        {"alarmRepeatInterval", "Czas powtarzania alarmów: [s]", "Czas powtarzania alarmów:"},
+        {"input3_1", "Wejście 3: NO", {}},
+        {"input8Restore_0", "Wejście 8: B", {}},
         {"StatusPanel0", "Przebieg transmisji", {}},
         {"StatusPanel1", "Postęp", {}},
         {"StatusPanel2", "Wersja nadajnika", {}},
         {"StatusPanel3", "Stan portu COM: COM: Close", {}},
-        {"postep", "Postęp transmisji", {}},
+        {"progressBar", "Postęp transmisji", {}},
     };
     for (const NameCase& c : cases) {
         SCOPED_TRACE(c.object);
@@ -93,7 +93,7 @@ TEST(Accessibility, EveryControlIsNamedByItsLabel) {
     // No two fields of the panel sound alike, and none is called by the panel's caption.
     QStringList names;
     for (MaskedLineEdit* edit :
-         window.findChild<QGroupBox*>("GroupBox2")->findChildren<MaskedLineEdit*>())
+         window.findChild<QGroupBox*>("lars_decimal_panel")->findChildren<MaskedLineEdit*>())
         names << spokenName(edit);
     EXPECT_EQ(names.size(), 10);
     EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), names.size());
@@ -105,13 +105,13 @@ TEST(Accessibility, EveryControlIsNamedByItsLabel) {
 TEST(Accessibility, MilcolDBoxesAndChoicesAreNamedForTheirRows) {
     WindowRig w;
     auto& window = w.create();
-    window.findChild<QAction*>("MILCOLD1")->trigger();
+    window.findChild<QAction*>("milcol_d_action")->trigger();
     ASSERT_TRUE(w.showActive());
     const NameCase cases[] = {
-        {"Zasil_akt", "Kod zaniku zasilania sieciowego: Aktywny", {}},
-        {"Bat_akt", "Kod niskiego napięcia akumulatora: Aktywny", {}},
-        {"Wej3_vis_1", "Wejście 3: NO", {}},
-        {"Wej8AB_vis_0", "Wejście 8: B", {}},
+        {"reportMainsFailure", "Kod zaniku zasilania sieciowego: Aktywny", {}},
+        {"reportLowBattery", "Kod niskiego napięcia akumulatora: Aktywny", {}},
+        {"input3_1", "Wejście 3: NO", {}},
+        {"input8Restore_0", "Wejście 8: B", {}},
     };
     for (const NameCase& c : cases) {
         SCOPED_TRACE(c.object);
@@ -124,9 +124,9 @@ TEST(Accessibility, MilcolDBoxesAndChoicesAreNamedForTheirRows) {
 TEST(Accessibility, TheOperatorCodeIsInNoWidgetYetTheSamePinPacketIsSent) {
     WindowRig w;
     auto& window = w.create();
-    window.findChild<QAction*>("LARSDecymalny1")->trigger();
+    window.findChild<QAction*>("lars_decimal_action")->trigger();
     ASSERT_TRUE(w.showActive());
-    QTest::mouseClick(window.Button25, Qt::LeftButton);
+    QTest::mouseClick(window.writeButton, Qt::LeftButton);
     ASSERT_EQ(w.prompts.texts(), QStringList{"Parametry pracy NZ330 zaprogramowane poprawnie !!!"});
 
     for (QWidget* widget : QApplication::allWidgets())
@@ -163,7 +163,7 @@ QColor backgroundOf(const QWidget* widget) {
 TEST(Accessibility, LabelsStayReadableAndTheStatusBarUnchangedDuringAWrite) {
     WindowRig w;
     auto& window = w.create();
-    window.findChild<QAction*>("LARSDecymalny1")->trigger();
+    window.findChild<QAction*>("lars_decimal_action")->trigger();
     ASSERT_TRUE(w.showActive());
     bool looked = false;
     // The result message comes while the window is still disabled for the write.
@@ -171,21 +171,21 @@ TEST(Accessibility, LabelsStayReadableAndTheStatusBarUnchangedDuringAWrite) {
         if (window.isEnabled())
             return;
         looked = true;
-        for (QLabel* label : window.GroupBox9->findChildren<QLabel*>()) {
+        for (QLabel* label : window.settingsBox->findChildren<QLabel*>()) {
             if (!label->isVisible())
                 continue;
             const QColor text = label->palette().color(QPalette::Disabled, QPalette::WindowText);
             EXPECT_GE(contrast(text, backgroundOf(label)), 4.5) << label->text().toStdString();
         }
-        const QPalette bar = window.StatusBar1->panel(0)->palette();
+        const QPalette bar = window.panelStatusBar->panel(0)->palette();
         for (const QPalette::ColorRole role :
              {QPalette::WindowText, QPalette::Window, QPalette::Highlight})
             EXPECT_EQ(bar.color(QPalette::Disabled, role), bar.color(QPalette::Active, role));
-        const QPalette progress = window.postep->palette();
+        const QPalette progress = window.progressBar->palette();
         EXPECT_EQ(progress.color(QPalette::Disabled, QPalette::Highlight),
                   progress.color(QPalette::Active, QPalette::Highlight));
     };
-    QTest::mouseClick(window.Button25, Qt::LeftButton);
+    QTest::mouseClick(window.writeButton, Qt::LeftButton);
     EXPECT_TRUE(looked);
 }
 

@@ -36,10 +36,10 @@ struct Variant {
 };
 
 const Variant kNok{
-    "NR4-K3", "CenturionNR4K31",    "GroupBox5", "Button9", "Button10", "Button19", "Button20",
+    "NR4-K3", "centurion_nr4k3_action",    "centurion_nr4k3_panel", "programButton", "cancelButton", "loadButton", "saveButton",
     "nok",    kWindowCaption + "S", true};
-const Variant kMul{"MULTI",    "CenturionMulti1", "GroupBox6", "Button11",     "Button12",
-                   "Button21", "Button22",        "mul",       kWindowCaption, false};
+const Variant kMul{"MULTI",    "centurion_multi_action", "centurion_multi_panel", "programButton",     "cancelButton",
+                   "loadButton", "saveButton",        "mul",       kWindowCaption, false};
 
 void PrintTo(const Variant& v, std::ostream* os) {
     *os << v.label;
@@ -62,7 +62,7 @@ struct CenturionRig : WindowRig {
     }
     QAction* menuItem() { return window->findChild<QAction*>(v.menuItem); }
     QGroupBox* panel() { return window->findChild<QGroupBox*>(v.panel); }
-    QPushButton* button(const char* name) { return window->findChild<QPushButton*>(name); }
+    QPushButton* button(const char* name) { return panel()->findChild<QPushButton*>(name); }
     CenturionModel& model() {
         return dynamic_cast<CenturionModel&>(
             *window->tool().parameters(*systemForExtension(QString::fromLatin1(v.extension))));
@@ -89,22 +89,22 @@ TEST(CenturionMenuItems, StayDisabledAndOutOfSight) {
     WindowRig w;
     auto& window = w.create();
     ASSERT_TRUE(w.showActive());
-    EXPECT_FALSE(window.Plik1->menuAction()->isVisible());
-    for (const char* name : {"CenturionNR4K31", "CenturionMulti1"}) {
+    EXPECT_FALSE(window.systemMenu->menuAction()->isVisible());
+    for (const char* name : {"centurion_nr4k3_action", "centurion_multi_action"}) {
         QAction* item = window.findChild<QAction*>(name);
         EXPECT_FALSE(item->isEnabled()) << name;
         item->trigger();
     }
-    EXPECT_EQ(window.findChild<QAction*>("CenturionNR4K31")->text(), "NZ330 - Centurion NR4-K3");
-    EXPECT_EQ(window.findChild<QAction*>("CenturionMulti1")->text(), "NZ330 - Centurion MULTI");
+    EXPECT_EQ(window.findChild<QAction*>("centurion_nr4k3_action")->text(), "NZ330 - Centurion NR4-K3");
+    EXPECT_EQ(window.findChild<QAction*>("centurion_multi_action")->text(), "NZ330 - Centurion MULTI");
     // Their panels are built when first shown: the disabled items built none.
-    EXPECT_EQ(window.findChild<QGroupBox*>("GroupBox5"), nullptr);
-    EXPECT_EQ(window.findChild<QGroupBox*>("GroupBox6"), nullptr);
+    EXPECT_EQ(window.findChild<QGroupBox*>("centurion_nr4k3_panel"), nullptr);
+    EXPECT_EQ(window.findChild<QGroupBox*>("centurion_multi_panel"), nullptr);
 }
 
 TEST_P(CenturionPanels, TheMenuItemShowsThePanelAndKeepsItsValuesWithoutADefaultFile) {
     CenturionRig w(GetParam());
-    w.window->findChild<QAction*>("LARSDecymalny1")->trigger();
+    w.window->findChild<QAction*>("lars_decimal_action")->trigger();
     w.model().transmitterNumber.setText(QStringLiteral("077"));
     w.open();
     EXPECT_EQ(w.visiblePanels(), QStringList{w.v.panel});
@@ -149,9 +149,9 @@ TEST_P(CenturionPanels, AnUnreadableOrShortDefaultFileLeavesThePanelHidden) {
             ASSERT_TRUE(QDir(w.exeDir()).mkdir(QStringLiteral("default.") + w.v.extension));
         else
             writeFile(w.defaultFile(), kDefaultRecord.left(63));
-        w.window->findChild<QAction*>("LARSDecymalny1")->trigger();
+        w.window->findChild<QAction*>("lars_decimal_action")->trigger();
         w.open();
-        EXPECT_EQ(w.visiblePanels(), QStringList{"GroupBox2"});
+        EXPECT_EQ(w.visiblePanels(), QStringList{"lars_decimal_panel"});
         EXPECT_EQ(w.window->windowTitle(), w.v.caption);
         EXPECT_TRUE(w.prompts.shown.isEmpty());
     }
@@ -197,7 +197,7 @@ TEST_P(CenturionPanels, LabelsHintsAndBoxes) {
     for (MaskedField* field : model.fields())
         EXPECT_EQ(w.edit(field->name())->toolTip(), field->hint());
 
-    auto* power = w.window->findChild<QCheckBox*>(model.powerAlarmName());
+    auto* power = w.window->findChild<QCheckBox*>(model.reportMainsFailureName());
     auto* retr = w.window->findChild<QCheckBox*>(model.retransmittersName());
     ASSERT_NE(power, nullptr);
     ASSERT_NE(retr, nullptr);
@@ -208,7 +208,7 @@ TEST_P(CenturionPanels, LabelsHintsAndBoxes) {
     EXPECT_FALSE(model.retransmitters);
     QTest::mouseClick(w.window->findChild<QRadioButton*>(model.inputName(3) + "_0"),
                       Qt::LeftButton);
-    EXPECT_EQ(model.inputs[2].get(), 0);
+    EXPECT_EQ(model.inputNormallyOpen[2].get(), 0);
 }
 
 TEST_P(CenturionPanels, ProgramujWritesTheParameters) {
@@ -225,9 +225,9 @@ TEST_P(CenturionPanels, ProgramujWritesTheParameters) {
         QByteArray(reinterpret_cast<const char*>(sent.data()), int(sent.size()))));
     // NR4-K3 fills the bar like the other systems; MULTI's 36 shows it full as well.
     EXPECT_EQ(w.window->progress(), w.v.buttonsShown ? 32 : 36);
-    EXPECT_EQ(w.window->postep->value(), 32);
+    EXPECT_EQ(w.window->progressBar->value(), 32);
     EXPECT_TRUE(w.window->isEnabled());
-    EXPECT_EQ(w.window->statusText(0), QString());
+    EXPECT_EQ(w.window->statusText(StatusPanel::Activity), QString());
 }
 
 TEST_P(CenturionPanels, ProgramujRefusesWhatTheFileBroughtPastTheChecks) {
@@ -293,18 +293,18 @@ TEST_P(CenturionPanels, SaveAndLoadThroughTheirButtons) {
 
     // A cancelled load reads the file named before: the default one, set by the menu item.
     writeFile(w.defaultFile(), kDefaultRecord);
-    w.model().codes.setText(QStringLiteral("02"));
+    w.model().codesPerTelegram.setText(QStringLiteral("02"));
     w.button(w.v.load)->click();
     EXPECT_EQ(w.files.openRequests.size(), 1);
     EXPECT_EQ(w.files.openRequests[0].fileName, w.defaultFile());
-    EXPECT_EQ(w.model().codes.text(), "18");
+    EXPECT_EQ(w.model().codesPerTelegram.text(), "18");
     EXPECT_EQ(w.window->windowTitle(), captionWithFile(w.defaultFile()));
 }
 
 TEST_P(CenturionPanels, ThePlikMenuServesTheSelectedSystemOnly) {
     CenturionRig w(GetParam());
     w.open();
-    w.window->Zapiszustawienia1->trigger();
+    w.window->saveSettingsAction->trigger();
     ASSERT_EQ(w.files.saveRequests.size(), 1);
     EXPECT_EQ(w.files.saveRequests[0].defaultSuffix, "dec");
 }
@@ -353,21 +353,21 @@ std::vector<CenturionLeaveCase> leaveCases() {
         const char* message; // "" for none
         const char* after;
     } table[] = {
-        {"Nr_sieci_nok", "Nr_sieci_mul", "512", "Wartość maksymalna numeru sieci - 511!", "511"},
-        {"Nr_sieci_nok", "Nr_sieci_mul", "511", "", "511"},
-        {"Nr_nad_nok", "Nr_nad_mul", "256", "Wartość maksymalna numeru nadajnika - 255!", "255"},
-        {"Nr_nad_nok", "Nr_nad_mul", "000", "", "000"},
-        {"Licz_kod_nok", "Licz_kod_mul", "31", "Maksymalna ilość paczek - 30!", "30"},
-        {"Licz_kod_nok", "Licz_kod_mul", "30", "", "30"},
-        {"Licz_alarm_nok", "Licz_alarm_mul", "16", "Wartość maksymalna - 15 !", "15"},
-        {"Licz_alarm_nok", "Licz_alarm_mul", "15", "", "15"},
-        {"Czas_test_nok", "Czas_test_mul", "256", "Wartość maksymalna - 255!", "255"},
-        {"Czas_test_nok", "Czas_test_mul", "255", "", "255"},
-        {"Czas_zas_nok", "Czas_zasil_mul", "4", "Wpisz wartość z zakresu 0-3", "0"},
-        {"Czas_zas_nok", "Czas_zasil_mul", "3", "", "3"},
+        {"systemNumber", "systemNumber", "512", "Wartość maksymalna numeru sieci - 511!", "511"},
+        {"systemNumber", "systemNumber", "511", "", "511"},
+        {"transmitterNumber", "transmitterNumber", "256", "Wartość maksymalna numeru nadajnika - 255!", "255"},
+        {"transmitterNumber", "transmitterNumber", "000", "", "000"},
+        {"codesPerTelegram", "codesPerTelegram", "31", "Maksymalna ilość paczek - 30!", "30"},
+        {"codesPerTelegram", "codesPerTelegram", "30", "", "30"},
+        {"alarmRepeats", "alarmRepeats", "16", "Wartość maksymalna - 15 !", "15"},
+        {"alarmRepeats", "alarmRepeats", "15", "", "15"},
+        {"testPeriodMinutes", "testPeriodMinutes", "256", "Wartość maksymalna - 255!", "255"},
+        {"testPeriodMinutes", "testPeriodMinutes", "255", "", "255"},
+        {"mainsFailureDelayQuarters", "mainsFailureDelayQuarters", "4", "Wpisz wartość z zakresu 0-3", "0"},
+        {"mainsFailureDelayQuarters", "mainsFailureDelayQuarters", "3", "", "3"},
         // No check beyond the mask.
-        {"Czas_alarm_nok", "Czas_alarm_mul", "99", "", "99"},
-        {"Czash_zas_nok", "Czash_zasil_mul", "9", "", "9"},
+        {"alarmRepeatInterval", "alarmRepeatInterval", "99", "", "99"},
+        {"mainsFailureDelayHours", "mainsFailureDelayHours", "9", "", "9"},
     };
     std::vector<CenturionLeaveCase> cases;
     for (const Variant& variant : {kNok, kMul})

@@ -15,7 +15,7 @@ namespace {
 
 const QString kCaption = QStringLiteral("KORVAN - Program ustawienia nadajnika radiowego NZ330");
 
-QStringList visiblePanels(TForm1& window) {
+QStringList visiblePanels(MainWindow& window) {
     QStringList names;
     for (QGroupBox* panel : window.panels())
         if (panel->isVisibleTo(&window))
@@ -29,66 +29,66 @@ struct ShownRig : WindowRig {
         create();
         EXPECT_TRUE(showActive());
     }
-    TForm1& w() { return *window; }
+    MainWindow& w() { return *window; }
 };
 
 TEST(ChannelPanels, TheirControls) {
     ShownRig r;
-    ChannelChoicePanel* choice = r.w().GroupBox4;
+    ChannelChoicePanel* choice = r.w().channelChoicePanel;
     EXPECT_EQ(choice->title(), "Wybór częstotliwości pracy nadajnika NZ330");
     QStringList radios;
     for (QRadioButton* b :
-         {choice->RadioButton1, choice->RadioButton2, choice->RadioButton3, choice->RadioButton4})
+         {choice->channelAButton, choice->channelBButton, choice->channelCButton, choice->channelDButton})
         radios << b->objectName() + "=" + b->text();
     EXPECT_EQ(radios,
-              (QStringList{"RadioButton1=Częstotliwość A:", "RadioButton2=Częstotliwość B:",
-                           "RadioButton3=Częstotliwość C:", "RadioButton4=Częstotliwość D:"}));
-    EXPECT_TRUE(choice->RadioButton1->isChecked());
-    EXPECT_EQ(choice->Button7->text(), "Ustaw");
-    EXPECT_TRUE(choice->Button7->isDefault());
-    EXPECT_EQ(choice->Button8->text(), "Anuluj");
+              (QStringList{"channelAButton=Częstotliwość A:", "channelBButton=Częstotliwość B:",
+                           "channelCButton=Częstotliwość C:", "channelDButton=Częstotliwość D:"}));
+    EXPECT_TRUE(choice->channelAButton->isChecked());
+    EXPECT_EQ(choice->setButton->text(), "Ustaw");
+    EXPECT_TRUE(choice->setButton->isDefault());
+    EXPECT_EQ(choice->cancelButton->text(), "Anuluj");
 
-    FrequencyPanel* frequencies = r.w().GroupBox8;
+    ChannelFrequenciesPanel* frequencies = r.w().channelFrequenciesPanel;
     EXPECT_EQ(frequencies->title(), "Programowanie częstotliwości i hasła operatora (kod PIN)");
     QStringList fields;
-    for (MaskedLineEdit* e : {frequencies->Fa, frequencies->Fb, frequencies->Fc, frequencies->Fd})
+    for (MaskedLineEdit* e : {frequencies->channelAEdit, frequencies->channelBEdit, frequencies->channelCEdit, frequencies->channelDEdit})
         fields << e->objectName() + " " + e->field().mask().source() + " " + e->text();
-    EXPECT_EQ(fields, (QStringList{"Fa 000.0000;1;_ 155.3000", "Fb 000.0000;1;_ 155.3000",
-                                   "Fc 000.0000 155.3000", "Fd 000.0000 155.3000"}));
+    EXPECT_EQ(fields, (QStringList{"channelA 000.0000;1;_ 155.3000", "channelB 000.0000;1;_ 155.3000",
+                                   "channelC 000.0000 155.3000", "channelD 000.0000 155.3000"}));
     QStringList labels;
     for (QLabel* label : frequencies->findChildren<QLabel*>())
         labels << label->text();
     for (const char* text : {"Czestotliwość A:", "Czestotliwość D:", "MHz"})
         EXPECT_TRUE(labels.contains(QString::fromUtf8(text))) << text;
-    EXPECT_EQ(frequencies->Button26->text(), "Anuluj");
+    EXPECT_EQ(frequencies->cancelButton->text(), "Anuluj");
     EXPECT_TRUE(visiblePanels(r.w()).isEmpty());
 }
 
 TEST(ChannelPanels, MenuItemsAndAnulujShowAndHideThem) {
     ShownRig r;
-    TForm1& w = r.w();
-    w.ComboBox1->setCurrentIndex(kLarsOctal);
+    MainWindow& w = r.w();
+    w.systemSelector->setCurrentIndex(kLarsOctal);
     w.setWindowCaption(kCaption + " - (a.okt)");
 
-    w.Programowanie1->trigger();
-    EXPECT_EQ(visiblePanels(w), QStringList{"GroupBox8"});
+    w.channelFrequenciesAction->trigger();
+    EXPECT_EQ(visiblePanels(w), QStringList{"channelFrequenciesPanel"});
     EXPECT_EQ(w.windowTitle(), kCaption + " - (a.okt)"); // left as it was
 
-    w.Wybr1->trigger();
-    EXPECT_EQ(visiblePanels(w), QStringList{"GroupBox4"});
+    w.channelChoiceAction->trigger();
+    EXPECT_EQ(visiblePanels(w), QStringList{"channelChoicePanel"});
     EXPECT_EQ(w.windowTitle(), kCaption);
 
-    QTest::mouseClick(w.GroupBox4->Button8, Qt::LeftButton);
+    QTest::mouseClick(w.channelChoicePanel->cancelButton, Qt::LeftButton);
     EXPECT_TRUE(visiblePanels(w).isEmpty());
 
-    w.Programowanie1->trigger();
-    QTest::mouseClick(w.GroupBox8->Button26, Qt::LeftButton);
+    w.channelFrequenciesAction->trigger();
+    QTest::mouseClick(w.channelFrequenciesPanel->cancelButton, Qt::LeftButton);
     EXPECT_TRUE(visiblePanels(w).isEmpty());
 
     // A system's panel takes the place of either.
-    w.Wybr1->trigger();
-    w.ComboBox1->setCurrentIndex(kMilcolD);
-    EXPECT_EQ(visiblePanels(w), QStringList{"GroupBox3"});
+    w.channelChoiceAction->trigger();
+    w.systemSelector->setCurrentIndex(kMilcolD);
+    EXPECT_EQ(visiblePanels(w), QStringList{"milcol_d_panel"});
 }
 
 struct ChannelLeaveCase {
@@ -103,7 +103,7 @@ class LeavingAChannelFrequency : public ::testing::TestWithParam<ChannelLeaveCas
 TEST_P(LeavingAChannelFrequency, ChecksTheBand) {
     const ChannelLeaveCase& c = GetParam();
     ShownRig r;
-    r.w().Programowanie1->trigger();
+    r.w().channelFrequenciesAction->trigger();
     auto* edit = r.w().findChild<MaskedLineEdit*>(QString::fromLatin1(c.field));
     ASSERT_TRUE(focusOn(edit, Qt::TabFocusReason));
     edit->selectAll();
@@ -122,17 +122,17 @@ using toolmessages::kTooHigh;
 using toolmessages::kTooLow;
 
 INSTANTIATE_TEST_SUITE_P(ChannelPanels, LeavingAChannelFrequency,
-                         ::testing::Values(ChannelLeaveCase{"Fa", "1479999", {kTooLow}, "148.0000"},
-                                           ChannelLeaveCase{"Fb", "1760000", {kTooHigh}, "175.0000"},
-                                           ChannelLeaveCase{"Fc", "0999999", {kTooLow}, "148.0000"},
-                                           ChannelLeaveCase{"Fc", "1759999", {}, "175.9999"},
-                                           ChannelLeaveCase{"Fd", "2000000", {kTooHigh}, "175.0000"},
-                                           ChannelLeaveCase{"Fd", "1480000", {}, "148.0000"}));
+                         ::testing::Values(ChannelLeaveCase{"channelA", "1479999", {kTooLow}, "148.0000"},
+                                           ChannelLeaveCase{"channelB", "1760000", {kTooHigh}, "175.0000"},
+                                           ChannelLeaveCase{"channelC", "0999999", {kTooLow}, "148.0000"},
+                                           ChannelLeaveCase{"channelC", "1759999", {}, "175.9999"},
+                                           ChannelLeaveCase{"channelD", "2000000", {kTooHigh}, "175.0000"},
+                                           ChannelLeaveCase{"channelD", "1480000", {}, "148.0000"}));
 
 TEST(ChannelPanels, AnIncompleteFrequencyCannotBeLeft) {
     ShownRig r;
-    r.w().Programowanie1->trigger();
-    MaskedLineEdit* fd = r.w().GroupBox8->Fd;
+    r.w().channelFrequenciesAction->trigger();
+    MaskedLineEdit* fd = r.w().channelFrequenciesPanel->channelDEdit;
     ASSERT_TRUE(focusOn(fd, Qt::TabFocusReason));
     fd->selectAll();
     QTest::keyClicks(fd, QStringLiteral("15"));
@@ -163,15 +163,15 @@ TEST_P(SettingTheFrequency, EndsWithThePanelClosedAndTheWindowEnabled) {
     r.prompts.onMessage = [&](const RecordingPrompts::Shown&) {
         enabledAtMessage << r.w().isEnabled();
     };
-    r.w().Wybr1->trigger();
-    QTest::mouseClick(r.w().GroupBox4->Button7, Qt::LeftButton);
+    r.w().channelChoiceAction->trigger();
+    QTest::mouseClick(r.w().channelChoicePanel->setButton, Qt::LeftButton);
 
     EXPECT_EQ(r.prompts.texts(), c.messages);
     EXPECT_EQ(enabledAtMessage, QList<bool>(c.messages.size(), false));
-    EXPECT_FALSE(r.w().GroupBox4->isVisible());
+    EXPECT_FALSE(r.w().channelChoicePanel->isVisible());
     EXPECT_TRUE(r.w().isEnabled());
     EXPECT_EQ(r.rig.port.openCount(), c.portOpen ? 1 : 0);
-    EXPECT_EQ(r.w().statusText(0), QString());
+    EXPECT_EQ(r.w().statusText(StatusPanel::Activity), QString());
     const QByteArray packet = QByteArray(6, '\0') + wireOf("QEH3");
     EXPECT_EQ(r.rig.port.written().endsWith(packet), c.packetSent);
 }
@@ -203,16 +203,16 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ChannelPanels, EnterOnAChannelPressesUstawAndOnAnulujOnlyCloses) {
     ShownRig r;
     r.rig.openPort();
-    r.w().Wybr1->trigger();
-    ChannelChoicePanel* panel = r.w().GroupBox4;
-    ASSERT_TRUE(focusOn(panel->RadioButton3, Qt::TabFocusReason));
-    QTest::keyClick(panel->RadioButton3, Qt::Key_Return);
+    r.w().channelChoiceAction->trigger();
+    ChannelChoicePanel* panel = r.w().channelChoicePanel;
+    ASSERT_TRUE(focusOn(panel->channelCButton, Qt::TabFocusReason));
+    QTest::keyClick(panel->channelCButton, Qt::Key_Return);
     EXPECT_EQ(r.prompts.texts(), QStringList{"Parametry pracy NZ330 zaprogramowane poprawnie !!!"});
     EXPECT_FALSE(panel->isVisible());
 
-    r.w().Wybr1->trigger();
-    ASSERT_TRUE(focusOn(panel->Button8, Qt::TabFocusReason));
-    QTest::keyClick(panel->Button8, Qt::Key_Return);
+    r.w().channelChoiceAction->trigger();
+    ASSERT_TRUE(focusOn(panel->cancelButton, Qt::TabFocusReason));
+    QTest::keyClick(panel->cancelButton, Qt::Key_Return);
     EXPECT_FALSE(panel->isVisible());
     EXPECT_EQ(r.rig.model.packetCount(), 1);
 }
@@ -224,13 +224,13 @@ TEST(ChannelPanels, APortLostDuringTheProcedureStillClosesThePanel) {
     const auto deliver = r.rig.port.onDataAvailable;
     r.rig.port.onDataAvailable = [&] {
         deliver();
-        if (link.RxPacket[0] == 6) // the code was accepted: the adapter is pulled out
+        if (link.receivedPacket[0] == 6) // the code was accepted: the adapter is pulled out
             r.rig.port.unplug();
     };
-    r.w().Wybr1->trigger();
-    QTest::mouseClick(r.w().GroupBox4->Button7, Qt::LeftButton);
+    r.w().channelChoiceAction->trigger();
+    QTest::mouseClick(r.w().channelChoicePanel->setButton, Qt::LeftButton);
     EXPECT_EQ(r.prompts.texts(), QStringList{"Port not open"});
-    EXPECT_FALSE(r.w().GroupBox4->isVisible());
+    EXPECT_FALSE(r.w().channelChoicePanel->isVisible());
     EXPECT_TRUE(r.w().isEnabled());
 }
 

@@ -46,8 +46,8 @@ TEST(CloseDuringAWrite, TheWriteEndsWithItsMessageThenTheWindowCloses) {
         {"series numbering at its last number",
          [](WaitingWindowRig& r) {
              r.window->records().NumeracjaSeryjna1->trigger();
-             r.typeInto(QStringLiteral("Nr_nad_dec"), QStringLiteral("8191"));
-             r.leave(QStringLiteral("Nr_nad_dec"));
+             r.typeInto(QStringLiteral("transmitterNumber"), QStringLiteral("8191"));
+             r.leave(QStringLiteral("transmitterNumber"));
          },
          QStringLiteral(
              "Numeracja seryjna zatrzymana: 8191 to ostatni numer nadajnika w zakresie")},
@@ -57,7 +57,7 @@ TEST(CloseDuringAWrite, TheWriteEndsWithItsMessageThenTheWindowCloses) {
         // The same write left alone: what the installer is told and what goes on the line.
         WaitingWindowRig alone;
         c.prepare(alone);
-        QTest::mouseClick(alone.window->Button25, Qt::LeftButton);
+        QTest::mouseClick(alone.window->writeButton, Qt::LeftButton);
 
         WaitingWindowRig w;
         auto& window = *w.window;
@@ -77,7 +77,7 @@ TEST(CloseDuringAWrite, TheWriteEndsWithItsMessageThenTheWindowCloses) {
             } else if (asked && captionAfterwards.isEmpty() && nowMs >= 8000) {
                 visibleAfterwards = window.isVisible();
                 captionAfterwards = window.windowTitle();
-                progressAfterwards = window.statusText(0);
+                progressAfterwards = window.statusText(StatusPanel::Activity);
             }
         };
         // Every message is answered while the window is still there, before config.dat.
@@ -88,11 +88,11 @@ TEST(CloseDuringAWrite, TheWriteEndsWithItsMessageThenTheWindowCloses) {
                 ++answeredWhileOpen;
         };
 
-        QTest::mouseClick(window.Button25, Qt::LeftButton);
+        QTest::mouseClick(window.writeButton, Qt::LeftButton);
 
         ASSERT_TRUE(asked);
         EXPECT_TRUE(visibleAfterwards);
-        EXPECT_EQ(captionAfterwards, TForm1::kClosesAfterProcedure + kWindowCaption);
+        EXPECT_EQ(captionAfterwards, MainWindow::kClosesAfterProcedure + kWindowCaption);
         EXPECT_FALSE(progressAfterwards.isEmpty()); // panel 0 still follows the exchange
         ASSERT_FALSE(w.prompts.shown.isEmpty());
         EXPECT_EQ(w.prompts.shown.last().text, c.lastMessage);

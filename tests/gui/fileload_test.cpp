@@ -1,6 +1,7 @@
 #include "app/tool.h"
 #include "guifixture.h"
 #include "maskedlineedit.h"
+#include "systempanel.h"
 #include "systems/lars_decimal/larsdecimal.h"
 #include "testfifo.h"
 
@@ -23,10 +24,11 @@ TEST(SettingsFileLoad, AFifoIsRefusedSilentlyAndAtOnce) {
 
     QElapsedTimer timer;
     timer.start();
-    window.ComboBox1->setCurrentIndex(kLarsOctal);
-    window.ComboBox1->setCurrentIndex(kLarsDecimal); // loads default.dec when there is one
+    window.systemSelector->setCurrentIndex(kLarsOctal);
+    window.systemSelector->setCurrentIndex(kLarsDecimal); // loads default.dec when there is one
     EXPECT_LT(timer.elapsed(), 1000);
-    auto* transmitter = window.findChild<MaskedLineEdit*>("Nr_nad_dec");
+    auto* transmitter = window.systemPanel(*systemById("lars_decimal"))
+                            ->findChild<MaskedLineEdit*>("transmitterNumber");
     ASSERT_NE(transmitter, nullptr);
     EXPECT_TRUE(transmitter->isVisible());
     EXPECT_EQ(transmitter->text(), "0001");
@@ -37,10 +39,10 @@ TEST(SettingsFileLoad, AFifoIsRefusedSilentlyAndAtOnce) {
     QTest::keyClicks(transmitter, "0777");
     w.files.answers.push_back(chosen.path());
     timer.restart();
-    window.Zaadujustawienia1->trigger();
+    window.loadSettingsAction->trigger();
     EXPECT_LT(timer.elapsed(), 1000);
     EXPECT_EQ(transmitter->text(), "0777");
-    EXPECT_EQ(window.tool().model<LarsDecimalModel>().Nr_nad_dec.text(), "0777");
+    EXPECT_EQ(window.tool().model<LarsDecimalModel>().transmitterNumber.text(), "0777");
     EXPECT_EQ(window.windowTitle(), "KORVAN - Program ustawienia nadajnika radiowego NZ330");
     EXPECT_TRUE(w.prompts.shown.isEmpty());
     EXPECT_TRUE(window.isEnabled());

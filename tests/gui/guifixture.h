@@ -3,7 +3,7 @@
 #include "app/portdiscovery.h"
 #include "dialogs.h"
 #include "maskedlineedit.h"
-#include "tform1.h"
+#include "mainwindow.h"
 #include "virtualrig.h"
 
 #include <QAbstractItemView>
@@ -96,9 +96,9 @@ struct WindowRig {
         : devices(std::move(devices)), portMap(std::move(portMap)),
           ports([this] { return this->portMap; }, {}, [this] { return this->devices; }) {}
 
-    /// Creates the window (FormCreate runs now); files put into exeDir() before count.
-    TForm1& create() {
-        window = std::make_unique<TForm1>(TForm1Services{rig.port, rig.clock, rig.codes, ports,
+    /// Creates the window (startUp runs now); files put into exeDir() before count.
+    MainWindow& create() {
+        window = std::make_unique<MainWindow>(MainWindowServices{rig.port, rig.clock, rig.codes, ports,
                                                          prompts, files, dir.path(),
                                                          path(QStringLiteral("nz330-user.ini"))});
         return *window;
@@ -132,7 +132,7 @@ struct WindowRig {
     VirtualRig rig;
     RecordingPrompts prompts;
     ScriptedFileDialogs files;
-    std::unique_ptr<TForm1> window;
+    std::unique_ptr<MainWindow> window;
 };
 
 /// Waits until the condition holds (events are processed meanwhile).

@@ -175,14 +175,14 @@ TEST(HistoryWindow, AWriteFromTheWindowIsRecordedAndItsProtocolHoldsTheValues) {
     WindowRig w;
     auto& window = w.create();
     ASSERT_TRUE(w.showActive());
-    window.tool().model<LarsDecimalModel>().Nr_nad_dec.setText("0417");
-    window.Fx->setFocus();
-    window.tool().Fx.setText("162.4500");
+    window.tool().model<LarsDecimalModel>().transmitterNumber.setText("0417");
+    window.frequencyEdit->setFocus();
+    window.tool().frequency.setText("162.4500");
     window.records().showHistory();
     HistoryWindow* history = window.records().historyWindow();
     ASSERT_EQ(history->filter()->rowCount(), 0);
 
-    QTest::mouseClick(window.Button25, Qt::LeftButton);
+    QTest::mouseClick(window.writeButton, Qt::LeftButton);
     ASSERT_EQ(w.prompts.texts(), QStringList{"Parametry pracy NZ330 zaprogramowane poprawnie !!!"});
     // The open window shows the new record at once.
     ASSERT_EQ(history->filter()->rowCount(), 1);
@@ -221,14 +221,14 @@ TEST(HistoryWindow, AWriteRefusedBeforeSendingIsRecordedWithoutAnEarlierVersionO
     // A first write meets a series S transmitter that refuses the code: the version stays in
     // status panel 2.
     w.rig.model.config().manufacturerCode = "ZZZZ";
-    QTest::mouseClick(window.Button25, Qt::LeftButton);
+    QTest::mouseClick(window.writeButton, Qt::LeftButton);
     ASSERT_EQ(w.prompts.texts(), QStringList{"Nadajnik zabezpieczony kodem !!!"});
-    ASSERT_EQ(window.statusText(2), "S1");
+    ASSERT_EQ(window.statusText(StatusPanel::DeviceVersion), "S1");
     const int packetsBefore = w.rig.model.packetCount();
 
     // 999.9999 and Enter: the pre-write check refuses it before anything is sent.
-    w.typeInto(QStringLiteral("Fx"), QStringLiteral("9999999"));
-    QTest::keyClick(w.edit(QStringLiteral("Fx")), Qt::Key_Return);
+    w.typeInto(QStringLiteral("frequency"), QStringLiteral("9999999"));
+    QTest::keyClick(w.edit(QStringLiteral("frequency")), Qt::Key_Return);
     ASSERT_EQ(w.prompts.texts().size(), 2);
     EXPECT_EQ(w.prompts.texts()[1], "Za duża częstotliwosc !!!\r\n\n   Wpisz f < 175 MHz!");
     EXPECT_EQ(w.rig.model.packetCount(), packetsBefore);
@@ -241,8 +241,8 @@ TEST(HistoryWindow, AWriteRefusedBeforeSendingIsRecordedWithoutAnEarlierVersionO
     EXPECT_EQ(refused.frequency, "");
     EXPECT_EQ(refused.failedPackets().size(), refused.packets.size());
     // Recording it leaves the version the session keeps, and panel 2, as they were.
-    EXPECT_EQ(window.tool().session.DeviceVersion, "S1");
-    EXPECT_EQ(window.statusText(2), "S1");
+    EXPECT_EQ(window.tool().session.deviceVersion, "S1");
+    EXPECT_EQ(window.statusText(StatusPanel::DeviceVersion), "S1");
 
     // Its protocol claims neither.
     window.records().showHistory();
@@ -275,13 +275,13 @@ TEST(HistoryWindow, SeriesNumberingFromTheMenuIsRememberedAndAdvancesAfterAWrite
                     .value("history/series_numbering")
                     .toBool());
     window.systemMenuItem(*systemAtSelectorIndex(kLarsDecimal))->trigger();
-    QTest::mouseClick(window.Button25, Qt::LeftButton);
-    auto* number = window.findChild<QLineEdit*>("Nr_nad_dec");
+    QTest::mouseClick(window.writeButton, Qt::LeftButton);
+    auto* number = window.findChild<QLineEdit*>("transmitterNumber");
     ASSERT_NE(number, nullptr);
     EXPECT_EQ(number->text(), "0002");
     // Panel 0 shows the number where the progress bar leaves room; the tooltip the notice.
-    EXPECT_EQ(window.statusText(0), "Następny numer nadajnika: 0002");
-    EXPECT_EQ(window.StatusBar1->panel(0)->toolTip(),
+    EXPECT_EQ(window.statusText(StatusPanel::Activity), "Następny numer nadajnika: 0002");
+    EXPECT_EQ(window.panelStatusBar->panel(0)->toolTip(),
               "Numeracja seryjna: następny numer nadajnika 0002");
     EXPECT_FALSE(QFile::exists(w.path("config.dat"))); // nothing of it goes to config.dat
 }
@@ -296,42 +296,42 @@ TEST(PortList, APseudoTerminalAppearingAndDisappearingFollowsTheList) {
     WindowRig w({{"/dev/ttyS0", {}, {}}, {"/dev/ttyS2", {}, {}}});
     auto& window = w.create();
     ASSERT_TRUE(w.showActive());
-    window.Port->setCurrentIndex(1); // COM3
+    window.portCombo->setCurrentIndex(1); // COM3
     w.rig.port.open();
-    ASSERT_EQ(window.Port->count(), 2);
+    ASSERT_EQ(window.portCombo->count(), 2);
 
     // Plugged in while a procedure runs: nothing changes until it has ended.
     window.setWindowEnabled(false);
     w.devices.append(SerialDevice{pts, {}, QStringLiteral("pty")});
-    EXPECT_FALSE(QTest::qWaitFor([&] { return window.Port->count() == 3; }, 1500));
+    EXPECT_FALSE(QTest::qWaitFor([&] { return window.portCombo->count() == 3; }, 1500));
     window.setWindowEnabled(true);
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.Port->count() == 3; }, 3000));
-    EXPECT_EQ(window.Port->itemText(0), "COM1");
-    EXPECT_EQ(window.Port->itemText(1), "COM3");
-    EXPECT_EQ(window.Port->itemText(2), "COM10");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.portCombo->count() == 3; }, 3000));
+    EXPECT_EQ(window.portCombo->itemText(0), "COM1");
+    EXPECT_EQ(window.portCombo->itemText(1), "COM3");
+    EXPECT_EQ(window.portCombo->itemText(2), "COM10");
     EXPECT_EQ(window.selectedPortItem(), "COM10");
     EXPECT_FALSE(w.rig.port.isOpen()); // a port change closes the open port
-    EXPECT_EQ(window.statusText(3), "COM: Close");
-    EXPECT_EQ(window.statusText(0), QStringLiteral("Podłączono COM10 (%1)").arg(pts));
-    EXPECT_TRUE(window.StatusBar1->panel(3)->toolTip().contains(pts));
+    EXPECT_EQ(window.statusText(StatusPanel::PortState), "COM: Close");
+    EXPECT_EQ(window.statusText(StatusPanel::Activity), QStringLiteral("Podłączono COM10 (%1)").arg(pts));
+    EXPECT_TRUE(window.panelStatusBar->panel(3)->toolTip().contains(pts));
 
     // The installer goes back to COM1; the terminal goes away and leaves the list.
-    chooseItem(window.Port, "COM1");
+    chooseItem(window.portCombo, "COM1");
     ASSERT_EQ(window.selectedPortItem(), "COM1");
     w.devices.removeLast();
     ::close(master);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.Port->count() == 2; }, 3000));
-    EXPECT_EQ(window.Port->itemText(0), "COM1");
-    EXPECT_EQ(window.Port->itemText(1), "COM3");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.portCombo->count() == 2; }, 3000));
+    EXPECT_EQ(window.portCombo->itemText(0), "COM1");
+    EXPECT_EQ(window.portCombo->itemText(1), "COM3");
     EXPECT_EQ(window.selectedPortItem(), "COM1");
-    EXPECT_EQ(window.statusText(0), "Odłączono COM10");
+    EXPECT_EQ(window.statusText(StatusPanel::Activity), "Odłączono COM10");
 
     // Two at once: appended, neither chosen.
     w.devices.append(SerialDevice{QStringLiteral("/dev/ttyUSB7"), {}, {}});
     w.devices.append(SerialDevice{QStringLiteral("/dev/ttyACM7"), {}, {}});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.Port->count() == 4; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.portCombo->count() == 4; }, 3000));
     EXPECT_EQ(window.selectedPortItem(), "COM1");
-    EXPECT_EQ(window.Port->itemText(0), "COM1");
-    EXPECT_EQ(window.Port->itemText(1), "COM3");
+    EXPECT_EQ(window.portCombo->itemText(0), "COM1");
+    EXPECT_EQ(window.portCombo->itemText(1), "COM3");
 }

@@ -1,6 +1,6 @@
 #include "guifixture.h"
 #include "link/journal.h"
-#include "tform1.h"
+#include "mainwindow.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -14,10 +14,10 @@ namespace {
 struct JournalWindow : WindowRig {
     explicit JournalWindow(sim::TransmitterConfig config) {
         rig.model = sim::TransmitterModel(std::move(config));
-        window = std::make_unique<TForm1>(TForm1Services{port, rig.clock, rig.codes, ports, prompts,
+        window = std::make_unique<MainWindow>(MainWindowServices{port, rig.clock, rig.codes, ports, prompts,
                                                          files, dir.path(), path("nz330-user.ini"),
                                                          &journal});
-        window->findChild<QAction*>("LARSDecymalny1")->trigger();
+        window->findChild<QAction*>("lars_decimal_action")->trigger();
         EXPECT_TRUE(showActive());
     }
     TrafficJournal journal{dir.path()};
@@ -26,7 +26,7 @@ struct JournalWindow : WindowRig {
 
 } // namespace
 
-TEST(JournalNote, FailedWriteNamesTheJournalSuccessDoesNot) {
+TEST(JournalNote, AFailedWriteNamesTheJournalASuccessfulOneDoesNot) {
     sim::TransmitterConfig noEcho;
     noEcho.noEchoFromPacket = 0;
     struct Case {
@@ -37,7 +37,7 @@ TEST(JournalNote, FailedWriteNamesTheJournalSuccessDoesNot) {
     for (const Case& c : {Case{"no echo", noEcho, true}, Case{"programmed", {}, false}}) {
         SCOPED_TRACE(c.name);
         JournalWindow w(c.config);
-        QTest::mouseClick(w.window->Button25, Qt::LeftButton);
+        QTest::mouseClick(w.window->writeButton, Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !w.prompts.shown.isEmpty(); }, 5000));
         ASSERT_FALSE(w.journal.path().isEmpty());
         for (const auto& shown : w.prompts.shown) {

@@ -48,8 +48,8 @@ TEST_P(KeyboardMenus, OpenFromAField) {
     WindowRig w;
     auto& window = w.create();
     ASSERT_TRUE(w.showActive());
-    ASSERT_TRUE(focusOn(window.Fx, Qt::TabFocusReason));
-    c.press(window.Fx);
+    ASSERT_TRUE(focusOn(window.frequencyEdit, Qt::TabFocusReason));
+    c.press(window.frequencyEdit);
     auto* menu = window.findChild<QMenu*>(QString::fromLatin1(c.menu));
     ASSERT_NE(menu, nullptr);
     EXPECT_TRUE(eventually([menu] { return menu->isVisible(); }));
@@ -61,25 +61,25 @@ INSTANTIATE_TEST_SUITE_P(
     Keyboard, KeyboardMenus,
     ::testing::Values(
         MenuKeyCase{"Alt+P", [](QWidget* f) { QTest::keyClick(f, Qt::Key_P, Qt::AltModifier); },
-                    "PLIK2"},
+                    "fileMenu"},
         MenuKeyCase{"Alt+H", [](QWidget* f) { QTest::keyClick(f, Qt::Key_H, Qt::AltModifier); },
                     "Historia1"},
-        MenuKeyCase{"F10", [](QWidget* f) { QTest::keyClick(f, Qt::Key_F10); }, "PLIK2"},
+        MenuKeyCase{"F10", [](QWidget* f) { QTest::keyClick(f, Qt::Key_F10); }, "fileMenu"},
         MenuKeyCase{"Alt, then Down",
                     [](QWidget* f) {
                         QTest::keyClick(f, Qt::Key_Alt);
                         // The menu bar has the focus now, on its first menu.
                         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
                     },
-                    "PLIK2"}));
+                    "fileMenu"}));
 
 TEST(Keyboard, AltIShowsTheInformation) {
     WindowRig w;
     auto& window = w.create();
     ASSERT_TRUE(w.showActive());
-    ASSERT_TRUE(focusOn(window.Fx, Qt::TabFocusReason));
-    QTest::keyClick(window.Fx, Qt::Key_I, Qt::AltModifier);
-    EXPECT_TRUE(eventually([&] { return w.prompts.texts() == QStringList{TForm1::kInformation}; }))
+    ASSERT_TRUE(focusOn(window.frequencyEdit, Qt::TabFocusReason));
+    QTest::keyClick(window.frequencyEdit, Qt::Key_I, Qt::AltModifier);
+    EXPECT_TRUE(eventually([&] { return w.prompts.texts() == QStringList{MainWindow::kInformation}; }))
         << w.prompts.texts().join('|').toStdString();
 }
 
@@ -104,7 +104,7 @@ TEST(Keyboard, TabIntoAChoiceReachesItsCheckedButton) {
     WindowRig w;
     auto& window = w.create();
     ASSERT_TRUE(w.showActive());
-    for (const char* item : {"LARSDecymalny1", "LarsOkltalny1", "MILCOLD1", "Wybr1", "Opcje2"}) {
+    for (const char* item : {"lars_decimal_action", "lars_octal_action", "milcol_d_action", "channelChoiceAction", "portChoiceAction"}) {
         window.findChild<QAction*>(QString::fromLatin1(item))->trigger();
         QGroupBox* panel = nullptr;
         for (QGroupBox* p : window.panels())
@@ -140,10 +140,10 @@ TEST(Keyboard, TabIntoAChoiceReachesItsCheckedButton) {
 TEST(Keyboard, TabComesBackToAChoiceChangedWithTheArrowKeys) {
     WindowRig w;
     auto& window = w.create();
-    window.findChild<QAction*>("LARSDecymalny1")->trigger();
+    window.findChild<QAction*>("lars_decimal_action")->trigger();
     ASSERT_TRUE(w.showActive());
-    auto* no = window.findChild<QAbstractButton*>("Wej3_dec_1");
-    auto* nc = window.findChild<QAbstractButton*>("Wej3_dec_0");
+    auto* no = window.findChild<QAbstractButton*>("input3_1");
+    auto* nc = window.findChild<QAbstractButton*>("input3_0");
     ASSERT_TRUE(nc && no);
     ASSERT_TRUE(nc->isChecked());
     ASSERT_TRUE(focusOn(nc, Qt::TabFocusReason));

@@ -24,11 +24,11 @@ const QString kCodeRange = QStringLiteral("Wartość 0-9 lub od A do F");
 struct MilcolPanelRig : WindowRig {
     MilcolPanelRig() {
         create();
-        window->ComboBox1->setCurrentIndex(kMilcolD);
+        window->systemSelector->setCurrentIndex(kMilcolD);
         EXPECT_TRUE(showActive());
     }
     MilcolDModel& model() { return window->tool().model<MilcolDModel>(); }
-    QGroupBox* panel() { return window->findChild<QGroupBox*>("GroupBox3"); }
+    QGroupBox* panel() { return window->findChild<QGroupBox*>("milcol_d_panel"); }
 };
 
 struct MilcolDLeaveCase {
@@ -61,59 +61,59 @@ TEST_P(MilcolDLeavingAField, RunsItsExitCheck) {
 INSTANTIATE_TEST_SUITE_P(
     MilcolDPanel, MilcolDLeavingAField,
     ::testing::Values(
-        MilcolDLeaveCase{"Nr_sys_vis", "256", {"Wartość maksymalna numeru systemu - 255!"}, "255"},
-        MilcolDLeaveCase{"Nr_sys_vis", "999", {"Wartość maksymalna numeru systemu - 255!"}, "255"},
-        MilcolDLeaveCase{"Nr_sys_vis", "255", {}, "255"},
-        MilcolDLeaveCase{"Licz_kod_vis", "16", {"Wartość maksymalna - 15 !"}, "15"},
-        MilcolDLeaveCase{"Licz_kod_vis", "00", {}, "00"},
-        MilcolDLeaveCase{"Czash_test_vis", "64", {"Wartość maksymalna - 63!"}, "63"},
-        MilcolDLeaveCase{"Czas_test_vis", "4", {"Wpisz wartość z zakresu 0-3"}, "0"},
-        MilcolDLeaveCase{"Czas_zasil_vis", "4", {"Wpisz wartość z zakresu 0-3"}, "0"},
-        MilcolDLeaveCase{"Czas_alarm_vis", "99", {}, "99"}, MilcolDLeaveCase{"Kod1", "g", {kCodeRange}, "F"},
-        MilcolDLeaveCase{"Kodp3", "Z", {kCodeRange}, "F"}, MilcolDLeaveCase{"Kodt", "a", {}, "A"},
-        MilcolDLeaveCase{"Kod_pow_niska_bat", "7", {}, "7"}));
+        MilcolDLeaveCase{"systemNumber", "256", {"Wartość maksymalna numeru systemu - 255!"}, "255"},
+        MilcolDLeaveCase{"systemNumber", "999", {"Wartość maksymalna numeru systemu - 255!"}, "255"},
+        MilcolDLeaveCase{"systemNumber", "255", {}, "255"},
+        MilcolDLeaveCase{"codesPerTelegram", "16", {"Wartość maksymalna - 15 !"}, "15"},
+        MilcolDLeaveCase{"codesPerTelegram", "00", {}, "00"},
+        MilcolDLeaveCase{"testPeriodHours", "64", {"Wartość maksymalna - 63!"}, "63"},
+        MilcolDLeaveCase{"testPeriodQuarters", "4", {"Wpisz wartość z zakresu 0-3"}, "0"},
+        MilcolDLeaveCase{"mainsFailureDelayQuarters", "4", {"Wpisz wartość z zakresu 0-3"}, "0"},
+        MilcolDLeaveCase{"alarmRepeatInterval", "99", {}, "99"}, MilcolDLeaveCase{"alarmCode1", "g", {kCodeRange}, "F"},
+        MilcolDLeaveCase{"restoreCode3", "Z", {kCodeRange}, "F"}, MilcolDLeaveCase{"testCode", "a", {}, "A"},
+        MilcolDLeaveCase{"batteryRestoreCode", "7", {}, "7"}));
 
 TEST(MilcolDPanel, AnOctalDigitAboveSevenIsRefusedAtOnce) {
     MilcolPanelRig w;
-    w.typeInto("Nr_nad_vis", QStringLiteral("12"));
+    w.typeInto("transmitterNumber", QStringLiteral("12"));
     EXPECT_TRUE(w.prompts.shown.isEmpty());
-    EXPECT_EQ(w.edit("Nr_nad_vis")->text(), "120");
-    QTest::keyClicks(w.edit("Nr_nad_vis"), QStringLiteral("8"));
+    EXPECT_EQ(w.edit("transmitterNumber")->text(), "120");
+    QTest::keyClicks(w.edit("transmitterNumber"), QStringLiteral("8"));
     EXPECT_EQ(w.prompts.texts(), QStringList{"Wartość oktalna 000-777"});
-    EXPECT_EQ(w.edit("Nr_nad_vis")->text(), "000");
-    EXPECT_EQ(w.model().transmitterNumber(), 0);
+    EXPECT_EQ(w.edit("transmitterNumber")->text(), "000");
+    EXPECT_EQ(w.model().transmitterNumberValue(), 0);
 
     // Empty positions count as digits: the field can be left as it is.
-    w.leave("Nr_nad_vis");
-    EXPECT_FALSE(w.edit("Nr_nad_vis")->hasFocus());
+    w.leave("transmitterNumber");
+    EXPECT_FALSE(w.edit("transmitterNumber")->hasFocus());
     QCoreApplication::processEvents();
     EXPECT_EQ(w.prompts.shown.size(), 1);
 }
 
 TEST(MilcolDPanel, AnEmptyCodeFromADamagedFileBecomesZeroWhenLeft) {
     MilcolPanelRig w;
-    w.model().Kod[1].setText(QString()); // as a damaged file leaves it
-    ASSERT_TRUE(focusOn(w.edit("Kod2"), Qt::TabFocusReason));
-    w.leave("Kod2");
-    EXPECT_FALSE(w.edit("Kod2")->hasFocus());
+    w.model().alarmCodes[1].setText(QString()); // as a damaged file leaves it
+    ASSERT_TRUE(focusOn(w.edit("alarmCode2"), Qt::TabFocusReason));
+    w.leave("alarmCode2");
+    EXPECT_FALSE(w.edit("alarmCode2")->hasFocus());
     EXPECT_TRUE(eventually([&] { return w.prompts.texts() == QStringList{kCodeRange}; }));
-    EXPECT_EQ(w.edit("Kod2")->text(), "0");
+    EXPECT_EQ(w.edit("alarmCode2")->text(), "0");
 }
 
 TEST(MilcolDPanel, ACodeTheInstallerEmptiedKeepsTheFocus) {
     MilcolPanelRig w;
-    ASSERT_TRUE(focusOn(w.edit("Kodp5"), Qt::TabFocusReason));
-    w.edit("Kodp5")->setCursorPosition(1);
-    QTest::keyClick(w.edit("Kodp5"), Qt::Key_Backspace);
-    EXPECT_EQ(w.edit("Kodp5")->text(), "_");
-    w.leave("Kodp5");
-    EXPECT_TRUE(w.edit("Kodp5")->hasFocus());
+    ASSERT_TRUE(focusOn(w.edit("restoreCode5"), Qt::TabFocusReason));
+    w.edit("restoreCode5")->setCursorPosition(1);
+    QTest::keyClick(w.edit("restoreCode5"), Qt::Key_Backspace);
+    EXPECT_EQ(w.edit("restoreCode5")->text(), "_");
+    w.leave("restoreCode5");
+    EXPECT_TRUE(w.edit("restoreCode5")->hasFocus());
     QCoreApplication::processEvents();
     EXPECT_TRUE(w.prompts.shown.isEmpty());
-    QTest::keyClicks(w.edit("Kodp5"), QStringLiteral("c"));
-    w.leave("Kodp5");
-    EXPECT_FALSE(w.edit("Kodp5")->hasFocus());
-    EXPECT_EQ(w.model().Kodp[4].text(), "C");
+    QTest::keyClicks(w.edit("restoreCode5"), QStringLiteral("c"));
+    w.leave("restoreCode5");
+    EXPECT_FALSE(w.edit("restoreCode5")->hasFocus());
+    EXPECT_EQ(w.model().restoreCodes[4].text(), "C");
 }
 
 TEST(MilcolDPanel, LabelsHintsAndHiddenButtons) {
@@ -129,26 +129,26 @@ TEST(MilcolDPanel, LabelsHintsAndHiddenButtons) {
           "Kod", "Wejście 8:", "Kod testu okresowego:", "Kod zaniku zasilania sieciowego:",
           "Kod niskiego napięcia akumulatora:", "Aktywny"})
         EXPECT_TRUE(labels.contains(QString::fromUtf8(text))) << text;
-    EXPECT_EQ(w.edit("Nr_nad_vis")->toolTip(), "Numer nadajnika (wartość oktalna 000 do 777)");
-    EXPECT_EQ(w.edit("Kod_niska_bat")->toolTip(), "Kod zdarzenia (0-9 oraz A-F)");
-    EXPECT_EQ(w.window->findChild<QWidget*>("Wej4_vis")->toolTip(),
+    EXPECT_EQ(w.edit("transmitterNumber")->toolTip(), "Numer nadajnika (wartość oktalna 000 do 777)");
+    EXPECT_EQ(w.edit("lowBatteryCode")->toolTip(), "Kod zdarzenia (0-9 oraz A-F)");
+    EXPECT_EQ(w.window->findChild<QWidget*>("input4")->toolTip(),
               "NO - normalnie otwarte; NC - normalnie zamknięte");
-    auto* zero = w.window->findChild<QCheckBox*>("Zero_alarm");
+    auto* zero = w.window->findChild<QCheckBox*>("alarmRestartsTestPeriod");
     EXPECT_EQ(zero->text(), "Zerowanie czasu testu przez alarm:  ");
     EXPECT_EQ(zero->toolTip(), "Włączenie funkcji zerowania licznika czasu testów przez alarmy");
-    EXPECT_EQ(w.window->findChild<QCheckBox*>("Zasil_akt")->text(), QString());
-    for (const char* name : {"Button5", "Button23", "Button24", "Button6"}) {
+    EXPECT_EQ(w.window->findChild<QCheckBox*>("reportMainsFailure")->text(), QString());
+    for (const char* name : {"programButton", "loadButton", "saveButton", "cancelButton"}) {
         auto* button = w.window->findChild<QPushButton*>(name);
         ASSERT_NE(button, nullptr) << name;
         EXPECT_FALSE(button->isVisible()) << name;
     }
-    EXPECT_EQ(w.window->findChild<QPushButton*>("Button6")->text(), "Anuluj");
+    EXPECT_EQ(w.window->findChild<QPushButton*>("cancelButton")->text(), "Anuluj");
 }
 
 TEST(MilcolDPanel, AnulujHidesThePanelWithThePlainCaption) {
     MilcolPanelRig w;
     w.window->setWindowCaption(QStringLiteral("inny"));
-    w.window->findChild<QPushButton*>("Button6")->click();
+    w.window->findChild<QPushButton*>("cancelButton")->click();
     EXPECT_FALSE(w.panel()->isVisible());
     EXPECT_EQ(w.window->windowTitle(), kPlainCaption);
 }
@@ -157,48 +157,48 @@ TEST(MilcolDPanel, ChoicesAndBoxesFollowTheModelBothWays) {
     MilcolPanelRig w;
     MilcolDModel& m = w.model();
     auto radio = [&](const char* name) { return w.window->findChild<QRadioButton*>(name); };
-    EXPECT_TRUE(radio("Wej8_vis_1")->isChecked());
-    EXPECT_TRUE(radio("Wej1_vis_0")->isChecked());
-    EXPECT_TRUE(radio("Wej1AB_vis_1")->isChecked());
-    QTest::mouseClick(radio("Wej3_vis_1"), Qt::LeftButton);
-    QTest::mouseClick(radio("Wej6AB_vis_0"), Qt::LeftButton);
-    EXPECT_EQ(m.Wej_vis[2].get(), 1);
-    EXPECT_EQ(m.WejAB_vis[5].get(), 0);
-    m.Wej_vis[7] = 0;
-    EXPECT_TRUE(radio("Wej8_vis_0")->isChecked());
+    EXPECT_TRUE(radio("input8_1")->isChecked());
+    EXPECT_TRUE(radio("input1_0")->isChecked());
+    EXPECT_TRUE(radio("input1Restore_1")->isChecked());
+    QTest::mouseClick(radio("input3_1"), Qt::LeftButton);
+    QTest::mouseClick(radio("input6Restore_0"), Qt::LeftButton);
+    EXPECT_EQ(m.inputNormallyOpen[2].get(), 1);
+    EXPECT_EQ(m.reportInputRestore[5].get(), 0);
+    m.inputNormallyOpen[7] = 0;
+    EXPECT_TRUE(radio("input8_0")->isChecked());
 
-    auto* battery = w.window->findChild<QCheckBox*>("Bat_akt");
+    auto* battery = w.window->findChild<QCheckBox*>("reportLowBattery");
     QTest::mouseClick(battery, Qt::LeftButton);
-    EXPECT_FALSE(m.Bat_akt.get());
-    m.Zasil_akt = false;
-    EXPECT_FALSE(w.window->findChild<QCheckBox*>("Zasil_akt")->isChecked());
+    EXPECT_FALSE(m.reportLowBattery.get());
+    m.reportMainsFailure = false;
+    EXPECT_FALSE(w.window->findChild<QCheckBox*>("reportMainsFailure")->isChecked());
 }
 
 TEST(MilcolDPanel, SelectingTheSystemReloadsItsDefaultFileEveryTime) {
     WindowRig w;
     auto& window = w.create();
-    window.ComboBox1->setCurrentIndex(kMilcolD);
+    window.systemSelector->setCurrentIndex(kMilcolD);
     MilcolDModel& m = window.tool().model<MilcolDModel>();
-    EXPECT_EQ(m.Nr_sys_vis.text(), "001"); // no default.vis: the defaults
+    EXPECT_EQ(m.systemNumber.text(), "001"); // no default.vis: the defaults
     EXPECT_EQ(window.windowTitle(), kPlainCaption);
 
-    m.Nr_sys_vis.setText(QStringLiteral("077"));
+    m.systemNumber.setText(QStringLiteral("077"));
     w.files.answers.push_back(w.path("default.vis"));
-    window.Zapiszustawienia1->trigger();
+    window.saveSettingsAction->trigger();
     ASSERT_EQ(QFile(w.path("default.vis")).size(), 148);
 
-    m.Nr_sys_vis.setText(QStringLiteral("100"));
-    window.ComboBox1->setCurrentIndex(kLarsDecimal);
-    window.ComboBox1->setCurrentIndex(kMilcolD);
-    EXPECT_EQ(m.Nr_sys_vis.text(), "077");
-    EXPECT_EQ(window.findChild<MaskedLineEdit*>("Nr_sys_vis")->text(), "077");
+    m.systemNumber.setText(QStringLiteral("100"));
+    window.systemSelector->setCurrentIndex(kLarsDecimal);
+    window.systemSelector->setCurrentIndex(kMilcolD);
+    EXPECT_EQ(m.systemNumber.text(), "077");
+    EXPECT_EQ(window.findChild<MaskedLineEdit*>("systemNumber")->text(), "077");
     EXPECT_EQ(window.windowTitle(), kPlainCaption + " - (default.vis)");
 }
 
 TEST(MilcolDPanel, FileMenuSavesAndLoadsVisFiles) {
     MilcolPanelRig w;
     MilcolDModel& m = w.model();
-    w.window->Zapiszustawienia1->trigger(); // cancelled
+    w.window->saveSettingsAction->trigger(); // cancelled
     ASSERT_EQ(w.files.saveRequests.size(), 1);
     const FileDialogRequest& save = w.files.saveRequests[0];
     EXPECT_EQ(save.directory, w.exeDir());
@@ -207,38 +207,38 @@ TEST(MilcolDPanel, FileMenuSavesAndLoadsVisFiles) {
     EXPECT_EQ(save.defaultSuffix, "vis");
     EXPECT_TRUE(w.prompts.shown.isEmpty());
 
-    m.Kodt.setText(QStringLiteral("7"));
+    m.testCode.setText(QStringLiteral("7"));
     w.files.answers.push_back(w.path("obiekt.vis"));
-    w.window->Zapiszustawienia1->trigger();
+    w.window->saveSettingsAction->trigger();
     EXPECT_EQ(QFile(w.path("obiekt.vis")).size(), 148);
     EXPECT_EQ(w.prompts.texts(), QStringList{"Zapisano ustawienia w pliku: obiekt.vis"});
 
-    m.Kodt.setText(QStringLiteral("1"));
+    m.testCode.setText(QStringLiteral("1"));
     w.files.answers.push_back(w.path("obiekt.vis"));
-    w.window->Zaadujustawienia1->trigger();
+    w.window->loadSettingsAction->trigger();
     EXPECT_EQ(w.files.openRequests[0].directory, w.exeDir());
     EXPECT_EQ(w.files.openRequests[0].filter, "milcol (*.vis)");
-    EXPECT_EQ(w.edit("Kodt")->text(), "7");
+    EXPECT_EQ(w.edit("testCode")->text(), "7");
 
     // A cancelled dialog reads the file chosen before once more; a vanished one changes nothing.
-    m.Kodt.setText(QStringLiteral("2"));
-    w.window->Zaadujustawienia1->trigger();
+    m.testCode.setText(QStringLiteral("2"));
+    w.window->loadSettingsAction->trigger();
     EXPECT_EQ(w.files.openRequests[1].fileName, w.path("obiekt.vis"));
-    EXPECT_EQ(m.Kodt.text(), "7");
+    EXPECT_EQ(m.testCode.text(), "7");
     ASSERT_TRUE(QFile::remove(w.path("obiekt.vis")));
-    m.Kodt.setText(QStringLiteral("2"));
-    w.window->Zaadujustawienia1->trigger();
-    EXPECT_EQ(m.Kodt.text(), "2");
+    m.testCode.setText(QStringLiteral("2"));
+    w.window->loadSettingsAction->trigger();
+    EXPECT_EQ(m.testCode.text(), "2");
     EXPECT_EQ(w.prompts.shown.size(), 1);
 }
 
 TEST(MilcolDPanel, ProgramujWritesTheThreePackets) {
     MilcolPanelRig w;
     w.rig.port.open();
-    w.window->findChild<QPushButton*>("Button5")->click();
+    w.window->findChild<QPushButton*>("programButton")->click();
     EXPECT_EQ(w.prompts.texts(), QStringList{"Parametry pracy NZ330 zaprogramowane poprawnie !!!"});
     EXPECT_EQ(w.rig.model.packetCount(), 3);
-    EXPECT_EQ(w.window->postep->value(), 32);
+    EXPECT_EQ(w.window->progressBar->value(), 32);
     EXPECT_TRUE(w.window->isEnabled());
 }
 

@@ -28,22 +28,22 @@ TEST(PortList, AMappedNumberWithoutItsDeviceIsListedButNeverChosen) {
     // A line for a device that is not there is added to the settings file.
     w.portMap.insert(6, w.path("sim6"));
     watcher.look();
-    EXPECT_NE(window.Port->findText("COM6"), -1);
+    EXPECT_NE(window.portCombo->findText("COM6"), -1);
     EXPECT_EQ(window.selectedPortItem(), "COM9");
-    EXPECT_EQ(window.statusText(0), QString());
+    EXPECT_EQ(window.statusText(StatusPanel::Activity), QString());
 
     // Its device comes: now it is a device that appeared.
     ASSERT_TRUE(plugIn(w.path("sim6")));
     watcher.look();
     EXPECT_EQ(window.selectedPortItem(), "COM6");
-    EXPECT_EQ(window.statusText(0), QStringLiteral("Podłączono COM6 (%1)").arg(w.path("sim6")));
+    EXPECT_EQ(window.statusText(StatusPanel::Activity), QStringLiteral("Podłączono COM6 (%1)").arg(w.path("sim6")));
 
     // It goes away again: the chosen item stays, its port is closed.
     QFile::remove(w.path("sim6"));
     watcher.look();
     EXPECT_EQ(window.selectedPortItem(), "COM6");
-    EXPECT_EQ(window.statusText(0), "Odłączono COM6");
-    EXPECT_EQ(window.statusText(3), "COM: Close");
+    EXPECT_EQ(window.statusText(StatusPanel::Activity), "Odłączono COM6");
+    EXPECT_EQ(window.statusText(StatusPanel::PortState), "COM: Close");
 }
 
 TEST(PortList, AtStartTheFirstItemIsAPortWhoseDeviceIsThere) {
@@ -53,10 +53,10 @@ TEST(PortList, AtStartTheFirstItemIsAPortWhoseDeviceIsThere) {
     w.portMap = {{6, w.path("missing")}, {9, w.path("sim9")}};
     ASSERT_TRUE(plugIn(w.path("sim9")));
     auto& window = w.create();
-    ASSERT_EQ(window.Port->count(), 3);
-    EXPECT_EQ(window.Port->itemText(0), "COM9");
-    EXPECT_EQ(window.Port->itemText(1), "COM3");
-    EXPECT_EQ(window.Port->itemText(2), "COM6");
+    ASSERT_EQ(window.portCombo->count(), 3);
+    EXPECT_EQ(window.portCombo->itemText(0), "COM9");
+    EXPECT_EQ(window.portCombo->itemText(1), "COM3");
+    EXPECT_EQ(window.portCombo->itemText(2), "COM6");
     EXPECT_EQ(window.selectedPortItem(), "COM9");
 }
 
@@ -66,7 +66,7 @@ struct PortMessageRig : WindowRig {
         create();
         // A message box runs the event loop while it is open, as a modal box does.
         prompts.onMessage = [this](const RecordingPrompts::Shown&) {
-            panelDuringMessages << window->statusText(0);
+            panelDuringMessages << window->statusText(StatusPanel::Activity);
             QCoreApplication::processEvents();
         };
         EXPECT_TRUE(showActive());
@@ -76,13 +76,13 @@ struct PortMessageRig : WindowRig {
     void plugAdapter() {
         devices.append(SerialDevice{QStringLiteral("/dev/ttyUSB7"), {}, {}});
         watcher().look();
-        ASSERT_EQ(window->statusText(0), "Podłączono COM10 (/dev/ttyUSB7)");
+        ASSERT_EQ(window->statusText(StatusPanel::Activity), "Podłączono COM10 (/dev/ttyUSB7)");
     }
     /// The adapter is pulled out while another port is chosen.
     void pullAdapter() {
         devices.removeLast();
         watcher().look();
-        ASSERT_EQ(window->statusText(0), "Odłączono COM10");
+        ASSERT_EQ(window->statusText(StatusPanel::Activity), "Odłączono COM10");
     }
     QStringList panelDuringMessages;
 };
@@ -90,34 +90,34 @@ struct PortMessageRig : WindowRig {
 TEST(PortMessage, GoesWhenTheInstallerChoosesAPort) {
     PortMessageRig w;
     w.plugAdapter();
-    ASSERT_TRUE(chooseItem(w.window->Port, "COM1"));
-    EXPECT_EQ(w.window->statusText(0), QString());
+    ASSERT_TRUE(chooseItem(w.window->portCombo, "COM1"));
+    EXPECT_EQ(w.window->statusText(StatusPanel::Activity), QString());
 
     // The installer choosing the same item again is a choice too.
     w.pullAdapter();
-    ASSERT_TRUE(chooseItem(w.window->Port, "COM1"));
-    EXPECT_EQ(w.window->statusText(0), QString());
+    ASSERT_TRUE(chooseItem(w.window->portCombo, "COM1"));
+    EXPECT_EQ(w.window->statusText(StatusPanel::Activity), QString());
 }
 
 TEST(PortMessage, GoesWhenTheWriteIsPressedEvenIfItSendsNothing) {
     for (const bool enter : {false, true}) {
         SCOPED_TRACE(enter ? "Enter" : "click");
         PortMessageRig w;
-        w.window->findChild<QAction*>("LARSDecymalny1")->trigger();
+        w.window->findChild<QAction*>("lars_decimal_action")->trigger();
         w.plugAdapter();
-        ASSERT_TRUE(chooseItem(w.window->Port, "COM1"));
+        ASSERT_TRUE(chooseItem(w.window->portCombo, "COM1"));
         w.pullAdapter();
         // A value the write refuses: nothing is sent, nothing else writes to panel 0.
-        w.typeInto(QStringLiteral("Nr_nad_dec"), QStringLiteral("9999"));
+        w.typeInto(QStringLiteral("transmitterNumber"), QStringLiteral("9999"));
         if (enter)
-            QTest::keyClick(w.edit(QStringLiteral("Nr_nad_dec")), Qt::Key_Return);
+            QTest::keyClick(w.edit(QStringLiteral("transmitterNumber")), Qt::Key_Return);
         else
-            QTest::mouseClick(w.window->Button25, Qt::LeftButton);
+            QTest::mouseClick(w.window->writeButton, Qt::LeftButton);
         QCoreApplication::processEvents();
         ASSERT_EQ(w.prompts.texts(), QStringList{"Wpisz wartość z zakresu od 0 do 8191 !"});
         EXPECT_TRUE(w.rig.port.written().isEmpty());
         EXPECT_EQ(w.panelDuringMessages, QStringList{QString()});
-        EXPECT_EQ(w.window->statusText(0), QString());
+        EXPECT_EQ(w.window->statusText(StatusPanel::Activity), QString());
     }
 }
 
@@ -127,14 +127,14 @@ TEST(PortMessage, GoesWhenItsTimeIsUpButWhatReplacedItStays) {
     EXPECT_GE(notice.timeout(), std::chrono::seconds(3)); // long enough to be read
     notice.setTimeout(std::chrono::milliseconds(20));
     w.plugAdapter();
-    EXPECT_TRUE(eventually([&] { return w.window->statusText(0).isEmpty(); }));
+    EXPECT_TRUE(eventually([&] { return w.window->statusText(StatusPanel::Activity).isEmpty(); }));
 
     // Another text took panel 0 before the time was up: it is not the port message's to clear.
-    ASSERT_TRUE(chooseItem(w.window->Port, "COM1"));
+    ASSERT_TRUE(chooseItem(w.window->portCombo, "COM1"));
     w.pullAdapter();
-    w.window->setStatusText(0, QStringLiteral("Numeracja seryjna: następny numer nadajnika 0002"));
+    w.window->setStatusText(StatusPanel::Activity, QStringLiteral("Numeracja seryjna: następny numer nadajnika 0002"));
     QTest::qWait(60);
-    EXPECT_EQ(w.window->statusText(0), "Numeracja seryjna: następny numer nadajnika 0002");
+    EXPECT_EQ(w.window->statusText(StatusPanel::Activity), "Numeracja seryjna: następny numer nadajnika 0002");
 }
 
 } // namespace

@@ -15,22 +15,22 @@
 namespace nz330 {
 namespace {
 
-QStringList frequencies(TForm1& window) {
+QStringList frequencies(MainWindow& window) {
     QStringList texts;
     for (MaskedLineEdit* e :
-         {window.GroupBox8->Fa, window.GroupBox8->Fb, window.GroupBox8->Fc, window.GroupBox8->Fd})
+         {window.channelFrequenciesPanel->channelAEdit, window.channelFrequenciesPanel->channelBEdit, window.channelFrequenciesPanel->channelCEdit, window.channelFrequenciesPanel->channelDEdit})
         texts << e->text();
     return texts;
 }
 
-QList<bool> portButtons(TForm1& window) {
-    return {window.RadioButton5->isChecked(), window.RadioButton6->isChecked(),
-            window.RadioButton8->isChecked(), window.RadioButton7->isChecked()};
+QList<bool> portButtons(MainWindow& window) {
+    return {window.com1Button->isChecked(), window.com2Button->isChecked(),
+            window.com3Button->isChecked(), window.com4Button->isChecked()};
 }
 
-bool decimalPanelShown(TForm1& window) {
+bool decimalPanelShown(MainWindow& window) {
     // A panel is built when it is first shown: none built is none shown.
-    const auto* panel = window.findChild<QGroupBox*>("GroupBox2");
+    const auto* panel = window.findChild<QGroupBox*>("lars_decimal_panel");
     return panel && panel->isVisibleTo(&window);
 }
 
@@ -69,7 +69,7 @@ TEST(ProgramState, AStartAppliesTheFileButNeverItsPin) {
     EXPECT_TRUE(decimalPanelShown(window));
     EXPECT_EQ(frequencies(window), (QStringList{"150.0000", "160.1250", "170.5000", "174.9999"}));
     EXPECT_EQ(portButtons(window), (QList<bool>{false, false, true, false}));
-    EXPECT_EQ(window.tool().session.FPIN, "QEH3");
+    EXPECT_EQ(window.tool().session.operatorPin, "QEH3");
     EXPECT_TRUE(w.prompts.shown.isEmpty());
 }
 
@@ -79,15 +79,15 @@ TEST(ProgramState, TheInstallersChangesAreWrittenInPlaceOnClose) {
     auto& window = w.create();
     ASSERT_TRUE(w.showActive());
 
-    window.Programowanie1->trigger();
-    MaskedLineEdit* fb = window.GroupBox8->Fb;
+    window.channelFrequenciesAction->trigger();
+    MaskedLineEdit* fb = window.channelFrequenciesPanel->channelBEdit;
     ASSERT_TRUE(focusOn(fb, Qt::TabFocusReason));
     fb->selectAll();
     QTest::keyClicks(fb, QStringLiteral("1663750"));
     QTest::keyClick(fb, Qt::Key_Tab);
-    window.Opcje2->trigger();
-    QTest::mouseClick(window.RadioButton7, Qt::LeftButton);
-    QTest::mouseClick(window.Button14, Qt::LeftButton);
+    window.portChoiceAction->trigger();
+    QTest::mouseClick(window.com4Button, Qt::LeftButton);
+    QTest::mouseClick(window.cancelPortButton, Qt::LeftButton);
 
     ASSERT_TRUE(window.close());
     ProgramState expected;
@@ -166,8 +166,8 @@ TEST(ProgramState, AReadOnlyExecutableDirectoryGivesWayToThePerUserOne) {
     });
     ASSERT_EQ(toolDir, userDir);
 
-    w.window = std::make_unique<TForm1>(
-        TForm1Services{w.rig.port, w.rig.clock, w.rig.codes, w.ports, w.prompts, w.files, toolDir});
+    w.window = std::make_unique<MainWindow>(
+        MainWindowServices{w.rig.port, w.rig.clock, w.rig.codes, w.ports, w.prompts, w.files, toolDir});
     auto& window = *w.window;
     // The state left beside the executable comes along.
     EXPECT_TRUE(decimalPanelShown(window));
@@ -175,10 +175,10 @@ TEST(ProgramState, AReadOnlyExecutableDirectoryGivesWayToThePerUserOne) {
 
     // The settings-file dialogs start there, and the close writes there.
     w.files.answers.push_back(std::nullopt);
-    window.Zapiszustawienia1->trigger();
+    window.saveSettingsAction->trigger();
     ASSERT_EQ(w.files.saveRequests.size(), 1);
     EXPECT_EQ(w.files.saveRequests[0].directory, userDir);
-    window.tool().channels.Fa.setText("151.0000");
+    window.tool().channels.channelA.setText("151.0000");
     ASSERT_TRUE(window.close());
     EXPECT_EQ(readFile(userDir + "/config.dat").mid(4, 9), QByteArray("\x08"
                                                                       "151.0000"));

@@ -31,19 +31,19 @@ TEST(StatusBar, AScreenReaderHearsWhatEachPanelShowsAsItChanges) {
     QSet<QString> seen;
     const auto listen = [&] {
         for (int i = 0; i < 4; ++i) {
-            const QString text = window.statusText(i);
+            const QString text = window.statusText(StatusPanel(i));
             if (text.isEmpty())
                 continue;
             seen << text;
-            EXPECT_TRUE(heard(window.StatusBar1->panel(i)).contains(text))
+            EXPECT_TRUE(heard(window.panelStatusBar->panel(i)).contains(text))
                 << "panel " << i << ": " << text.toStdString() << " / "
-                << heard(window.StatusBar1->panel(i)).toStdString();
+                << heard(window.panelStatusBar->panel(i)).toStdString();
         }
     };
     listen();
     w.clock.onWait = [&](qint64) { listen(); };
     w.prompts.onMessage = [&](const RecordingPrompts::Shown&) { listen(); };
-    QTest::mouseClick(window.Button25, Qt::LeftButton);
+    QTest::mouseClick(window.writeButton, Qt::LeftButton);
     ASSERT_EQ(w.prompts.texts(), QStringList{"Parametry pracy NZ330 zaprogramowane poprawnie !!!"});
     listen();
 
@@ -54,17 +54,17 @@ TEST(StatusBar, AScreenReaderHearsWhatEachPanelShowsAsItChanges) {
         EXPECT_TRUE(seen.contains(QString::fromUtf8(text))) << text;
 
     // Empty again, a panel is heard by its name alone.
-    EXPECT_TRUE(window.statusText(0).isEmpty());
-    EXPECT_EQ(heard(window.StatusBar1->panel(0)).trimmed(), "Przebieg transmisji");
+    EXPECT_TRUE(window.statusText(StatusPanel::Activity).isEmpty());
+    EXPECT_EQ(heard(window.panelStatusBar->panel(0)).trimmed(), "Przebieg transmisji");
 }
 
 /// The part of panel 0 in which text can be seen: inside its frame and indent, left of the
 /// progress bar.
-int visibleTextWidth(TForm1& window) {
-    QLabel* panel = window.StatusBar1->panel(0);
+int visibleTextWidth(MainWindow& window) {
+    QLabel* panel = window.panelStatusBar->panel(0);
     QRect room = panel->contentsRect().adjusted(panel->indent(), 0, 0, 0);
-    const QRect bar(panel->mapFrom(window.StatusBar1, window.postep->geometry().topLeft()),
-                    window.postep->size());
+    const QRect bar(panel->mapFrom(window.panelStatusBar, window.progressBar->geometry().topLeft()),
+                    window.progressBar->size());
     if (bar.intersects(room))
         room.setRight(bar.left() - 1);
     return room.width();
@@ -87,16 +87,16 @@ TEST(StatusBar, TheSeriesNumberFitsPanelZeroAndItsTooltipHoldsTheWholeNotice) {
         SCOPED_TRACE(c.name);
         WaitingWindowRig w;
         auto& window = *w.window;
-        ASSERT_EQ(window.postep->parentWidget(), window.StatusBar1);
+        ASSERT_EQ(window.progressBar->parentWidget(), window.panelStatusBar);
         window.records().NumeracjaSeryjna1->trigger();
-        w.typeInto(QStringLiteral("Nr_nad_dec"), c.startNumber);
-        w.leave(QStringLiteral("Nr_nad_dec"));
-        QTest::mouseClick(window.Button25, Qt::LeftButton);
+        w.typeInto(QStringLiteral("transmitterNumber"), c.startNumber);
+        w.leave(QStringLiteral("transmitterNumber"));
+        QTest::mouseClick(window.writeButton, Qt::LeftButton);
         ASSERT_TRUE(
             w.prompts.texts().contains("Parametry pracy NZ330 zaprogramowane poprawnie !!!"))
             << w.prompts.texts().join('|').toStdString();
 
-        QLabel* panel = window.StatusBar1->panel(0);
+        QLabel* panel = window.panelStatusBar->panel(0);
         const QString shown = panel->text();
         EXPECT_TRUE(shown.contains(c.shownNumber)) << shown.toStdString();
         EXPECT_LE(QFontMetrics(panel->font()).horizontalAdvance(shown), visibleTextWidth(window))
@@ -105,7 +105,7 @@ TEST(StatusBar, TheSeriesNumberFitsPanelZeroAndItsTooltipHoldsTheWholeNotice) {
         EXPECT_TRUE(heard(panel).contains(c.notice)) << heard(panel).toStdString();
 
         // The next exchange's text takes the notice's tooltip with it.
-        window.setStatusText(0, QStringLiteral("Weryfikacja..."));
+        window.setStatusText(StatusPanel::Activity, QStringLiteral("Weryfikacja..."));
         EXPECT_TRUE(panel->toolTip().isEmpty());
         EXPECT_FALSE(heard(panel).contains(c.notice));
     }

@@ -35,10 +35,10 @@ private:
 /// WaitHookClock.
 struct WaitingWindowRig : WindowRig {
     WaitingWindowRig() {
-        window = std::make_unique<TForm1>(TForm1Services{rig.port, clock, rig.codes, ports, prompts,
+        window = std::make_unique<MainWindow>(MainWindowServices{rig.port, clock, rig.codes, ports, prompts,
                                                          files, dir.path(),
                                                          path(QStringLiteral("nz330-user.ini"))});
-        window->findChild<QAction*>(QStringLiteral("LARSDecymalny1"))->trigger();
+        window->findChild<QAction*>(QStringLiteral("lars_decimal_action"))->trigger();
         EXPECT_TRUE(showActive());
     }
 

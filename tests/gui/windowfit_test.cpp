@@ -35,17 +35,17 @@ TEST(WindowFit, FollowsEachPanelAboutTheDesktopsCentreAndCannotBeResized) {
     const QSize bare = window.size();
 
     const Step steps[] = {
-        {"MILCOLD1", "GroupBox3", false},
-        {"Opcje2", "GroupBox7", true}, // the port-number panel in MILCOL D's place
-        {"Button14", nullptr, true},   // its "Anuluj"
-        {"LARSDecymalny1", "GroupBox2", false},
-        {"Wybr1", "GroupBox4", true},
-        {"Button8", nullptr, true}, // "Anuluj" of the channel choice
-        {"LarsOkltalny1", "GroupBox1", false},
-        {"Programowanie1", "GroupBox8", true},
-        {"MILCOLD1", "GroupBox3", false},
-        {"Programowanie1", "GroupBox8", true},
-        {"Button26", nullptr, true},
+        {"milcol_d_action", "milcol_d_panel", false},
+        {"portChoiceAction", "portChoicePanel", true}, // the port-number panel in MILCOL D's place
+        {"cancelPortButton", nullptr, true},   // its "Anuluj"
+        {"lars_decimal_action", "lars_decimal_panel", false},
+        {"channelChoiceAction", "channelChoicePanel", true},
+        {"cancelChannelChoiceButton", nullptr, true}, // "Anuluj" of the channel choice
+        {"lars_octal_action", "lars_octal_panel", false},
+        {"channelFrequenciesAction", "channelFrequenciesPanel", true},
+        {"milcol_d_action", "milcol_d_panel", false},
+        {"channelFrequenciesAction", "channelFrequenciesPanel", true},
+        {"cancelChannelFrequenciesButton", nullptr, true},
     };
     for (int round = 0; round < 3; ++round)
         for (const Step& step : steps) {
@@ -90,12 +90,12 @@ TEST(WindowFit, AWindowMovedByTheInstallerKeepsItsNewCentre) {
     WindowRig w;
     auto& window = w.create();
     ASSERT_TRUE(w.showActive());
-    window.findChild<QAction*>("MILCOLD1")->trigger();
+    window.findChild<QAction*>("milcol_d_action")->trigger();
     settle();
     window.move(window.pos() + QPoint(-37, 23));
     settle();
     const QPointF centre = centreOf(window);
-    window.Opcje2->trigger();
+    window.portChoiceAction->trigger();
     settle();
     EXPECT_LE(QLineF(centreOf(window), centre).length(), 1.0);
 }

@@ -6,7 +6,7 @@
 #include "guifixture.h"
 #include "maskedlineedit.h"
 #include "systems/registry.h"
-#include "tform3.h"
+#include "manufacturercodedialog.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
@@ -39,14 +39,14 @@ struct InstallerRig : WindowRig {
         prompts.onMessage = [](const RecordingPrompts::Shown&) {
             QCoreApplication::processEvents();
         };
-        window->findChild<QAction*>("LARSDecymalny1")->trigger();
+        window->findChild<QAction*>("lars_decimal_action")->trigger();
         EXPECT_TRUE(showActive());
     }
     /// Presses the write button while the focus is in the field.
     void pressWrite(Press how, const QString& field) {
         switch (how) {
         case Press::Click:
-            QTest::mouseClick(window->Button25, Qt::LeftButton);
+            QTest::mouseClick(window->writeButton, Qt::LeftButton);
             break;
         case Press::Enter:
             QTest::keyClick(edit(field), Qt::Key_Return);
@@ -100,16 +100,16 @@ INSTANTIATE_TEST_SUITE_P(
     Window, PressingWriteWithARejectedValue,
     ::testing::Combine(
         ::testing::Values(
-            RejectCase{"Fx", "1601", incompleteFieldMessage("Częstotliwość:", "160.1___"),
+            RejectCase{"frequency", "1601", incompleteFieldMessage("Częstotliwość:", "160.1___"),
                        "160.1___"},
-            RejectCase{"Fx", "15", incompleteFieldMessage("Częstotliwość:", "15_.____"),
+            RejectCase{"frequency", "15", incompleteFieldMessage("Częstotliwość:", "15_.____"),
                        "15_.____"},
-            RejectCase{"Fx", "1470000", kTooLow, "148.0000"},
-            RejectCase{"Fx", "1760000", kTooHigh, "175.0000"},
-            RejectCase{"Nr_nad_dec", "9999", "Wpisz wartość z zakresu od 0 do 8191 !", "0000"},
-            RejectCase{"Nr_nad_dec", "12",
+            RejectCase{"frequency", "1470000", kTooLow, "148.0000"},
+            RejectCase{"frequency", "1760000", kTooHigh, "175.0000"},
+            RejectCase{"transmitterNumber", "9999", "Wpisz wartość z zakresu od 0 do 8191 !", "0000"},
+            RejectCase{"transmitterNumber", "12",
                        incompleteFieldMessage("Numer nadajnika (0000-8191):", "12__"), "12__"},
-            RejectCase{"Czash_test_dec", "64", "Wartość maksymalna - 63!", "63"}),
+            RejectCase{"testPeriodHours", "64", "Wartość maksymalna - 63!", "63"}),
         ::testing::Values(Press::Click, Press::Enter, Press::KeypadEnter)));
 
 TEST(Window, EnterInAFieldWritesExactlyAsAClick) {
@@ -117,10 +117,10 @@ TEST(Window, EnterInAFieldWritesExactlyAsAClick) {
     for (const Press how : {Press::Click, Press::Enter, Press::KeypadEnter}) {
         SCOPED_TRACE(pressName(how));
         InstallerRig w;
-        w.typeInto(QStringLiteral("Nr_nad_dec"), QStringLiteral("1234"));
-        w.pressWrite(how, QStringLiteral("Nr_nad_dec"));
+        w.typeInto(QStringLiteral("transmitterNumber"), QStringLiteral("1234"));
+        w.pressWrite(how, QStringLiteral("transmitterNumber"));
         EXPECT_EQ(w.prompts.texts(), QStringList{kProgrammed});
-        EXPECT_EQ(w.window->statusText(3), "COM: Open");
+        EXPECT_EQ(w.window->statusText(StatusPanel::PortState), "COM: Open");
         EXPECT_TRUE(w.window->isEnabled());
         wires << w.rig.port.written();
     }
@@ -149,7 +149,7 @@ TEST_P(EnterThroughTheWindow, StartsAWriteOnlyForAFreshPress) {
     InstallerRig w;
     QWidget box; // stands for the message box that took the first press
     box.show();
-    ASSERT_TRUE(focusOn(w.edit(QStringLiteral("Nr_nad_dec")), Qt::TabFocusReason));
+    ASSERT_TRUE(focusOn(w.edit(QStringLiteral("transmitterNumber")), Qt::TabFocusReason));
     for (const KeyStep& step : c.steps) {
         QKeyEvent key(step.press ? QEvent::KeyPress : QEvent::KeyRelease, Qt::Key_Return,
                       Qt::NoModifier, QStringLiteral("\r"), step.flaggedRepeat);
@@ -181,11 +181,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Window, EnterInADialogKeepsItsMeaning) {
     InstallerRig w;
-    TForm3 dialog(QStringLiteral("K1"), w.window.get());
+    ManufacturerCodeDialog dialog(QStringLiteral("K1"), w.window.get());
     dialog.show();
     QApplication::setActiveWindow(&dialog);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-    auto* code = dialog.findChild<MaskedLineEdit*>(QStringLiteral("MaskEdit1"));
+    auto* code = dialog.findChild<MaskedLineEdit*>(QStringLiteral("codeEdit"));
     ASSERT_TRUE(focusOn(code, Qt::TabFocusReason));
     code->selectAll();
     QTest::keyClicks(code, QStringLiteral("PIN2"));
@@ -207,13 +207,13 @@ TEST(Window, ASystemNotBuiltYetIsRefusedBeforeAnythingIsSent) {
     for (const SystemEntry& system : systemRegistry())
         if (system.selectorIndex && !system.isBuilt())
             items << system.selectorText;
-    ASSERT_TRUE(items.contains(QStringLiteral("Fałszywy")));
+    ASSERT_TRUE(items.contains(QStringLiteral("Próbny")));
 
     for (const QString& item : items) {
         SCOPED_TRACE(item.toStdString());
         InstallerRig w;
-        ASSERT_TRUE(chooseItem(w.window->ComboBox1, item));
-        QTest::mouseClick(w.window->Button25, Qt::LeftButton);
+        ASSERT_TRUE(chooseItem(w.window->systemSelector, item));
+        QTest::mouseClick(w.window->writeButton, Qt::LeftButton);
         EXPECT_EQ(w.prompts.texts(),
                   QStringList{QStringLiteral("Zapis parametrów systemu \"%1\" nie jest jeszcze "
                                              "dostępny w tym programie.\r\nNic nie zostało "
@@ -222,7 +222,7 @@ TEST(Window, ASystemNotBuiltYetIsRefusedBeforeAnythingIsSent) {
         EXPECT_EQ(w.rig.port.openCount(), 0);
         EXPECT_TRUE(w.rig.port.written().isEmpty());
         EXPECT_TRUE(w.window->isEnabled());
-        EXPECT_EQ(w.window->statusText(3), "COM: Close");
+        EXPECT_EQ(w.window->statusText(StatusPanel::PortState), "COM: Close");
     }
 }
 

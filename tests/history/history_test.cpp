@@ -24,7 +24,7 @@ struct RecordedRig : VirtualRig {
                                      QStringLiteral("/dev/ttyUSB0")};
           }) {}
     bool write() {
-        return runGuarded(ui, [this] { tool.Button25Click(QStringLiteral("COM3")); });
+        return runGuarded(ui, [this] { tool.writeToTransmitter(QStringLiteral("COM3")); });
     }
     QList<HistoryRecord> records() const { return recorder.file().load().records; }
     QByteArray fileBytes() const {
@@ -130,7 +130,7 @@ TEST(History, AWriteRefusedBeforeAnythingWasSentRecordsNothingItDidNotDo) {
     };
     const Case cases[] = {
         {"a frequency the pre-write check rejects",
-         [](RecordedRig& rig) { rig.tool.Fx.setText("999.9999"); }, "rejected",
+         [](RecordedRig& rig) { rig.tool.frequency.setText("999.9999"); }, "rejected",
          "odrzucono przed wysłaniem"},
         {"a port that cannot be opened",
          [](RecordedRig& rig) {
@@ -144,7 +144,7 @@ TEST(History, AWriteRefusedBeforeAnythingWasSentRecordsNothingItDidNotDo) {
         RecordedRig rig;
         // An earlier procedure of the same run talked to a series S transmitter.
         rig.openPort();
-        ASSERT_EQ(rig.tool.Programuj(*systemById("lars_decimal")), Outcome::Programmed);
+        ASSERT_EQ(rig.tool.programParameters(*systemById("lars_decimal")), Outcome::Programmed);
         ASSERT_EQ(rig.ui.status[2], "S1");
         const int packetsBefore = rig.model.packetCount();
 
@@ -170,7 +170,7 @@ TEST(History, AWriteRefusedBeforeAnythingWasSentRecordsNothingItDidNotDo) {
         EXPECT_FALSE(protocol.contains("Zapisane parametry"));
 
         // The session keeps what it learnt, and the status bar still shows it.
-        EXPECT_EQ(rig.tool.session.DeviceVersion, "S1");
+        EXPECT_EQ(rig.tool.session.deviceVersion, "S1");
         EXPECT_EQ(rig.ui.status[2], "S1");
     }
 }
@@ -215,7 +215,7 @@ TEST(History, MilcolDRecordsEachOfItsThreeParameterPackets) {
         sim::TransmitterConfig config;
         c.setUp(config);
         RecordedRig rig(config);
-        rig.tool.ComboBox1 = kMilcolD;
+        rig.tool.selectorIndex = kMilcolD;
         rig.write();
         const QList<HistoryRecord> records = rig.records();
         ASSERT_EQ(records.size(), 1);
@@ -237,7 +237,7 @@ TEST(History, ADeviceLostRecordsTheLinkError) {
 TEST(History, ProgramujOnItsOwnIsOneRecordOfItsOwnKind) {
     RecordedRig rig;
     rig.openPort();
-    rig.tool.Programuj(*systemById("lars_decimal"));
+    rig.tool.programParameters(*systemById("lars_decimal"));
     const QList<HistoryRecord> records = rig.records();
     ASSERT_EQ(records.size(), 1);
     EXPECT_EQ(records[0].procedure, "program");
@@ -249,7 +249,7 @@ TEST(History, ProgramujOnItsOwnIsOneRecordOfItsOwnKind) {
 TEST(History, TheSettingsFileLoadedIsRecorded) {
     RecordedRig rig;
     const QString path = rig.dir.filePath("site.dec");
-    ASSERT_TRUE(rig.dec().save(path, rig.tool.Fx, rig.ui));
+    ASSERT_TRUE(rig.dec().save(path, rig.tool.frequency, rig.ui));
     ASSERT_TRUE(rig.tool.loadSettings(*systemById("lars_decimal"), path));
     rig.write();
     EXPECT_EQ(rig.records().first().settingsFile, QDir::toNativeSeparators(path));
@@ -333,7 +333,7 @@ TEST(History, SeriesNumberingAdvancesUpToTheTopOfTheRange) {
     rig.recorder.setSeriesNumbering(true);
     QStringList notices;
     rig.recorder.onSeriesStep = [&](const SeriesStep& step) { notices << step.notice(); };
-    rig.dec().Nr_nad_dec.setText("8189");
+    rig.dec().transmitterNumber.setText("8189");
     for (int i = 0; i < 3; ++i)
         rig.write();
 
@@ -342,7 +342,7 @@ TEST(History, SeriesNumberingAdvancesUpToTheTopOfTheRange) {
     EXPECT_EQ(records[0].transmitter, "8189");
     EXPECT_EQ(records[1].transmitter, "8190");
     EXPECT_EQ(records[2].transmitter, "8191");
-    EXPECT_EQ(rig.dec().Nr_nad_dec.text(), "8191");
+    EXPECT_EQ(rig.dec().transmitterNumber.text(), "8191");
     EXPECT_EQ(notices, (QStringList{"Numeracja seryjna: następny numer nadajnika 8190",
                                     "Numeracja seryjna: następny numer nadajnika 8191",
                                     "Numeracja seryjna zatrzymana: 8191 to ostatni numer "
@@ -359,10 +359,10 @@ TEST(History, SeriesNumberingKeepsTheNumberOfAWriteThatFailed) {
     config.lateEchoPacket = 1;
     RecordedRig rig(config);
     rig.recorder.setSeriesNumbering(true);
-    rig.dec().Nr_nad_dec.setText("0007");
+    rig.dec().transmitterNumber.setText("0007");
     rig.write();
     EXPECT_EQ(rig.records().first().outcome, "incomplete");
-    EXPECT_EQ(rig.dec().Nr_nad_dec.text(), "0007");
+    EXPECT_EQ(rig.dec().transmitterNumber.text(), "0007");
     EXPECT_TRUE(rig.recorder.seriesNumbering());
 }
 

@@ -23,7 +23,7 @@ struct SessionRig : VirtualRig {
 
 } // namespace
 
-TEST(Init, FailureRows) {
+TEST(OpenSession, RowsOfFailures) {
     struct Row {
         const char* name;
         bool open;
@@ -61,59 +61,59 @@ TEST(Init, FailureRows) {
         SessionRig rig(row.config);
         if (row.open)
             rig.openPort();
-        EXPECT_EQ(rig.session.Init(row.sessionByte), row.result);
+        EXPECT_EQ(rig.session.openSession(row.sessionByte), row.result);
         EXPECT_EQ(rig.ui.messages, row.messages);
-        EXPECT_EQ(rig.session.DeviceVersion, row.version);
+        EXPECT_EQ(rig.session.deviceVersion, row.version);
         EXPECT_EQ(rig.port.written(), row.wire);
         EXPECT_EQ(rig.ui.status[0], QString());
     }
 }
 
-TEST(Init, ReplyTextSkipsZeroBytesAmongTheFirstFour) {
+TEST(OpenSession, ReplyTextSkipsZeroBytesAmongTheFirstFour) {
     sim::TransmitterConfig config;
     config.version = QByteArray("S\0"
                                 "12",
                                 4); // values 83, 0, 49, 50
     SessionRig rig(config);
     rig.openPort();
-    EXPECT_EQ(rig.session.Init(kOperatorSession), kAccessGranted);
-    EXPECT_EQ(rig.session.DeviceVersion, "S12");
+    EXPECT_EQ(rig.session.openSession(kOperatorSession), kAccessGranted);
+    EXPECT_EQ(rig.session.deviceVersion, "S12");
     EXPECT_EQ(rig.ui.status[2], "S12");
 }
 
-TEST(Init, StatusTextsFollowTheExchange) {
+TEST(OpenSession, StatusTextsFollowTheExchange) {
     SessionRig rig;
     rig.openPort();
-    rig.session.Init(kOperatorSession);
+    rig.session.openSession(kOperatorSession);
     EXPECT_EQ(rig.ui.statusLog, (QStringList{"0:Sprawdzenie wersji ...", "2:S1",
                                              "0:", "0:Weryfikacja uprawnień...", "0:"}));
 }
 
-TEST(Init, NoReplyLeavesTheVersionPanelAlone) {
+TEST(OpenSession, NoReplyLeavesTheVersionPanelAlone) {
     sim::TransmitterConfig silent;
     silent.silent = true;
     SessionRig rig(silent);
     rig.openPort();
-    rig.ui.setStatusText(2, "K3");
-    rig.session.Init(kOperatorSession);
+    rig.ui.setStatusText(StatusPanel::DeviceVersion, "K3");
+    rig.session.openSession(kOperatorSession);
     EXPECT_EQ(rig.ui.status[2], "K3");
 }
 
-TEST(Init, AccessCodeGoesOutMirroredAndStaysInThePacketBuffer) {
+TEST(OpenSession, AccessCodeGoesOutMirroredAndStaysInThePacketBuffer) {
     SessionRig rig;
     rig.openPort();
-    rig.link.TxPacket.fill(0xAA);
-    ASSERT_EQ(rig.session.Init(kOperatorSession), kAccessGranted);
+    rig.link.outgoingPacket.fill(0xAA);
+    ASSERT_EQ(rig.session.openSession(kOperatorSession), kAccessGranted);
     const QByteArray wire = wireOf("QEH3");
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(rig.link.TxPacket[i], std::uint8_t(wire[i]));
+        EXPECT_EQ(rig.link.outgoingPacket[i], std::uint8_t(wire[i]));
     for (int i = 4; i < 10; ++i)
-        EXPECT_EQ(rig.link.TxPacket[i], 0xAA);
-    EXPECT_EQ(rig.session.OperatorCode, wire);
+        EXPECT_EQ(rig.link.outgoingPacket[i], 0xAA);
+    EXPECT_EQ(rig.session.operatorCode, wire);
     EXPECT_EQ(rig.port.writes().last(), wire); // one text of four characters
 }
 
-TEST(Init, SeriesKAsksForTheManufacturerCode) {
+TEST(OpenSession, SeriesKAsksForTheManufacturerCode) {
     sim::TransmitterConfig k;
     k.version = "K3";
     k.operatorCode = "ZUP8";
@@ -121,13 +121,13 @@ TEST(Init, SeriesKAsksForTheManufacturerCode) {
     SessionRig rig(k);
     rig.openPort();
     rig.ui.manufacturerCodeAnswer = QByteArray("AB12");
-    EXPECT_EQ(rig.session.Init(kManufacturerSession), kAccessGranted);
+    EXPECT_EQ(rig.session.openSession(kManufacturerSession), kAccessGranted);
     EXPECT_EQ(rig.ui.manufacturerCodeQuestions, QStringList{"K3"});
-    EXPECT_EQ(rig.session.FPIN, "ZUP8");
+    EXPECT_EQ(rig.session.operatorPin, "ZUP8");
     EXPECT_EQ(rig.port.written(), "\xFC" + wireOf("AB12"));
 }
 
-TEST(Init, SeriesKWithAnulujSendsNoCodeAndIsRefused) {
+TEST(OpenSession, SeriesKWithAnulujSendsNoCodeAndIsRefused) {
     sim::TransmitterConfig k;
     k.version = "K3";
     for (const std::optional<QByteArray>& answer :
@@ -135,28 +135,28 @@ TEST(Init, SeriesKWithAnulujSendsNoCodeAndIsRefused) {
         SessionRig rig(k);
         rig.openPort();
         rig.ui.manufacturerCodeAnswer = answer; // "Anuluj", then a dialog closed by its frame
-        EXPECT_EQ(rig.session.Init(kManufacturerSession), kAccessRefused);
+        EXPECT_EQ(rig.session.openSession(kManufacturerSession), kAccessRefused);
         EXPECT_EQ(rig.port.written(), "\xFC");
-        EXPECT_EQ(rig.link.RxPacket[0], 'K'); // the version reply is still there
+        EXPECT_EQ(rig.link.receivedPacket[0], 'K'); // the version reply is still there
         EXPECT_EQ(rig.ui.statusLog.filter("Weryfikacja").size(), 0);
     }
 }
 
-TEST(Init, SeriesSWithoutAManufacturerCodeSettingAsksTheInstaller) {
+TEST(OpenSession, SeriesSWithoutAManufacturerCodeSettingAsksTheInstaller) {
     SessionRig rig;
     rig.openPort();
     rig.codes.codes.manufacturerS.reset();
     rig.ui.manufacturerCodeAnswer = QByteArray("PIN2");
-    EXPECT_EQ(rig.session.Init(kManufacturerSession), kAccessGranted);
+    EXPECT_EQ(rig.session.openSession(kManufacturerSession), kAccessGranted);
     EXPECT_EQ(rig.ui.manufacturerCodeQuestions, QStringList{"S1"});
 }
 
-TEST(Init, CodesComeFromTheSettingsAtEveryOpening) {
+TEST(OpenSession, CodesComeFromTheSettingsAtEveryOpening) {
     SessionRig rig;
     rig.openPort();
     rig.codes.codes.operatorS = "ABCD";
-    EXPECT_EQ(rig.session.Init(kOperatorSession), kAccessRefused);
-    EXPECT_EQ(rig.session.FPIN, "ABCD"); // changed even though refused
+    EXPECT_EQ(rig.session.openSession(kOperatorSession), kAccessRefused);
+    EXPECT_EQ(rig.session.operatorPin, "ABCD"); // changed even though refused
     rig.codes.codes.operatorS = "QEH3";
-    EXPECT_EQ(rig.session.Init(kOperatorSession), kAccessGranted);
+    EXPECT_EQ(rig.session.openSession(kOperatorSession), kAccessGranted);
 }

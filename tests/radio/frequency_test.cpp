@@ -57,29 +57,29 @@ TEST(DividerSteps, EveryTextMatchesExtendedPrecisionQuotient) {
 
 // Exact integer arithmetic on the text: F = n / 125 steps, n in 100 Hz. No text lies half a
 // step past an integer, so rounding A is unambiguous.
-TEST(ObliczF, EveryProgrammableTextMatchesExactArithmetic) {
+TEST(DividerWord, EveryProgrammableTextMatchesExactArithmetic) {
     int failures = 0;
     QString text;
     for (int n = 1480000; n <= 1759999 && failures < 10; ++n) {
         writeFrequencyText(text, n);
         const int blocks = n / 8000;
         const int rest = (n % 8000 + 62) / 125;
-        if (ObliczF(text) != bytesOf(blocks, rest)) {
+        if (dividerWord(text) != bytesOf(blocks, rest)) {
             ++failures;
             ADD_FAILURE() << text.toStdString();
         }
     }
 }
 
-TEST(ObliczF, ExactMultiplesOf64StepsHaveNoRemainder) {
+TEST(DividerWord, ExactMultiplesOf64StepsHaveNoRemainder) {
     // 64 steps are 0.8 MHz: blocks 185 (148.0000) to 219 (175.2000).
     for (int blocks = 185; blocks <= 219; ++blocks) {
         const QString text = frequencyText(blocks * 8000);
-        EXPECT_EQ(ObliczF(text), bytesOf(blocks, 0)) << text.toStdString();
+        EXPECT_EQ(dividerWord(text), bytesOf(blocks, 0)) << text.toStdString();
     }
 }
 
-TEST(ObliczF, WorkedValues) {
+TEST(DividerWord, WorkedValues) {
     struct Case {
         const char* text;
         double steps;
@@ -94,14 +94,14 @@ TEST(ObliczF, WorkedValues) {
     };
     for (const Case& c : cases) {
         EXPECT_DOUBLE_EQ(dividerSteps(QString::fromLatin1(c.text)), c.steps) << c.text;
-        EXPECT_EQ(ObliczF(QString::fromLatin1(c.text)), c.bytes) << c.text;
+        EXPECT_EQ(dividerWord(QString::fromLatin1(c.text)), c.bytes) << c.text;
     }
 }
 
-TEST(ObliczF, IgnoresTheLocaleDecimalSeparator) {
+TEST(DividerWord, IgnoresTheLocaleDecimalSeparator) {
     const QLocale saved;
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
-    const auto bytes = ObliczF(QStringLiteral("155.3000"));
+    const auto bytes = dividerWord(QStringLiteral("155.3000"));
     QLocale::setDefault(saved);
     EXPECT_EQ(bytes, (std::array<std::uint8_t, 3>{0x18, 0x42, 0x00}));
 }
@@ -120,13 +120,13 @@ TEST(ProgrammableFrequency, AcceptsOnlyCompleteTextsOfTheBand) {
 
 TEST(ProgrammableFrequency, ComputationsRefuseEverythingElse) {
     for (const char* text : kUnprogrammable) {
-        EXPECT_THROW(ObliczF(QString::fromLatin1(text)), ConversionError) << text;
-        EXPECT_THROW(SetPotVal(QString::fromLatin1(text), QStringLiteral("S1")), ConversionError)
+        EXPECT_THROW(dividerWord(QString::fromLatin1(text)), ConversionError) << text;
+        EXPECT_THROW(potValue(QString::fromLatin1(text), QStringLiteral("S1")), ConversionError)
             << text;
     }
 }
 
-TEST(SetPotVal, BandEdgesOfBothTables) {
+TEST(PotValue, BandEdgesOfBothTables) {
     struct Case {
         const char* text;
         int tableS;
@@ -152,17 +152,17 @@ TEST(SetPotVal, BandEdgesOfBothTables) {
     };
     for (const Case& c : cases) {
         const QString text = QString::fromLatin1(c.text);
-        EXPECT_EQ(SetPotVal(text, QStringLiteral("S1")), c.tableS) << c.text;
-        EXPECT_EQ(SetPotVal(text, QStringLiteral("XX")), c.tableG) << c.text;
+        EXPECT_EQ(potValue(text, QStringLiteral("S1")), c.tableS) << c.text;
+        EXPECT_EQ(potValue(text, QStringLiteral("XX")), c.tableG) << c.text;
     }
 }
 
-TEST(SetPotVal, OnlyS1AndS2SelectTableS) {
+TEST(PotValue, OnlyS1AndS2SelectTableS) {
     const QString text = QStringLiteral("155.3000");
     for (const char* version : {"S1", "S2"})
-        EXPECT_EQ(SetPotVal(text, QString::fromLatin1(version)), 58) << version;
+        EXPECT_EQ(potValue(text, QString::fromLatin1(version)), 58) << version;
     for (const char* version : {"XX", "**", "", "S", "S3", "s1", "S12", " S1", "K1", "K2", "S1 "})
-        EXPECT_EQ(SetPotVal(text, QString::fromLatin1(version)), 28) << version;
+        EXPECT_EQ(potValue(text, QString::fromLatin1(version)), 28) << version;
 }
 
 using toolmessages::kTooHigh;
@@ -206,15 +206,15 @@ TEST(CheckFrequency, DecidesOnWholeMHzAndRefusesWhatItCannotRead) {
 }
 
 TEST(FrequencyFieldExit, ShowsInformationThenResetsTheField) {
-    // Fc and Fd show the same positions with the default blank.
+    // channelC and channelD show the same positions with the default blank.
     for (const QString& mask : {kFrequencyMask, QStringLiteral("000.0000")}) {
         RecordingSurface ui;
-        MaskedField field(QStringLiteral("Fx"), mask, 8, kDefaultFrequency);
+        MaskedField field(QStringLiteral("frequency"), mask, 8, kDefaultFrequency);
         QString textWhenShown;
         ui.onMessage = [&](const RecordingSurface::Message&) { textWhenShown = field.text(); };
 
         field.setText(QStringLiteral("176.0000"));
-        EXPECT_FALSE(frequencyFieldExit(field, ui));
+        EXPECT_FALSE(checkFrequencyOnLeave(field, ui));
         ASSERT_EQ(ui.messageLog.size(), 1);
         EXPECT_EQ(ui.messageLog[0].kind, RecordingSurface::Kind::Information);
         EXPECT_EQ(ui.messageLog[0].text, kTooHigh);
@@ -222,12 +222,12 @@ TEST(FrequencyFieldExit, ShowsInformationThenResetsTheField) {
         EXPECT_EQ(field.text(), QStringLiteral("175.0000"));
 
         field.setText(QStringLiteral("155.3"));
-        EXPECT_FALSE(frequencyFieldExit(field, ui));
+        EXPECT_FALSE(checkFrequencyOnLeave(field, ui));
         EXPECT_EQ(ui.messages.last(), kTooLow);
         EXPECT_EQ(field.text(), QStringLiteral("148.0000"));
 
         ui.clearLogs();
-        EXPECT_TRUE(frequencyFieldExit(field, ui));
+        EXPECT_TRUE(checkFrequencyOnLeave(field, ui));
         EXPECT_TRUE(ui.messages.isEmpty());
         EXPECT_EQ(field.text(), QStringLiteral("148.0000"));
     }

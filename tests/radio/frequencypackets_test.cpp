@@ -45,9 +45,9 @@ TEST(FrequencyPacket, RefusedTextLeavesTxPacketAndLineUntouched) {
     StillClock clock;
     RecordingSurface ui;
     Link link(port, clock, ui);
-    link.TxPacket = wire({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    link.outgoingPacket = wire({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
     EXPECT_THROW(sendFrequencyPacket(link, QStringLiteral("155.3   "), {}, 0), ConversionError);
-    EXPECT_EQ(link.TxPacket, wire({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    EXPECT_EQ(link.outgoingPacket, wire({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
     EXPECT_TRUE(port.writes.isEmpty());
 }
 
@@ -59,7 +59,7 @@ TEST(FrequencyPacket, SentAsTenOneCharacterTextsAndKeptForTheEcho) {
     sendFrequencyPacket(link, QStringLiteral("155.3000"), QStringLiteral("S1"), 0);
 
     const Packet expected = wire({0x18, 0x42, 0x00, 0x88, 0x00, 0x04, 0x00, 0x00, 0x5C, 0x00});
-    EXPECT_EQ(link.TxPacket, expected);
+    EXPECT_EQ(link.outgoingPacket, expected);
     ASSERT_EQ(port.writes.size(), 10);
     for (int i = 0; i < 10; ++i)
         EXPECT_EQ(port.writes[i], QByteArray(1, char(expected[size_t(i)]))) << i;
@@ -72,16 +72,16 @@ TEST(PinPacket, CommandAndMirroredCharacters) {
               wire({0, 0, 0, 0, 0x55, 0, 0x8A, 0xA2, 0x12, 0xCC}));
     // A four-position field reads a missing position as a blank (0x20 -> 0x04).
     EXPECT_EQ(pinPacket(QStringLiteral("ZU")),
-              wire({0, 0, 0, 0, 0x55, 0, InvertByte('Z'), InvertByte('U'), 0x04, 0x04}));
+              wire({0, 0, 0, 0, 0x55, 0, reverseBits('Z'), reverseBits('U'), 0x04, 0x04}));
 }
 
-TEST(PinPacket, PrgCzestSendsIt) {
+TEST(PinPacket, ItsSenderShowsTheStatusAndSendsIt) {
     RecordingPort port;
     StillClock clock;
     RecordingSurface ui;
     Link link(port, clock, ui);
-    PrgCzest(link, QStringLiteral("ZUP8"));
-    EXPECT_EQ(link.TxPacket, pinPacket(QStringLiteral("ZUP8")));
+    sendPinPacket(link, QStringLiteral("ZUP8"));
+    EXPECT_EQ(link.outgoingPacket, pinPacket(QStringLiteral("ZUP8")));
     EXPECT_EQ(port.writes.size(), 10);
     EXPECT_EQ(port.writes[4], QByteArray(1, char(0x55)));
     EXPECT_EQ(ui.status[0], QStringLiteral("Transmisja paczki danych ..."));

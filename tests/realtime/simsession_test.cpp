@@ -89,11 +89,11 @@ TEST(SimulatorSession, ManufacturerSessionOpensInTheTimeOfItsTwoWaits) {
     ASSERT_TRUE(rig.port.open());
     QElapsedTimer wall;
     wall.start();
-    EXPECT_EQ(rig.session.Init(nz330::kManufacturerSession), nz330::kAccessGranted);
+    EXPECT_EQ(rig.session.openSession(nz330::kManufacturerSession), nz330::kAccessGranted);
     const qint64 elapsed = wall.elapsed();
     EXPECT_GE(elapsed, 2 * 1260);
     EXPECT_LE(elapsed, 2 * 1260 * 115 / 100);
-    EXPECT_EQ(rig.session.DeviceVersion, "S1");
+    EXPECT_EQ(rig.session.deviceVersion, "S1");
     EXPECT_TRUE(rig.ui.messages.isEmpty());
     EXPECT_EQ(sim.messages(), (QStringList{"session-byte FC", "access-code matches"}));
 }
@@ -103,14 +103,14 @@ TEST(SimulatorSession, AVanishedTransmitterEndsTheWaitAtOnce) {
     ASSERT_FALSE(sim.devicePath().isEmpty());
     Rig rig(sim.devicePath());
     ASSERT_TRUE(rig.port.open());
-    ASSERT_EQ(rig.session.Init(nz330::kManufacturerSession), nz330::kAccessGranted);
+    ASSERT_EQ(rig.session.openSession(nz330::kManufacturerSession), nz330::kAccessGranted);
 
-    rig.link.TxPacket = {0, 0, 0, 0, 85, 0, 0x8A, 0xA2, 0x12, 0xCC};
-    rig.link.SendPacket();
+    rig.link.outgoingPacket = {0, 0, 0, 0, 85, 0, 0x8A, 0xA2, 0x12, 0xCC};
+    rig.link.sendPacket();
     QElapsedTimer wall;
     wall.start();
     try {
-        rig.link.EchoCheck(); // the echo is out before the device goes, but it does go
+        rig.link.echoMatches(); // the echo is out before the device goes, but it does go
         FAIL() << "waited on a vanished transmitter";
     } catch (const nz330::DeviceLostError& e) {
         EXPECT_EQ(e.message(), "Port not open");
@@ -120,7 +120,7 @@ TEST(SimulatorSession, AVanishedTransmitterEndsTheWaitAtOnce) {
     EXPECT_LT(wall.elapsed(), 2500);
     EXPECT_FALSE(rig.port.isOpen());
     EXPECT_EQ(rig.ui.status[3], "COM: Close");
-    EXPECT_THROW(rig.link.SendText(QByteArray(1, char(252))), nz330::SerialError);
+    EXPECT_THROW(rig.link.sendText(QByteArray(1, char(252))), nz330::SerialError);
     // The PIN packet, its operator code hidden in the log.
     EXPECT_EQ(sim.messages().last(), "packet 00 00 00 00 55 00 ** ** ** **");
     EXPECT_TRUE(sim.finishedCleanly());

@@ -14,7 +14,7 @@ QByteArray wireOfPacket(const Packet& packet) {
 TEST(MessageLog, NoAccessCodeIsEverPrinted) {
     Packet setFrequency{};
     for (int i = 0; i < 4; ++i)
-        setFrequency[size_t(6 + i)] = InvertByte("QEH3"[i]);
+        setFrequency[size_t(6 + i)] = reverseBits("QEH3"[i]);
     struct Case {
         const char* name;
         ReceivedMessage message;

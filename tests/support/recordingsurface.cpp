@@ -21,14 +21,13 @@ void RecordingSurface::showMessageWithDetail(const QString& text, const QString&
     record(Kind::WithDetail, text, detail);
 }
 
-void RecordingSurface::setStatusText(int panel, const QString& text) {
-    if (panel >= 0 && panel < int(status.size()))
-        status[size_t(panel)] = text;
-    statusLog << QString::number(panel) + QLatin1Char(':') + text;
+void RecordingSurface::setStatusText(StatusPanel panel, const QString& text) {
+    status[size_t(panel)] = text;
+    statusLog << QString::number(int(panel)) + QLatin1Char(':') + text;
 }
 
-QString RecordingSurface::statusText(int panel) const {
-    return panel >= 0 && panel < int(status.size()) ? status[size_t(panel)] : QString();
+QString RecordingSurface::statusText(StatusPanel panel) const {
+    return status[size_t(panel)];
 }
 
 void RecordingSurface::setProgress(int position) {

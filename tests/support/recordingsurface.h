@@ -52,8 +52,8 @@ public:
     void showMessage(const QString& text) override;
     void showInformation(const QString& text) override;
     void showMessageWithDetail(const QString& text, const QString& detail) override;
-    void setStatusText(int panel, const QString& text) override;
-    QString statusText(int panel) const override;
+    void setStatusText(StatusPanel panel, const QString& text) override;
+    QString statusText(StatusPanel panel) const override;
     void setProgress(int position) override;
     int progress() const override { return progressPosition; }
     void setWindowCaption(const QString& caption) override;

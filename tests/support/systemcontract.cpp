@@ -28,10 +28,10 @@ void writeAll(const QString& path, const QByteArray& bytes) {
 /// A parameter set of the system with the frequency field it is saved with.
 struct Panel {
     explicit Panel(const SystemEntry& system)
-        : parameters(system.createModel(ui)), Fx(frequencyField(QStringLiteral("Fx"))) {}
+        : parameters(system.createModel(ui)), frequency(frequencyField(QStringLiteral("frequency"))) {}
     RecordingSurface ui;
     std::unique_ptr<ParameterSet> parameters;
-    MaskedField Fx;
+    MaskedField frequency;
 };
 
 } // namespace
@@ -46,30 +46,30 @@ void checkSystemContract(const SystemEntry& system) {
 
     // The default file (the panel's defaults, another frequency) saves and loads.
     Panel saved(system);
-    saved.Fx.setText(QStringLiteral("160.1250"));
-    ASSERT_TRUE(saved.parameters->save(defaultPath, saved.Fx, saved.ui));
+    saved.frequency.setText(QStringLiteral("160.1250"));
+    ASSERT_TRUE(saved.parameters->save(defaultPath, saved.frequency, saved.ui));
     const QByteArray first = readAll(defaultPath);
     EXPECT_EQ(first.size(), system.recordSize);
     EXPECT_EQ(saved.ui.caption.endsWith(QStringLiteral(" - (") + system.defaultFileName() + ")"),
               true);
 
     Panel loaded(system);
-    ASSERT_TRUE(loaded.parameters->load(defaultPath, loaded.Fx, loaded.ui));
+    ASSERT_TRUE(loaded.parameters->load(defaultPath, loaded.frequency, loaded.ui));
     EXPECT_TRUE(loaded.ui.messages.isEmpty()) << loaded.ui.messages.join('|').toStdString();
     EXPECT_EQ(loaded.parameters->record(QStringLiteral("155.3000")),
               saved.parameters->record(QStringLiteral("155.3000")));
 
-    // The frequency comes from the file, or Fx keeps its own.
+    // The frequency comes from the file, or frequency keeps its own.
     if (loaded.parameters->loadsFrequency()) {
-        EXPECT_EQ(loaded.Fx.text(), QStringLiteral("160.1250"));
+        EXPECT_EQ(loaded.frequency.text(), QStringLiteral("160.1250"));
     } else {
-        EXPECT_EQ(loaded.Fx.text(), kDefaultFrequency);
-        loaded.Fx.setText(saved.Fx.text());
+        EXPECT_EQ(loaded.frequency.text(), kDefaultFrequency);
+        loaded.frequency.setText(saved.frequency.text());
     }
 
     // Save, load, save: the same bytes.
     const QString again = dir.filePath(QStringLiteral("again.") + system.extension);
-    ASSERT_TRUE(loaded.parameters->save(again, loaded.Fx, loaded.ui));
+    ASSERT_TRUE(loaded.parameters->save(again, loaded.frequency, loaded.ui));
     EXPECT_EQ(readAll(again), first);
 
     // The encoder reads the loaded panel.
@@ -82,10 +82,10 @@ void checkSystemContract(const SystemEntry& system) {
     Panel untouched(system);
     untouched.ui.setWindowCaption(QStringLiteral("before"));
     untouched.ui.clearLogs();
-    const QByteArray before = untouched.parameters->record(untouched.Fx.text());
+    const QByteArray before = untouched.parameters->record(untouched.frequency.text());
     EXPECT_FALSE(untouched.parameters->load(
-        dir.filePath(QStringLiteral("missing.") + system.extension), untouched.Fx, untouched.ui));
-    EXPECT_EQ(untouched.parameters->record(untouched.Fx.text()), before);
+        dir.filePath(QStringLiteral("missing.") + system.extension), untouched.frequency, untouched.ui));
+    EXPECT_EQ(untouched.parameters->record(untouched.frequency.text()), before);
     EXPECT_EQ(untouched.ui.caption, QStringLiteral("before"));
     EXPECT_TRUE(untouched.ui.messages.isEmpty());
 
@@ -94,9 +94,9 @@ void checkSystemContract(const SystemEntry& system) {
     ASSERT_TRUE(fifo.made());
     QElapsedTimer timer;
     timer.start();
-    EXPECT_FALSE(untouched.parameters->load(fifo.path(), untouched.Fx, untouched.ui));
+    EXPECT_FALSE(untouched.parameters->load(fifo.path(), untouched.frequency, untouched.ui));
     EXPECT_LT(timer.elapsed(), 1000);
-    EXPECT_EQ(untouched.parameters->record(untouched.Fx.text()), before);
+    EXPECT_EQ(untouched.parameters->record(untouched.frequency.text()), before);
     EXPECT_EQ(untouched.ui.caption, QStringLiteral("before"));
     EXPECT_TRUE(untouched.ui.messages.isEmpty());
 
@@ -106,24 +106,24 @@ void checkSystemContract(const SystemEntry& system) {
         // The fields as far as the file goes, the "Uwaga !!!" message, the frequency 155.3000.
         writeAll(shortPath, first.left(system.recordSize - 1));
         Panel earlier(system);
-        earlier.Fx.setText(QStringLiteral("170.0000"));
-        ASSERT_TRUE(earlier.parameters->load(shortPath, earlier.Fx, earlier.ui));
+        earlier.frequency.setText(QStringLiteral("170.0000"));
+        ASSERT_TRUE(earlier.parameters->load(shortPath, earlier.frequency, earlier.ui));
         ASSERT_FALSE(earlier.ui.messages.isEmpty());
         EXPECT_TRUE(earlier.ui.messages.first().contains(QStringLiteral("Uwaga !!!")));
-        EXPECT_EQ(earlier.Fx.text(), QStringLiteral("155.3000"));
+        EXPECT_EQ(earlier.frequency.text(), QStringLiteral("155.3000"));
         EXPECT_EQ(earlier.parameters->record(QStringLiteral("155.3000")),
                   saved.parameters->record(QStringLiteral("155.3000")));
     } else {
         // Shorter than the smallest file: nothing loads, nothing is shown.
         writeAll(shortPath, first.left(system.minimumFileSize - 1));
         Panel ignored(system);
-        const QByteArray unchanged = ignored.parameters->record(ignored.Fx.text());
-        EXPECT_FALSE(ignored.parameters->load(shortPath, ignored.Fx, ignored.ui));
+        const QByteArray unchanged = ignored.parameters->record(ignored.frequency.text());
+        EXPECT_FALSE(ignored.parameters->load(shortPath, ignored.frequency, ignored.ui));
         EXPECT_TRUE(ignored.ui.messages.isEmpty());
-        EXPECT_EQ(ignored.parameters->record(ignored.Fx.text()), unchanged);
+        EXPECT_EQ(ignored.parameters->record(ignored.frequency.text()), unchanged);
         // From the smallest file on, it loads fully.
         writeAll(shortPath, first.left(system.minimumFileSize));
-        ASSERT_TRUE(ignored.parameters->load(shortPath, ignored.Fx, ignored.ui));
+        ASSERT_TRUE(ignored.parameters->load(shortPath, ignored.frequency, ignored.ui));
         EXPECT_EQ(ignored.parameters->record(QStringLiteral("155.3000")),
                   saved.parameters->record(QStringLiteral("155.3000")));
     }

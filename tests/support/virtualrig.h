@@ -39,7 +39,7 @@ struct VirtualRig {
 inline QByteArray wireOf(const QByteArray& values) {
     QByteArray wire;
     for (char v : values)
-        wire += char(InvertByte(std::uint8_t(v)));
+        wire += char(reverseBits(std::uint8_t(v)));
     return wire;
 }
 

@@ -1,3 +1,4 @@
+#include "packetsender.h"
 #include "recordingport.h"
 #include "recordingsurface.h"
 #include "systems/centurion_multi/centurionmulti.h"
@@ -43,27 +44,27 @@ TEST(Centurion, PanelDefaults) {
         const char* mulHint;
     };
     const Expected expected[] = {
-        {&m.nok.Nr_sieci_nok, &m.mul.Nr_sieci_mul, "000;1;_", 3, "001", "Numer systemu",
+        {&m.nok.systemNumber, &m.mul.systemNumber, "000;1;_", 3, "001", "Numer systemu",
          "Numer systemu"},
-        {&m.nok.Nr_nad_nok, &m.mul.Nr_nad_mul, "000;1;_", 3, "001", "Numer nadajnika",
+        {&m.nok.transmitterNumber, &m.mul.transmitterNumber, "000;1;_", 3, "001", "Numer nadajnika",
          "Numer ndajnika"},
-        {&m.nok.Licz_kod_nok, &m.mul.Licz_kod_mul, "00;1;_", 2, "18",
+        {&m.nok.codesPerTelegram, &m.mul.codesPerTelegram, "00;1;_", 2, "18",
          "Liczba paczek w telegramie (1-30)", "Liczba paczek w telegramie (1-30)"},
-        {&m.nok.Licz_test_nok, &m.mul.Licz_test_mul, "0;1;_", 1, "4",
+        {&m.nok.testRepeats, &m.mul.testRepeats, "0;1;_", 1, "4",
          "Liczba powtórzeń telegramów testowych (1-99)",
          "Liczba powtórzeń telegramów testowych (1-9)"},
-        {&m.nok.Licz_alarm_nok, &m.mul.Licz_alarm_mul, "00;1;_", 2, "10",
+        {&m.nok.alarmRepeats, &m.mul.alarmRepeats, "00;1;_", 2, "10",
          "Liczba powtórzeń telegramów alarmowych (1-99)",
          "Liczba powtórzeń telegramów alarmowych (1-15)"},
-        {&m.nok.Czas_test_nok, &m.mul.Czas_test_mul, "000;1;_", 3, "030",
+        {&m.nok.testPeriodMinutes, &m.mul.testPeriodMinutes, "000;1;_", 3, "030",
          "Czas powtarzania telegramów testowych (1-255 minut)",
          "Czas powtarzania testów (1-255 minut)"},
-        {&m.nok.Czas_alarm_nok, &m.mul.Czas_alarm_mul, "00;1;_", 2, "10",
+        {&m.nok.alarmRepeatInterval, &m.mul.alarmRepeatInterval, "00;1;_", 2, "10",
          "Czas powtarzania telegramów alarmowych", "Czas powtarzania alarmów (1-99)"},
-        {&m.nok.Czash_zas_nok, &m.mul.Czash_zasil_mul, "0;1;_", 1, "2",
+        {&m.nok.mainsFailureDelayHours, &m.mul.mainsFailureDelayHours, "0;1;_", 1, "2",
          "Opóźnienie sygnalizacji awarii zasilania (0-9)",
          "Czas opóźnienia sygnalizacji awarii zasilania (0-9)"},
-        {&m.nok.Czas_zas_nok, &m.mul.Czas_zasil_mul, "0;1;_", 1, "0", "(0-3)", "(0-3)"},
+        {&m.nok.mainsFailureDelayQuarters, &m.mul.mainsFailureDelayQuarters, "0;1;_", 1, "0", "(0-3)", "(0-3)"},
     };
     ASSERT_EQ(m.nok.fields().size(), std::size(expected));
     for (size_t i = 0; i < std::size(expected); ++i) {
@@ -80,24 +81,24 @@ TEST(Centurion, PanelDefaults) {
         EXPECT_EQ(e.mul->hint(), QString::fromUtf8(e.mulHint));
     }
     // The one mask the variants write differently behaves the same.
-    EXPECT_EQ(m.mul.Czas_zasil_mul.mask().source(), "0");
-    EXPECT_EQ(m.mul.Czas_zasil_mul.displayText(), m.nok.Czas_zas_nok.displayText());
+    EXPECT_EQ(m.mul.mainsFailureDelayQuarters.mask().source(), "0");
+    EXPECT_EQ(m.mul.mainsFailureDelayQuarters.displayText(), m.nok.mainsFailureDelayQuarters.displayText());
 
-    EXPECT_EQ(m.nok.powerAlarmName(), "Alarm_zasil_akt");
-    EXPECT_EQ(m.nok.retransmittersName(), "Wlacz_retr");
-    EXPECT_EQ(m.mul.powerAlarmName(), "Alarm_zasil_mul");
-    EXPECT_EQ(m.mul.retransmittersName(), "Retr_wlacz");
-    EXPECT_EQ(m.nok.powerAlarmHint(), "Włączenie sygnalizacji awarii zasilania sieciwego");
-    EXPECT_EQ(m.mul.powerAlarmHint(), "Włączenie sygnalizacji awarii zasilania");
-    EXPECT_EQ(m.nok.inputName(8), "Wej8_nok");
-    EXPECT_EQ(m.mul.inputName(1), "Wej1_mul");
+    EXPECT_EQ(m.nok.reportMainsFailureName(), "reportMainsFailure");
+    EXPECT_EQ(m.nok.retransmittersName(), "retransmitters");
+    EXPECT_EQ(m.mul.reportMainsFailureName(), "reportMainsFailure");
+    EXPECT_EQ(m.mul.retransmittersName(), "retransmitters");
+    EXPECT_EQ(m.nok.reportMainsFailureHint(), "Włączenie sygnalizacji awarii zasilania sieciwego");
+    EXPECT_EQ(m.mul.reportMainsFailureHint(), "Włączenie sygnalizacji awarii zasilania");
+    EXPECT_EQ(m.nok.inputName(8), "input8");
+    EXPECT_EQ(m.mul.inputName(1), "input1");
     EXPECT_EQ(m.nok.inputFunction(4), "\"Pożar\"");
     EXPECT_EQ(m.mul.inputFunction(5), "\"Partycja 2\"");
     for (CenturionModel* model :
          {static_cast<CenturionModel*>(&m.nok), static_cast<CenturionModel*>(&m.mul)}) {
-        EXPECT_TRUE(model->powerAlarm);
+        EXPECT_TRUE(model->reportMainsFailure);
         EXPECT_TRUE(model->retransmitters);
-        for (const RadioGroup& input : model->inputs)
+        for (const RadioGroup& input : model->inputNormallyOpen)
             EXPECT_EQ(input.get(), 1);
     }
     EXPECT_TRUE(m.ui.messages.isEmpty());
@@ -137,7 +138,7 @@ TEST_P(CenturionPacket, ComposesEveryByte) {
         EXPECT_EQ(hexOf(model->packetValues()), hexOf(expected));
         Packet wire = expected;
         for (std::uint8_t& byte : wire)
-            byte = InvertByte(byte);
+            byte = reverseBits(byte);
         EXPECT_EQ(hexOf(model->packet()), hexOf(wire));
     }
 }
@@ -162,9 +163,9 @@ INSTANTIATE_TEST_SUITE_P(
                        set(m.transmitterNumber, "016");
                    },
                    "FF FF 79 15 0A 1E 8A 08 00 01"},
-        CenturionPacketCase{"17 codes lose their lowest bit", [](CenturionModel& m) { set(m.codes, "17"); },
+        CenturionPacketCase{"17 codes lose their lowest bit", [](CenturionModel& m) { set(m.codesPerTelegram, "17"); },
                    "FF FF 78 15 1A 1E 8A 08 00 10"},
-        CenturionPacketCase{"16 codes", [](CenturionModel& m) { set(m.codes, "16"); },
+        CenturionPacketCase{"16 codes", [](CenturionModel& m) { set(m.codesPerTelegram, "16"); },
                    "FF FF 78 15 1A 1E 8A 08 00 10"},
         CenturionPacketCase{"9 test repetitions", [](CenturionModel& m) { set(m.testRepeats, "9"); },
                    "FF FF 79 1A 1A 1E 8A 08 00 10"},
@@ -172,33 +173,33 @@ INSTANTIATE_TEST_SUITE_P(
                    "FF FF 79 11 1A 1E 8A 08 00 10"},
         CenturionPacketCase{"both boxes unchecked",
                    [](CenturionModel& m) {
-                       m.powerAlarm = false;
+                       m.reportMainsFailure = false;
                        m.retransmitters = false;
                    },
                    "FF FF 19 15 1A 1E 8A 08 00 10"},
         CenturionPacketCase{"both boxes unchecked, 2 codes",
                    [](CenturionModel& m) {
-                       m.powerAlarm = false;
+                       m.reportMainsFailure = false;
                        m.retransmitters = false;
-                       set(m.codes, "02");
+                       set(m.codesPerTelegram, "02");
                    },
                    "FF FF 11 15 1A 1E 8A 08 00 10"},
-        CenturionPacketCase{"only retransmitters", [](CenturionModel& m) { m.powerAlarm = false; },
+        CenturionPacketCase{"only retransmitters", [](CenturionModel& m) { m.reportMainsFailure = false; },
                    "FF FF 59 15 1A 1E 8A 08 00 10"},
         CenturionPacketCase{"test period 255, 0 s, 9 h 3 q",
                    [](CenturionModel& m) {
-                       set(m.testPeriod, "255");
-                       set(m.alarmInterval, "00");
-                       set(m.powerHours, "9");
-                       set(m.powerQuarters, "3");
+                       set(m.testPeriodMinutes, "255");
+                       set(m.alarmRepeatInterval, "00");
+                       set(m.mainsFailureDelayHours, "9");
+                       set(m.mainsFailureDelayQuarters, "3");
                    },
                    "FF FF 79 15 1A FF 80 27 00 10"},
-        CenturionPacketCase{"alarm interval 99", [](CenturionModel& m) { set(m.alarmInterval, "99"); },
+        CenturionPacketCase{"alarm interval 99", [](CenturionModel& m) { set(m.alarmRepeatInterval, "99"); },
                    "FF FF 79 15 1A 1E E3 08 00 10"},
         CenturionPacketCase{"inputs 1 and 3 NC",
                    [](CenturionModel& m) {
-                       m.inputs[0] = 0;
-                       m.inputs[2] = 0;
+                       m.inputNormallyOpen[0] = 0;
+                       m.inputNormallyOpen[2] = 0;
                    },
                    "FA FF 79 15 1A 1E 8A 08 00 10"},
         // Loaded past the exit checks: each byte keeps its low 8 bits.
@@ -209,39 +210,39 @@ INSTANTIATE_TEST_SUITE_P(
                    "FF FF 79 15 7A 1E 8A 08 00 4E"},
         CenturionPacketCase{"system 999", [](CenturionModel& m) { set(m.systemNumber, "999"); },
                    "FF FF 79 15 1A 1E 8A 08 3E 70"},
-        CenturionPacketCase{"test period 300", [](CenturionModel& m) { set(m.testPeriod, "300"); },
+        CenturionPacketCase{"test period 300", [](CenturionModel& m) { set(m.testPeriodMinutes, "300"); },
                    "FF FF 79 15 1A 2C 8A 08 00 10"},
-        CenturionPacketCase{"99 codes", [](CenturionModel& m) { set(m.codes, "99"); },
+        CenturionPacketCase{"99 codes", [](CenturionModel& m) { set(m.codesPerTelegram, "99"); },
                    "FF FF 71 15 1A 1E 8A 08 00 10"},
         // A group without a choice counts -1 in the sum.
-        CenturionPacketCase{"input 1 without a choice", [](CenturionModel& m) { m.inputs[0] = -1; },
+        CenturionPacketCase{"input 1 without a choice", [](CenturionModel& m) { m.inputNormallyOpen[0] = -1; },
                    "FD FF 79 15 1A 1E 8A 08 00 10"},
-        CenturionPacketCase{"input 8 without a choice", [](CenturionModel& m) { m.inputs[7] = -1; },
+        CenturionPacketCase{"input 8 without a choice", [](CenturionModel& m) { m.inputNormallyOpen[7] = -1; },
                    "FF FF 79 15 1A 1E 8A 08 00 10"},
         CenturionPacketCase{"no input with a choice",
                    [](CenturionModel& m) {
-                       for (RadioGroup& input : m.inputs)
+                       for (RadioGroup& input : m.inputNormallyOpen)
                            input = -1;
                    },
                    "01 FF 79 15 1A 1E 8A 08 00 10"}));
 
-TEST(Centurion, PrzepisSendsTheWireFormOneCharacterAtATime) {
+TEST(Centurion, TheSenderShowsTheStatusAndSendsThePacketOneCharacterAtATime) {
     Models m;
     const struct {
-        std::function<void(Link&)> przepis;
+        std::function<void(Link&)> send;
         const char* wire;
     } senders[] = {
-        {[&](Link& link) { m.nok.Przepis_nok(link); }, "FF FF 9E A8 58 78 51 10 00 08"},
-        {[&](Link& link) { m.mul.Przepis_mul(link); }, "FF FF 9F A8 58 78 51 10 00 08"},
+        {[&](Link& link) { sendFirstPacket(link, m.nok); }, "FF FF 9E A8 58 78 51 10 00 08"},
+        {[&](Link& link) { sendFirstPacket(link, m.mul); }, "FF FF 9F A8 58 78 51 10 00 08"},
     };
     for (const auto& sender : senders) {
         RecordingPort port;
         StillClock clock;
         RecordingSurface ui;
         Link link(port, clock, ui);
-        sender.przepis(link);
+        sender.send(link);
         EXPECT_EQ(ui.status[0], QStringLiteral("Programowanie parametrów..."));
-        EXPECT_EQ(hexOf(link.TxPacket), QByteArray(sender.wire));
+        EXPECT_EQ(hexOf(link.outgoingPacket), QByteArray(sender.wire));
         QByteArray line;
         for (const QByteArray& text : port.writes) {
             EXPECT_EQ(text.size(), 1);
@@ -251,36 +252,36 @@ TEST(Centurion, PrzepisSendsTheWireFormOneCharacterAtATime) {
     }
 }
 
-TEST(Centurion, PrzepisSendsNothingWhenAFieldIsNotANumber) {
+TEST(Centurion, TheSenderSendsNothingWhenAFieldIsNotANumber) {
     Models m;
     RecordingPort port;
     StillClock clock;
     Link link(port, clock, m.ui);
-    m.nok.Czas_test_nok.setText(QStringLiteral("3"));
-    EXPECT_THROW(m.nok.Przepis_nok(link), ConversionError);
+    m.nok.testPeriodMinutes.setText(QStringLiteral("3"));
+    EXPECT_THROW(sendFirstPacket(link, m.nok), ConversionError);
     EXPECT_TRUE(port.writes.isEmpty());
 }
 
 TEST(Centurion, ThePreWriteChecksStopAtTheFirstRejectedValue) {
     Models m;
     EXPECT_TRUE(m.mul.runAllExitChecks());
-    m.mul.Licz_alarm_mul.setText(QStringLiteral("16")); // as from a file
-    m.mul.Czas_zasil_mul.setText(QStringLiteral("7"));
+    m.mul.alarmRepeats.setText(QStringLiteral("16")); // as from a file
+    m.mul.mainsFailureDelayQuarters.setText(QStringLiteral("7"));
     EXPECT_FALSE(m.mul.runAllExitChecks());
     EXPECT_EQ(m.ui.messages, QStringList{"Wartość maksymalna - 15 !"});
-    EXPECT_EQ(m.mul.Licz_alarm_mul.text(), "15");
-    EXPECT_EQ(m.mul.Czas_zasil_mul.text(), "7");
+    EXPECT_EQ(m.mul.alarmRepeats.text(), "15");
+    EXPECT_EQ(m.mul.mainsFailureDelayQuarters.text(), "7");
 
     EXPECT_EQ(m.nok.groupWithoutChoice(), QString());
-    m.nok.Wej_nok[5] = -1;
+    m.nok.inputNormallyOpen[5] = -1;
     EXPECT_EQ(m.nok.groupWithoutChoice(), "Wejście 6:");
 }
 
 TEST(Centurion, PanelLinesForShowing) {
     Models m;
-    m.nok.Wej_nok[0] = 0;
-    m.nok.Wej_nok[1] = -1;
-    m.nok.Wlacz_retr = false;
+    m.nok.inputNormallyOpen[0] = 0;
+    m.nok.inputNormallyOpen[1] = -1;
+    m.nok.retransmitters = false;
     EXPECT_EQ(
         m.nok.panelLines(),
         (QStringList{
@@ -296,9 +297,9 @@ TEST(Centurion, PanelLinesForShowing) {
 
 TEST(Centurion, ResetToDefaults) {
     Models m;
-    m.mul.Nr_nad_mul.setText(QStringLiteral("200"));
-    m.mul.Retr_wlacz = false;
-    m.mul.Wej_mul[3] = -1;
+    m.mul.transmitterNumber.setText(QStringLiteral("200"));
+    m.mul.retransmitters = false;
+    m.mul.inputNormallyOpen[3] = -1;
     m.mul.resetToDefaults();
     EXPECT_EQ(hexOf(m.mul.packetValues()), "FF FF F9 15 1A 1E 8A 08 00 10");
 }

@@ -38,16 +38,16 @@ protected:
     RecordingSurface ui;
     CenturionNr4k3Model nok{ui};
     CenturionMultiModel mul{ui};
-    MaskedField Fx = frequencyField(QStringLiteral("Fx"));
+    MaskedField frequency = frequencyField(QStringLiteral("frequency"));
 };
 
 TEST_F(CenturionFile, DefaultPanelRecordsAreByteExact) {
     ASSERT_EQ(kDefaultNok.size(), NokFileRecord::kSize);
     ASSERT_EQ(kDefaultMul.size(), MulFileRecord::kSize);
 
-    ASSERT_TRUE(Zapis_nok(path("default.nok"), nok, ui));
+    ASSERT_TRUE(writeNokFile(path("default.nok"), nok, ui));
     EXPECT_EQ(readFile(path("default.nok")).toHex(' '), kDefaultNok.toHex(' '));
-    ASSERT_TRUE(Zapis_mul(path("default.mul"), mul, Fx, ui));
+    ASSERT_TRUE(writeMulFile(path("default.mul"), mul, frequency, ui));
     EXPECT_EQ(readFile(path("default.mul")).toHex(' '), kDefaultMul.toHex(' '));
     // No confirmation: the caption alone names the file.
     EXPECT_TRUE(ui.messages.isEmpty());
@@ -80,13 +80,13 @@ TEST_P(CenturionRecordLayout, PutsEachValueInItsPlace) {
         expected.replace(c.offset, int(hex(c.bytes).size()), hex(c.bytes));
 
         c.change(*model);
-        EXPECT_EQ(model->record(Fx.text()).toHex(' '), expected.toHex(' '));
+        EXPECT_EQ(model->record(frequency.text()).toHex(' '), expected.toHex(' '));
 
         const QString file = path(isMul ? "layout.mul" : "layout.nok");
         writeFile(file, expected);
         model->resetToDefaults();
-        ASSERT_TRUE(model->load(file, Fx, ui));
-        EXPECT_EQ(model->record(Fx.text()).toHex(' '), expected.toHex(' '));
+        ASSERT_TRUE(model->load(file, frequency, ui));
+        EXPECT_EQ(model->record(frequency.text()).toHex(' '), expected.toHex(' '));
     }
     EXPECT_TRUE(ui.messages.isEmpty());
 }
@@ -104,39 +104,39 @@ INSTANTIATE_TEST_SUITE_P(
                    "03 31 20 20"},
         LayoutCase{"transmitter", [](CenturionModel& m) { setField(m.transmitterNumber, "255"); }, 4,
                    "03 32 35 35"},
-        LayoutCase{"codes", [](CenturionModel& m) { setField(m.codes, "30"); }, 8, "02 33 30"},
+        LayoutCase{"codes", [](CenturionModel& m) { setField(m.codesPerTelegram, "30"); }, 8, "02 33 30"},
         LayoutCase{"test repetitions", [](CenturionModel& m) { setField(m.testRepeats, "9"); }, 11,
                    "01 39 00"},
         LayoutCase{"alarm repetitions", [](CenturionModel& m) { setField(m.alarmRepeats, "15"); }, 14,
                    "02 31 35"},
-        LayoutCase{"test period", [](CenturionModel& m) { setField(m.testPeriod, "255"); }, 17,
+        LayoutCase{"test period", [](CenturionModel& m) { setField(m.testPeriodMinutes, "255"); }, 17,
                    "03 32 35 35"},
-        LayoutCase{"alarm interval", [](CenturionModel& m) { setField(m.alarmInterval, "99"); }, 21,
+        LayoutCase{"alarm interval", [](CenturionModel& m) { setField(m.alarmRepeatInterval, "99"); }, 21,
                    "02 39 39"},
-        LayoutCase{"power hours", [](CenturionModel& m) { setField(m.powerHours, "9"); }, 24,
+        LayoutCase{"power hours", [](CenturionModel& m) { setField(m.mainsFailureDelayHours, "9"); }, 24,
                    "01 39 00"},
-        LayoutCase{"power quarters", [](CenturionModel& m) { setField(m.powerQuarters, "3"); }, 27,
+        LayoutCase{"power quarters", [](CenturionModel& m) { setField(m.mainsFailureDelayQuarters, "3"); }, 27,
                    "01 33"},
-        LayoutCase{"power alarm box", [](CenturionModel& m) { m.powerAlarm = false; }, 29, "00"},
+        LayoutCase{"power alarm box", [](CenturionModel& m) { m.reportMainsFailure = false; }, 29, "00"},
         LayoutCase{"retransmitters box", [](CenturionModel& m) { m.retransmitters = false; }, 30,
                    "00"},
-        LayoutCase{"input 1 NC", [](CenturionModel& m) { m.inputs[0] = 0; }, 32, "00 00 00 00"},
-        LayoutCase{"input 8 NC", [](CenturionModel& m) { m.inputs[7] = 0; }, 60, "00 00 00 00"},
-        LayoutCase{"input 5 without a choice", [](CenturionModel& m) { m.inputs[4] = -1; }, 48,
+        LayoutCase{"input 1 NC", [](CenturionModel& m) { m.inputNormallyOpen[0] = 0; }, 32, "00 00 00 00"},
+        LayoutCase{"input 8 NC", [](CenturionModel& m) { m.inputNormallyOpen[7] = 0; }, 60, "00 00 00 00"},
+        LayoutCase{"input 5 without a choice", [](CenturionModel& m) { m.inputNormallyOpen[4] = -1; }, 48,
                    "FF FF FF FF"}));
 
 TEST_F(CenturionFile, TheFrequencyIsWrittenToMulOnlyAndNeverRead) {
-    Fx.setText(QStringLiteral("160.1250"));
-    EXPECT_EQ(nok.record(Fx.text()), kDefaultNok);
-    ASSERT_TRUE(Zapis_mul(path("a.mul"), mul, Fx, ui));
+    frequency.setText(QStringLiteral("160.1250"));
+    EXPECT_EQ(nok.record(frequency.text()), kDefaultNok);
+    ASSERT_TRUE(writeMulFile(path("a.mul"), mul, frequency, ui));
     EXPECT_EQ(readFile(path("a.mul")).mid(MulFileRecord::kFrequency),
               hex("08 31 36 30 2E 31 32 35 30 00 00 00"));
 
-    Fx.setText(QStringLiteral("170.0000"));
-    mul.Nr_nad_mul.setText(QStringLiteral("077"));
-    ASSERT_TRUE(mul.load(path("a.mul"), Fx, ui));
-    EXPECT_EQ(mul.Nr_nad_mul.text(), "001");
-    EXPECT_EQ(Fx.text(), "170.0000");
+    frequency.setText(QStringLiteral("170.0000"));
+    mul.transmitterNumber.setText(QStringLiteral("077"));
+    ASSERT_TRUE(mul.load(path("a.mul"), frequency, ui));
+    EXPECT_EQ(mul.transmitterNumber.text(), "001");
+    EXPECT_EQ(frequency.text(), "170.0000");
 }
 
 TEST_F(CenturionFile, BooleanBytesHoldingTwoLoadChecked) {
@@ -145,16 +145,16 @@ TEST_F(CenturionFile, BooleanBytesHoldingTwoLoadChecked) {
     record[NokFileRecord::kRetransmitters] = 2;
     writeFile(path("a.nok"), record);
     writeFile(path("a.mul"), record);
-    nok.Alarm_zasil_akt = false;
-    nok.Wlacz_retr = false;
-    mul.Alarm_zasil_mul = false;
-    mul.Retr_wlacz = false;
-    ASSERT_TRUE(Odczyt_nok(path("a.nok"), nok, ui));
-    ASSERT_TRUE(Odczyt_mul(path("a.mul"), mul, ui));
-    EXPECT_TRUE(nok.Alarm_zasil_akt);
-    EXPECT_TRUE(nok.Wlacz_retr);
-    EXPECT_TRUE(mul.Alarm_zasil_mul);
-    EXPECT_TRUE(mul.Retr_wlacz);
+    nok.reportMainsFailure = false;
+    nok.retransmitters = false;
+    mul.reportMainsFailure = false;
+    mul.retransmitters = false;
+    ASSERT_TRUE(readNokFile(path("a.nok"), nok, ui));
+    ASSERT_TRUE(readMulFile(path("a.mul"), mul, ui));
+    EXPECT_TRUE(nok.reportMainsFailure);
+    EXPECT_TRUE(nok.retransmitters);
+    EXPECT_TRUE(mul.reportMainsFailure);
+    EXPECT_TRUE(mul.retransmitters);
 }
 
 TEST_F(CenturionFile, DamagedChoiceIndexesAreShownAsARadioGroupTakesThem) {
@@ -164,10 +164,10 @@ TEST_F(CenturionFile, DamagedChoiceIndexesAreShownAsARadioGroupTakesThem) {
         for (int b = 0; b < 4; ++b)
             record[NokFileRecord::kInputs + 4 * i + b] = char((stored[i] >> (8 * b)) & 0xFF);
     writeFile(path("a.nok"), record);
-    ASSERT_TRUE(Odczyt_nok(path("a.nok"), nok, ui));
+    ASSERT_TRUE(readNokFile(path("a.nok"), nok, ui));
     const int shown[8] = {1, 1, -1, -1, 0, 1, -1, 1};
     for (int i = 0; i < 8; ++i)
-        EXPECT_EQ(nok.Wej_nok[size_t(i)].get(), shown[i]) << "input " << i + 1;
+        EXPECT_EQ(nok.inputNormallyOpen[size_t(i)].get(), shown[i]) << "input " << i + 1;
 }
 
 TEST_F(CenturionFile, ValuesLoadWithoutTheExitChecks) {
@@ -175,9 +175,9 @@ TEST_F(CenturionFile, ValuesLoadWithoutTheExitChecks) {
     record.replace(NokFileRecord::kTransmitter, 4, hex("03 39 39 39"));
     record.replace(NokFileRecord::kPowerQuarters, 2, hex("01 37"));
     writeFile(path("a.nok"), record);
-    ASSERT_TRUE(Odczyt_nok(path("a.nok"), nok, ui));
-    EXPECT_EQ(nok.Nr_nad_nok.text(), "999");
-    EXPECT_EQ(nok.Czas_zas_nok.text(), "7");
+    ASSERT_TRUE(readNokFile(path("a.nok"), nok, ui));
+    EXPECT_EQ(nok.transmitterNumber.text(), "999");
+    EXPECT_EQ(nok.mainsFailureDelayQuarters.text(), "7");
     EXPECT_TRUE(ui.messages.isEmpty());
 }
 
@@ -186,24 +186,24 @@ TEST_F(CenturionFile, AFileThatCannotBeReadOrIsShortLoadsNothing) {
     writeFile(path("short.mul"), kDefaultMul.left(63));
     writeFile(path("empty.nok"), {});
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder.nok"));
-    nok.Nr_sieci_nok.setText(QStringLiteral("300"));
-    mul.Nr_sieci_mul.setText(QStringLiteral("300"));
+    nok.systemNumber.setText(QStringLiteral("300"));
+    mul.systemNumber.setText(QStringLiteral("300"));
     ui.setWindowCaption(QStringLiteral("before"));
     ui.clearLogs();
     for (const char* name : {"short.nok", "empty.nok", "folder.nok", "missing.nok"})
-        EXPECT_FALSE(Odczyt_nok(path(name), nok, ui)) << name;
-    EXPECT_FALSE(Odczyt_mul(path("short.mul"), mul, ui));
-    EXPECT_EQ(nok.Nr_sieci_nok.text(), "300");
-    EXPECT_EQ(mul.Nr_sieci_mul.text(), "300");
+        EXPECT_FALSE(readNokFile(path(name), nok, ui)) << name;
+    EXPECT_FALSE(readMulFile(path("short.mul"), mul, ui));
+    EXPECT_EQ(nok.systemNumber.text(), "300");
+    EXPECT_EQ(mul.systemNumber.text(), "300");
     EXPECT_TRUE(ui.messages.isEmpty());
     EXPECT_EQ(ui.caption, "before");
 }
 
 TEST_F(CenturionFile, A64ByteMulLoadsLikeAWholeOne) {
-    mul.Retr_wlacz = false;
+    mul.retransmitters = false;
     writeFile(path("short.mul"), kDefaultMul.left(64));
-    ASSERT_TRUE(Odczyt_mul(path("short.mul"), mul, ui));
-    EXPECT_TRUE(mul.Retr_wlacz);
+    ASSERT_TRUE(readMulFile(path("short.mul"), mul, ui));
+    EXPECT_TRUE(mul.retransmitters);
     EXPECT_TRUE(ui.messages.isEmpty());
     EXPECT_EQ(ui.caption, captionWithFile(path("short.mul")));
 }
@@ -213,19 +213,19 @@ TEST_F(CenturionFile, SavingOverAnOldFile) {
     for (int i = 0; i < old.size(); ++i)
         old[i] = char(i);
     writeFile(path("long.nok"), old);
-    ASSERT_TRUE(Zapis_nok(path("long.nok"), nok, ui));
+    ASSERT_TRUE(writeNokFile(path("long.nok"), nok, ui));
     const QByteArray now = readFile(path("long.nok"));
     EXPECT_EQ(now.left(64), kDefaultNok);
     EXPECT_EQ(now.mid(64), old.mid(64));
 
     writeFile(path("old.mul"), old.left(64));
-    ASSERT_TRUE(Zapis_mul(path("old.mul"), mul, Fx, ui));
+    ASSERT_TRUE(writeMulFile(path("old.mul"), mul, frequency, ui));
     EXPECT_EQ(readFile(path("old.mul")), kDefaultMul);
 }
 
 TEST_F(CenturionFile, AFileThatCannotBeCreatedIsReportedAndTheCaptionStays) {
     ui.setWindowCaption(QStringLiteral("before"));
-    EXPECT_FALSE(Zapis_nok("/dev/null/nowy.nok", nok, ui));
+    EXPECT_FALSE(writeNokFile("/dev/null/nowy.nok", nok, ui));
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_TRUE(
         ui.messages[0].startsWith("Nie można zapisać ustawień w pliku: /dev/null/nowy.nok\r\n"));
@@ -244,7 +244,7 @@ TEST_F(CenturionFile, AWriteFailingAfterTheFileOpenedNamesItAndKeepsTheOldFile) 
     limited.rlim_cur = 50;
     const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-    const bool ok = Zapis_nok(path("full.nok"), nok, ui);
+    const bool ok = writeNokFile(path("full.nok"), nok, ui);
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previousHandler);
 

@@ -25,8 +25,8 @@ TEST(SystemContract, RegistryLinesAreConsistent) {
         SCOPED_TRACE(system.id.toStdString());
         ids << system.id;
         extensions << system.extension;
-        menuItems << system.menuItemName;
-        panels << system.panelName;
+        menuItems << system.menuItemName();
+        panels << system.panelName();
         if (system.selectorIndex) {
             EXPECT_EQ(systemAtSelectorIndex(*system.selectorIndex), &system);
             EXPECT_FALSE(system.selectorText.isEmpty());

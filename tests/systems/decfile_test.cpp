@@ -44,49 +44,49 @@ protected:
     }
     /// A panel unlike the defaults in every value.
     void fillNonDefault() {
-        model.MaskEdit1.setText("6");
-        model.Nr_nad_dec.setText("0815");
-        model.Licz_kod_dec.setText("3");
-        model.Licz_test_dec.setText("7");
-        model.Licz_alarm_dec.setText("1");
-        model.Czash_test_dec.setText("05");
-        model.Czas_test_dec.setText("2");
-        model.Czas_alarm_dec.setText("45");
-        model.Czash_zas_dec.setText("9");
-        model.Czas_zas_dec.setText("3");
-        model.Alarm_zas_akt_dec = false;
-        model.Zerow_czas_test_dec = false;
+        model.systemNumber.setText("6");
+        model.transmitterNumber.setText("0815");
+        model.codesPerTelegram.setText("3");
+        model.testRepeats.setText("7");
+        model.alarmRepeats.setText("1");
+        model.testPeriodHours.setText("05");
+        model.testPeriodQuarters.setText("2");
+        model.alarmRepeatInterval.setText("45");
+        model.mainsFailureDelayHours.setText("9");
+        model.mainsFailureDelayQuarters.setText("3");
+        model.reportMainsFailure = false;
+        model.alarmRestartsTestPeriod = false;
         for (int i = 0; i < 8; ++i) {
-            model.Wej_dec[size_t(i)] = i % 2;
-            model.WejAB_dec[size_t(i)] = i < 4 ? 1 : 0;
+            model.inputNormallyOpen[size_t(i)] = i % 2;
+            model.reportInputRestore[size_t(i)] = i < 4 ? 1 : 0;
         }
-        Fx.setText("169.1250");
+        frequency.setText("169.1250");
     }
-    /// Every value of the panel and Fx as one comparable list.
+    /// Every value of the panel and frequency as one comparable list.
     QStringList snapshot() const {
         QStringList values;
         for (const MaskedField* f : model.fields())
             values << f->displayText();
-        values << QString::number(model.Alarm_zas_akt_dec)
-               << QString::number(model.Zerow_czas_test_dec);
+        values << QString::number(model.reportMainsFailure)
+               << QString::number(model.alarmRestartsTestPeriod);
         for (int i = 0; i < 8; ++i)
-            values << QString::number(model.Wej_dec[size_t(i)]) +
-                          QString::number(model.WejAB_dec[size_t(i)]);
-        values << Fx.displayText();
+            values << QString::number(model.inputNormallyOpen[size_t(i)]) +
+                          QString::number(model.reportInputRestore[size_t(i)]);
+        values << frequency.displayText();
         return values;
     }
 
     QTemporaryDir dir;
     RecordingSurface ui;
     LarsDecimalModel model{ui};
-    MaskedField Fx{QStringLiteral("Fx"), kFrequencyMask, 8, kDefaultFrequency};
+    MaskedField frequency{QStringLiteral("frequency"), kFrequencyMask, 8, kDefaultFrequency};
 };
 
 TEST_F(DecFile, DefaultPanelRecordIsByteExact) {
     ASSERT_EQ(kDefaultDecRecord.size(), DecFileRecord::kSize);
-    EXPECT_EQ(DecFileRecord::build(model, Fx.text()).toHex(), kDefaultDecRecord.toHex());
+    EXPECT_EQ(DecFileRecord::build(model, frequency.text()).toHex(), kDefaultDecRecord.toHex());
 
-    ASSERT_TRUE(Zapis_dec(path(), model, Fx, ui));
+    ASSERT_TRUE(writeDecFile(path(), model, frequency, ui));
     EXPECT_EQ(readFile(path()), kDefaultDecRecord);
     EXPECT_EQ(ui.caption, captionWithFile(path()));
     EXPECT_TRUE(ui.caption.endsWith(" - (ustawienia.dec)"));
@@ -98,13 +98,13 @@ TEST_F(DecFile, DefaultPanelRecordIsByteExact) {
 TEST_F(DecFile, SaveLoadRoundTrip) {
     fillNonDefault();
     const QStringList saved = snapshot();
-    ASSERT_TRUE(Zapis_dec(path(), model, Fx, ui));
+    ASSERT_TRUE(writeDecFile(path(), model, frequency, ui));
     EXPECT_EQ(readFile(path()).size(), DecFileRecord::kSize);
 
     model.resetToDefaults();
-    Fx.setText(kDefaultFrequency);
+    frequency.setText(kDefaultFrequency);
     ui.clearLogs();
-    ASSERT_TRUE(Odczyt_dec(path(), model, Fx, ui));
+    ASSERT_TRUE(readDecFile(path(), model, frequency, ui));
     EXPECT_EQ(snapshot(), saved);
     EXPECT_TRUE(ui.messages.isEmpty());
     EXPECT_EQ(ui.captionLog, QStringList{captionWithFile(path())});
@@ -113,11 +113,11 @@ TEST_F(DecFile, SaveLoadRoundTrip) {
 TEST_F(DecFile, EarlierVersionFileIsLoadedWithWarningAndUpgradedBySaving) {
     fillNonDefault();
     const QStringList saved = snapshot();
-    writeFile(path(), DecFileRecord::build(model, Fx.text()).left(DecFileRecord::kEarlierSize));
+    writeFile(path(), DecFileRecord::build(model, frequency.text()).left(DecFileRecord::kEarlierSize));
 
     model.resetToDefaults();
     ui.clearLogs();
-    ASSERT_TRUE(Odczyt_dec(path(), model, Fx, ui));
+    ASSERT_TRUE(readDecFile(path(), model, frequency, ui));
     const QString warning = QString(42, ' ') + "Uwaga !!!\r\n\n" +
                             "Plik ustawień został utworzony wcześniejszą wersją programu...\r\n\n" +
                             "  Aby go uaktualnić zapisz ponownie załadowane ustawienia";
@@ -127,7 +127,7 @@ TEST_F(DecFile, EarlierVersionFileIsLoadedWithWarningAndUpgradedBySaving) {
     expected.last() = "155.3000";
     EXPECT_EQ(snapshot(), expected);
 
-    ASSERT_TRUE(Zapis_dec(path(), model, Fx, ui));
+    ASSERT_TRUE(writeDecFile(path(), model, frequency, ui));
     const QByteArray upgraded = readFile(path());
     EXPECT_EQ(upgraded.size(), DecFileRecord::kSize);
     EXPECT_EQ(upgraded.mid(DecFileRecord::kFrequency),
@@ -136,22 +136,22 @@ TEST_F(DecFile, EarlierVersionFileIsLoadedWithWarningAndUpgradedBySaving) {
 
 TEST_F(DecFile, ShortRecordLeavesTheRestEmptyAndMeetsTheChangeChecks) {
     writeFile(path(), QByteArray::fromHex("0000043939393901"));
-    ASSERT_TRUE(Odczyt_dec(path(), model, Fx, ui));
+    ASSERT_TRUE(readDecFile(path(), model, frequency, ui));
     EXPECT_EQ(ui.messages,
               (QStringList{DecFileRecord::earlierVersionMessage(), "Wpisz wartość z zakresu 1-7",
                            "Dopuszczalne wartości z zakresu 1-9"}));
-    EXPECT_EQ(model.MaskEdit1.text(), "1");
-    EXPECT_EQ(model.Nr_nad_dec.text(), "9999");
-    EXPECT_EQ(model.Licz_kod_dec.text(), "8");
-    EXPECT_EQ(model.Licz_test_dec.text(), " ");
-    EXPECT_EQ(model.Czas_alarm_dec.text(), "  ");
-    EXPECT_FALSE(model.Alarm_zas_akt_dec);
-    EXPECT_FALSE(model.Zerow_czas_test_dec);
+    EXPECT_EQ(model.systemNumber.text(), "1");
+    EXPECT_EQ(model.transmitterNumber.text(), "9999");
+    EXPECT_EQ(model.codesPerTelegram.text(), "8");
+    EXPECT_EQ(model.testRepeats.text(), " ");
+    EXPECT_EQ(model.alarmRepeatInterval.text(), "  ");
+    EXPECT_FALSE(model.reportMainsFailure);
+    EXPECT_FALSE(model.alarmRestartsTestPeriod);
     for (int i = 0; i < 8; ++i) {
-        EXPECT_EQ(model.Wej_dec[size_t(i)].get(), 0);
-        EXPECT_EQ(model.WejAB_dec[size_t(i)].get(), 0);
+        EXPECT_EQ(model.inputNormallyOpen[size_t(i)].get(), 0);
+        EXPECT_EQ(model.reportInputRestore[size_t(i)].get(), 0);
     }
-    EXPECT_EQ(Fx.text(), "155.3000");
+    EXPECT_EQ(frequency.text(), "155.3000");
 }
 
 TEST_F(DecFile, LoadRunsChangeChecksButNotExitChecks) {
@@ -160,11 +160,11 @@ TEST_F(DecFile, LoadRunsChangeChecksButNotExitChecks) {
     record.replace(DecFileRecord::kTestHours, 3, QByteArray::fromHex("023939"));
     record.replace(DecFileRecord::kTestQuarters, 2, QByteArray::fromHex("0137"));
     writeFile(path(), record);
-    ASSERT_TRUE(Odczyt_dec(path(), model, Fx, ui));
+    ASSERT_TRUE(readDecFile(path(), model, frequency, ui));
     EXPECT_EQ(ui.messages, QStringList{"Wpisz wartość z zakresu 0-3"});
-    EXPECT_EQ(model.Nr_nad_dec.text(), "9999");
-    EXPECT_EQ(model.Czash_test_dec.text(), "99");
-    EXPECT_EQ(model.Czas_test_dec.text(), "0");
+    EXPECT_EQ(model.transmitterNumber.text(), "9999");
+    EXPECT_EQ(model.testPeriodHours.text(), "99");
+    EXPECT_EQ(model.testPeriodQuarters.text(), "0");
 }
 
 TEST_F(DecFile, DamagedValuesAreShownAsTheyWillBeSent) {
@@ -176,21 +176,21 @@ TEST_F(DecFile, DamagedValuesAreShownAsTheyWillBeSent) {
     record.replace(DecFileRecord::kRestores, 4, QByteArray::fromHex("00000100"));
     record.replace(DecFileRecord::kCodes, 2, QByteArray::fromHex("0978")); // length 9, "x"
     writeFile(path(), record);
-    ASSERT_TRUE(Odczyt_dec(path(), model, Fx, ui));
-    EXPECT_TRUE(model.Alarm_zas_akt_dec);
-    EXPECT_FALSE(model.Zerow_czas_test_dec);
-    EXPECT_EQ(model.Wej_dec[0].get(), 1);
-    EXPECT_EQ(model.Wej_dec[7].get(), 0);
-    EXPECT_EQ(model.WejAB_dec[0].get(), 1);
-    EXPECT_EQ(model.Licz_kod_dec.text(), "8"); // not a digit: empty, then reset
+    ASSERT_TRUE(readDecFile(path(), model, frequency, ui));
+    EXPECT_TRUE(model.reportMainsFailure);
+    EXPECT_FALSE(model.alarmRestartsTestPeriod);
+    EXPECT_EQ(model.inputNormallyOpen[0].get(), 1);
+    EXPECT_EQ(model.inputNormallyOpen[7].get(), 0);
+    EXPECT_EQ(model.reportInputRestore[0].get(), 1);
+    EXPECT_EQ(model.codesPerTelegram.text(), "8"); // not a digit: empty, then reset
 }
 
 TEST_F(DecFile, MissingFileChangesNothing) {
     fillNonDefault();
     const QStringList before = snapshot();
     ui.clearLogs();
-    EXPECT_FALSE(Odczyt_dec(path("brak.dec"), model, Fx, ui));
-    EXPECT_FALSE(Odczyt_dec(dir.path(), model, Fx, ui));
+    EXPECT_FALSE(readDecFile(path("brak.dec"), model, frequency, ui));
+    EXPECT_FALSE(readDecFile(dir.path(), model, frequency, ui));
     EXPECT_EQ(snapshot(), before);
     EXPECT_TRUE(ui.messages.isEmpty());
     EXPECT_TRUE(ui.captionLog.isEmpty());
@@ -201,7 +201,7 @@ TEST_F(DecFile, SavingOverALongerFileKeepsItsTail) {
     for (int i = 0; i < old.size(); ++i)
         old[i] = char(i);
     writeFile(path(), old);
-    ASSERT_TRUE(Zapis_dec(path(), model, Fx, ui));
+    ASSERT_TRUE(writeDecFile(path(), model, frequency, ui));
     const QByteArray now = readFile(path());
     ASSERT_EQ(now.size(), 200);
     EXPECT_EQ(now.left(DecFileRecord::kSize), kDefaultDecRecord);
@@ -215,13 +215,13 @@ TEST_F(DecFile, PathLongerThanAHundredCharactersWorksWhole) {
     ASSERT_GT(file.size(), 150);
     fillNonDefault();
     const QStringList saved = snapshot();
-    ASSERT_TRUE(Zapis_dec(file, model, Fx, ui));
+    ASSERT_TRUE(writeDecFile(file, model, frequency, ui));
     EXPECT_EQ(readFile(file).size(), DecFileRecord::kSize);
     EXPECT_EQ(ui.messages.last(),
               "Zapisano ustawienia w pliku: ustawienia_z_bardzo_dluga_nazwa.dec");
 
     model.resetToDefaults();
-    ASSERT_TRUE(Odczyt_dec(file, model, Fx, ui));
+    ASSERT_TRUE(readDecFile(file, model, frequency, ui));
     EXPECT_EQ(snapshot(), saved);
     EXPECT_EQ(ui.caption, captionWithFile(file));
 }
@@ -239,7 +239,7 @@ void expectFailedSave(const RecordingSurface& ui, const QString& fileName) {
 }
 
 TEST_F(DecFile, SaveUnderANonDirectoryFails) {
-    EXPECT_FALSE(Zapis_dec("/dev/null/nowy.dec", model, Fx, ui));
+    EXPECT_FALSE(writeDecFile("/dev/null/nowy.dec", model, frequency, ui));
     expectFailedSave(ui, "nowy.dec");
 }
 
@@ -248,7 +248,7 @@ TEST_F(DecFile, SaveInAReadOnlyDirectoryKeepsTheOldFile) {
         GTEST_SKIP() << "directory permissions do not bind root";
     writeFile(path(), "stara zawartosc");
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
-    const bool saved = Zapis_dec(path(), model, Fx, ui);
+    const bool saved = writeDecFile(path(), model, frequency, ui);
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_FALSE(saved);
     expectFailedSave(ui, "ustawienia.dec");
@@ -266,7 +266,7 @@ TEST_F(DecFile, FullDiskKeepsTheOldFile) {
     limited.rlim_cur = 50;
     const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-    const bool ok = Zapis_dec(path(), model, Fx, ui);
+    const bool ok = writeDecFile(path(), model, frequency, ui);
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previousHandler);
 

@@ -1,3 +1,4 @@
+#include "packetsender.h"
 #include "recordingport.h"
 #include "systems/lars_decimal/larsdecimal.h"
 
@@ -29,16 +30,16 @@ TEST_F(LarsDecimal, PanelDefaults) {
         const char* hint;
     };
     const Expected expected[] = {
-        {&model.MaskEdit1, "9;1;0", 1, "1", "Numer systemu (1-7)"},
-        {&model.Nr_nad_dec, "0000;1;_", 4, "0001", "Numer nadajnika"},
-        {&model.Licz_kod_dec, "0;1;_", 1, "8", "Liczba paczek w telegramie (1-9)"},
-        {&model.Licz_test_dec, "0;1;_", 1, "2", "Liczba powtórzeń telegramów testowych (1-9)"},
-        {&model.Licz_alarm_dec, "0;1;_", 1, "4", "Liczba powtórzeń alarmów (1-9)"},
-        {&model.Czash_test_dec, "00;1;_", 2, "12", "Czas testu nadajnika"},
-        {&model.Czas_test_dec, "0;1;_", 1, "0", "Czas testu nadajnika"},
-        {&model.Czas_alarm_dec, "00;1;_", 2, "10", "Czas powtarzania telegramów alarmowych"},
-        {&model.Czash_zas_dec, "0", 1, "2", "Opóźnienie sygnalizacji awarii zasilania sieciowego"},
-        {&model.Czas_zas_dec, "0;1;_", 1, "0",
+        {&model.systemNumber, "9;1;0", 1, "1", "Numer systemu (1-7)"},
+        {&model.transmitterNumber, "0000;1;_", 4, "0001", "Numer nadajnika"},
+        {&model.codesPerTelegram, "0;1;_", 1, "8", "Liczba paczek w telegramie (1-9)"},
+        {&model.testRepeats, "0;1;_", 1, "2", "Liczba powtórzeń telegramów testowych (1-9)"},
+        {&model.alarmRepeats, "0;1;_", 1, "4", "Liczba powtórzeń alarmów (1-9)"},
+        {&model.testPeriodHours, "00;1;_", 2, "12", "Czas testu nadajnika"},
+        {&model.testPeriodQuarters, "0;1;_", 1, "0", "Czas testu nadajnika"},
+        {&model.alarmRepeatInterval, "00;1;_", 2, "10", "Czas powtarzania telegramów alarmowych"},
+        {&model.mainsFailureDelayHours, "0", 1, "2", "Opóźnienie sygnalizacji awarii zasilania sieciowego"},
+        {&model.mainsFailureDelayQuarters, "0;1;_", 1, "0",
          "Opóźnienie sygnalizacji awarii zasilania sieciowego"},
     };
     ASSERT_EQ(model.fields().size(), std::size(expected));
@@ -52,29 +53,29 @@ TEST_F(LarsDecimal, PanelDefaults) {
         EXPECT_EQ(e.field->hint(), QString::fromUtf8(e.hint));
         EXPECT_EQ(LarsDecimalModel::hintFor(e.field->name()), e.field->hint());
     }
-    EXPECT_TRUE(model.Alarm_zas_akt_dec);
-    EXPECT_TRUE(model.Zerow_czas_test_dec);
+    EXPECT_TRUE(model.reportMainsFailure);
+    EXPECT_TRUE(model.alarmRestartsTestPeriod);
     for (int i = 0; i < 8; ++i) {
-        EXPECT_EQ(model.Wej_dec[size_t(i)].get(), i == 7 ? 1 : 0);
-        EXPECT_EQ(model.WejAB_dec[size_t(i)].get(), 1);
+        EXPECT_EQ(model.inputNormallyOpen[size_t(i)].get(), i == 7 ? 1 : 0);
+        EXPECT_EQ(model.reportInputRestore[size_t(i)].get(), 1);
     }
     EXPECT_TRUE(ui.messages.isEmpty());
 }
 
 TEST_F(LarsDecimal, LabelsAndHints) {
-    EXPECT_EQ(LarsDecimalModel::labelFor("Nr_nad_dec"), "Numer nadajnika (0000-8191):");
-    EXPECT_EQ(LarsDecimalModel::labelFor("Czash_zas_dec"), "Opóźnienie zaniku zasilania:");
-    EXPECT_EQ(LarsDecimalModel::labelFor("Czas_test_dec"), "");
-    EXPECT_EQ(LarsDecimalModel::unitLabelFor("Czas_test_dec"), "[kwd]");
-    EXPECT_EQ(LarsDecimalModel::unitLabelFor("Czas_alarm_dec"), "[s]");
-    EXPECT_EQ(LarsDecimalModel::labelFor("Alarm_zas_akt_dec"),
+    EXPECT_EQ(LarsDecimalModel::labelFor("transmitterNumber"), "Numer nadajnika (0000-8191):");
+    EXPECT_EQ(LarsDecimalModel::labelFor("mainsFailureDelayHours"), "Opóźnienie zaniku zasilania:");
+    EXPECT_EQ(LarsDecimalModel::labelFor("testPeriodQuarters"), "");
+    EXPECT_EQ(LarsDecimalModel::unitLabelFor("testPeriodQuarters"), "[kwd]");
+    EXPECT_EQ(LarsDecimalModel::unitLabelFor("alarmRepeatInterval"), "[s]");
+    EXPECT_EQ(LarsDecimalModel::labelFor("reportMainsFailure"),
               "Alarm zaniku zasilania aktywny:     ");
-    EXPECT_EQ(LarsDecimalModel::labelFor("Zerow_czas_test_dec"),
+    EXPECT_EQ(LarsDecimalModel::labelFor("alarmRestartsTestPeriod"),
               "Zerowanie czasu testu przez alarm:  ");
-    EXPECT_EQ(LarsDecimalModel::hintFor("Wej1_dec"),
+    EXPECT_EQ(LarsDecimalModel::hintFor("input1"),
               "NC - normalnie zwarte;  NO - normalnie otwarte");
-    EXPECT_EQ(LarsDecimalModel::hintFor("Wej2_dec"), "");
-    EXPECT_EQ(LarsDecimalModel::hintFor("Wej8AB_dec"),
+    EXPECT_EQ(LarsDecimalModel::hintFor("input2"), "");
+    EXPECT_EQ(LarsDecimalModel::hintFor("input8Restore"),
               "P - z sygnalizacją powrotów; B - bez sygnalizacji powrotów");
     EXPECT_EQ(LarsDecimalModel::inputRowLabel(3), "Wejście 3:");
 }
@@ -104,31 +105,31 @@ TEST_P(ChangeChecks, RejectShowsMessageAndResets) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, ChangeChecks,
-    ::testing::Values(DecimalCheckCase{"MaskEdit1", "7", "", "7"},
-                      DecimalCheckCase{"MaskEdit1", "8", "Wpisz wartość z zakresu 1-7", "1"},
-                      DecimalCheckCase{"MaskEdit1", "9", "Wpisz wartość z zakresu 1-7", "1"},
-                      DecimalCheckCase{"MaskEdit1", "0", "Wpisz wartość z zakresu 1-7", "1"},
-                      DecimalCheckCase{"MaskEdit1", "", "Wpisz wartość z zakresu 1-7", "1"},
-                      DecimalCheckCase{"Licz_kod_dec", "1", "", "1"},
-                      DecimalCheckCase{"Licz_kod_dec", "0", "Dopuszczalne wartości z zakresu 1-9", "8"},
-                      DecimalCheckCase{"Licz_kod_dec", "", "Dopuszczalne wartości z zakresu 1-9", "8"},
-                      DecimalCheckCase{"Czas_test_dec", "3", "", "3"},
-                      DecimalCheckCase{"Czas_test_dec", "4", "Wpisz wartość z zakresu 0-3", "0"},
-                      DecimalCheckCase{"Czas_test_dec", "", "", " "},
-                      DecimalCheckCase{"Czas_zas_dec", "9", "Wpisz wartość z zakresu 0-3", "0"},
+    ::testing::Values(DecimalCheckCase{"systemNumber", "7", "", "7"},
+                      DecimalCheckCase{"systemNumber", "8", "Wpisz wartość z zakresu 1-7", "1"},
+                      DecimalCheckCase{"systemNumber", "9", "Wpisz wartość z zakresu 1-7", "1"},
+                      DecimalCheckCase{"systemNumber", "0", "Wpisz wartość z zakresu 1-7", "1"},
+                      DecimalCheckCase{"systemNumber", "", "Wpisz wartość z zakresu 1-7", "1"},
+                      DecimalCheckCase{"codesPerTelegram", "1", "", "1"},
+                      DecimalCheckCase{"codesPerTelegram", "0", "Dopuszczalne wartości z zakresu 1-9", "8"},
+                      DecimalCheckCase{"codesPerTelegram", "", "Dopuszczalne wartości z zakresu 1-9", "8"},
+                      DecimalCheckCase{"testPeriodQuarters", "3", "", "3"},
+                      DecimalCheckCase{"testPeriodQuarters", "4", "Wpisz wartość z zakresu 0-3", "0"},
+                      DecimalCheckCase{"testPeriodQuarters", "", "", " "},
+                      DecimalCheckCase{"mainsFailureDelayQuarters", "9", "Wpisz wartość z zakresu 0-3", "0"},
                       // Fields without a change check take what the mask allows.
-                      DecimalCheckCase{"Licz_test_dec", "0", "", "0"},
-                      DecimalCheckCase{"Nr_nad_dec", "9999", "", "9999"},
-                      DecimalCheckCase{"Czash_test_dec", "99", "", "99"}));
+                      DecimalCheckCase{"testRepeats", "0", "", "0"},
+                      DecimalCheckCase{"transmitterNumber", "9999", "", "9999"},
+                      DecimalCheckCase{"testPeriodHours", "99", "", "99"}));
 
 TEST_F(LarsDecimal, ResetAfterChangeCheckPassesOnSecondRun) {
-    model.MaskEdit1.setText(QStringLiteral("5"));
+    model.systemNumber.setText(QStringLiteral("5"));
     int changes = 0;
-    model.MaskEdit1.subscribe([&] { ++changes; });
-    model.MaskEdit1.typeAt(0, QLatin1Char('0'));
+    model.systemNumber.subscribe([&] { ++changes; });
+    model.systemNumber.typeAt(0, QLatin1Char('0'));
     EXPECT_EQ(ui.messages, QStringList{"Wpisz wartość z zakresu 1-7"});
     EXPECT_EQ(changes, 2); // the typed 0 and the reset
-    EXPECT_EQ(model.MaskEdit1.displayText(), QStringLiteral("1"));
+    EXPECT_EQ(model.systemNumber.displayText(), QStringLiteral("1"));
 }
 
 TEST_F(LarsDecimal, ExitChecks) {
@@ -139,12 +140,12 @@ TEST_F(LarsDecimal, ExitChecks) {
         const char* message;
         const char* result;
     } cases[] = {
-        {"Nr_nad_dec", "8191", true, "", "8191"},
-        {"Nr_nad_dec", "8192", false, "Wpisz wartość z zakresu od 0 do 8191 !", "0000"},
-        {"Nr_nad_dec", "9999", false, "Wpisz wartość z zakresu od 0 do 8191 !", "0000"},
-        {"Czash_test_dec", "63", true, "", "63"},
-        {"Czash_test_dec", "64", false, "Wartość maksymalna - 63!", "63"},
-        {"Licz_alarm_dec", "9", true, "", "9"},
+        {"transmitterNumber", "8191", true, "", "8191"},
+        {"transmitterNumber", "8192", false, "Wpisz wartość z zakresu od 0 do 8191 !", "0000"},
+        {"transmitterNumber", "9999", false, "Wpisz wartość z zakresu od 0 do 8191 !", "0000"},
+        {"testPeriodHours", "63", true, "", "63"},
+        {"testPeriodHours", "64", false, "Wartość maksymalna - 63!", "63"},
+        {"alarmRepeats", "9", true, "", "9"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -158,8 +159,8 @@ TEST_F(LarsDecimal, ExitChecks) {
     }
 
     ui.clearLogs();
-    model.Nr_nad_dec.setText(QStringLiteral("8192"));
-    model.Czash_test_dec.setText(QStringLiteral("64"));
+    model.transmitterNumber.setText(QStringLiteral("8192"));
+    model.testPeriodHours.setText(QStringLiteral("64"));
     EXPECT_FALSE(model.runAllExitChecks()); // stops at the first rejection
     EXPECT_FALSE(model.runAllExitChecks());
     EXPECT_TRUE(model.runAllExitChecks());
@@ -194,21 +195,21 @@ void PrintTo(const DecimalPacketCase& c, std::ostream* os) {
 class Packets : public LarsDecimal, public ::testing::WithParamInterface<DecimalPacketCase> {
 protected:
     void fill(const DecimalPacketCase& c) {
-        model.MaskEdit1.setText(c.system);
-        model.Nr_nad_dec.setText(c.transmitter);
-        model.Licz_kod_dec.setText(c.codes);
-        model.Licz_test_dec.setText(c.tests);
-        model.Licz_alarm_dec.setText(c.alarms);
-        model.Czash_test_dec.setText(c.testHours);
-        model.Czas_test_dec.setText(c.testQuarters);
-        model.Czas_alarm_dec.setText(c.interval);
-        model.Czash_zas_dec.setText(c.powerHours);
-        model.Czas_zas_dec.setText(c.powerQuarters);
-        model.Alarm_zas_akt_dec = c.powerAlarm;
-        model.Zerow_czas_test_dec = c.testReset;
+        model.systemNumber.setText(c.system);
+        model.transmitterNumber.setText(c.transmitter);
+        model.codesPerTelegram.setText(c.codes);
+        model.testRepeats.setText(c.tests);
+        model.alarmRepeats.setText(c.alarms);
+        model.testPeriodHours.setText(c.testHours);
+        model.testPeriodQuarters.setText(c.testQuarters);
+        model.alarmRepeatInterval.setText(c.interval);
+        model.mainsFailureDelayHours.setText(c.powerHours);
+        model.mainsFailureDelayQuarters.setText(c.powerQuarters);
+        model.reportMainsFailure = c.powerAlarm;
+        model.alarmRestartsTestPeriod = c.testReset;
         for (int i = 0; i < 8; ++i) {
-            model.Wej_dec[size_t(i)] = (c.inputs >> i) & 1;
-            model.WejAB_dec[size_t(i)] = (c.restores >> i) & 1;
+            model.inputNormallyOpen[size_t(i)] = (c.inputs >> i) & 1;
+            model.reportInputRestore[size_t(i)] = (c.restores >> i) & 1;
         }
     }
 };
@@ -222,7 +223,7 @@ TEST_P(Packets, ComposesPlainValues) {
         Packet wire{};
         const Packet values = model.packetValues();
         for (size_t i = 0; i < wire.size(); ++i)
-            wire[i] = InvertByte(values[i]);
+            wire[i] = reverseBits(values[i]);
         EXPECT_EQ(packetHex(wire), QByteArray(c.wire));
     }
 }
@@ -252,25 +253,25 @@ TEST(IdentityWord, SplitsAndMirrorsTheNumbers) {
 }
 
 TEST_F(LarsDecimal, ChoiceIndexAboveOneCountsAsOne) {
-    model.Wej_dec[0] = 5;
-    model.WejAB_dec[7] = -1;
+    model.inputNormallyOpen[0] = 5;
+    model.reportInputRestore[7] = -1;
     const Packet b = model.packetValues();
     EXPECT_EQ(b[0], 0x81);
     EXPECT_EQ(b[1], 0x7F);
 }
 
 TEST_F(LarsDecimal, FieldThatIsNotANumberStopsEncoding) {
-    model.Czas_alarm_dec.setText(QStringLiteral("  "));
+    model.alarmRepeatInterval.setText(QStringLiteral("  "));
     EXPECT_THROW(model.packetValues(), ConversionError);
 }
 
-TEST_F(LarsDecimal, PrzepisDecSendsTheWireFormOneCharacterAtATime) {
+TEST_F(LarsDecimal, TheSenderSendsTheWireFormOneCharacterAtATime) {
     RecordingPort port;
     StillClock clock;
     Link link(port, clock, ui);
-    model.Przepis_dec(link);
+    sendFirstPacket(link, model);
     EXPECT_EQ(ui.status[0], QStringLiteral("Programowanie parametrów..."));
-    EXPECT_EQ(packetHex(link.TxPacket), QByteArray("01 FF 1D CA 20 0C 50 10 01 14"));
+    EXPECT_EQ(packetHex(link.outgoingPacket), QByteArray("01 FF 1D CA 20 0C 50 10 01 14"));
     QByteArray line;
     for (const QByteArray& text : port.writes) {
         EXPECT_EQ(text.size(), 1);
@@ -279,14 +280,14 @@ TEST_F(LarsDecimal, PrzepisDecSendsTheWireFormOneCharacterAtATime) {
     EXPECT_EQ(line.toHex(' ').toUpper(), QByteArray("01 FF 1D CA 20 0C 50 10 01 14"));
 }
 
-TEST_F(LarsDecimal, PrzepisDecSendsNothingWhenAFieldIsNotANumber) {
+TEST_F(LarsDecimal, TheSenderSendsNothingWhenAFieldIsNotANumber) {
     RecordingPort port;
     StillClock clock;
     Link link(port, clock, ui);
-    model.Licz_alarm_dec.setText(QString());
-    EXPECT_THROW(model.Przepis_dec(link), ConversionError);
+    model.alarmRepeats.setText(QString());
+    EXPECT_THROW(sendFirstPacket(link, model), ConversionError);
     EXPECT_TRUE(port.writes.isEmpty());
-    EXPECT_EQ(link.TxPacket, Packet{});
+    EXPECT_EQ(link.outgoingPacket, Packet{});
 }
 
 } // namespace

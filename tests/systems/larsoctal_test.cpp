@@ -1,6 +1,7 @@
 #include "systems/lars_octal/larsoctal.h"
 
 #include "link/wirecoding.h"
+#include "packetsender.h"
 #include "recordingport.h"
 #include "recordingsurface.h"
 #include "systems/lars_decimal/larsdecimal.h"
@@ -31,19 +32,19 @@ TEST_F(LarsOctal, PanelDefaults) {
         const char* hint;
     };
     const Expected expected[] = {
-        {&model.Nr_sys_okt, "9;1;0", 1, " ", "0", "Numer systemu - wartość 0-3"},
-        {&model.Nr_grup_okt, ">L;1; ", 1, "A", "A", "Numer grupy - wartość A-P"},
-        {&model.Nr_nad_okt, "999;1;0", 3, "  1", "001", "Wartość oktalna od 000 do 777"},
-        {&model.Licz_kod_okt, "0;1;0", 1, "8", "8", "Liczba paczek w telegramie (1-9)"},
-        {&model.Licz_test_okt, "0;1;0", 1, "2", "2", "Liczba powtórzeń telegramów testowych (1-9)"},
-        {&model.Licz_alarm_okt, "9;1;0", 1, "5", "5",
+        {&model.systemNumber, "9;1;0", 1, " ", "0", "Numer systemu - wartość 0-3"},
+        {&model.groupLetter, ">L;1; ", 1, "A", "A", "Numer grupy - wartość A-P"},
+        {&model.transmitterNumber, "999;1;0", 3, "  1", "001", "Wartość oktalna od 000 do 777"},
+        {&model.codesPerTelegram, "0;1;0", 1, "8", "8", "Liczba paczek w telegramie (1-9)"},
+        {&model.testRepeats, "0;1;0", 1, "2", "2", "Liczba powtórzeń telegramów testowych (1-9)"},
+        {&model.alarmRepeats, "9;1;0", 1, "5", "5",
          "Liczba powtórzeń telegramów alarmowych (1-9)"},
-        {&model.Czas_testh_okt, "00;1;_", 2, "12", "12", "Czas testów nadajnika"},
-        {&model.Czas_test_okt, "9;1;0", 1, " ", "0", "Czas testów nadajnika"},
-        {&model.Czas_alarm_okt, "99;1;0", 2, "1 ", "10", "Czas pomiędzy kolejnymi telegramami"},
-        {&model.Czash_zas_okt, "9;1;0", 1, "2", "2",
+        {&model.testPeriodHours, "00;1;_", 2, "12", "12", "Czas testów nadajnika"},
+        {&model.testPeriodQuarters, "9;1;0", 1, " ", "0", "Czas testów nadajnika"},
+        {&model.alarmRepeatInterval, "99;1;0", 2, "1 ", "10", "Czas pomiędzy kolejnymi telegramami"},
+        {&model.mainsFailureDelayHours, "9;1;0", 1, "2", "2",
          "Czas opóźnienia sygnalizacji awarii zasilania"},
-        {&model.Czas_zas_okt, "9;1;0", 1, " ", "0",
+        {&model.mainsFailureDelayQuarters, "9;1;0", 1, " ", "0",
          "Czas opóźnienia sygnalizacji awarii zasilania"},
     };
     ASSERT_EQ(model.fields().size(), std::size(expected));
@@ -58,11 +59,11 @@ TEST_F(LarsOctal, PanelDefaults) {
         EXPECT_EQ(e.field->hint(), QString::fromUtf8(e.hint));
         EXPECT_TRUE(e.field->isComplete());
     }
-    EXPECT_TRUE(model.Alarm_zas_akt);
-    EXPECT_TRUE(model.Zerow_czas_test_okt);
+    EXPECT_TRUE(model.reportMainsFailure);
+    EXPECT_TRUE(model.alarmRestartsTestPeriod);
     for (size_t i = 0; i < 8; ++i) {
-        EXPECT_EQ(model.Wej_okt[i].get(), i == 7 ? 1 : 0);
-        EXPECT_EQ(model.WejAB_okt[i].get(), 1);
+        EXPECT_EQ(model.inputNormallyOpen[i].get(), i == 7 ? 1 : 0);
+        EXPECT_EQ(model.reportInputRestore[i].get(), 1);
     }
     EXPECT_TRUE(ui.messages.isEmpty());
 }
@@ -85,13 +86,13 @@ TEST_F(LarsOctal, LabelsUnitsAndHints) {
     };
     EXPECT_EQ(lines.mid(0, expected.size()), expected);
     EXPECT_EQ(lines.last(), "Wejście 8: NO P");
-    EXPECT_EQ(LarsOctalModel::hintFor("Alarm_zas_akt"), "Włączenie sygnalizacji awarii zasilania");
-    EXPECT_EQ(LarsOctalModel::hintFor("Zerow_czas_test_okt"),
+    EXPECT_EQ(LarsOctalModel::hintFor("reportMainsFailure"), "Włączenie sygnalizacji awarii zasilania");
+    EXPECT_EQ(LarsOctalModel::hintFor("alarmRestartsTestPeriod"),
               "Włączenie kasowania licznika czasu testu przez alarmy");
     // Every input carries both hints.
-    EXPECT_EQ(LarsOctalModel::hintFor("Wej5_okt"),
+    EXPECT_EQ(LarsOctalModel::hintFor("input5"),
               "NC - normalnie zwarte;  NO - normalnie otwarte");
-    EXPECT_EQ(LarsOctalModel::hintFor("Wej8AB_okt"),
+    EXPECT_EQ(LarsOctalModel::hintFor("input8Restore"),
               "P - z sygnalizacją powrotu;  B - bez sygnalizacji powrotu");
 }
 
@@ -126,24 +127,24 @@ const char* const kRange1to9 = "Dopuszczalne wartości z zakresu 1-9";
 INSTANTIATE_TEST_SUITE_P(
     Fields, OctalChangeChecks,
     ::testing::Values(
-        OctalCheckCase{"Nr_sys_okt", "3", "", "3"},
-        OctalCheckCase{"Nr_sys_okt", "4", kRange0to3, "0"}, // emptied: system 0
-        OctalCheckCase{"Nr_sys_okt", "9", kRange0to3, "0"}, OctalCheckCase{"Nr_grup_okt", "P", "", "P"},
-        OctalCheckCase{"Nr_grup_okt", "Q", kGroup, "P"}, OctalCheckCase{"Nr_grup_okt", "q", kGroup, "P"},
-        OctalCheckCase{"Nr_grup_okt", "Z", kGroup, "P"}, OctalCheckCase{"Nr_grup_okt", " ", kGroup, "A"},
-        OctalCheckCase{"Nr_nad_okt", "777", "", "777"}, OctalCheckCase{"Nr_nad_okt", "801", kOctal, "000"},
-        OctalCheckCase{"Nr_nad_okt", "081", kOctal, "000"},
-        OctalCheckCase{"Nr_nad_okt", "019", kOctal, "000"},
-        OctalCheckCase{"Nr_nad_okt", "989", kOctal, "000"}, // one message for three bad digits
-        OctalCheckCase{"Licz_kod_okt", "9", "", "9"},
-        OctalCheckCase{"Licz_kod_okt", "0", kRange1to9, "8"}, // a typed 0 reads as a blank
-        OctalCheckCase{"Licz_test_okt", "1", "", "1"}, OctalCheckCase{"Licz_test_okt", "0", kRange1to9, "2"},
-        OctalCheckCase{"Licz_alarm_okt", "0", kRange1to9, "4"}, // not the default 5
-        OctalCheckCase{"Czas_test_okt", "3", "", "3"}, OctalCheckCase{"Czas_test_okt", "4", kRange0to3, "0"},
-        OctalCheckCase{"Czas_zas_okt", "7", kRange0to3, "0"},
+        OctalCheckCase{"systemNumber", "3", "", "3"},
+        OctalCheckCase{"systemNumber", "4", kRange0to3, "0"}, // emptied: system 0
+        OctalCheckCase{"systemNumber", "9", kRange0to3, "0"}, OctalCheckCase{"groupLetter", "P", "", "P"},
+        OctalCheckCase{"groupLetter", "Q", kGroup, "P"}, OctalCheckCase{"groupLetter", "q", kGroup, "P"},
+        OctalCheckCase{"groupLetter", "Z", kGroup, "P"}, OctalCheckCase{"groupLetter", " ", kGroup, "A"},
+        OctalCheckCase{"transmitterNumber", "777", "", "777"}, OctalCheckCase{"transmitterNumber", "801", kOctal, "000"},
+        OctalCheckCase{"transmitterNumber", "081", kOctal, "000"},
+        OctalCheckCase{"transmitterNumber", "019", kOctal, "000"},
+        OctalCheckCase{"transmitterNumber", "989", kOctal, "000"}, // one message for three bad digits
+        OctalCheckCase{"codesPerTelegram", "9", "", "9"},
+        OctalCheckCase{"codesPerTelegram", "0", kRange1to9, "8"}, // a typed 0 reads as a blank
+        OctalCheckCase{"testRepeats", "1", "", "1"}, OctalCheckCase{"testRepeats", "0", kRange1to9, "2"},
+        OctalCheckCase{"alarmRepeats", "0", kRange1to9, "4"}, // not the default 5
+        OctalCheckCase{"testPeriodQuarters", "3", "", "3"}, OctalCheckCase{"testPeriodQuarters", "4", kRange0to3, "0"},
+        OctalCheckCase{"mainsFailureDelayQuarters", "7", kRange0to3, "0"},
         // No change check: what the mask allows stands.
-        OctalCheckCase{"Czas_testh_okt", "99", "", "99"}, OctalCheckCase{"Czas_alarm_okt", "3", "", "30"},
-        OctalCheckCase{"Czash_zas_okt", "9", "", "9"}));
+        OctalCheckCase{"testPeriodHours", "99", "", "99"}, OctalCheckCase{"alarmRepeatInterval", "3", "", "30"},
+        OctalCheckCase{"mainsFailureDelayHours", "9", "", "9"}));
 
 TEST_F(LarsOctal, EmptyingAFieldRunsItsCheck) {
     const struct {
@@ -151,12 +152,12 @@ TEST_F(LarsOctal, EmptyingAFieldRunsItsCheck) {
         const char* message;
         const char* after;
     } cases[] = {
-        {&model.Nr_grup_okt, kGroup, "A"},
-        {&model.Licz_kod_okt, kRange1to9, "8"},
-        {&model.Licz_test_okt, kRange1to9, "2"},
-        {&model.Licz_alarm_okt, kRange1to9, "4"},
-        {&model.Nr_sys_okt, "", "0"},
-        {&model.Nr_nad_okt, "", "000"},
+        {&model.groupLetter, kGroup, "A"},
+        {&model.codesPerTelegram, kRange1to9, "8"},
+        {&model.testRepeats, kRange1to9, "2"},
+        {&model.alarmRepeats, kRange1to9, "4"},
+        {&model.systemNumber, "", "0"},
+        {&model.transmitterNumber, "", "000"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.field->name().toStdString());
@@ -185,16 +186,16 @@ TEST_F(LarsOctal, TestHoursAreCheckedWhenLeft) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         ui.clearLogs();
-        model.Czas_testh_okt.setText(QString::fromUtf8(c.typed));
-        EXPECT_EQ(model.runExitCheck(QStringLiteral("Czas_testh_okt")), c.passes);
+        model.testPeriodHours.setText(QString::fromUtf8(c.typed));
+        EXPECT_EQ(model.runExitCheck(QStringLiteral("testPeriodHours")), c.passes);
         EXPECT_EQ(model.runAllExitChecks(), true);
         const QString message = QString::fromUtf8(c.message);
         EXPECT_EQ(ui.messages, message.isEmpty() ? QStringList() : QStringList{message});
-        EXPECT_EQ(model.Czas_testh_okt.text(), QString::fromUtf8(c.after));
+        EXPECT_EQ(model.testPeriodHours.text(), QString::fromUtf8(c.after));
     }
     // No other field has a check on leaving.
-    model.Czas_alarm_okt.setText(QStringLiteral("99"));
-    EXPECT_TRUE(model.runExitCheck(QStringLiteral("Czas_alarm_okt")));
+    model.alarmRepeatInterval.setText(QStringLiteral("99"));
+    EXPECT_TRUE(model.runExitCheck(QStringLiteral("alarmRepeatInterval")));
 }
 
 struct OctalPacketCase {
@@ -226,22 +227,22 @@ class OctalPackets : public LarsOctal, public ::testing::WithParamInterface<Octa
 protected:
     void fill(const OctalPacketCase& c) {
         // As the installer leaves the fields: every position shown.
-        model.Nr_sys_okt.setDisplayText(c.system);
-        model.Nr_grup_okt.setDisplayText(c.group);
-        model.Nr_nad_okt.setDisplayText(c.transmitter);
-        model.Licz_kod_okt.setDisplayText(c.codes);
-        model.Licz_test_okt.setDisplayText(c.tests);
-        model.Licz_alarm_okt.setDisplayText(c.alarms);
-        model.Czas_testh_okt.setDisplayText(c.testHours);
-        model.Czas_test_okt.setDisplayText(c.testQuarters);
-        model.Czas_alarm_okt.setDisplayText(c.interval);
-        model.Czash_zas_okt.setDisplayText(c.powerHours);
-        model.Czas_zas_okt.setDisplayText(c.powerQuarters);
-        model.Alarm_zas_akt = c.powerAlarm;
-        model.Zerow_czas_test_okt = c.testReset;
+        model.systemNumber.setDisplayText(c.system);
+        model.groupLetter.setDisplayText(c.group);
+        model.transmitterNumber.setDisplayText(c.transmitter);
+        model.codesPerTelegram.setDisplayText(c.codes);
+        model.testRepeats.setDisplayText(c.tests);
+        model.alarmRepeats.setDisplayText(c.alarms);
+        model.testPeriodHours.setDisplayText(c.testHours);
+        model.testPeriodQuarters.setDisplayText(c.testQuarters);
+        model.alarmRepeatInterval.setDisplayText(c.interval);
+        model.mainsFailureDelayHours.setDisplayText(c.powerHours);
+        model.mainsFailureDelayQuarters.setDisplayText(c.powerQuarters);
+        model.reportMainsFailure = c.powerAlarm;
+        model.alarmRestartsTestPeriod = c.testReset;
         for (size_t i = 0; i < 8; ++i) {
-            model.Wej_okt[i] = (c.inputs >> i) & 1;
-            model.WejAB_okt[i] = (c.restores >> i) & 1;
+            model.inputNormallyOpen[i] = (c.inputs >> i) & 1;
+            model.reportInputRestore[i] = (c.restores >> i) & 1;
         }
     }
 };
@@ -293,12 +294,12 @@ TEST_F(LarsOctal, TheSameThirteenBitsAsADecimalTransmitterNumber) {
                  {"1", "H", "401", "4119"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.octal);
-        model.Nr_sys_okt.setDisplayText(c.system);
-        model.Nr_grup_okt.setDisplayText(c.group);
-        model.Nr_nad_okt.setDisplayText(c.octal);
-        model.Licz_alarm_okt.setDisplayText(QStringLiteral("4"));
-        dec.MaskEdit1.setText(c.system);
-        dec.Nr_nad_dec.setText(c.decimal);
+        model.systemNumber.setDisplayText(c.system);
+        model.groupLetter.setDisplayText(c.group);
+        model.transmitterNumber.setDisplayText(c.octal);
+        model.alarmRepeats.setDisplayText(QStringLiteral("4"));
+        dec.systemNumber.setText(c.system);
+        dec.transmitterNumber.setText(c.decimal);
         Packet octal = model.packetValues();
         Packet decimal = dec.packetValues();
         EXPECT_EQ(decimal[2] & 0xC0, 0x80);
@@ -310,8 +311,8 @@ TEST_F(LarsOctal, TheSameThirteenBitsAsADecimalTransmitterNumber) {
 }
 
 TEST_F(LarsOctal, RejectedValuesAreSentAsTheFieldThenShows) {
-    model.Nr_sys_okt.setDisplayText(QStringLiteral("4"));
-    model.Nr_nad_okt.setDisplayText(QStringLiteral("081"));
+    model.systemNumber.setDisplayText(QStringLiteral("4"));
+    model.transmitterNumber.setDisplayText(QStringLiteral("081"));
     EXPECT_EQ(ui.messages.size(), 2);
     const Packet b = model.packetValues();
     EXPECT_EQ(b[8], 0x80); // system 0, transmitter 000, group A
@@ -319,9 +320,9 @@ TEST_F(LarsOctal, RejectedValuesAreSentAsTheFieldThenShows) {
 }
 
 TEST_F(LarsOctal, UnfilledPositionsAreSentAsTheZerosShown) {
-    model.Czas_alarm_okt.setDisplayText(QStringLiteral("3")); // only the first position
-    model.Nr_nad_okt.setDisplayText(QStringLiteral("4"));
-    EXPECT_EQ(model.Czas_alarm_okt.text(), "3 ");
+    model.alarmRepeatInterval.setDisplayText(QStringLiteral("3")); // only the first position
+    model.transmitterNumber.setDisplayText(QStringLiteral("4"));
+    EXPECT_EQ(model.alarmRepeatInterval.text(), "3 ");
     const Packet b = model.packetValues();
     EXPECT_EQ(b[6], 30);
     EXPECT_EQ(b[8], 0x80); // transmitter 400: d2 bit 2 in word bit 6
@@ -332,20 +333,20 @@ TEST_F(LarsOctal, AFieldThatIsNotANumberSendsNothing) {
     RecordingPort port;
     StillClock clock;
     Link link(port, clock, ui);
-    model.Czas_testh_okt.setText(QStringLiteral("1")); // "1_": left incomplete
-    EXPECT_THROW(model.Przepis_okt(link), ConversionError);
+    model.testPeriodHours.setText(QStringLiteral("1")); // "1_": left incomplete
+    EXPECT_THROW(sendFirstPacket(link, model), ConversionError);
     EXPECT_EQ(ui.status[0], QStringLiteral("Programowanie parametrów..."));
     EXPECT_TRUE(port.writes.isEmpty());
-    EXPECT_EQ(link.TxPacket, Packet{});
+    EXPECT_EQ(link.outgoingPacket, Packet{});
 }
 
-TEST_F(LarsOctal, PrzepisOktSendsTheWireFormOneCharacterAtATime) {
+TEST_F(LarsOctal, TheSenderSendsTheWireFormOneCharacterAtATime) {
     RecordingPort port;
     StillClock clock;
     Link link(port, clock, ui);
-    model.Przepis_okt(link);
+    sendFirstPacket(link, model);
     EXPECT_EQ(ui.status[0], QStringLiteral("Programowanie parametrów..."));
-    EXPECT_EQ(octalPacketHex(link.TxPacket), QByteArray("01 FF 1C CA A0 0C 50 10 03 00"));
+    EXPECT_EQ(octalPacketHex(link.outgoingPacket), QByteArray("01 FF 1C CA A0 0C 50 10 03 00"));
     QByteArray line;
     for (const QByteArray& text : port.writes) {
         EXPECT_EQ(text.size(), 1);

@@ -1,3 +1,4 @@
+#include "systems/common/parameterwrite.h"
 #include "systems/milcol_d/milcold.h"
 
 #include "link/wirecoding.h"
@@ -34,25 +35,25 @@ TEST_F(MilcolD, PanelDefaults) {
         const char* display;
         const char* hint;
     } expected[] = {
-        {"Nr_sys_vis", "000;1;_", 3, "001", "Numer systemu (000-255)"},
-        {"Nr_nad_vis", "999;1;0", 3, "001", "Numer nadajnika (wartość oktalna 000 do 777)"},
-        {"Licz_kod_vis", "00;1;_", 2, "15", "Liczba paczek w telegramie (1-15)"},
-        {"Licz_test_vis", "0;1;_", 1, "3", "Liczba powtórzeń telegramów testowych"},
-        {"Licz_alarm_vis", "0;1;_", 1, "4", "Liczba powtórzeń telegramów alarmowych"},
-        {"Czash_test_vis", "00;1;_", 2, "12", "Czas powtarzania telegramów testowych"},
-        {"Czas_test_vis", "0", 1, "0", ""},
-        {"Czas_alarm_vis", "00;1;_", 2, "10", "Czas powtarzania telegramów alrmowych"},
-        {"Czash_zasil_vis", "0;1;_", 1, "2", "Opóźnienie sygnalizacji awarii zailania"},
-        {"Czas_zasil_vis", "0;1;_", 1, "0", ""},
-        {"Kod1", ">A;1;_", 1, "1", "Kod zdarzenia (0-9 oraz A-F)"},
-        {"Kod8", ">A;1;_", 1, "8", "Kod zdarzenia (0-9 oraz A-F)"},
-        {"Kodp1", ">A;1;_", 1, "1", "Kod zdarzenia (0-9 oraz A-F)"},
-        {"Kodp8", ">A;1;_", 1, "8", "Kod zdarzenia (0-9 oraz A-F)"},
-        {"Kodt", ">A;1;_", 1, "F", "Kod zdarzenia (0-9 oraz A-F)"},
-        {"Kod_zanik_zas", ">A;1;_", 1, "A", "Kod zdarzenia (0-9 oraz A-F)"},
-        {"Kod_pow_zas", ">A;1;_", 1, "B", "Kod zdarzenia (0-9 oraz A-F)"},
-        {"Kod_niska_bat", ">A;1;_", 1, "C", "Kod zdarzenia (0-9 oraz A-F)"},
-        {"Kod_pow_niska_bat", ">A;1;_", 1, "D", "Kod zdarzenia (0-9 oraz A-F)"},
+        {"systemNumber", "000;1;_", 3, "001", "Numer systemu (000-255)"},
+        {"transmitterNumber", "999;1;0", 3, "001", "Numer nadajnika (wartość oktalna 000 do 777)"},
+        {"codesPerTelegram", "00;1;_", 2, "15", "Liczba paczek w telegramie (1-15)"},
+        {"testRepeats", "0;1;_", 1, "3", "Liczba powtórzeń telegramów testowych"},
+        {"alarmRepeats", "0;1;_", 1, "4", "Liczba powtórzeń telegramów alarmowych"},
+        {"testPeriodHours", "00;1;_", 2, "12", "Czas powtarzania telegramów testowych"},
+        {"testPeriodQuarters", "0", 1, "0", ""},
+        {"alarmRepeatInterval", "00;1;_", 2, "10", "Czas powtarzania telegramów alrmowych"},
+        {"mainsFailureDelayHours", "0;1;_", 1, "2", "Opóźnienie sygnalizacji awarii zailania"},
+        {"mainsFailureDelayQuarters", "0;1;_", 1, "0", ""},
+        {"alarmCode1", ">A;1;_", 1, "1", "Kod zdarzenia (0-9 oraz A-F)"},
+        {"alarmCode8", ">A;1;_", 1, "8", "Kod zdarzenia (0-9 oraz A-F)"},
+        {"restoreCode1", ">A;1;_", 1, "1", "Kod zdarzenia (0-9 oraz A-F)"},
+        {"restoreCode8", ">A;1;_", 1, "8", "Kod zdarzenia (0-9 oraz A-F)"},
+        {"testCode", ">A;1;_", 1, "F", "Kod zdarzenia (0-9 oraz A-F)"},
+        {"mainsFailureCode", ">A;1;_", 1, "A", "Kod zdarzenia (0-9 oraz A-F)"},
+        {"mainsRestoreCode", ">A;1;_", 1, "B", "Kod zdarzenia (0-9 oraz A-F)"},
+        {"lowBatteryCode", ">A;1;_", 1, "C", "Kod zdarzenia (0-9 oraz A-F)"},
+        {"batteryRestoreCode", ">A;1;_", 1, "D", "Kod zdarzenia (0-9 oraz A-F)"},
     };
     for (const auto& e : expected) {
         SCOPED_TRACE(e.field);
@@ -64,32 +65,32 @@ TEST_F(MilcolD, PanelDefaults) {
     }
     EXPECT_EQ(model.fields().size(), 31u);
     EXPECT_EQ(model.codeFields().size(), 21u);
-    EXPECT_EQ(model.Nr_nad_vis.text(), "  1"); // the zeros read as blanks
+    EXPECT_EQ(model.transmitterNumber.text(), "  1"); // the zeros read as blanks
     for (int i = 0; i < 8; ++i) {
-        EXPECT_EQ(model.Kod[size_t(i)].text(), QString::number(i + 1));
-        EXPECT_EQ(model.Kodp[size_t(i)].text(), QString::number(i + 1));
-        EXPECT_EQ(model.Wej_vis[size_t(i)].get(), i == 7 ? 1 : 0);
-        EXPECT_EQ(model.WejAB_vis[size_t(i)].get(), 1);
+        EXPECT_EQ(model.alarmCodes[size_t(i)].text(), QString::number(i + 1));
+        EXPECT_EQ(model.restoreCodes[size_t(i)].text(), QString::number(i + 1));
+        EXPECT_EQ(model.inputNormallyOpen[size_t(i)].get(), i == 7 ? 1 : 0);
+        EXPECT_EQ(model.reportInputRestore[size_t(i)].get(), 1);
     }
-    EXPECT_TRUE(model.Zasil_akt);
-    EXPECT_TRUE(model.Bat_akt);
-    EXPECT_TRUE(model.Zero_alarm);
+    EXPECT_TRUE(model.reportMainsFailure);
+    EXPECT_TRUE(model.reportLowBattery);
+    EXPECT_TRUE(model.alarmRestartsTestPeriod);
     EXPECT_TRUE(ui.messages.isEmpty());
 }
 
 TEST_F(MilcolD, LabelsHintsAndShownLines) {
-    EXPECT_EQ(MilcolDModel::labelFor("Zero_alarm"), "Zerowanie czasu testu przez alarm:  ");
-    EXPECT_EQ(MilcolDModel::hintFor("Wej5_vis"),
+    EXPECT_EQ(MilcolDModel::labelFor("alarmRestartsTestPeriod"), "Zerowanie czasu testu przez alarm:  ");
+    EXPECT_EQ(MilcolDModel::hintFor("input5"),
               "NO - normalnie otwarte; NC - normalnie zamknięte");
-    EXPECT_EQ(MilcolDModel::hintFor("Wej2AB_vis"),
+    EXPECT_EQ(MilcolDModel::hintFor("input2Restore"),
               "P - z sygnalizacją powrotów; B - bez sygnalizacji powrotów");
-    EXPECT_EQ(MilcolDModel::hintFor("Bat_akt"),
+    EXPECT_EQ(MilcolDModel::hintFor("reportLowBattery"),
               "Włączenie sygnalizacji niskiego napięcia akumulatora");
-    EXPECT_EQ(model.fieldLabel(model.Kodp[2]), "Wejście 3: Powrót");
-    EXPECT_EQ(model.fieldLabel(model.Kod_pow_zas), "Kod zaniku zasilania sieciowego:");
+    EXPECT_EQ(model.fieldLabel(model.restoreCodes[2]), "Wejście 3: Powrót");
+    EXPECT_EQ(model.fieldLabel(model.mainsRestoreCode), "Kod zaniku zasilania sieciowego:");
 
-    model.WejAB_vis[5] = 0;
-    model.Bat_akt = false;
+    model.reportInputRestore[5] = 0;
+    model.reportLowBattery = false;
     const QStringList lines = model.panelLines();
     for (const char* expected : {
              "Numer systemu (000-255): 001",
@@ -111,7 +112,7 @@ TEST_F(MilcolD, LabelsHintsAndShownLines) {
         EXPECT_TRUE(lines.contains(QString::fromUtf8(expected))) << expected;
 }
 
-TEST(StrToVal, ValueOfAnEventCode) {
+TEST(EventCodeValue, ValueOfAnEventCode) {
     const struct {
         const char* text;
         int value;
@@ -140,7 +141,7 @@ TEST(StrToVal, ValueOfAnEventCode) {
         {"-1", 255},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(StrToVal(QString::fromLatin1(c.text)), c.value) << '"' << c.text << '"';
+        EXPECT_EQ(eventCodeValue(QString::fromLatin1(c.text)), c.value) << '"' << c.text << '"';
 }
 
 TEST_F(MilcolD, TransmitterNumberIsOctalWithEmptyPositionsAsZero) {
@@ -150,8 +151,8 @@ TEST_F(MilcolD, TransmitterNumberIsOctalWithEmptyPositionsAsZero) {
     } cases[] = {{"010", 8},  {"100", 64}, {"700", 448}, {"000", 0}, {"777", 511},
                  {"123", 83}, {"", 0},     {" 1 ", 8},   {"  7", 7}};
     for (const auto& c : cases) {
-        model.Nr_nad_vis.setText(QString::fromLatin1(c.text));
-        EXPECT_EQ(model.transmitterNumber(), c.value) << c.text;
+        model.transmitterNumber.setText(QString::fromLatin1(c.text));
+        EXPECT_EQ(model.transmitterNumberValue(), c.value) << c.text;
     }
     EXPECT_TRUE(ui.messages.isEmpty());
 }
@@ -160,23 +161,23 @@ TEST_F(MilcolD, AnOctalDigitAboveSevenEmptiesTheTransmitterNumberOnEveryChange) 
     for (int pos = 0; pos < 3; ++pos) {
         for (const QChar digit : {QLatin1Char('8'), QLatin1Char('9')}) {
             SCOPED_TRACE(pos);
-            model.Nr_nad_vis.setText(QStringLiteral("123"));
+            model.transmitterNumber.setText(QStringLiteral("123"));
             ui.clearLogs();
             int changes = 0;
-            const int id = model.Nr_nad_vis.subscribe([&] { ++changes; });
-            ASSERT_TRUE(model.Nr_nad_vis.typeAt(pos, digit));
-            model.Nr_nad_vis.unsubscribe(id);
+            const int id = model.transmitterNumber.subscribe([&] { ++changes; });
+            ASSERT_TRUE(model.transmitterNumber.typeAt(pos, digit));
+            model.transmitterNumber.unsubscribe(id);
             EXPECT_EQ(ui.messages, QStringList{"Wartość oktalna 000-777"}); // one message only
-            EXPECT_EQ(model.Nr_nad_vis.displayText(), "000");
-            EXPECT_EQ(model.Nr_nad_vis.text(), "   ");
+            EXPECT_EQ(model.transmitterNumber.displayText(), "000");
+            EXPECT_EQ(model.transmitterNumber.text(), "   ");
             EXPECT_EQ(changes, 2); // the digit, then the emptying
         }
     }
     ui.clearLogs();
-    model.Nr_nad_vis.setText(QStringLiteral("777"));
-    model.Nr_nad_vis.setText(QStringLiteral("989")); // a file: the change check runs too
+    model.transmitterNumber.setText(QStringLiteral("777"));
+    model.transmitterNumber.setText(QStringLiteral("989")); // a file: the change check runs too
     EXPECT_EQ(ui.messages, QStringList{"Wartość oktalna 000-777"});
-    EXPECT_EQ(model.Nr_nad_vis.displayText(), "000");
+    EXPECT_EQ(model.transmitterNumber.displayText(), "000");
 }
 
 struct ExitCase {
@@ -210,42 +211,42 @@ const char* const kCodeRange = "Wartość 0-9 lub od A do F";
 INSTANTIATE_TEST_SUITE_P(
     Fields, MilcolDExitChecks,
     ::testing::Values(
-        ExitCase{"Nr_sys_vis", "256", kSystemMax, "255"},
-        ExitCase{"Nr_sys_vis", "999", kSystemMax, "255"}, ExitCase{"Nr_sys_vis", "255", "", "255"},
-        ExitCase{"Nr_sys_vis", "000", "", "000"},
-        ExitCase{"Licz_kod_vis", "16", "Wartość maksymalna - 15 !", "15"},
-        ExitCase{"Licz_kod_vis", "00", "", "00"},
-        ExitCase{"Czash_test_vis", "64", "Wartość maksymalna - 63!", "63"},
-        ExitCase{"Czash_test_vis", "63", "", "63"}, ExitCase{"Czas_test_vis", "4", kRange03, "0"},
-        ExitCase{"Czas_test_vis", "3", "", "3"}, ExitCase{"Czas_zasil_vis", "4", kRange03, "0"},
-        ExitCase{"Czas_zasil_vis", "9", kRange03, "0"},
+        ExitCase{"systemNumber", "256", kSystemMax, "255"},
+        ExitCase{"systemNumber", "999", kSystemMax, "255"}, ExitCase{"systemNumber", "255", "", "255"},
+        ExitCase{"systemNumber", "000", "", "000"},
+        ExitCase{"codesPerTelegram", "16", "Wartość maksymalna - 15 !", "15"},
+        ExitCase{"codesPerTelegram", "00", "", "00"},
+        ExitCase{"testPeriodHours", "64", "Wartość maksymalna - 63!", "63"},
+        ExitCase{"testPeriodHours", "63", "", "63"}, ExitCase{"testPeriodQuarters", "4", kRange03, "0"},
+        ExitCase{"testPeriodQuarters", "3", "", "3"}, ExitCase{"mainsFailureDelayQuarters", "4", kRange03, "0"},
+        ExitCase{"mainsFailureDelayQuarters", "9", kRange03, "0"},
         // Fields without a check take what the mask allows.
-        ExitCase{"Licz_test_vis", "9", "", "9"}, ExitCase{"Czash_zasil_vis", "9", "", "9"},
-        ExitCase{"Czas_alarm_vis", "99", "", "99"},
+        ExitCase{"testRepeats", "9", "", "9"}, ExitCase{"mainsFailureDelayHours", "9", "", "9"},
+        ExitCase{"alarmRepeatInterval", "99", "", "99"},
         // A text that is not a number is not judged.
-        ExitCase{"Nr_sys_vis", "", "", "___"},
+        ExitCase{"systemNumber", "", "", "___"},
         // Event codes: 0-9 and A-F pass, letters above F become F, an empty
         // code (a damaged file) reads as a blank and becomes 0.
-        ExitCase{"Kod1", "G", kCodeRange, "F"}, ExitCase{"Kodp4", "z", kCodeRange, "F"},
-        ExitCase{"Kodt", "", kCodeRange, "0"}, ExitCase{"Kod_pow_niska_bat", "", kCodeRange, "0"},
-        ExitCase{"Kod_zanik_zas", "a", "", "A"}, ExitCase{"Kod8", "0", "", "0"},
-        ExitCase{"Kodp8", "9", "", "9"}, ExitCase{"Kod_niska_bat", "F", "", "F"}));
+        ExitCase{"alarmCode1", "G", kCodeRange, "F"}, ExitCase{"restoreCode4", "z", kCodeRange, "F"},
+        ExitCase{"testCode", "", kCodeRange, "0"}, ExitCase{"batteryRestoreCode", "", kCodeRange, "0"},
+        ExitCase{"mainsFailureCode", "a", "", "A"}, ExitCase{"alarmCode8", "0", "", "0"},
+        ExitCase{"restoreCode8", "9", "", "9"}, ExitCase{"lowBatteryCode", "F", "", "F"}));
 
 TEST_F(MilcolD, AllExitChecksStopAtTheFirstRejection) {
-    model.Nr_sys_vis.setText(QStringLiteral("300"));
-    model.Kod[2].setText(QString());
+    model.systemNumber.setText(QStringLiteral("300"));
+    model.alarmCodes[2].setText(QString());
     EXPECT_FALSE(model.runAllExitChecks());
     EXPECT_FALSE(model.runAllExitChecks());
     EXPECT_TRUE(model.runAllExitChecks());
     EXPECT_EQ(ui.messages, (QStringList{kSystemMax, kCodeRange}));
-    EXPECT_EQ(model.Nr_sys_vis.text(), "255");
-    EXPECT_EQ(model.Kod[2].text(), "0");
+    EXPECT_EQ(model.systemNumber.text(), "255");
+    EXPECT_EQ(model.alarmCodes[2].text(), "0");
 }
 
 struct MilcolDPacketCase {
     const char* name;
     std::function<void(MilcolDModel&)> set;
-    const char* values1; // packet 1 as handed to InvertByte, byte 8 as stored
+    const char* values1; // packet 1 as handed to reverseBits, byte 8 as stored
     const char* wire1;
     const char* wire2; // "" where the defaults' packet is expected
     const char* wire3;
@@ -278,47 +279,47 @@ INSTANTIATE_TEST_SUITE_P(
         MilcolDPacketCase{"defaults", [](MilcolDModel&) {}, "80 FF 7F D4 F4 30 0A 08 01 00",
                    "01 FF FE 2B 2F 0C 50 10 01 00", "", ""},
         // N = 83: R9(N) = 404, byte 9 handed 0x94 goes out as 41 (N / 2).
-        MilcolDPacketCase{"transmitter123", [](MilcolDModel& m) { m.Nr_nad_vis.setText("123"); },
+        MilcolDPacketCase{"transmitter123", [](MilcolDModel& m) { m.transmitterNumber.setText("123"); },
                    "80 FF 7F D4 F4 30 0A 08 01 94", "01 FF FE 2B 2F 0C 50 10 01 29", "", ""},
-        MilcolDPacketCase{"transmitter000", [](MilcolDModel& m) { m.Nr_nad_vis.setText("000"); },
+        MilcolDPacketCase{"transmitter000", [](MilcolDModel& m) { m.transmitterNumber.setText("000"); },
                    "80 FF 3F D4 F4 30 0A 08 01 00", "01 FF FC 2B 2F 0C 50 10 01 00", "", ""},
-        MilcolDPacketCase{"transmitter777", [](MilcolDModel& m) { m.Nr_nad_vis.setText("777"); },
+        MilcolDPacketCase{"transmitter777", [](MilcolDModel& m) { m.transmitterNumber.setText("777"); },
                    "80 FF 7F D4 F4 30 0A 08 01 FF", "01 FF FE 2B 2F 0C 50 10 01 FF", "", ""},
         // The system number goes out in byte 8 as it is.
-        MilcolDPacketCase{"system200", [](MilcolDModel& m) { m.Nr_sys_vis.setText("200"); },
+        MilcolDPacketCase{"system200", [](MilcolDModel& m) { m.systemNumber.setText("200"); },
                    "80 FF 7F D4 F4 30 0A 08 C8 00", "01 FF FE 2B 2F 0C 50 10 C8 00", "", ""},
         // Test code F with 9 alarm repeats: byte 4 is F9, sent as 9F.
-        MilcolDPacketCase{"testCodeFAlarms9", [](MilcolDModel& m) { m.Licz_alarm_vis.setText("9"); },
+        MilcolDPacketCase{"testCodeFAlarms9", [](MilcolDModel& m) { m.alarmRepeats.setText("9"); },
                    "80 FF 7F D4 F9 30 0A 08 01 00", "01 FF FE 2B 9F 0C 50 10 01 00", "", ""},
         MilcolDPacketCase{"everythingElse",
                    [](MilcolDModel& m) {
-                       m.Nr_sys_vis.setText("017");
-                       m.Nr_nad_vis.setText("402"); // N = 258, R9 = 0x081
-                       m.Licz_kod_vis.setText("03");
-                       m.Licz_test_vis.setText("0");
-                       m.Licz_alarm_vis.setText("2");
-                       m.Czash_test_vis.setText("63");
-                       m.Czas_test_vis.setText("3");
-                       m.Czas_alarm_vis.setText("99");
-                       m.Czash_zasil_vis.setText("9");
-                       m.Czas_zasil_vis.setText("3");
-                       m.Zasil_akt = false;
-                       m.Bat_akt = false;
-                       m.Zero_alarm = false;
+                       m.systemNumber.setText("017");
+                       m.transmitterNumber.setText("402"); // N = 258, R9 = 0x081
+                       m.codesPerTelegram.setText("03");
+                       m.testRepeats.setText("0");
+                       m.alarmRepeats.setText("2");
+                       m.testPeriodHours.setText("63");
+                       m.testPeriodQuarters.setText("3");
+                       m.alarmRepeatInterval.setText("99");
+                       m.mainsFailureDelayHours.setText("9");
+                       m.mainsFailureDelayQuarters.setText("3");
+                       m.reportMainsFailure = false;
+                       m.reportLowBattery = false;
+                       m.alarmRestartsTestPeriod = false;
                        for (int i = 0; i < 8; ++i) {
-                           m.Wej_vis[size_t(i)] = i == 0 || i == 2 ? 1 : 0;
-                           m.WejAB_vis[size_t(i)] = i < 4 ? 0 : 1;
+                           m.inputNormallyOpen[size_t(i)] = i == 0 || i == 2 ? 1 : 0;
+                           m.reportInputRestore[size_t(i)] = i < 4 ? 0 : 1;
                        }
                        const char* codes = "0123456789ABCDEF";
                        for (int i = 0; i < 8; ++i) {
-                           m.Kod[size_t(i)].setText(QString(QLatin1Char(codes[i + 8])));
-                           m.Kodp[size_t(i)].setText(QString(QLatin1Char(codes[i])));
+                           m.alarmCodes[size_t(i)].setText(QString(QLatin1Char(codes[i + 8])));
+                           m.restoreCodes[size_t(i)].setText(QString(QLatin1Char(codes[i])));
                        }
-                       m.Kodt.setText("3");
-                       m.Kod_zanik_zas.setText("1");
-                       m.Kod_pow_zas.setText("e");
-                       m.Kod_niska_bat.setText("0");
-                       m.Kod_pow_niska_bat.setText("7");
+                       m.testCode.setText("3");
+                       m.mainsFailureCode.setText("1");
+                       m.mainsRestoreCode.setText("e");
+                       m.lowBatteryCode.setText("0");
+                       m.batteryRestoreCode.setText("7");
                    },
                    "05 F0 03 91 C2 FF 63 27 11 81", "A0 0F C0 89 43 FF C6 E4 11 81",
                    // 1, F, E, D|4, C, B, A, 9, 8, 0
@@ -328,8 +329,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MilcolD, ChoiceIndexAboveOneCountsAsOne) {
-    model.Wej_vis[0] = 5;
-    model.WejAB_vis[7] = -1;
+    model.inputNormallyOpen[0] = 5;
+    model.reportInputRestore[7] = -1;
     const Packet b = model.packet1Values();
     EXPECT_EQ(b[0], 0x81);
     EXPECT_EQ(b[1], 0x7F);
@@ -337,15 +338,15 @@ TEST_F(MilcolD, ChoiceIndexAboveOneCountsAsOne) {
 
 TEST_F(MilcolD, Packet1ReadsTheSystemNumberBeforeTheOtherNumbers) {
     // Filled in the order 0, 1, 8, 9, 2..7: the system number is the first field that fails.
-    model.Nr_sys_vis.setText(QStringLiteral("1"));
-    model.Licz_kod_vis.setText(QString());
+    model.systemNumber.setText(QStringLiteral("1"));
+    model.codesPerTelegram.setText(QString());
     try {
         model.packet1Values();
         FAIL() << "no conversion error";
     } catch (const ConversionError& error) {
         EXPECT_NE(std::string(error.what()).find("'1  '"), std::string::npos) << error.what();
     }
-    model.Nr_sys_vis.setText(QStringLiteral("001"));
+    model.systemNumber.setText(QStringLiteral("001"));
     EXPECT_THROW(model.packet1Values(), ConversionError); // now the codes per telegram
 }
 
@@ -354,6 +355,12 @@ protected:
     RecordingPort port;
     StillClock clock;
     Link link{port, clock, ui};
+
+    /// Sends packet 0..2 as the write does: its status text, then the packet read from the fields.
+    void send(int packet) {
+        sendEncoded(link, MilcolDModel::packetStatusText(packet),
+                    [this, packet] { return model.packets()[size_t(packet)]; });
+    }
 
     QByteArray line() const {
         QByteArray all;
@@ -367,35 +374,35 @@ protected:
 
 TEST_F(MilcolDSenders, EachShowsItsTextAndSendsItsPacket) {
     const struct {
-        void (MilcolDModel::*send)(Link&) const;
+        int packet;
         const char* status;
         const char* wire;
     } cases[] = {
-        {&MilcolDModel::Przepis_vis, "Programowanie parametrów...",
+        {0, "Programowanie parametrów...",
          "01 FF FE 2B 2F 0C 50 10 01 00"},
-        {&MilcolDModel::Przepis_vis2, "Programowanie parametrów......", kDefaultWire2},
-        {&MilcolDModel::Przepis_vis3, "Programowanie parametrów.........", kDefaultWire3},
+        {1, "Programowanie parametrów......", kDefaultWire2},
+        {2, "Programowanie parametrów.........", kDefaultWire3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.status);
         port.writes.clear();
-        (model.*c.send)(link);
+        send(c.packet);
         EXPECT_EQ(ui.status[0], QString::fromUtf8(c.status));
-        EXPECT_EQ(hex(link.TxPacket), QByteArray(c.wire));
+        EXPECT_EQ(hex(link.outgoingPacket), QByteArray(c.wire));
         EXPECT_EQ(line(), QByteArray(c.wire));
     }
 }
 
 TEST_F(MilcolDSenders, AFieldThatIsNotANumberSendsNothingAndLeavesTheText) {
-    link.TxPacket.fill(0x55);
-    model.Czas_alarm_vis.setText(QStringLiteral("7"));
-    ui.setStatusText(0, QStringLiteral("Weryfikacja uprawnień..."));
-    EXPECT_THROW(model.Przepis_vis(link), ConversionError);
+    link.outgoingPacket.fill(0x55);
+    model.alarmRepeatInterval.setText(QStringLiteral("7"));
+    ui.setStatusText(StatusPanel::Activity, QStringLiteral("Weryfikacja uprawnień..."));
+    EXPECT_THROW(send(0), ConversionError);
     EXPECT_EQ(ui.statusLog.last(), "0:Programowanie parametrów...");
     EXPECT_TRUE(port.writes.isEmpty());
     Packet unchanged;
     unchanged.fill(0x55);
-    EXPECT_EQ(link.TxPacket, unchanged);
+    EXPECT_EQ(link.outgoingPacket, unchanged);
 }
 
 } // namespace

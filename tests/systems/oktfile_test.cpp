@@ -45,47 +45,47 @@ protected:
     }
     /// A panel unlike the defaults in every value.
     void fillNonDefault() {
-        model.Nr_sys_okt.setDisplayText("2");
-        model.Nr_grup_okt.setDisplayText("K");
-        model.Nr_nad_okt.setDisplayText("605");
-        model.Licz_kod_okt.setDisplayText("3");
-        model.Licz_test_okt.setDisplayText("7");
-        model.Licz_alarm_okt.setDisplayText("1");
-        model.Czas_testh_okt.setDisplayText("05");
-        model.Czas_test_okt.setDisplayText("2");
-        model.Czas_alarm_okt.setDisplayText("45");
-        model.Czash_zas_okt.setDisplayText("9");
-        model.Czas_zas_okt.setDisplayText("3");
-        model.Alarm_zas_akt = false;
-        model.Zerow_czas_test_okt = false;
+        model.systemNumber.setDisplayText("2");
+        model.groupLetter.setDisplayText("K");
+        model.transmitterNumber.setDisplayText("605");
+        model.codesPerTelegram.setDisplayText("3");
+        model.testRepeats.setDisplayText("7");
+        model.alarmRepeats.setDisplayText("1");
+        model.testPeriodHours.setDisplayText("05");
+        model.testPeriodQuarters.setDisplayText("2");
+        model.alarmRepeatInterval.setDisplayText("45");
+        model.mainsFailureDelayHours.setDisplayText("9");
+        model.mainsFailureDelayQuarters.setDisplayText("3");
+        model.reportMainsFailure = false;
+        model.alarmRestartsTestPeriod = false;
         for (size_t i = 0; i < 8; ++i) {
-            model.Wej_okt[i] = int(i % 2);
-            model.WejAB_okt[i] = i < 4 ? 1 : 0;
+            model.inputNormallyOpen[i] = int(i % 2);
+            model.reportInputRestore[i] = i < 4 ? 1 : 0;
         }
-        Fx.setText("169.1250");
+        frequency.setText("169.1250");
     }
-    /// Every value of the panel and Fx as one comparable list.
+    /// Every value of the panel and frequency as one comparable list.
     QStringList snapshot() const {
         QStringList values;
         for (const MaskedField* f : model.fields())
             values << f->displayText();
-        values << QString::number(model.Alarm_zas_akt)
-               << QString::number(model.Zerow_czas_test_okt);
+        values << QString::number(model.reportMainsFailure)
+               << QString::number(model.alarmRestartsTestPeriod);
         for (size_t i = 0; i < 8; ++i)
-            values << QString::number(model.Wej_okt[i]) + QString::number(model.WejAB_okt[i]);
-        values << Fx.displayText();
+            values << QString::number(model.inputNormallyOpen[i]) + QString::number(model.reportInputRestore[i]);
+        values << frequency.displayText();
         return values;
     }
 
     QTemporaryDir dir;
     RecordingSurface ui;
     LarsOctalModel model{ui};
-    MaskedField Fx{QStringLiteral("Fx"), kFrequencyMask, 8, kDefaultFrequency};
+    MaskedField frequency{QStringLiteral("frequency"), kFrequencyMask, 8, kDefaultFrequency};
 };
 
 TEST_F(OktFile, DefaultPanelIsSavedByteForByte) {
     ASSERT_EQ(kDefaultOktRecord.size(), OktFileRecord::kSize);
-    ASSERT_TRUE(Zapis_okt(path(), model, Fx, ui));
+    ASSERT_TRUE(writeOktFile(path(), model, frequency, ui));
     EXPECT_EQ(readFile(path()).toHex(), kDefaultOktRecord.toHex());
     EXPECT_EQ(ui.caption, captionWithFile(path()));
     ASSERT_EQ(ui.messageLog.size(), 1);
@@ -100,31 +100,31 @@ TEST_F(OktFile, ZerosOfFieldsShowingZerosAreStoredAsBlanks) {
         int offset;
         const char* stored; // length byte and characters, in hexadecimal
     } cases[] = {
-        {&model.Nr_nad_okt, "001", OktFileRecord::kTransmitter, "03202031"},
-        {&model.Nr_nad_okt, "010", OktFileRecord::kTransmitter, "03203120"},
-        {&model.Nr_nad_okt, "100", OktFileRecord::kTransmitter, "03312020"},
-        {&model.Nr_nad_okt, "000", OktFileRecord::kTransmitter, "03202020"},
-        {&model.Czas_alarm_okt, "10", OktFileRecord::kAlarmInterval, "023120"},
-        {&model.Czas_alarm_okt, "05", OktFileRecord::kAlarmInterval, "022035"},
-        {&model.Nr_sys_okt, "0", OktFileRecord::kSystem, "0120"},
-        {&model.Czas_zas_okt, "0", OktFileRecord::kPowerQuarters, "0120"},
+        {&model.transmitterNumber, "001", OktFileRecord::kTransmitter, "03202031"},
+        {&model.transmitterNumber, "010", OktFileRecord::kTransmitter, "03203120"},
+        {&model.transmitterNumber, "100", OktFileRecord::kTransmitter, "03312020"},
+        {&model.transmitterNumber, "000", OktFileRecord::kTransmitter, "03202020"},
+        {&model.alarmRepeatInterval, "10", OktFileRecord::kAlarmInterval, "023120"},
+        {&model.alarmRepeatInterval, "05", OktFileRecord::kAlarmInterval, "022035"},
+        {&model.systemNumber, "0", OktFileRecord::kSystem, "0120"},
+        {&model.mainsFailureDelayQuarters, "0", OktFileRecord::kPowerQuarters, "0120"},
         // The test hours show unfilled positions as "_": their zeros are digits.
-        {&model.Czas_testh_okt, "00", OktFileRecord::kTestHours, "023030"},
-        {&model.Czas_testh_okt, "05", OktFileRecord::kTestHours, "023035"},
-        {&model.Nr_grup_okt, "P", OktFileRecord::kGroup, "0150"},
+        {&model.testPeriodHours, "00", OktFileRecord::kTestHours, "023030"},
+        {&model.testPeriodHours, "05", OktFileRecord::kTestHours, "023035"},
+        {&model.groupLetter, "P", OktFileRecord::kGroup, "0150"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.field->name().toStdString() + " " + c.shown);
         c.field->setDisplayText(QString::fromUtf8(c.shown));
         const QByteArray stored = QByteArray::fromHex(c.stored);
-        const QByteArray record = OktFileRecord::build(model, Fx.text());
+        const QByteArray record = OktFileRecord::build(model, frequency.text());
         EXPECT_EQ(record.mid(c.offset, stored.size()).toHex(), stored.toHex());
 
         // And a blank loads as the 0 it stood for.
         RecordingSurface otherUi;
         LarsOctalModel other(otherUi);
         writeFile(path(), record);
-        ASSERT_TRUE(Odczyt_okt(path(), other, Fx, otherUi));
+        ASSERT_TRUE(readOktFile(path(), other, frequency, otherUi));
         EXPECT_EQ(other.field(c.field->name())->displayText(), QString::fromUtf8(c.shown));
         EXPECT_EQ(other.packet(), model.packet());
     }
@@ -134,13 +134,13 @@ TEST_F(OktFile, SaveLoadRoundTrip) {
     fillNonDefault();
     const QStringList saved = snapshot();
     const Packet packet = model.packet();
-    ASSERT_TRUE(Zapis_okt(path(), model, Fx, ui));
+    ASSERT_TRUE(writeOktFile(path(), model, frequency, ui));
     EXPECT_EQ(readFile(path()).size(), OktFileRecord::kSize);
 
     model.resetToDefaults();
-    Fx.setText(kDefaultFrequency);
+    frequency.setText(kDefaultFrequency);
     ui.clearLogs();
-    ASSERT_TRUE(Odczyt_okt(path(), model, Fx, ui));
+    ASSERT_TRUE(readOktFile(path(), model, frequency, ui));
     EXPECT_EQ(snapshot(), saved);
     EXPECT_EQ(model.packet(), packet);
     EXPECT_TRUE(ui.messages.isEmpty());
@@ -207,37 +207,37 @@ TEST_F(OktFile, LoadsOfWholeShortAndDamagedFiles) {
         RecordingSurface loadUi;
         LarsOctalModel loaded(loadUi);
         for (size_t i = 0; i < 8; ++i)
-            loaded.WejAB_okt[i] = 0;
-        Fx.setText("170.0000");
+            loaded.reportInputRestore[i] = 0;
+        frequency.setText("170.0000");
         writeFile(path(), c.bytes);
-        ASSERT_TRUE(Odczyt_okt(path(), loaded, Fx, loadUi));
+        ASSERT_TRUE(readOktFile(path(), loaded, frequency, loadUi));
         EXPECT_EQ(loadUi.messages, c.messages);
         QStringList shown;
         for (const MaskedField* f : std::as_const(loaded).fields())
             shown << f->displayText();
         EXPECT_EQ(shown, c.shown);
-        EXPECT_EQ(Fx.text(), QString::fromUtf8(c.frequency));
+        EXPECT_EQ(frequency.text(), QString::fromUtf8(c.frequency));
         EXPECT_EQ(loadUi.caption, captionWithFile(path()));
         // What the file does not hold is unchecked and choice 0.
         const bool whole = c.bytes.size() >= OktFileRecord::kEarlierSize;
-        EXPECT_EQ(loaded.Alarm_zas_akt.get(), whole);
-        EXPECT_EQ(loaded.Wej_okt[7].get(), whole ? 1 : 0);
-        EXPECT_EQ(loaded.WejAB_okt[0].get(), whole ? 1 : 0);
+        EXPECT_EQ(loaded.reportMainsFailure.get(), whole);
+        EXPECT_EQ(loaded.inputNormallyOpen[7].get(), whole ? 1 : 0);
+        EXPECT_EQ(loaded.reportInputRestore[0].get(), whole ? 1 : 0);
     }
 }
 
 TEST_F(OktFile, EarlierVersionIsUpgradedBySaving) {
     fillNonDefault();
     QStringList expected = snapshot();
-    writeFile(path(), OktFileRecord::build(model, Fx.text()).left(OktFileRecord::kEarlierSize));
+    writeFile(path(), OktFileRecord::build(model, frequency.text()).left(OktFileRecord::kEarlierSize));
     model.resetToDefaults();
     ui.clearLogs();
-    ASSERT_TRUE(Odczyt_okt(path(), model, Fx, ui));
+    ASSERT_TRUE(readOktFile(path(), model, frequency, ui));
     EXPECT_EQ(ui.messages, QStringList{earlierVersionMessage()});
     expected.last() = "155.3000";
     EXPECT_EQ(snapshot(), expected);
 
-    ASSERT_TRUE(Zapis_okt(path(), model, Fx, ui));
+    ASSERT_TRUE(writeOktFile(path(), model, frequency, ui));
     const QByteArray upgraded = readFile(path());
     EXPECT_EQ(upgraded.size(), OktFileRecord::kSize);
     EXPECT_EQ(upgraded.mid(OktFileRecord::kFrequency),
@@ -252,17 +252,17 @@ TEST_F(OktFile, DamagedChoiceIndexesShowWhatWillBeSent) {
     record.replace(OktFileRecord::kRestores + 12, 4, QByteArray::fromHex("02000000"));
     record[OktFileRecord::kPowerAlarm] = char(0x80);
     writeFile(path(), record);
-    ASSERT_TRUE(Odczyt_okt(path(), model, Fx, ui));
-    EXPECT_EQ(model.Wej_okt[0].get(), 1);
-    EXPECT_EQ(model.Wej_okt[7].get(), 0);
-    EXPECT_EQ(model.WejAB_okt[2].get(), 0);
-    EXPECT_EQ(model.WejAB_okt[3].get(), 1);
-    EXPECT_TRUE(model.Alarm_zas_akt);
+    ASSERT_TRUE(readOktFile(path(), model, frequency, ui));
+    EXPECT_EQ(model.inputNormallyOpen[0].get(), 1);
+    EXPECT_EQ(model.inputNormallyOpen[7].get(), 0);
+    EXPECT_EQ(model.reportInputRestore[2].get(), 0);
+    EXPECT_EQ(model.reportInputRestore[3].get(), 1);
+    EXPECT_TRUE(model.reportMainsFailure);
     const Packet b = model.packetValues();
     EXPECT_EQ(b[0], 0x01);
     EXPECT_EQ(b[1], 0xFB);
     // Saved again, the file holds the indexes the panel shows.
-    ASSERT_TRUE(Zapis_okt(path(), model, Fx, ui));
+    ASSERT_TRUE(writeOktFile(path(), model, frequency, ui));
     const QByteArray saved = readFile(path());
     EXPECT_EQ(saved.mid(OktFileRecord::kInputs, 4).toHex(), "01000000");
     EXPECT_EQ(saved.mid(OktFileRecord::kInputs + 28, 4).toHex(), "00000000");
@@ -273,8 +273,8 @@ TEST_F(OktFile, NoFileChangesNothing) {
     fillNonDefault();
     const QStringList before = snapshot();
     ui.clearLogs();
-    EXPECT_FALSE(Odczyt_okt(path("brak.okt"), model, Fx, ui));
-    EXPECT_FALSE(Odczyt_okt(dir.path(), model, Fx, ui));
+    EXPECT_FALSE(readOktFile(path("brak.okt"), model, frequency, ui));
+    EXPECT_FALSE(readOktFile(dir.path(), model, frequency, ui));
     EXPECT_EQ(snapshot(), before);
     EXPECT_TRUE(ui.messages.isEmpty());
     EXPECT_TRUE(ui.captionLog.isEmpty());
@@ -285,7 +285,7 @@ TEST_F(OktFile, SavingOverALongerFileKeepsItsTail) {
     for (int i = 0; i < old.size(); ++i)
         old[i] = char(255 - i);
     writeFile(path(), old);
-    ASSERT_TRUE(Zapis_okt(path(), model, Fx, ui));
+    ASSERT_TRUE(writeOktFile(path(), model, frequency, ui));
     const QByteArray now = readFile(path());
     ASSERT_EQ(now.size(), 200);
     EXPECT_EQ(now.left(OktFileRecord::kSize), kDefaultOktRecord);
@@ -299,11 +299,11 @@ TEST_F(OktFile, PathLongerThanAHundredCharactersWorksWhole) {
     ASSERT_GT(file.size(), 150);
     fillNonDefault();
     const QStringList saved = snapshot();
-    ASSERT_TRUE(Zapis_okt(file, model, Fx, ui));
+    ASSERT_TRUE(writeOktFile(file, model, frequency, ui));
     EXPECT_EQ(ui.messages.last(),
               "Zapisano ustawienia w pliku: ustawienia_oktalne_z_dluga_nazwa.okt");
     model.resetToDefaults();
-    ASSERT_TRUE(Odczyt_okt(file, model, Fx, ui));
+    ASSERT_TRUE(readOktFile(file, model, frequency, ui));
     EXPECT_EQ(snapshot(), saved);
     EXPECT_EQ(ui.caption, captionWithFile(file));
 }
@@ -311,7 +311,7 @@ TEST_F(OktFile, PathLongerThanAHundredCharactersWorksWhole) {
 TEST_F(OktFile, AFailedSaveIsReportedAndKeepsTheCaption) {
     ui.setWindowCaption(kWindowCaption);
     ui.clearLogs();
-    EXPECT_FALSE(Zapis_okt("/dev/null/nowy.okt", model, Fx, ui));
+    EXPECT_FALSE(writeOktFile("/dev/null/nowy.okt", model, frequency, ui));
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_TRUE(ui.messages[0].startsWith("Nie można zapisać ustawień w pliku: "));
     EXPECT_TRUE(ui.messages[0].contains("nowy.okt\r\n"));

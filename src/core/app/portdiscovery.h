@@ -58,7 +58,7 @@ public:
     QString path() const { return path_; }
     /// An unreadable or missing file gives an empty map.
     QMap<QString, int> load() const;
-    /// False when the file cannot be written (the numbers then last for this run only).
+    /// Returns false when the file cannot be written (the numbers then last for this run only).
     bool save(const QMap<QString, int>& numbers) const;
 
 private:
@@ -94,7 +94,7 @@ public:
         DeviceScan scan = [] { return systemSerialDevices(); },
         DeviceExists exists = [](const QString& path) { return QFileInfo::exists(path); });
 
-    /// SzukajComy: lists the ports anew. Nothing when the system has no registry of serial
+    /// refreshPortList: lists the ports anew. Nothing when the system has no registry of serial
     /// ports (Windows without the serialcomm key): the caller reports "Nie wykryto portów COM".
     /// The ports whose devices are present come first, so that the first item, which the
     /// window chooses at start, is one that opens; mapped entries whose devices are missing

@@ -42,14 +42,14 @@ QString systemNotBuiltMessage(const SystemEntry& system) {
         .arg(system.selectorText);
 }
 
-bool checkBeforeWrite(MaskedField& Fx, ParameterSet* parameters, UserSurface& ui) {
+bool checkBeforeWrite(MaskedField& frequency, ParameterSet* parameters, UserSurface& ui) {
     // An unfinished frequency ("160.1___") is the installer's typing, not a value out of range:
     // resetting it to 148.0000 would have the next press program a frequency nobody typed.
-    if (!Fx.isComplete()) {
-        ui.showMessage(incompleteFieldMessage(QStringLiteral("Częstotliwość:"), Fx.displayText()));
+    if (!frequency.isComplete()) {
+        ui.showMessage(incompleteFieldMessage(QStringLiteral("Częstotliwość:"), frequency.displayText()));
         return false;
     }
-    if (!frequencyFieldExit(Fx, ui))
+    if (!checkFrequencyOnLeave(frequency, ui))
         return false;
     return !parameters || checkParametersBeforeWrite(*parameters, ui);
 }

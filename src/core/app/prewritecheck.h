@@ -16,7 +16,7 @@ QString incompleteFieldMessage(const QString& label, const QString& shownText);
 QString noChoiceMessage(const QString& label);
 
 /// The parameter set's part of the check below: its exit checks, the completeness of its
-/// fields and a choice in every radio group. False, with one message shown, when one fails.
+/// fields and a choice in every radio group. Returns false, with one message shown, when one fails.
 bool checkParametersBeforeWrite(ParameterSet& parameters, UserSurface& ui);
 
 /// What the installer is told when the selected system cannot be written yet.
@@ -24,8 +24,8 @@ QString systemNotBuiltMessage(const SystemEntry& system);
 
 /// The check before anything is sent: the completeness of every field the write reads (the
 /// text stays as typed), the exit checks of the frequency field and of the system's fields
-/// (parameters may be nullptr: no system selected). False, with one message shown, when one
+/// (parameters may be nullptr: no system selected). Returns false, with one message shown, when one
 /// rejects its value.
-bool checkBeforeWrite(MaskedField& Fx, ParameterSet* parameters, UserSurface& ui);
+bool checkBeforeWrite(MaskedField& frequency, ParameterSet* parameters, UserSurface& ui);
 
 } // namespace nz330

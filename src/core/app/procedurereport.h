@@ -16,7 +16,7 @@ enum class ProcedureKind {
     /// "Zapis ustawień do nadajnika": PIN, four frequency packets, parameters.
     FullWrite,
     /// A system's "Programuj": its parameter packet(s) alone.
-    Programuj,
+    ProgramParameters,
     /// "Ustaw": the set-frequency packet.
     SetFrequency,
 };

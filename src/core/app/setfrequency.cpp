@@ -17,7 +17,7 @@ Outcome setFrequency(ProcedureContext& context) {
     Session& session = context.session;
     return writeOnePacket(
         context, kSettingFrequencyStatus,
-        [&session] { return setFrequencyPacket(session.OperatorCode); }, std::nullopt);
+        [&session] { return setFrequencyPacket(session.operatorCode); }, std::nullopt);
 }
 
 } // namespace nz330

@@ -33,7 +33,7 @@ private:
 } // namespace
 
 Tool::Tool(SerialPort& port, Clock& clock, UserSurface& ui, const AccessCodeSource& codes)
-    : link(port, clock, ui), session(link, codes), Fx(frequencyField(QStringLiteral("Fx"))),
+    : link(port, clock, ui), session(link, codes), frequency(frequencyField(QStringLiteral("frequency"))),
       ui_(ui) {}
 
 Tool::~Tool() = default;
@@ -47,10 +47,10 @@ ParameterSet* Tool::parameters(const SystemEntry& system) {
     return slot.get();
 }
 
-Outcome Tool::Programuj(const SystemEntry& system) {
+Outcome Tool::programParameters(const SystemEntry& system) {
     // A lost device ends the procedure at once with its message; the report names it.
     return runProcedure(ui_, [&] {
-        return reported(ProcedureKind::Programuj, &system, [&] {
+        return reported(ProcedureKind::ProgramParameters, &system, [&] {
             ParameterSet* set = parameters(system);
             if (!set || !system.program)
                 return Outcome::Rejected;
@@ -60,18 +60,18 @@ Outcome Tool::Programuj(const SystemEntry& system) {
     });
 }
 
-Outcome Tool::Ustaw() {
+Outcome Tool::setFrequency() {
     return runProcedure(ui_, [&] {
         return reported(ProcedureKind::SetFrequency, nullptr, [&] {
             ProcedureContext context{link, session, ui_};
-            return setFrequency(context);
+            return nz330::setFrequency(context);
         });
     });
 }
 
-Outcome Tool::Parametry() {
+Outcome Tool::programSelectedSystem() {
     const SystemEntry* system = selectedSystem();
-    return system ? Programuj(*system) : Outcome::Rejected;
+    return system ? programParameters(*system) : Outcome::Rejected;
 }
 
 bool Tool::checkBeforeWrite() {
@@ -83,14 +83,14 @@ bool Tool::checkBeforeWrite() {
         ui_.showMessage(systemNotBuiltMessage(*system));
         return false;
     }
-    return nz330::checkBeforeWrite(Fx, set, ui_);
+    return nz330::checkBeforeWrite(frequency, set, ui_);
 }
 
-WriteResult Tool::Button25Click(const QString& portItem) {
+WriteResult Tool::writeToTransmitter(const QString& portItem) {
     // "COM" + number; anything else abandons the write before the port is touched.
     ui_.setWindowEnabled(false);
     WriteEnd end(link.port(), ui_);
-    link.port().setPortNumber(StrToInt(portItem.mid(3)));
+    link.port().setPortNumber(toInteger(portItem.mid(3)));
     return runWrite();
 }
 
@@ -124,48 +124,48 @@ Outcome Tool::writeAll(WriteResult& result) {
     port.setDtr(true);
     port.setRts(false);
     if (port.open()) {
-        ui_.setStatusText(3, QStringLiteral("COM: Open"));
+        ui_.setStatusText(StatusPanel::PortState, QStringLiteral("COM: Open"));
     } else {
-        ui_.setStatusText(0, QString());
-        ui_.setStatusText(3, QStringLiteral("COM: Close"));
+        ui_.setStatusText(StatusPanel::Activity, QString());
+        ui_.setStatusText(StatusPanel::PortState, QStringLiteral("COM: Close"));
     }
 
-    const int r = session.Init(kManufacturerSession);
+    const int r = session.openSession(kManufacturerSession);
     if (r != kAccessGranted) {
         if (r == kAccessRefused)
             ui_.showMessage(kProtected);
         return session.failure();
     }
     result.sessionOpened = true;
-    PrgCzest(link, session.FPIN);
+    sendPinPacket(link, session.operatorPin);
     for (int channel = 0; channel < 4; ++channel) {
-        const bool ok = link.EchoCheck();
-        ui_.setStatusText(0, kVerifying);
+        const bool ok = link.echoMatches();
+        ui_.setStatusText(StatusPanel::Activity, kVerifying);
         if (!ok) {
             ui_.showMessage(kProgrammingErrorMessage);
             continue;
         }
-        session.Reauthenticate(kManufacturerSession);
-        sendFrequencyPacket(link, Fx.text(), session.DeviceVersion, channel);
+        session.reauthenticate(kManufacturerSession);
+        sendFrequencyPacket(link, frequency.text(), session.deviceVersion, channel);
         auto& skipped = result.skippedChannels;
         skipped.erase(std::remove(skipped.begin(), skipped.end(), channel), skipped.end());
     }
-    const bool ok = link.EchoCheck();
-    ui_.setStatusText(0, QString());
+    const bool ok = link.echoMatches();
+    ui_.setStatusText(StatusPanel::Activity, QString());
     Outcome outcome = Outcome::EchoMismatch;
     if (ok) {
-        result.parameters = Parametry();
+        result.parameters = programSelectedSystem();
         outcome = *result.parameters;
     } else {
         ui_.showMessage(kProgrammingErrorMessage);
     }
-    ui_.setStatusText(2, QString());
+    ui_.setStatusText(StatusPanel::DeviceVersion, QString());
     return outcome;
 }
 
 bool Tool::loadSettings(const SystemEntry& system, const QString& path) {
     ParameterSet* set = parameters(system);
-    if (!set || !set->load(path, Fx, ui_))
+    if (!set || !set->load(path, frequency, ui_))
         return false;
     settingsFiles_[system.id] = path;
     return true;
@@ -227,7 +227,7 @@ void Tool::endProcedure(Outcome outcome, std::exception_ptr error) {
     // Only a version this procedure asked for: the one kept from an earlier session says
     // nothing about the transmitter on the line now.
     if (session.versionQueries() != versionQueriesAtStart_)
-        report.deviceVersion = session.DeviceVersion;
+        report.deviceVersion = session.deviceVersion;
     report.portNumber = link.port().portNumber();
     const auto observers = observers_;
     for (const auto& [id, observer] : observers) {
@@ -281,7 +281,7 @@ std::vector<PacketFate> Tool::packetFates(size_t parameterPackets) const {
         }
         break;
     }
-    case ProcedureKind::Programuj:
+    case ProcedureKind::ProgramParameters:
         break;
     }
     // What follows is the parameter packets: every one the system has, sent or not.

@@ -47,11 +47,11 @@ public:
     Link link;
     Session session;
     /// The working frequency of the main window.
-    MaskedField Fx;
+    MaskedField frequency;
     /// The channel frequencies A..D of the frequency panel.
     ChannelFrequencies channels;
     /// Item index of the system selector.
-    int ComboBox1 = kLarsDecimal;
+    int selectorIndex = kLarsDecimal;
 
     /// The parameter set of a system (made on first use); nullptr for a system not built yet.
     ParameterSet* parameters(const SystemEntry& system);
@@ -62,30 +62,30 @@ public:
                 return *found;
         throw std::logic_error("no registered system has this model");
     }
-    /// The system of the selector item ComboBox1; nullptr for an index no system has.
-    const SystemEntry* selectedSystem() const { return systemAtSelectorIndex(ComboBox1); }
+    /// The system of the selector item selectorIndex; nullptr for an index no system has.
+    const SystemEntry* selectedSystem() const { return systemAtSelectorIndex(selectorIndex); }
 
     /// "Programuj" of a system: its procedure over its parameter set.
-    Outcome Programuj(const SystemEntry& system);
+    Outcome programParameters(const SystemEntry& system);
     /// Runs the "Programuj" procedure of the selected system; Rejected when it has none.
-    Outcome Parametry();
+    Outcome programSelectedSystem();
     /// "Ustaw" of the channel choice panel: the set-frequency procedure.
-    Outcome Ustaw();
+    Outcome setFrequency();
     /// The full write through the port item ("COM" + number): PIN packet, four frequency
     /// packets, parameters. A lost device ends it with its message and Outcome::PortError;
     /// other errors propagate (call it through runGuarded).
-    WriteResult Button25Click(const QString& portItem);
+    WriteResult writeToTransmitter(const QString& portItem);
     /// The full write through a port already chosen (setPortNumber, or a port of its own).
     WriteResult fullWrite();
 
     /// Before anything is sent: the selected system is built, every field the write reads is
-    /// complete, the exit checks of Fx and of the system's fields pass. False (one message was
+    /// complete, the exit checks of frequency and of the system's fields pass. Returns false (one message was
     /// shown, a field out of range reset) when one of them fails.
     bool checkBeforeWrite();
 
     UserSurface& ui() { return ui_; }
 
-    /// Loads a settings file into the system's parameter set and Fx as its reader does; the
+    /// Loads a settings file into the system's parameter set and frequency as its reader does; the
     /// file is remembered for the records of later writes when it loaded.
     bool loadSettings(const SystemEntry& system, const QString& path);
     /// The settings file last loaded into the system's parameter set; empty when none.

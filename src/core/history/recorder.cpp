@@ -15,7 +15,7 @@ QString procedureKey(ProcedureKind kind) {
     switch (kind) {
     case ProcedureKind::FullWrite:
         return QStringLiteral("full_write");
-    case ProcedureKind::Programuj:
+    case ProcedureKind::ProgramParameters:
         return QStringLiteral("program");
     case ProcedureKind::SetFrequency:
         break;
@@ -67,7 +67,7 @@ HistoryRecord HistoryRecorder::recordOf(const ProcedureReport& report) const {
                    packet.result != PacketFate::Result::NotSent;
         });
     if (channelSent)
-        record.frequency = tool_.Fx.displayText();
+        record.frequency = tool_.frequency.displayText();
     record.setFrequencyPacket = report.kind == ProcedureKind::SetFrequency;
     record.outcome = outcomeKey(report);
     record.error = report.error;

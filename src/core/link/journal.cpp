@@ -51,7 +51,7 @@ QByteArray journalLine(const QDateTime& time, bool sent, unsigned char wire, boo
     line += sent ? "  TX" : "  RX";
     if (secret)
         return line + "  wire **  value **\n";
-    const unsigned char value = InvertByte(wire);
+    const unsigned char value = reverseBits(wire);
     line += "  wire " + hexByte(wire) + "  value " + hexByte(value);
     if (value >= 0x20 && value < 0x7F)
         line += QByteArray("  '") + char(value) + '\'';

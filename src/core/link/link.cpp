@@ -7,8 +7,8 @@
 namespace nz330 {
 
 Link::Link(SerialPort& port, Clock& clock, UserSurface& ui) : port_(port), clock_(clock), ui_(ui) {
-    port_.onDataAvailable = [this] { CiaComPort1DataAvailable(); };
-    port_.onSendProgress = [this](int count) { CiaComPort1SendProgress(count); };
+    port_.onDataAvailable = [this] { onDataAvailable(); };
+    port_.onSendProgress = [this](int count) { onSendProgress(count); };
 }
 
 Link::~Link() {
@@ -16,7 +16,7 @@ Link::~Link() {
     port_.onSendProgress = nullptr;
 }
 
-void Link::Delay(int n) {
+void Link::wait(int n) {
     // n / 20, rounded half to even, is the wait in milliseconds; slices of 20 ms.
     const auto limit = qint64(std::nearbyint(double(n) / 20.0));
     if (limit <= 0)
@@ -36,44 +36,44 @@ void Link::checkDevice() {
         return;
     const QString detail = port_.deviceLostText();
     port_.close();
-    ui_.setStatusText(0, QString());
-    ui_.setStatusText(3, QStringLiteral("COM: Close"));
+    ui_.setStatusText(StatusPanel::Activity, QString());
+    ui_.setStatusText(StatusPanel::PortState, QStringLiteral("COM: Close"));
     throw DeviceLostError(QStringLiteral("Port not open"), detail);
 }
 
-void Link::SendPacket() {
-    sentPackets.push_back({TxPacket, false});
-    for (std::uint8_t byte : TxPacket)
-        SendText(QByteArray(1, char(byte)));
+void Link::sendPacket() {
+    sentPackets.push_back({outgoingPacket, false});
+    for (std::uint8_t byte : outgoingPacket)
+        sendText(QByteArray(1, char(byte)));
 }
 
-bool Link::EchoCheck() {
-    Delay(50000);
+bool Link::echoMatches() {
+    wait(50000);
     for (int i = 0; i < 10; ++i) {
-        if (InvertByte(RxPacket[i]) != TxPacket[i])
+        if (reverseBits(receivedPacket[i]) != outgoingPacket[i])
             return false;
     }
     // A late echo found by a later check still counts for the packet last sent.
-    if (!sentPackets.empty() && sentPackets.back().wire == TxPacket)
+    if (!sentPackets.empty() && sentPackets.back().wire == outgoingPacket)
         sentPackets.back().echoed = true;
     return true;
 }
 
-void Link::CiaComPort1DataAvailable() {
-    AwaitingReply = 1;
-    RxAccumulator += ReceiveText();
+void Link::onDataAvailable() {
+    awaitingReply = 1;
+    receivedText += receiveText();
     // Exactly eight characters are held back: the batch waits for the rest of a packet.
-    if (RxAccumulator.size() != 8) {
+    if (receivedText.size() != 8) {
         // Characters beyond the tenth have no place in the packet buffer and are dropped.
-        const int count = std::min<int>(int(RxAccumulator.size()), int(RxPacket.size()));
+        const int count = std::min<int>(int(receivedText.size()), int(receivedPacket.size()));
         for (int i = 0; i < count; ++i)
-            RxPacket[i] = InvertByte(std::uint8_t(RxAccumulator[i]));
-        RxAccumulator.clear();
+            receivedPacket[i] = reverseBits(std::uint8_t(receivedText[i]));
+        receivedText.clear();
     }
-    AwaitingReply = 0;
+    awaitingReply = 0;
 }
 
-void Link::CiaComPort1SendProgress(int count) {
+void Link::onSendProgress(int count) {
     Q_UNUSED(count);
     ui_.setProgress(ui_.progress() + 1);
 }

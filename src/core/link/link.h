@@ -29,35 +29,35 @@ public:
     Link& operator=(const Link&) = delete;
 
     /// The packet being sent, in wire form; kept after sending for the echo comparison.
-    Packet TxPacket{};
+    Packet outgoingPacket{};
     /// Value form of the last batch of received characters.
-    Packet RxPacket{};
-    /// Received characters not yet moved into RxPacket.
-    QByteArray RxAccumulator;
+    Packet receivedPacket{};
+    /// Received characters not yet moved into receivedPacket.
+    QByteArray receivedText;
     /// 1 while no batch of received characters has been handled during a wait.
-    int AwaitingReply = 0;
+    int awaitingReply = 0;
     /// Every packet sent since the caller last emptied it, in order: what a procedure's
     /// report says the transmitter echoed.
     std::vector<SentPacket> sentPackets;
 
     /// Timed wait in 20 ms slices, processing events after each: n/20 ms rounded up to a slice.
     /// Ends at once when the device is lost meanwhile (see checkDevice).
-    void Delay(int n);
-    /// Sends TxPacket as ten one-character texts.
-    void SendPacket();
-    /// Puts the packet (wire form) into TxPacket and sends it.
-    void SendPacket(const Packet& wire) {
-        TxPacket = wire;
-        SendPacket();
+    void wait(int n);
+    /// Sends outgoingPacket as ten one-character texts.
+    void sendPacket();
+    /// Puts the packet (wire form) into outgoingPacket and sends it.
+    void sendPacket(const Packet& wire) {
+        outgoingPacket = wire;
+        sendPacket();
     }
-    /// Waits for the echo (Delay(50000)) and compares it with TxPacket.
-    bool EchoCheck();
+    /// Waits for the echo (wait(50000)) and compares it with outgoingPacket.
+    bool echoMatches();
 
-    void SendText(const QByteArray& text) {
+    void sendText(const QByteArray& text) {
         checkDevice();
         port_.sendText(text);
     }
-    QByteArray ReceiveText() { return port_.receiveText(); }
+    QByteArray receiveText() { return port_.receiveText(); }
 
     /// Ends the procedure in course when the port has reported its device gone: the port is
     /// closed, status panel 3 says "COM: Close", panel 0 is emptied, and DeviceLostError
@@ -65,9 +65,9 @@ public:
     void checkDevice();
 
     /// Handler of the port's data-available event.
-    void CiaComPort1DataAvailable();
+    void onDataAvailable();
     /// Handler of the port's send-progress event: the progress bar goes up one step.
-    void CiaComPort1SendProgress(int count);
+    void onSendProgress(int count);
 
     SerialPort& port() { return port_; }
     UserSurface& ui() { return ui_; }

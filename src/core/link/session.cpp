@@ -26,28 +26,28 @@ Session::Session(Link& link, const AccessCodeSource& codes) : link_(link), codes
 void Session::sendCode(QByteArray& code, const QString& statusText) {
     if (code == kNoCode)
         return;
-    link_.ui().setStatusText(0, statusText);
+    link_.ui().setStatusText(StatusPanel::Activity, statusText);
     // The code is held as a short string of four characters: positions past its length are
     // sent as zero characters.
     code = code.left(4).leftJustified(4, '\0');
     for (int k = 0; k < 4; ++k) {
-        const std::uint8_t wire = InvertByte(std::uint8_t(code[k]));
-        link_.TxPacket[k] = wire;
+        const std::uint8_t wire = reverseBits(std::uint8_t(code[k]));
+        link_.outgoingPacket[k] = wire;
         code[k] = char(wire);
     }
-    link_.SendText(code);
+    link_.sendText(code);
 }
 
-void Session::Reauthenticate(int sessionByte) {
-    link_.SendText(QByteArray(1, char(std::uint8_t(sessionByte))));
-    link_.Delay(25000);
-    link_.ReceiveText();
-    link_.SendText(sessionByte == kManufacturerSession ? ManufacturerCode : OperatorCode);
-    link_.Delay(25000);
-    link_.ReceiveText();
+void Session::reauthenticate(int sessionByte) {
+    link_.sendText(QByteArray(1, char(std::uint8_t(sessionByte))));
+    link_.wait(25000);
+    link_.receiveText();
+    link_.sendText(sessionByte == kManufacturerSession ? manufacturerCode : operatorCode);
+    link_.wait(25000);
+    link_.receiveText();
 }
 
-int Session::Init(int sessionByte) {
+int Session::openSession(int sessionByte) {
     UserSurface& ui = link_.ui();
     SerialPort& port = link_.port();
     link_.checkDevice(); // a device lost since the last exchange is reported as lost
@@ -61,58 +61,58 @@ int Session::Init(int sessionByte) {
         return kNoSession;
     }
 
-    link_.RxPacket.fill(0);
+    link_.receivedPacket.fill(0);
     // Characters held back from an earlier exchange (a stalled echo, line noise) would be
     // taken for the start of this reply.
-    link_.RxAccumulator.clear();
-    DeviceVersion = QStringLiteral("XX");
+    link_.receivedText.clear();
+    deviceVersion = QStringLiteral("XX");
     ++versionQueries_;
-    link_.SendText(QByteArray(1, char(std::uint8_t(sessionByte))));
-    ui.setStatusText(0, kCheckingVersion);
-    link_.AwaitingReply = 1;
-    link_.Delay(25000);
+    link_.sendText(QByteArray(1, char(std::uint8_t(sessionByte))));
+    ui.setStatusText(StatusPanel::Activity, kCheckingVersion);
+    link_.awaitingReply = 1;
+    link_.wait(25000);
 
     int result = kNoSession;
-    if (link_.AwaitingReply == 1) {
+    if (link_.awaitingReply == 1) {
         failure_ = Outcome::Silent;
         ui.showMessage(kNoCommunication);
     } else {
         QString reply;
         for (int i = 0; i < 4; ++i) {
-            if (link_.RxPacket[i] != 0)
-                reply += QChar(char16_t(link_.RxPacket[i]));
+            if (link_.receivedPacket[i] != 0)
+                reply += QChar(char16_t(link_.receivedPacket[i]));
         }
         if (reply.size() < 2)
             reply = QStringLiteral("**");
-        DeviceVersion = reply;
-        ui.setStatusText(2, DeviceVersion);
+        deviceVersion = reply;
+        ui.setStatusText(StatusPanel::DeviceVersion, deviceVersion);
 
         const QChar series = reply[0];
         if (series == QLatin1Char('S') || series == QLatin1Char('K')) {
             // The codes are read afresh from the settings at every opening.
             const AccessCodes codes = codes_.accessCodes();
             const bool seriesS = series == QLatin1Char('S');
-            const QByteArray operatorCode = seriesS ? codes.operatorS : codes.operatorK;
-            FPIN = QString::fromLatin1(operatorCode);
+            const QByteArray seriesOperatorCode = seriesS ? codes.operatorS : codes.operatorK;
+            operatorPin = QString::fromLatin1(seriesOperatorCode);
             if (sessionByte == kOperatorSession) {
-                ui.setStatusText(0, QString());
-                OperatorCode = operatorCode;
-                sendCode(OperatorCode, kVerifyingOperator);
+                ui.setStatusText(StatusPanel::Activity, QString());
+                operatorCode = seriesOperatorCode;
+                sendCode(operatorCode, kVerifyingOperator);
             } else if (sessionByte == kManufacturerSession) {
-                ui.setStatusText(0, QString());
+                ui.setStatusText(StatusPanel::Activity, QString());
                 if (seriesS && codes.manufacturerS) {
-                    ManufacturerCode = *codes.manufacturerS;
+                    manufacturerCode = *codes.manufacturerS;
                 } else {
                     // Series K, or a series S code the settings do not hold: the installer
                     // types it. Closing the dialog by its frame counts as "Anuluj": a code the
                     // installer did not confirm is never sent.
-                    ManufacturerCode = ui.askManufacturerCode(DeviceVersion).value_or(kNoCode);
+                    manufacturerCode = ui.askManufacturerCode(deviceVersion).value_or(kNoCode);
                 }
-                sendCode(ManufacturerCode, kVerifyingManufacturer);
+                sendCode(manufacturerCode, kVerifyingManufacturer);
             }
-            link_.Delay(25000);
-            result = link_.RxPacket[0] == 6 ? kAccessGranted : kAccessRefused;
-            failure_ = sessionByte == kManufacturerSession && ManufacturerCode == kNoCode
+            link_.wait(25000);
+            result = link_.receivedPacket[0] == 6 ? kAccessGranted : kAccessRefused;
+            failure_ = sessionByte == kManufacturerSession && manufacturerCode == kNoCode
                            ? Outcome::Cancelled
                            : Outcome::Refused;
         } else if (series == QLatin1Char('*')) {
@@ -123,7 +123,7 @@ int Session::Init(int sessionByte) {
             ui.showMessage(kWrongSeries);
         }
     }
-    ui.setStatusText(0, QString());
+    ui.setStatusText(StatusPanel::Activity, QString());
     return result;
 }
 

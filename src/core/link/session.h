@@ -14,7 +14,7 @@ constexpr int kOperatorSession = 224;
 /// Session byte of the full write: manufacturer code.
 constexpr int kManufacturerSession = 252;
 
-/// Results of Init.
+/// Results of openSession.
 enum InitResult { kNoSession = 0, kAccessGranted = 1, kAccessRefused = 2 };
 
 /// Opens programming sessions: version query, series check, access code.
@@ -24,24 +24,24 @@ public:
 
     /// Sends the session byte, judges the version reply, presents the access code.
     /// Returns kNoSession (a message was shown), kAccessGranted or kAccessRefused.
-    int Init(int sessionByte);
+    int openSession(int sessionByte);
     /// Presents the session byte and its access code again inside an open session, as they
-    /// stand after Init (wire form, no length byte), with the waits of an opening; the replies
+    /// stand after openSession (wire form, no length byte), with the waits of an opening; the replies
     /// are dropped unexamined.
-    void Reauthenticate(int sessionByte);
-    /// Why the last Init did not grant access (meaningless after kAccessGranted).
+    void reauthenticate(int sessionByte);
+    /// Why the last openSession did not grant access (meaningless after kAccessGranted).
     Outcome failure() const { return failure_; }
-    /// How many Inits found the port open and asked for the version. DeviceVersion outlives a
-    /// procedure whose Init stopped at a closed port; its records must not take it as theirs.
+    /// How many Inits found the port open and asked for the version. deviceVersion outlives a
+    /// procedure whose openSession stopped at a closed port; its records must not take it as theirs.
     int versionQueries() const { return versionQueries_; }
 
     /// The transmitter's version text: "XX" while no reply came, "**" for a too short one.
-    QString DeviceVersion;
+    QString deviceVersion;
     /// Access codes; after sending they hold the code's wire form.
-    QByteArray OperatorCode;
-    QByteArray ManufacturerCode;
+    QByteArray operatorCode;
+    QByteArray manufacturerCode;
     /// The operator PIN of the series last detected (the hidden PIN field of the main window).
-    QString FPIN = QStringLiteral("QEH3");
+    QString operatorPin = QStringLiteral("QEH3");
 
 private:
     void sendCode(QByteArray& code, const QString& statusText);

@@ -13,7 +13,7 @@ namespace {
 
 } // namespace
 
-int StrToInt(const QString& text) {
+int toInteger(const QString& text) {
     int i = 0;
     const int n = int(text.size());
     while (i < n && text[i] == QLatin1Char(' '))
@@ -41,52 +41,52 @@ int StrToInt(const QString& text) {
     return int(value);
 }
 
-QString DigitText(int digit) {
+QString digitText(int digit) {
     if (digit >= 10 && digit <= 15)
         return QString(QChar('A' + (digit - 10)));
     return QString::number(digit);
 }
 
-int DigitValue(QChar c) {
+int digitValue(QChar c) {
     const char16_t u = c.unicode();
     if (u >= 'A' && u <= 'F')
         return 10 + (u - 'A');
     if (u >= 'a' && u <= 'f')
         return 10 + (u - 'a');
-    return StrToInt(QString(c));
+    return toInteger(QString(c));
 }
 
-QString DEC_na_XXX(const QString& text, int targetBase) {
+QString decimalToBase(const QString& text, int targetBase) {
     if (text.isEmpty())
         return {};
-    int n = StrToInt(text);
+    int n = toInteger(text);
     QString result;
     do {
-        result.prepend(DigitText(n % targetBase));
+        result.prepend(digitText(n % targetBase));
         n /= targetBase;
     } while (n != 0);
     return result;
 }
 
-QString XXX_na_DEC(const QString& text, int sourceBase) {
+QString baseToDecimal(const QString& text, int sourceBase) {
     if (text.isEmpty())
         return {};
     const int length = int(text.size());
     qint32 sum = 0;
     for (int i = 0; i < length; ++i) {
         const auto power = qint32(std::lround(std::pow(double(sourceBase), length - 1 - i)));
-        sum = qint32(quint32(sum) + quint32(DigitValue(text[i])) * quint32(power));
+        sum = qint32(quint32(sum) + quint32(digitValue(text[i])) * quint32(power));
     }
     return QString::number(sum);
 }
 
-QString XXX_na_YYY(const QString& text, int sourceBase, int targetBase) {
-    return DEC_na_XXX(XXX_na_DEC(text, sourceBase), targetBase);
+QString convertBase(const QString& text, int sourceBase, int targetBase) {
+    return decimalToBase(baseToDecimal(text, sourceBase), targetBase);
 }
 
-std::uint8_t InvertByte(int value) {
+std::uint8_t reverseBits(int value) {
     const int byte = value & 0xFF;
-    const QString binary = XXX_na_YYY(QString::number(byte), 10, 2);
+    const QString binary = convertBase(QString::number(byte), 10, 2);
     const int n = int(binary.size());
     // Least significant bit first, then the others in rising order, zeros behind.
     QString mirrored = QStringLiteral("00000000");
@@ -94,7 +94,7 @@ std::uint8_t InvertByte(int value) {
         mirrored.insert(i - 1, binary[n - i]);
         mirrored.truncate(8);
     }
-    return std::uint8_t(StrToInt(XXX_na_YYY(mirrored, 2, 10)));
+    return std::uint8_t(toInteger(convertBase(mirrored, 2, 10)));
 }
 
 } // namespace nz330

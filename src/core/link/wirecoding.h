@@ -13,21 +13,21 @@ public:
 };
 
 /// Bit-order mirror of the low 8 bits of value: the transmitter's byte order on the line.
-std::uint8_t InvertByte(int value);
+std::uint8_t reverseBits(int value);
 
 /// Decimal text to a digit string in the target base ("" for "").
-QString DEC_na_XXX(const QString& text, int targetBase);
+QString decimalToBase(const QString& text, int targetBase);
 /// Digit string in the source base to decimal text ("" for "").
-QString XXX_na_DEC(const QString& text, int sourceBase);
+QString baseToDecimal(const QString& text, int sourceBase);
 /// Digit string from one base to another, through decimal text.
-QString XXX_na_YYY(const QString& text, int sourceBase, int targetBase);
+QString convertBase(const QString& text, int sourceBase, int targetBase);
 /// "A".."F" for 10..15, the decimal text otherwise.
-QString DigitText(int digit);
+QString digitText(int digit);
 /// 10..15 for "A".."F"/"a".."f", the decimal digit otherwise; throws on anything else.
-int DigitValue(QChar c);
+int digitValue(QChar c);
 
-/// Reads a whole text as a signed 32-bit decimal integer the way the toolkit's StrToInt does
+/// Reads a whole text as a signed 32-bit decimal integer the way the toolkit's toInteger does
 /// (optional sign, optional surrounding blanks); throws ConversionError when it is not one.
-int StrToInt(const QString& text);
+int toInteger(const QString& text);
 
 } // namespace nz330

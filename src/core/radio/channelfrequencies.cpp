@@ -5,8 +5,8 @@
 namespace nz330 {
 
 ChannelFrequencies::ChannelFrequencies()
-    : Fa(frequencyField(QStringLiteral("Fa"))), Fb(frequencyField(QStringLiteral("Fb"))),
-      Fc(QStringLiteral("Fc"), kChannelFrequencyMaskCD, 8, kDefaultFrequency),
-      Fd(QStringLiteral("Fd"), kChannelFrequencyMaskCD, 8, kDefaultFrequency) {}
+    : channelA(frequencyField(QStringLiteral("channelA"))), channelB(frequencyField(QStringLiteral("channelB"))),
+      channelC(QStringLiteral("channelC"), kChannelFrequencyMaskCD, 8, kDefaultFrequency),
+      channelD(QStringLiteral("channelD"), kChannelFrequencyMaskCD, 8, kDefaultFrequency) {}
 
 } // namespace nz330

@@ -7,9 +7,9 @@
 
 // A frequency text that is incomplete (blank positions) or outside 148.0000..175.9999 can reach
 // the computations when a write starts before the field's checks have run (the write button is
-// the window's default button, so Enter in Fx starts it). Any value guessed for such a text
-// would program the transmitter onto a frequency the installer never typed, so ObliczF and
-// SetPotVal refuse every text that isProgrammableFrequency rejects with a ConversionError, which
+// the window's default button, so Enter in frequency starts it). Any value guessed for such a text
+// would program the transmitter onto a frequency the installer never typed, so dividerWord and
+// potValue refuse every text that isProgrammableFrequency rejects with a ConversionError, which
 // abandons the write before anything of the frequency is sent. For the same reason the field
 // check treats a text it cannot fully read as too low: it shows the too-low message and puts
 // "148.0000" in, so an incomplete text never passes the check that runs before every write.
@@ -78,7 +78,7 @@ double dividerSteps(const QString& frequencyText) {
     return f * 80.0;
 }
 
-std::array<std::uint8_t, 3> ObliczF(const QString& frequencyText) {
+std::array<std::uint8_t, 3> dividerWord(const QString& frequencyText) {
     requireProgrammable(frequencyText);
     const double steps = dividerSteps(frequencyText);
     const int blocks = int(std::floor(steps / 64.0));
@@ -93,10 +93,10 @@ bool usesPotTableS(const QString& deviceVersion) {
     return deviceVersion == QLatin1String("S1") || deviceVersion == QLatin1String("S2");
 }
 
-std::uint8_t SetPotVal(const QString& frequencyText, const QString& deviceVersion) {
+std::uint8_t potValue(const QString& frequencyText, const QString& deviceVersion) {
     requireProgrammable(frequencyText);
     // Whole MHz and the first two decimals: 10 kHz units; further decimals do not count.
-    const int band = StrToInt(frequencyText.left(3) + frequencyText.mid(4, 2));
+    const int band = toInteger(frequencyText.left(3) + frequencyText.mid(4, 2));
     const bool tableS = usesPotTableS(deviceVersion);
     for (const PotBand& b : kPotBands) {
         if (band <= b.upTo)
@@ -122,7 +122,7 @@ std::optional<FrequencyCorrection> checkFrequency(const QString& frequencyText) 
 
     int mhz = 0;
     try {
-        mhz = StrToInt(frequencyText.left(3));
+        mhz = toInteger(frequencyText.left(3));
     } catch (const ConversionError&) {
         return tooLow;
     }
@@ -137,7 +137,7 @@ std::optional<FrequencyCorrection> checkFrequency(const QString& frequencyText) 
     return std::nullopt;
 }
 
-bool frequencyFieldExit(MaskedField& field, UserSurface& ui) {
+bool checkFrequencyOnLeave(MaskedField& field, UserSurface& ui) {
     const auto correction = checkFrequency(field.text());
     if (!correction)
         return true;

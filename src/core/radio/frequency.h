@@ -11,11 +11,11 @@ namespace nz330 {
 
 class UserSurface;
 
-/// Edit mask of the frequency fields Fx, Fa, Fb.
+/// Edit mask of the frequency fields frequency, channelA, channelB.
 inline const QString kFrequencyMask = QStringLiteral("000.0000;1;_");
 inline const QString kDefaultFrequency = QStringLiteral("155.3000");
 
-/// A frequency field (Fx, Fa, Fb): its mask, eight characters, "155.3000" at start.
+/// A frequency field (frequency, channelA, channelB): its mask, eight characters, "155.3000" at start.
 MaskedField frequencyField(const QString& name);
 
 /// Lowest and highest whole MHz a frequency field accepts.
@@ -28,14 +28,14 @@ double dividerSteps(const QString& frequencyText);
 
 /// Divider word bytes (high, middle, low) of a frequency text "DDD.DDDD"; throws
 /// ConversionError unless isProgrammableFrequency(frequencyText).
-std::array<std::uint8_t, 3> ObliczF(const QString& frequencyText);
+std::array<std::uint8_t, 3> dividerWord(const QString& frequencyText);
 
 /// Whether the version selects pot table S ("S1" or "S2" exactly) rather than table G.
 bool usesPotTableS(const QString& deviceVersion);
 
 /// Pot value of a frequency text for the given transmitter version ("S1"/"S2": table S,
 /// anything else: table G); throws ConversionError unless isProgrammableFrequency(text).
-std::uint8_t SetPotVal(const QString& frequencyText, const QString& deviceVersion);
+std::uint8_t potValue(const QString& frequencyText, const QString& deviceVersion);
 
 /// Whether the text is a complete frequency text "DDD.DDDD" within 148.0000..175.9999, the
 /// only texts the two computations above are defined for.
@@ -52,6 +52,6 @@ struct FrequencyCorrection {
 std::optional<FrequencyCorrection> checkFrequency(const QString& frequencyText);
 
 /// Runs the exit check on a field: shows the message and resets the field. True when it passed.
-bool frequencyFieldExit(MaskedField& field, UserSurface& ui);
+bool checkFrequencyOnLeave(MaskedField& field, UserSurface& ui);
 
 } // namespace nz330

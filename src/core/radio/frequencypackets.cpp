@@ -16,44 +16,44 @@ Packet frequencyPacket(const QString& frequencyText, const QString& deviceVersio
                        int channelIndex) {
     if (channelIndex < 0 || channelIndex > 3)
         throw std::invalid_argument("channel index outside 0..3");
-    const auto divider = ObliczF(frequencyText);
-    const std::uint8_t pot = SetPotVal(frequencyText, deviceVersion);
+    const auto divider = dividerWord(frequencyText);
+    const std::uint8_t pot = potValue(frequencyText, deviceVersion);
     Packet packet{};
-    packet[0] = InvertByte(divider[0]);
-    packet[1] = InvertByte(divider[1]);
-    packet[2] = InvertByte(divider[2]);
+    packet[0] = reverseBits(divider[0]);
+    packet[1] = reverseBits(divider[1]);
+    packet[2] = reverseBits(divider[2]);
     // Bytes 3..7 are stored in their wire form as they stand (plain 11 00 20 00 00).
     packet[3] = 0x88;
     packet[4] = 0x00;
     packet[5] = 0x04;
     packet[6] = 0x00;
     packet[7] = 0x00;
-    packet[8] = InvertByte(pot);
-    packet[9] = InvertByte(channelIndex * 16);
+    packet[8] = reverseBits(pot);
+    packet[9] = reverseBits(channelIndex * 16);
     return packet;
 }
 
 void sendFrequencyPacket(Link& link, const QString& frequencyText, const QString& deviceVersion,
                          int channelIndex) {
-    link.ui().setStatusText(0, kTransmissionStatus);
-    // Built completely before TxPacket is touched: a refused text leaves the last packet intact.
-    link.SendPacket(frequencyPacket(frequencyText, deviceVersion, channelIndex));
+    link.ui().setStatusText(StatusPanel::Activity, kTransmissionStatus);
+    // Built completely before outgoingPacket is touched: a refused text leaves the last packet intact.
+    link.sendPacket(frequencyPacket(frequencyText, deviceVersion, channelIndex));
 }
 
 Packet pinPacket(const QString& pin) {
     Packet packet{};
-    packet[4] = InvertByte(170);
-    // FPIN is a four-position field: a position beyond a shorter text reads as a blank.
+    packet[4] = reverseBits(170);
+    // operatorPin is a four-position field: a position beyond a shorter text reads as a blank.
     for (int i = 0; i < 4; ++i) {
         const QChar c = i < pin.size() ? pin[i] : QLatin1Char(' ');
-        packet[size_t(6 + i)] = InvertByte(static_cast<unsigned char>(c.toLatin1()));
+        packet[size_t(6 + i)] = reverseBits(static_cast<unsigned char>(c.toLatin1()));
     }
     return packet;
 }
 
-void PrgCzest(Link& link, const QString& pin) {
-    link.ui().setStatusText(0, kTransmissionStatus);
-    link.SendPacket(pinPacket(pin));
+void sendPinPacket(Link& link, const QString& pin) {
+    link.ui().setStatusText(StatusPanel::Activity, kTransmissionStatus);
+    link.sendPacket(pinPacket(pin));
 }
 
 } // namespace nz330

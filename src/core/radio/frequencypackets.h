@@ -10,7 +10,7 @@ namespace nz330 {
 Packet frequencyPacket(const QString& frequencyText, const QString& deviceVersion,
                        int channelIndex);
 
-/// PrgCzest2..PrgCzest5: status text, TxPacket filled with the packet for channel index
+/// The frequency packet of a channel: status text, outgoingPacket filled with the packet for channel index
 /// 0..3, sent.
 void sendFrequencyPacket(Link& link, const QString& frequencyText, const QString& deviceVersion,
                          int channelIndex);
@@ -18,7 +18,7 @@ void sendFrequencyPacket(Link& link, const QString& frequencyText, const QString
 /// The PIN packet for the operator PIN text (4 characters) in wire form.
 Packet pinPacket(const QString& pin);
 
-/// PrgCzest: status text, TxPacket filled with the PIN packet, sent.
-void PrgCzest(Link& link, const QString& pin);
+/// The PIN packet: status text, outgoingPacket filled with it, sent.
+void sendPinPacket(Link& link, const QString& pin);
 
 } // namespace nz330

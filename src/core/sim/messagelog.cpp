@@ -45,7 +45,7 @@ QByteArray describeMessage(const ReceivedMessage& message, const QByteArray& exp
     QByteArray value = message.wire;
     if (message.kind != ReceivedMessage::SessionByte) {
         for (char& c : value)
-            c = static_cast<char>(InvertByte(static_cast<unsigned char>(c)));
+            c = static_cast<char>(reverseBits(static_cast<unsigned char>(c)));
     }
     const QByteArray head = QByteArray::number(message.atMs / 1000.0, 'f', 3) + "  " +
                             QByteArray(kindName(message.kind)).leftJustified(13);

@@ -23,7 +23,7 @@ bool isSessionByte(const QByteArray& wire) {
 QByteArray mirrored(const QByteArray& bytes) {
     QByteArray out(bytes.size(), '\0');
     for (int i = 0; i < bytes.size(); ++i)
-        out[i] = static_cast<char>(InvertByte(static_cast<unsigned char>(bytes[i])));
+        out[i] = static_cast<char>(reverseBits(static_cast<unsigned char>(bytes[i])));
     return out;
 }
 

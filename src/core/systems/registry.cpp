@@ -20,20 +20,65 @@ std::deque<SystemEntry>& entries() {
     // A deque: registering a system keeps the entries others point to where they are.
     static std::deque<SystemEntry> all = [] {
         std::deque<SystemEntry> list;
-        // clang-format off
-        //            id               selector  selector text      menu item           menu caption                    enabled panel         panel caption
-        list.push_back({"lars_octal",   kLarsOctal,   "LARS Oktalny",   "LarsOkltalny1",   "NZ330 - LARS Oktalny",        true,  "GroupBox1", "OKTALNY",
-                        "okt", "oktalny (*.okt)",   108, ShortFileRule::EarlierVersion, 0, &createLarsOctal, &programOnePacket, 32});
-        list.push_back({"lars_decimal", kLarsDecimal, "LARS Decymalny", "LARSDecymalny1",  "NZ330 - LARS1 Dziesiętny",    true,  "GroupBox2", "DECYMALNY",
-                        "dec", "decymalny (*.dec)", 104, ShortFileRule::EarlierVersion, 0, &createLarsDecimal, &programOnePacket, 32});
-        list.push_back({"milcol_d",     kMilcolD,     "MILCOL D",       "MILCOLD1",        "NZ330 - MILCOL D",            true,  "GroupBox3", "MILCOL D",
-                        "vis", "milcol (*.vis)",    148, ShortFileRule::EarlierVersion, 0, &createMilcolD, &Button5Click, 32});
-        // A programmed NR4-K3 fills the progress bar like every other system; MULTI's 36 shows full.
-        list.push_back({"centurion_nr4k3", std::nullopt, {},            "CenturionNR4K31", "NZ330 - Centurion NR4-K3",    false, "GroupBox5", "Centurion NR4-k3",
-                        "nok", "nokton (*.nok)",    64, ShortFileRule::Ignored, 64, &createCenturionNr4k3, &programOnePacket, 32});
-        list.push_back({"centurion_multi", std::nullopt, {},            "CenturionMulti1", "NZ330 - Centurion MULTI",     false, "GroupBox6", "Centurion MULTI",
-                        "mul", "multi (*.mul)",     76, ShortFileRule::Ignored, 64, &createCenturionMulti, &programOnePacket, 36});
-        // clang-format on
+        list.push_back({.id = "lars_octal",
+                        .selectorIndex = kLarsOctal,
+                        .selectorText = "LARS Oktalny",
+                        .menuCaption = "NZ330 - LARS Oktalny",
+                        .panelCaption = "OKTALNY",
+                        .extension = "okt",
+                        .fileFilter = "oktalny (*.okt)",
+                        .recordSize = 108,
+                        .createModel = &createLarsOctal,
+                        .program = &programOnePacket,
+                        .progressOnSuccess = 32});
+        list.push_back({.id = "lars_decimal",
+                        .selectorIndex = kLarsDecimal,
+                        .selectorText = "LARS Decymalny",
+                        .menuCaption = "NZ330 - LARS1 Dziesiętny",
+                        .panelCaption = "DECYMALNY",
+                        .extension = "dec",
+                        .fileFilter = "decymalny (*.dec)",
+                        .recordSize = 104,
+                        .createModel = &createLarsDecimal,
+                        .program = &programOnePacket,
+                        .progressOnSuccess = 32});
+        list.push_back({.id = "milcol_d",
+                        .selectorIndex = kMilcolD,
+                        .selectorText = "MILCOL D",
+                        .menuCaption = "NZ330 - MILCOL D",
+                        .panelCaption = "MILCOL D",
+                        .extension = "vis",
+                        .fileFilter = "milcol (*.vis)",
+                        .recordSize = 148,
+                        .createModel = &createMilcolD,
+                        .program = &programMilcolD,
+                        .progressOnSuccess = 32});
+        // Not offered by the selector; their menu items are disabled. A programmed NR4-K3 fills
+        // the progress bar like every other system; MULTI's 36 shows full.
+        list.push_back({.id = "centurion_nr4k3",
+                        .menuCaption = "NZ330 - Centurion NR4-K3",
+                        .menuEnabled = false,
+                        .panelCaption = "Centurion NR4-k3",
+                        .extension = "nok",
+                        .fileFilter = "nokton (*.nok)",
+                        .recordSize = 64,
+                        .shortFiles = ShortFileRule::Ignored,
+                        .minimumFileSize = 64,
+                        .createModel = &createCenturionNr4k3,
+                        .program = &programOnePacket,
+                        .progressOnSuccess = 32});
+        list.push_back({.id = "centurion_multi",
+                        .menuCaption = "NZ330 - Centurion MULTI",
+                        .menuEnabled = false,
+                        .panelCaption = "Centurion MULTI",
+                        .extension = "mul",
+                        .fileFilter = "multi (*.mul)",
+                        .recordSize = 76,
+                        .shortFiles = ShortFileRule::Ignored,
+                        .minimumFileSize = 64,
+                        .createModel = &createCenturionMulti,
+                        .program = &programOnePacket,
+                        .progressOnSuccess = 36});
         return list;
     }();
     return all;

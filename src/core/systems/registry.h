@@ -8,11 +8,11 @@
 
 namespace nz330 {
 
-/// Items of the system selector (ComboBox1).
+/// Items of the system selector.
 enum SystemIndex { kLarsDecimal = 0, kLarsOctal = 1, kMilcolD = 2 };
 
 /// Every monitoring system the tool knows, in the order of the "Wybór systemu" menu. The
-/// window's menus and panels, Parametry, the "Plik" menu, the pre-write check and every
+/// window's menus and panels, programSelectedSystem, the "Plik" menu, the pre-write check and every
 /// command of nz330-cli find a system here; nothing else switches on which one is selected.
 const std::deque<SystemEntry>& systemRegistry();
 

@@ -6,6 +6,10 @@
 
 namespace nz330 {
 
+/// The panels of the status bar, left to right: what a procedure is doing, the place of the
+/// progress bar, the transmitter's version text, and the port's state ("COM: Open").
+enum class StatusPanel { Activity = 0, Progress = 1, DeviceVersion = 2, PortState = 3 };
+
 /// What the procedures show and ask of the installer: the main window in the GUI, the terminal
 /// in the command-line tool, a recorder in tests.
 class UserSurface {
@@ -21,9 +25,9 @@ public:
         Q_UNUSED(detail);
         showMessage(text);
     }
-    /// Status-bar panel 0..3.
-    virtual void setStatusText(int panel, const QString& text) = 0;
-    virtual QString statusText(int panel) const = 0;
+    /// The text of a status-bar panel.
+    virtual void setStatusText(StatusPanel panel, const QString& text) = 0;
+    virtual QString statusText(StatusPanel panel) const = 0;
     /// The progress bar (range 0..32; a larger position shows full).
     virtual void setProgress(int position) = 0;
     virtual int progress() const = 0;

@@ -11,12 +11,12 @@ QByteArray MulFileRecord::build(const CenturionModel& model, const QString& freq
     return record.bytes();
 }
 
-bool Zapis_mul(const QString& path, const CenturionModel& model, const MaskedField& Fx,
+bool writeMulFile(const QString& path, const CenturionModel& model, const MaskedField& frequency,
                UserSurface& ui) {
-    return saveCenturionFile(path, MulFileRecord::build(model, Fx.text()), ui);
+    return saveCenturionFile(path, MulFileRecord::build(model, frequency.text()), ui);
 }
 
-bool Odczyt_mul(const QString& path, CenturionModel& model, UserSurface& ui) {
+bool readMulFile(const QString& path, CenturionModel& model, UserSurface& ui) {
     return loadCenturionFile(path, model, ui);
 }
 

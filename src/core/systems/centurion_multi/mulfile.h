@@ -16,11 +16,11 @@ struct MulFileRecord {
     static QByteArray build(const CenturionModel& model, const QString& frequencyText);
 };
 
-/// Zapis_mul: the panel and Fx to the ".mul" file at path, as saveCenturionFile.
-bool Zapis_mul(const QString& path, const CenturionModel& model, const MaskedField& Fx,
+/// writeMulFile: the panel and frequency to the ".mul" file at path, as saveCenturionFile.
+bool writeMulFile(const QString& path, const CenturionModel& model, const MaskedField& frequency,
                UserSurface& ui);
-/// Odczyt_mul: the first 64 bytes of the ".mul" file at path into the panel, as
+/// readMulFile: the first 64 bytes of the ".mul" file at path into the panel, as
 /// loadCenturionFile; the frequency stored in the file is not read.
-bool Odczyt_mul(const QString& path, CenturionModel& model, UserSurface& ui);
+bool readMulFile(const QString& path, CenturionModel& model, UserSurface& ui);
 
 } // namespace nz330

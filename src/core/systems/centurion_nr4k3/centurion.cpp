@@ -83,20 +83,20 @@ MaskedField makeField(const CenturionFieldSpec& definition) {
 CenturionModel::CenturionModel(const CenturionVariant& variant, UserSurface& ui)
     : systemNumber(makeField(variant.fields[kSystem])),
       transmitterNumber(makeField(variant.fields[kTransmitter])),
-      codes(makeField(variant.fields[kCodes])),
+      codesPerTelegram(makeField(variant.fields[kCodes])),
       testRepeats(makeField(variant.fields[kTestRepeats])),
       alarmRepeats(makeField(variant.fields[kAlarmRepeats])),
-      testPeriod(makeField(variant.fields[kTestPeriod])),
-      alarmInterval(makeField(variant.fields[kAlarmInterval])),
-      powerHours(makeField(variant.fields[kPowerHours])),
-      powerQuarters(makeField(variant.fields[kPowerQuarters])), variant_(variant), ui_(ui) {
-    for (RadioGroup& input : inputs)
+      testPeriodMinutes(makeField(variant.fields[kTestPeriod])),
+      alarmRepeatInterval(makeField(variant.fields[kAlarmInterval])),
+      mainsFailureDelayHours(makeField(variant.fields[kPowerHours])),
+      mainsFailureDelayQuarters(makeField(variant.fields[kPowerQuarters])), variant_(variant), ui_(ui) {
+    for (RadioGroup& input : inputNormallyOpen)
         input.set(1);
 }
 
 std::vector<MaskedField*> CenturionModel::fields() {
-    return {&systemNumber, &transmitterNumber, &codes,      &testRepeats,  &alarmRepeats,
-            &testPeriod,   &alarmInterval,     &powerHours, &powerQuarters};
+    return {&systemNumber, &transmitterNumber, &codesPerTelegram,      &testRepeats,  &alarmRepeats,
+            &testPeriodMinutes,   &alarmRepeatInterval,     &mainsFailureDelayHours, &mainsFailureDelayQuarters};
 }
 
 int CenturionModel::indexOf(const MaskedField& field) const {
@@ -118,27 +118,27 @@ QString CenturionModel::fieldUnit(const MaskedField& field) const {
 }
 
 bool CenturionModel::continuesRow(const MaskedField& field) const {
-    return &field == &powerQuarters;
+    return &field == &mainsFailureDelayQuarters;
 }
 
 QString CenturionModel::inputName(int input) const {
-    return QStringLiteral("Wej%1").arg(input) + QString::fromUtf8(variant_.inputSuffix);
+    return QStringLiteral("input%1").arg(input);
 }
 
 QString CenturionModel::inputFunction(int input) const {
     return QString::fromUtf8(variant_.inputFunctions[size_t(input - 1)]);
 }
 
-QString CenturionModel::powerAlarmName() const {
-    return QString::fromUtf8(variant_.powerAlarmName);
+QString CenturionModel::reportMainsFailureName() const {
+    return QStringLiteral("reportMainsFailure");
 }
 
 QString CenturionModel::retransmittersName() const {
-    return QString::fromUtf8(variant_.retransmittersName);
+    return QStringLiteral("retransmitters");
 }
 
-QString CenturionModel::powerAlarmHint() const {
-    return QString::fromUtf8(variant_.powerAlarmHint);
+QString CenturionModel::reportMainsFailureHint() const {
+    return QString::fromUtf8(variant_.reportMainsFailureHint);
 }
 
 QString CenturionModel::retransmittersHint() const {
@@ -153,10 +153,10 @@ QStringList CenturionModel::otherLines() const {
     const auto box = [](const QString& caption, bool checked) {
         return caption + (checked ? QStringLiteral(" [x]") : QStringLiteral(" [ ]"));
     };
-    QStringList lines{box(kPowerAlarmCaption, powerAlarm),
+    QStringList lines{box(kReportMainsFailureCaption, reportMainsFailure),
                       box(kRetransmittersCaption, retransmitters)};
     for (int i = 1; i <= 8; ++i) {
-        const int choice = inputs[size_t(i - 1)];
+        const int choice = inputNormallyOpen[size_t(i - 1)];
         const QString shown = choice == 0   ? QStringLiteral("NC")
                               : choice == 1 ? QStringLiteral("NO")
                                             : QStringLiteral("(brak wyboru)");
@@ -201,7 +201,7 @@ bool CenturionModel::runAllExitChecks() {
 
 QString CenturionModel::groupWithoutChoice() const {
     for (int i = 1; i <= 8; ++i)
-        if (inputs[size_t(i - 1)] != 0 && inputs[size_t(i - 1)] != 1)
+        if (inputNormallyOpen[size_t(i - 1)] != 0 && inputNormallyOpen[size_t(i - 1)] != 1)
             return inputRowLabel(i);
     return {};
 }
@@ -221,18 +221,18 @@ int CenturionModel::identityWord(int system, int transmitter) {
 Packet CenturionModel::packetValues() const {
     const int system = fieldValue(systemNumber);
     const int transmitter = fieldValue(transmitterNumber);
-    const int codeCount = fieldValue(codes);
+    const int codeCount = fieldValue(codesPerTelegram);
     const int testCount = fieldValue(testRepeats);
     const int alarmCount = fieldValue(alarmRepeats);
-    const int period = fieldValue(testPeriod);
-    const int interval = fieldValue(alarmInterval);
-    const int powerDelay = 4 * fieldValue(powerHours) + fieldValue(powerQuarters);
+    const int period = fieldValue(testPeriodMinutes);
+    const int interval = fieldValue(alarmRepeatInterval);
+    const int powerDelay = 4 * fieldValue(mainsFailureDelayHours) + fieldValue(mainsFailureDelayQuarters);
 
     // A sum of choice x 2^(i-1): a group without a choice counts -1 and borrows from the
     // inputs above it (the pre-write check keeps such a panel from being sent).
     int inputSum = 0;
     for (int i = 0; i < 8; ++i)
-        inputSum += inputs[size_t(i)].get() * (1 << i);
+        inputSum += inputNormallyOpen[size_t(i)].get() * (1 << i);
 
     const auto low8 = [](int value) { return std::uint8_t(value & 0xFF); };
     const int word = identityWord(system, transmitter);
@@ -240,7 +240,7 @@ Packet CenturionModel::packetValues() const {
     b[0] = low8(inputSum);
     b[1] = 0xFF;
     b[2] = low8((variant_.b2Bit7 ? 0x80 : 0) | (retransmitters ? 0x40 : 0) |
-                (powerAlarm ? 0x20 : 0) | 0x10 | (codeCount / 2));
+                (reportMainsFailure ? 0x20 : 0) | 0x10 | (codeCount / 2));
     b[3] = low8(0x10 | (testCount + 1));
     b[4] = low8(16 * (transmitter % 16) + alarmCount);
     b[5] = low8(period);
@@ -254,20 +254,16 @@ Packet CenturionModel::packetValues() const {
 Packet CenturionModel::packet() const {
     Packet wire = packetValues();
     for (std::uint8_t& byte : wire)
-        byte = InvertByte(byte);
+        byte = reverseBits(byte);
     return wire;
-}
-
-void CenturionModel::send(Link& link) const {
-    sendEncoded(link, encoderStatusText(), [this] { return packet(); });
 }
 
 void CenturionModel::resetToDefaults() {
     for (MaskedField* f : fields())
         f->setText(f->defaultText());
-    powerAlarm = true;
+    reportMainsFailure = true;
     retransmitters = true;
-    for (RadioGroup& input : inputs)
+    for (RadioGroup& input : inputNormallyOpen)
         input = 1;
 }
 

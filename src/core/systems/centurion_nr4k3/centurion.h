@@ -21,18 +21,14 @@ struct CenturionFieldSpec {
     const char* hint;
 };
 
-/// What tells the Centurion variants apart: the names and hints of their controls, the function
-/// labels of their inputs, and b2 bit 7 of the packet. Everything else they share.
+/// What tells the Centurion variants apart: the hints of their controls, the function labels
+/// of their inputs, and b2 bit 7 of the packet. Everything else they share.
 struct CenturionVariant {
-    /// The fields top to bottom: system, transmitter, codes, test and alarm repetitions, test
-    /// period, alarm interval, power-failure hours and quarter-hours.
+    /// The fields top to bottom: system, transmitter, codes per telegram, test and alarm
+    /// repetitions, test period, alarm interval, mains-failure delay hours and quarter-hours.
     std::array<CenturionFieldSpec, 9> fields;
-    const char* powerAlarmName;
-    const char* powerAlarmHint;
-    const char* retransmittersName;
+    const char* reportMainsFailureHint;
     const char* retransmittersHint;
-    /// Ends the names of the input groups: "Wej1" + suffix.
-    const char* inputSuffix;
     /// The function labels beside inputs 1..8, quotes included.
     std::array<const char*, 8> inputFunctions;
     /// b2 bit 7 of the parameter packet.
@@ -41,7 +37,7 @@ struct CenturionVariant {
 
 /// The parameter set shared by Centurion NR4-K3 and Centurion MULTI: nine fields with their
 /// exit checks (no change checks), two check boxes, eight input groups, and the one parameter
-/// packet. The variants give the controls their names (Nr_sieci_nok, Nr_sieci_mul, ...).
+/// packet. The variants differ in their hints, input functions and one bit of the packet.
 class CenturionModel : public ParameterSet {
 public:
     CenturionModel(const CenturionVariant& variant, UserSurface& ui);
@@ -50,19 +46,19 @@ public:
 
     MaskedField systemNumber;
     MaskedField transmitterNumber;
-    MaskedField codes;
+    MaskedField codesPerTelegram;
     MaskedField testRepeats;
     MaskedField alarmRepeats;
-    MaskedField testPeriod;
-    MaskedField alarmInterval;
-    MaskedField powerHours;
-    MaskedField powerQuarters;
+    MaskedField testPeriodMinutes;
+    MaskedField alarmRepeatInterval;
+    MaskedField mainsFailureDelayHours;
+    MaskedField mainsFailureDelayQuarters;
     /// A mains power failure is reported.
-    CheckBox powerAlarm{true};
+    CheckBox reportMainsFailure{true};
     /// The transmitter works through retransmitters.
     CheckBox retransmitters{true};
     /// Inputs 1..8: 0 = NC, 1 = NO; -1 = no choice (left only by a damaged file).
-    std::array<RadioGroup, 8> inputs;
+    std::array<RadioGroup, 8> inputNormallyOpen;
 
     const CenturionVariant& variant() const { return variant_; }
 
@@ -99,11 +95,11 @@ public:
     /// Names and texts of the panel around the fields.
     QString inputName(int input) const;
     QString inputFunction(int input) const;
-    QString powerAlarmName() const;
+    QString reportMainsFailureName() const;
     QString retransmittersName() const;
-    QString powerAlarmHint() const;
+    QString reportMainsFailureHint() const;
     QString retransmittersHint() const;
-    static inline const QString kPowerAlarmCaption =
+    static inline const QString kReportMainsFailureCaption =
         QStringLiteral("Alarm zaniku zasilania aktywny:");
     static inline const QString kRetransmittersCaption =
         QStringLiteral("Włączona praca przez retransmitery:");
@@ -113,10 +109,6 @@ public:
         QStringLiteral("NC - normalnie zwarte;  NO - normalnie otwarte");
     /// "Wejście 1:" .. "Wejście 8:" for input 1..8.
     static QString inputRowLabel(int input);
-
-protected:
-    /// The sender of the variant's encoder: status text, then the packet on the line.
-    void send(Link& link) const;
 
 private:
     int indexOf(const MaskedField& field) const;

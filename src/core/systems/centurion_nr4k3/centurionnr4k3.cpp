@@ -7,22 +7,19 @@ namespace nz330 {
 const CenturionVariant& CenturionNr4k3Model::variantNr4k3() {
     static const CenturionVariant variant{
         {{
-            {"Nr_sieci_nok", "000;1;_", 3, "001", "Numer systemu"},
-            {"Nr_nad_nok", "000;1;_", 3, "001", "Numer nadajnika"},
-            {"Licz_kod_nok", "00;1;_", 2, "18", "Liczba paczek w telegramie (1-30)"},
-            {"Licz_test_nok", "0;1;_", 1, "4", "Liczba powtórzeń telegramów testowych (1-99)"},
-            {"Licz_alarm_nok", "00;1;_", 2, "10", "Liczba powtórzeń telegramów alarmowych (1-99)"},
-            {"Czas_test_nok", "000;1;_", 3, "030",
+            {"systemNumber", "000;1;_", 3, "001", "Numer systemu"},
+            {"transmitterNumber", "000;1;_", 3, "001", "Numer nadajnika"},
+            {"codesPerTelegram", "00;1;_", 2, "18", "Liczba paczek w telegramie (1-30)"},
+            {"testRepeats", "0;1;_", 1, "4", "Liczba powtórzeń telegramów testowych (1-99)"},
+            {"alarmRepeats", "00;1;_", 2, "10", "Liczba powtórzeń telegramów alarmowych (1-99)"},
+            {"testPeriodMinutes", "000;1;_", 3, "030",
              "Czas powtarzania telegramów testowych (1-255 minut)"},
-            {"Czas_alarm_nok", "00;1;_", 2, "10", "Czas powtarzania telegramów alarmowych"},
-            {"Czash_zas_nok", "0;1;_", 1, "2", "Opóźnienie sygnalizacji awarii zasilania (0-9)"},
-            {"Czas_zas_nok", "0;1;_", 1, "0", "(0-3)"},
+            {"alarmRepeatInterval", "00;1;_", 2, "10", "Czas powtarzania telegramów alarmowych"},
+            {"mainsFailureDelayHours", "0;1;_", 1, "2", "Opóźnienie sygnalizacji awarii zasilania (0-9)"},
+            {"mainsFailureDelayQuarters", "0;1;_", 1, "0", "(0-3)"},
         }},
-        "Alarm_zasil_akt",
         "Włączenie sygnalizacji awarii zasilania sieciwego",
-        "Wlacz_retr",
         "Włączenie trybu pracy przez retransmitery",
-        "_nok",
         {"\"Tryb\"", "\"Alarm\"", "\"Napad\"", "\"Pożar\"", "\"Alarm\"", "\"Alarm\"", "\"Alarm\"",
          "\"Alarm\""},
         false,
@@ -37,14 +34,14 @@ QByteArray CenturionNr4k3Model::record(const QString& frequencyText) const {
     return NokFileRecord::build(*this);
 }
 
-bool CenturionNr4k3Model::load(const QString& path, MaskedField& Fx, UserSurface& ui) {
-    Q_UNUSED(Fx);
-    return Odczyt_nok(path, *this, ui);
+bool CenturionNr4k3Model::load(const QString& path, MaskedField& frequency, UserSurface& ui) {
+    Q_UNUSED(frequency);
+    return readNokFile(path, *this, ui);
 }
 
-bool CenturionNr4k3Model::save(const QString& path, const MaskedField& Fx, UserSurface& ui) const {
-    Q_UNUSED(Fx);
-    return Zapis_nok(path, *this, ui);
+bool CenturionNr4k3Model::save(const QString& path, const MaskedField& frequency, UserSurface& ui) const {
+    Q_UNUSED(frequency);
+    return writeNokFile(path, *this, ui);
 }
 
 std::unique_ptr<ParameterSet> createCenturionNr4k3(UserSurface& ui) {

@@ -13,13 +13,13 @@ namespace {
 constexpr TextSlot<CenturionModel> kTextSlots[] = {
     {&CenturionModel::systemNumber, NokFileRecord::kSystem, 3},
     {&CenturionModel::transmitterNumber, NokFileRecord::kTransmitter, 3},
-    {&CenturionModel::codes, NokFileRecord::kCodes, 2},
+    {&CenturionModel::codesPerTelegram, NokFileRecord::kCodes, 2},
     {&CenturionModel::testRepeats, NokFileRecord::kTestRepeats, 2},
     {&CenturionModel::alarmRepeats, NokFileRecord::kAlarmRepeats, 2},
-    {&CenturionModel::testPeriod, NokFileRecord::kTestPeriod, 3},
-    {&CenturionModel::alarmInterval, NokFileRecord::kAlarmInterval, 2},
-    {&CenturionModel::powerHours, NokFileRecord::kPowerHours, 2},
-    {&CenturionModel::powerQuarters, NokFileRecord::kPowerQuarters, 1},
+    {&CenturionModel::testPeriodMinutes, NokFileRecord::kTestPeriod, 3},
+    {&CenturionModel::alarmRepeatInterval, NokFileRecord::kAlarmInterval, 2},
+    {&CenturionModel::mainsFailureDelayHours, NokFileRecord::kPowerHours, 2},
+    {&CenturionModel::mainsFailureDelayQuarters, NokFileRecord::kPowerQuarters, 1},
 };
 
 // As a two-choice radio group takes an index: below 0 none, above 1 the last one.
@@ -31,16 +31,16 @@ int shownChoice(std::int32_t index) {
 
 void NokFileRecord::put(RecordBuffer& record, const CenturionModel& model) {
     putTextSlots(record, model, kTextSlots);
-    record.putBool(kPowerAlarm, model.powerAlarm);
+    record.putBool(kPowerAlarm, model.reportMainsFailure);
     record.putBool(kRetransmitters, model.retransmitters);
-    putChoices(record, kInputs, model.inputs);
+    putChoices(record, kInputs, model.inputNormallyOpen);
 }
 
 void NokFileRecord::get(const RecordBuffer& record, CenturionModel& model) {
     getTextSlots(record, model, kTextSlots);
-    model.powerAlarm = record.boolean(kPowerAlarm);
+    model.reportMainsFailure = record.boolean(kPowerAlarm);
     model.retransmitters = record.boolean(kRetransmitters);
-    getChoices(record, kInputs, model.inputs, shownChoice);
+    getChoices(record, kInputs, model.inputNormallyOpen, shownChoice);
 }
 
 QByteArray NokFileRecord::build(const CenturionModel& model) {
@@ -67,11 +67,11 @@ bool loadCenturionFile(const QString& path, CenturionModel& model, UserSurface& 
     return true;
 }
 
-bool Zapis_nok(const QString& path, const CenturionModel& model, UserSurface& ui) {
+bool writeNokFile(const QString& path, const CenturionModel& model, UserSurface& ui) {
     return saveCenturionFile(path, NokFileRecord::build(model), ui);
 }
 
-bool Odczyt_nok(const QString& path, CenturionModel& model, UserSurface& ui) {
+bool readNokFile(const QString& path, CenturionModel& model, UserSurface& ui) {
     return loadCenturionFile(path, model, ui);
 }
 

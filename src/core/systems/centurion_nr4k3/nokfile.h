@@ -33,13 +33,13 @@ struct NokFileRecord {
 /// the caption still names the file when the failure came after it was opened. True when saved.
 bool saveCenturionFile(const QString& path, const QByteArray& record, UserSurface& ui);
 
-/// Reads the first 64 bytes of path into the panel and sets the caption. False, with nothing
+/// Reads the first 64 bytes of path into the panel and sets the caption. Returns false, with nothing
 /// changed and nothing shown, for a file that cannot be read or is shorter than 64 bytes.
 bool loadCenturionFile(const QString& path, CenturionModel& model, UserSurface& ui);
 
-/// Zapis_nok: the panel to the ".nok" file at path, as saveCenturionFile.
-bool Zapis_nok(const QString& path, const CenturionModel& model, UserSurface& ui);
-/// Odczyt_nok: the ".nok" file at path into the panel, as loadCenturionFile.
-bool Odczyt_nok(const QString& path, CenturionModel& model, UserSurface& ui);
+/// writeNokFile: the panel to the ".nok" file at path, as saveCenturionFile.
+bool writeNokFile(const QString& path, const CenturionModel& model, UserSurface& ui);
+/// readNokFile: the ".nok" file at path into the panel, as loadCenturionFile.
+bool readNokFile(const QString& path, CenturionModel& model, UserSurface& ui);
 
 } // namespace nz330

@@ -11,7 +11,7 @@ std::optional<int> digitsValue(const MaskedField& field) {
 }
 
 int fieldValue(const MaskedField& field) {
-    return StrToInt(field.text());
+    return toInteger(field.text());
 }
 
 } // namespace nz330

@@ -10,7 +10,7 @@ namespace nz330 {
 /// malformed text. In a field that shows unfilled positions as 0, a typed 0 reads as a blank.
 std::optional<int> digitsValue(const MaskedField& field);
 
-/// The field's text as the encoder reads it (StrToInt); throws ConversionError when it does
+/// The field's text as the encoder reads it (toInteger); throws ConversionError when it does
 /// not read as a number.
 int fieldValue(const MaskedField& field);
 

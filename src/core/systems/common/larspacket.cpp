@@ -33,12 +33,12 @@ Packet larsPacketValues(const LarsPacketContent& c) {
         b[1] |= std::uint8_t(choiceBit(c.restores[size_t(i)]) << i);
     }
     b[2] =
-        std::uint8_t((c.b2HighBits & 0xC0) | (c.powerAlarm ? 0x20 : 0) | 0x10 | (c.codes & 0x0F));
-    b[3] = std::uint8_t((c.testReset ? 0x40 : 0) | 0x10 | ((c.testRepeats + 1) & 0x0F));
+        std::uint8_t((c.b2HighBits & 0xC0) | (c.reportMainsFailure ? 0x20 : 0) | 0x10 | (c.codesPerTelegram & 0x0F));
+    b[3] = std::uint8_t((c.alarmRestartsTestPeriod ? 0x40 : 0) | 0x10 | ((c.testRepeats + 1) & 0x0F));
     b[4] = std::uint8_t(c.alarmRepeats);
     b[5] = std::uint8_t(c.testQuarters);
-    b[6] = std::uint8_t(c.alarmInterval);
-    b[7] = std::uint8_t(c.powerQuarters);
+    b[6] = std::uint8_t(c.alarmRepeatInterval);
+    b[7] = std::uint8_t(c.mainsFailureDelayQuarters);
     const std::uint16_t word = larsIdentityWord(c.system, c.transmitter);
     b[8] = std::uint8_t(word >> 8);
     b[9] = std::uint8_t(word);
@@ -48,7 +48,7 @@ Packet larsPacketValues(const LarsPacketContent& c) {
 Packet wireForm(const Packet& values) {
     Packet wire = values;
     for (std::uint8_t& byte : wire)
-        byte = InvertByte(byte);
+        byte = reverseBits(byte);
     return wire;
 }
 

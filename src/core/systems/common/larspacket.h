@@ -13,15 +13,15 @@ struct LarsPacketContent {
     /// Choice index per input 1..8: convention (1 = NO) and restore reporting (1 = P).
     std::array<int, 8> inputs{};
     std::array<int, 8> restores{};
-    bool powerAlarm = false;
-    bool testReset = false;
-    int codes = 0;
+    bool reportMainsFailure = false;
+    bool alarmRestartsTestPeriod = false;
+    int codesPerTelegram = 0;
     int testRepeats = 0;
     int alarmRepeats = 0;
     /// Periods counted in quarter-hours.
     int testQuarters = 0;
-    int alarmInterval = 0;
-    int powerQuarters = 0;
+    int alarmRepeatInterval = 0;
+    int mainsFailureDelayQuarters = 0;
     /// Bits 7 and 6 of b2 (the decimal packet's constant 1 and system bit 2; 0 for octal).
     std::uint8_t b2HighBits = 0;
     /// The system number (its two low bits are sent) and the 13-bit transmitter number.

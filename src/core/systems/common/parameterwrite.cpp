@@ -7,8 +7,8 @@
 namespace nz330 {
 
 void sendEncoded(Link& link, const QString& statusText, const std::function<Packet()>& encode) {
-    link.ui().setStatusText(0, statusText);
-    link.SendPacket(encode());
+    link.ui().setStatusText(StatusPanel::Activity, statusText);
+    link.sendPacket(encode());
 }
 
 Outcome writeOnePacket(ProcedureContext& context, const QString& statusText,
@@ -18,11 +18,11 @@ Outcome writeOnePacket(ProcedureContext& context, const QString& statusText,
     Link& link = context.link;
     ui.setWindowEnabled(false);
     Outcome outcome = Outcome::Programmed;
-    const int r = context.session.Init(kOperatorSession);
+    const int r = context.session.openSession(kOperatorSession);
     if (r == kAccessGranted) {
         sendEncoded(link, statusText, encode);
-        const bool ok = link.EchoCheck();
-        ui.setStatusText(0, QString());
+        const bool ok = link.echoMatches();
+        ui.setStatusText(StatusPanel::Activity, QString());
         if (ok) {
             if (progressOnSuccess)
                 ui.setProgress(*progressOnSuccess);

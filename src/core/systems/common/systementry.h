@@ -40,16 +40,14 @@ enum class ShortFileRule {
 struct SystemEntry {
     /// Short key ("lars_decimal"), also its folder under systems/.
     QString id;
-    /// Item of the system selector (ComboBox1) and its text; none for a system the selector
-    /// does not offer (it has no "Plik" route and Parametry never runs it).
+    /// Item of the system selector and its text; none for a system the selector
+    /// does not offer (it has no "Plik" route and programSelectedSystem never runs it).
     std::optional<int> selectorIndex;
     QString selectorText;
-    /// The item of the hidden "Wybór systemu" menu that shows the panel.
-    QString menuItemName;
+    /// The caption of the item of the hidden "Wybór systemu" menu that shows the panel.
     QString menuCaption;
     bool menuEnabled = true;
-    /// The panel: object name and caption.
-    QString panelName;
+    /// The panel's caption.
     QString panelCaption;
 
     /// Settings files: extension without the dot, dialog filter, record size.
@@ -72,6 +70,9 @@ struct SystemEntry {
     /// The name of the file dialogs' initial selection.
     static QString dialogFileName() { return QStringLiteral("default"); }
     bool isBuilt() const { return createModel != nullptr; }
+    /// Object names of the system's menu item and panel in the window.
+    QString menuItemName() const { return id + QStringLiteral("_action"); }
+    QString panelName() const { return id + QStringLiteral("_panel"); }
 };
 
 } // namespace nz330

@@ -10,16 +10,16 @@ namespace {
 
 // The text fields in the order the file is put into the panel.
 constexpr TextSlot<LarsDecimalModel> kTextSlots[] = {
-    {&LarsDecimalModel::MaskEdit1, DecFileRecord::kSystem, 1},
-    {&LarsDecimalModel::Nr_nad_dec, DecFileRecord::kTransmitter, 4},
-    {&LarsDecimalModel::Licz_kod_dec, DecFileRecord::kCodes, 1},
-    {&LarsDecimalModel::Licz_test_dec, DecFileRecord::kTestRepeats, 1},
-    {&LarsDecimalModel::Licz_alarm_dec, DecFileRecord::kAlarmRepeats, 1},
-    {&LarsDecimalModel::Czash_test_dec, DecFileRecord::kTestHours, 2},
-    {&LarsDecimalModel::Czas_test_dec, DecFileRecord::kTestQuarters, 1},
-    {&LarsDecimalModel::Czas_alarm_dec, DecFileRecord::kAlarmInterval, 2},
-    {&LarsDecimalModel::Czash_zas_dec, DecFileRecord::kPowerHours, 2},
-    {&LarsDecimalModel::Czas_zas_dec, DecFileRecord::kPowerQuarters, 1},
+    {&LarsDecimalModel::systemNumber, DecFileRecord::kSystem, 1},
+    {&LarsDecimalModel::transmitterNumber, DecFileRecord::kTransmitter, 4},
+    {&LarsDecimalModel::codesPerTelegram, DecFileRecord::kCodes, 1},
+    {&LarsDecimalModel::testRepeats, DecFileRecord::kTestRepeats, 1},
+    {&LarsDecimalModel::alarmRepeats, DecFileRecord::kAlarmRepeats, 1},
+    {&LarsDecimalModel::testPeriodHours, DecFileRecord::kTestHours, 2},
+    {&LarsDecimalModel::testPeriodQuarters, DecFileRecord::kTestQuarters, 1},
+    {&LarsDecimalModel::alarmRepeatInterval, DecFileRecord::kAlarmInterval, 2},
+    {&LarsDecimalModel::mainsFailureDelayHours, DecFileRecord::kPowerHours, 2},
+    {&LarsDecimalModel::mainsFailureDelayQuarters, DecFileRecord::kPowerQuarters, 1},
 };
 
 } // namespace
@@ -31,20 +31,20 @@ QString DecFileRecord::earlierVersionMessage() {
 QByteArray DecFileRecord::build(const LarsDecimalModel& model, const QString& frequencyText) {
     RecordBuffer record(kSize);
     putTextSlots(record, model, kTextSlots);
-    record.putBool(kPowerAlarm, model.Alarm_zas_akt_dec);
-    record.putBool(kTestReset, model.Zerow_czas_test_dec);
-    putChoices(record, kInputs, model.Wej_dec);
-    putChoices(record, kRestores, model.WejAB_dec);
+    record.putBool(kPowerAlarm, model.reportMainsFailure);
+    record.putBool(kTestReset, model.alarmRestartsTestPeriod);
+    putChoices(record, kInputs, model.inputNormallyOpen);
+    putChoices(record, kRestores, model.reportInputRestore);
     record.putString(kFrequency, kFrequencyCapacity, frequencyText);
     return record.bytes();
 }
 
-bool Zapis_dec(const QString& path, const LarsDecimalModel& model, const MaskedField& Fx,
+bool writeDecFile(const QString& path, const LarsDecimalModel& model, const MaskedField& frequency,
                UserSurface& ui) {
-    return writeSettingsRecord(path, DecFileRecord::build(model, Fx.text()), ui);
+    return writeSettingsRecord(path, DecFileRecord::build(model, frequency.text()), ui);
 }
 
-bool Odczyt_dec(const QString& path, LarsDecimalModel& model, MaskedField& Fx, UserSurface& ui) {
+bool readDecFile(const QString& path, LarsDecimalModel& model, MaskedField& frequency, UserSurface& ui) {
     const std::optional<RecordBuffer> read =
         readSettingsRecord(path, DecFileRecord::kSize, DecFileRecord::kFrequency, ui);
     if (!read)
@@ -52,11 +52,11 @@ bool Odczyt_dec(const QString& path, LarsDecimalModel& model, MaskedField& Fx, U
     const RecordBuffer& record = *read;
 
     getTextSlots(record, model, kTextSlots);
-    model.Alarm_zas_akt_dec = record.boolean(DecFileRecord::kPowerAlarm);
-    model.Zerow_czas_test_dec = record.boolean(DecFileRecord::kTestReset);
-    getChoices(record, DecFileRecord::kInputs, model.Wej_dec);
-    getChoices(record, DecFileRecord::kRestores, model.WejAB_dec);
-    Fx.setText(record.string(DecFileRecord::kFrequency, kFrequencyCapacity));
+    model.reportMainsFailure = record.boolean(DecFileRecord::kPowerAlarm);
+    model.alarmRestartsTestPeriod = record.boolean(DecFileRecord::kTestReset);
+    getChoices(record, DecFileRecord::kInputs, model.inputNormallyOpen);
+    getChoices(record, DecFileRecord::kRestores, model.reportInputRestore);
+    frequency.setText(record.string(DecFileRecord::kFrequency, kFrequencyCapacity));
 
     ui.setWindowCaption(captionWithFile(path));
     return true;

@@ -29,17 +29,17 @@ struct DecFileRecord {
     static QString earlierVersionMessage();
 };
 
-/// Zapis_dec: writes the record to path (a new file renamed over the old one, keeping the bytes
+/// writeDecFile: writes the record to path (a new file renamed over the old one, keeping the bytes
 /// of a longer old file behind the record); on success sets the caption and shows
 /// "Zapisano ustawienia w pliku: <name>"; on failure leaves the old file as it was and shows
 /// "Nie można zapisać ustawień w pliku: <path>\r\n<the system's reason>". True when saved.
-bool Zapis_dec(const QString& path, const LarsDecimalModel& model, const MaskedField& Fx,
+bool writeDecFile(const QString& path, const LarsDecimalModel& model, const MaskedField& frequency,
                UserSurface& ui);
 
-/// Odczyt_dec: reads path into the panel and Fx (change checks run, exit checks do not); a
+/// readDecFile: reads path into the panel and frequency (change checks run, exit checks do not); a
 /// short record shows the "Uwaga !!!" message and takes "155.3000" as the frequency; a choice
-/// index of 1 or more reads as 1, anything else as 0. Sets the caption. False (nothing
+/// index of 1 or more reads as 1, anything else as 0. Sets the caption. Returns false (nothing
 /// changed, no message) when the file cannot be opened or read.
-bool Odczyt_dec(const QString& path, LarsDecimalModel& model, MaskedField& Fx, UserSurface& ui);
+bool readDecFile(const QString& path, LarsDecimalModel& model, MaskedField& frequency, UserSurface& ui);
 
 } // namespace nz330

@@ -23,22 +23,22 @@ public:
     LarsDecimalModel(const LarsDecimalModel&) = delete;
     LarsDecimalModel& operator=(const LarsDecimalModel&) = delete;
 
-    MaskedField MaskEdit1;
-    MaskedField Nr_nad_dec;
-    MaskedField Licz_kod_dec;
-    MaskedField Licz_test_dec;
-    MaskedField Licz_alarm_dec;
-    MaskedField Czash_test_dec;
-    MaskedField Czas_test_dec;
-    MaskedField Czas_alarm_dec;
-    MaskedField Czash_zas_dec;
-    MaskedField Czas_zas_dec;
-    CheckBox Alarm_zas_akt_dec{true};
-    CheckBox Zerow_czas_test_dec{true};
-    /// Wej1_dec..Wej8_dec: 0 = NC, 1 = NO.
-    std::array<RadioGroup, 8> Wej_dec;
-    /// Wej1AB_dec..Wej8AB_dec: 0 = B, 1 = P.
-    std::array<RadioGroup, 8> WejAB_dec;
+    MaskedField systemNumber;
+    MaskedField transmitterNumber;
+    MaskedField codesPerTelegram;
+    MaskedField testRepeats;
+    MaskedField alarmRepeats;
+    MaskedField testPeriodHours;
+    MaskedField testPeriodQuarters;
+    MaskedField alarmRepeatInterval;
+    MaskedField mainsFailureDelayHours;
+    MaskedField mainsFailureDelayQuarters;
+    CheckBox reportMainsFailure{true};
+    CheckBox alarmRestartsTestPeriod{true};
+    /// Per input 1..8: 0 = NC, 1 = NO.
+    std::array<RadioGroup, 8> inputNormallyOpen;
+    /// Per input 1..8, whether its restore is reported: 0 = B, 1 = P.
+    std::array<RadioGroup, 8> reportInputRestore;
 
     using ParameterSet::fields;
     std::vector<MaskedField*> fields() override;
@@ -49,18 +49,18 @@ public:
     QString encoderStatusText() const override;
     std::vector<Packet> packets() const override;
     QByteArray record(const QString& frequencyText) const override;
-    bool load(const QString& path, MaskedField& Fx, UserSurface& ui) override;
-    bool save(const QString& path, const MaskedField& Fx, UserSurface& ui) const override;
+    bool load(const QString& path, MaskedField& frequency, UserSurface& ui) override;
+    bool save(const QString& path, const MaskedField& frequency, UserSurface& ui) const override;
     std::optional<TransmitterNumbering> transmitterNumbering() override {
-        return TransmitterNumbering{&Nr_nad_dec, 8191, 10};
+        return TransmitterNumbering{&transmitterNumber, 8191, 10};
     }
 
     /// The label text shown before a field (e.g. "Numer systemu:") or the caption of a check
-    /// box (by its name, e.g. "Alarm_zas_akt_dec"); empty where none.
+    /// box (by its name, e.g. "reportMainsFailure"); empty where none.
     static QString labelFor(const QString& fieldName);
     /// The unit label behind a field ("[h]", "[kwd]", "[s]"); empty where none.
     static QString unitLabelFor(const QString& fieldName);
-    /// The hint of a field, check box or radio group by name ("Wej1_dec", "Wej3AB_dec"...);
+    /// The hint of a field, check box or radio group by name ("input1", "input3Restore"...);
     /// empty where none.
     static QString hintFor(const QString& name);
 
@@ -71,15 +71,15 @@ public:
 
     /// Change checks, wired to their fields' text changes: a rejected value shows its message
     /// and resets the field (which runs the check again).
-    void MaskEdit1Change();
-    void Licz_kod_decChange();
-    void Czas_test_decChange();
-    void Czas_zas_decChange();
+    void checkSystemNumber();
+    void checkCodesPerTelegram();
+    void checkTestPeriodQuarters();
+    void checkMainsFailureDelayQuarters();
 
     /// Exit checks; true when the value passed (else the message was shown and the field reset).
     /// A text that does not read as a number is not judged (true, nothing shown).
-    bool Nr_nad_decExit();
-    bool Czash_test_decExit();
+    bool checkTransmitterNumberOnLeave();
+    bool checkTestPeriodHoursOnLeave();
     bool runExitCheck(const QString& fieldName) override;
     bool runAllExitChecks() override;
 
@@ -90,10 +90,6 @@ public:
     static std::uint16_t identityWord(int system, int transmitter);
     /// The parameter packet in wire form; throws ConversionError as packetValues does.
     Packet packet() const;
-    /// Przepis_dec: status text (panel 0 of link.ui()), TxPacket filled with the wire form,
-    /// sent. Throws ConversionError before filling TxPacket when a field is not a number.
-    void Przepis_dec(Link& link) const;
-
     void resetToDefaults() override;
 
 private:

@@ -24,7 +24,7 @@ const QString kPowerHint = QStringLiteral("Czas opóźnienia sygnalizacji awarii
 
 /// What the field shows, as a number: an unfilled 0-position counts as the digit 0.
 int shownValue(const MaskedField& field) {
-    return StrToInt(field.displayText());
+    return toInteger(field.displayText());
 }
 
 bool isDigitAbove(QChar c, char highest) {
@@ -34,61 +34,61 @@ bool isDigitAbove(QChar c, char highest) {
 } // namespace
 
 LarsOctalModel::LarsOctalModel(UserSurface& ui)
-    : Nr_sys_okt(QStringLiteral("Nr_sys_okt"), QStringLiteral("9;1;0"), 1, QStringLiteral(" "),
+    : systemNumber(QStringLiteral("systemNumber"), QStringLiteral("9;1;0"), 1, QStringLiteral(" "),
                  QStringLiteral("Numer systemu - wartość 0-3")),
-      Nr_grup_okt(QStringLiteral("Nr_grup_okt"), QStringLiteral(">L;1; "), 1, QStringLiteral("A"),
+      groupLetter(QStringLiteral("groupLetter"), QStringLiteral(">L;1; "), 1, QStringLiteral("A"),
                   QStringLiteral("Numer grupy - wartość A-P")),
-      Nr_nad_okt(QStringLiteral("Nr_nad_okt"), QStringLiteral("999;1;0"), 3, QStringLiteral("  1"),
+      transmitterNumber(QStringLiteral("transmitterNumber"), QStringLiteral("999;1;0"), 3, QStringLiteral("  1"),
                  QStringLiteral("Wartość oktalna od 000 do 777")),
-      Licz_kod_okt(QStringLiteral("Licz_kod_okt"), QStringLiteral("0;1;0"), 1, QStringLiteral("8"),
+      codesPerTelegram(QStringLiteral("codesPerTelegram"), QStringLiteral("0;1;0"), 1, QStringLiteral("8"),
                    QStringLiteral("Liczba paczek w telegramie (1-9)")),
-      Licz_test_okt(QStringLiteral("Licz_test_okt"), QStringLiteral("0;1;0"), 1,
+      testRepeats(QStringLiteral("testRepeats"), QStringLiteral("0;1;0"), 1,
                     QStringLiteral("2"),
                     QStringLiteral("Liczba powtórzeń telegramów testowych (1-9)")),
-      Licz_alarm_okt(QStringLiteral("Licz_alarm_okt"), QStringLiteral("9;1;0"), 1,
+      alarmRepeats(QStringLiteral("alarmRepeats"), QStringLiteral("9;1;0"), 1,
                      QStringLiteral("5"),
                      QStringLiteral("Liczba powtórzeń telegramów alarmowych (1-9)")),
-      Czas_testh_okt(QStringLiteral("Czas_testh_okt"), QStringLiteral("00;1;_"), 2,
+      testPeriodHours(QStringLiteral("testPeriodHours"), QStringLiteral("00;1;_"), 2,
                      QStringLiteral("12"), kTestHint),
-      Czas_test_okt(QStringLiteral("Czas_test_okt"), QStringLiteral("9;1;0"), 1,
+      testPeriodQuarters(QStringLiteral("testPeriodQuarters"), QStringLiteral("9;1;0"), 1,
                     QStringLiteral(" "), kTestHint),
-      Czas_alarm_okt(QStringLiteral("Czas_alarm_okt"), QStringLiteral("99;1;0"), 2,
+      alarmRepeatInterval(QStringLiteral("alarmRepeatInterval"), QStringLiteral("99;1;0"), 2,
                      QStringLiteral("1 "), QStringLiteral("Czas pomiędzy kolejnymi telegramami")),
-      Czash_zas_okt(QStringLiteral("Czash_zas_okt"), QStringLiteral("9;1;0"), 1,
+      mainsFailureDelayHours(QStringLiteral("mainsFailureDelayHours"), QStringLiteral("9;1;0"), 1,
                     QStringLiteral("2"), kPowerHint),
-      Czas_zas_okt(QStringLiteral("Czas_zas_okt"), QStringLiteral("9;1;0"), 1, QStringLiteral(" "),
+      mainsFailureDelayQuarters(QStringLiteral("mainsFailureDelayQuarters"), QStringLiteral("9;1;0"), 1, QStringLiteral(" "),
                    kPowerHint),
       ui_(ui) {
     for (size_t i = 0; i < 8; ++i) {
-        Wej_okt[i].set(i == 7 ? 1 : 0);
-        WejAB_okt[i].set(1);
+        inputNormallyOpen[i].set(i == 7 ? 1 : 0);
+        reportInputRestore[i].set(1);
     }
-    Nr_sys_okt.subscribe([this] { Nr_sys_oktChange(); });
-    Nr_grup_okt.subscribe([this] { Nr_grup_oktChange(); });
-    Nr_nad_okt.subscribe([this] { Nr_nad_oktChange(); });
-    Licz_kod_okt.subscribe([this] { Licz_kod_oktChange(); });
-    Licz_test_okt.subscribe([this] { Licz_test_oktChange(); });
-    Licz_alarm_okt.subscribe([this] { Licz_alarm_oktChange(); });
-    Czas_test_okt.subscribe([this] { Czas_test_oktChange(); });
-    Czas_zas_okt.subscribe([this] { Czas_zas_oktChange(); });
+    systemNumber.subscribe([this] { checkSystemNumber(); });
+    groupLetter.subscribe([this] { checkGroup(); });
+    transmitterNumber.subscribe([this] { checkTransmitterNumber(); });
+    codesPerTelegram.subscribe([this] { checkCodesPerTelegram(); });
+    testRepeats.subscribe([this] { checkTestRepeats(); });
+    alarmRepeats.subscribe([this] { checkAlarmRepeats(); });
+    testPeriodQuarters.subscribe([this] { checkTestPeriodQuarters(); });
+    mainsFailureDelayQuarters.subscribe([this] { checkMainsFailureDelayQuarters(); });
 }
 
 std::vector<MaskedField*> LarsOctalModel::fields() {
-    return {&Nr_sys_okt,     &Nr_grup_okt,    &Nr_nad_okt,     &Licz_kod_okt,
-            &Licz_test_okt,  &Licz_alarm_okt, &Czas_testh_okt, &Czas_test_okt,
-            &Czas_alarm_okt, &Czash_zas_okt,  &Czas_zas_okt};
+    return {&systemNumber,     &groupLetter,    &transmitterNumber,     &codesPerTelegram,
+            &testRepeats,  &alarmRepeats, &testPeriodHours, &testPeriodQuarters,
+            &alarmRepeatInterval, &mainsFailureDelayHours,  &mainsFailureDelayQuarters};
 }
 
 bool LarsOctalModel::continuesRow(const MaskedField& field) const {
     // The quarter hours stand behind the hours, under their label.
-    return &field == &Czas_test_okt || &field == &Czas_zas_okt;
+    return &field == &testPeriodQuarters || &field == &mainsFailureDelayQuarters;
 }
 
 QString LarsOctalModel::fieldLabel(const MaskedField& field) const {
-    if (&field == &Czas_test_okt)
-        return labelFor(Czas_testh_okt.name());
-    if (&field == &Czas_zas_okt)
-        return labelFor(Czash_zas_okt.name());
+    if (&field == &testPeriodQuarters)
+        return labelFor(testPeriodHours.name());
+    if (&field == &mainsFailureDelayQuarters)
+        return labelFor(mainsFailureDelayHours.name());
     return labelFor(field.name());
 }
 
@@ -98,9 +98,9 @@ QString LarsOctalModel::fieldUnit(const MaskedField& field) const {
 
 QStringList LarsOctalModel::otherLines() const {
     return QStringList{
-               checkBoxLine(labelFor(QStringLiteral("Alarm_zas_akt")), Alarm_zas_akt),
-               checkBoxLine(labelFor(QStringLiteral("Zerow_czas_test_okt")), Zerow_czas_test_okt)} +
-           inputLines(Wej_okt, WejAB_okt);
+               checkBoxLine(labelFor(QStringLiteral("reportMainsFailure")), reportMainsFailure),
+               checkBoxLine(labelFor(QStringLiteral("alarmRestartsTestPeriod")), alarmRestartsTestPeriod)} +
+           inputLines(inputNormallyOpen, reportInputRestore);
 }
 
 QString LarsOctalModel::encoderStatusText() const {
@@ -115,38 +115,38 @@ QByteArray LarsOctalModel::record(const QString& frequencyText) const {
     return OktFileRecord::build(*this, frequencyText);
 }
 
-bool LarsOctalModel::load(const QString& path, MaskedField& Fx, UserSurface& ui) {
-    return Odczyt_okt(path, *this, Fx, ui);
+bool LarsOctalModel::load(const QString& path, MaskedField& frequency, UserSurface& ui) {
+    return readOktFile(path, *this, frequency, ui);
 }
 
-bool LarsOctalModel::save(const QString& path, const MaskedField& Fx, UserSurface& ui) const {
-    return Zapis_okt(path, *this, Fx, ui);
+bool LarsOctalModel::save(const QString& path, const MaskedField& frequency, UserSurface& ui) const {
+    return writeOktFile(path, *this, frequency, ui);
 }
 
 void LarsOctalModel::resetToDefaults() {
     for (MaskedField* f : fields())
         f->setText(f->defaultText());
-    Alarm_zas_akt = true;
-    Zerow_czas_test_okt = true;
+    reportMainsFailure = true;
+    alarmRestartsTestPeriod = true;
     for (size_t i = 0; i < 8; ++i) {
-        Wej_okt[i] = i == 7 ? 1 : 0;
-        WejAB_okt[i] = 1;
+        inputNormallyOpen[i] = i == 7 ? 1 : 0;
+        reportInputRestore[i] = 1;
     }
 }
 
 QString LarsOctalModel::labelFor(const QString& name) {
     static const QHash<QString, QString> labels = {
-        {QStringLiteral("Nr_sys_okt"), QStringLiteral("Numer systemu:")},
-        {QStringLiteral("Nr_grup_okt"), QStringLiteral("Grupa:")},
-        {QStringLiteral("Nr_nad_okt"), QStringLiteral("Numer nadajnika (000-777):")},
-        {QStringLiteral("Licz_kod_okt"), QStringLiteral("Liczba kodów w telegramie:")},
-        {QStringLiteral("Licz_test_okt"), QStringLiteral("Liczba powtórzeń testu:")},
-        {QStringLiteral("Licz_alarm_okt"), QStringLiteral("Liczba powtórzeń alarmu:")},
-        {QStringLiteral("Czas_testh_okt"), QStringLiteral("Okres testów")},
-        {QStringLiteral("Czas_alarm_okt"), QStringLiteral("Czas powtarzania alarmów:")},
-        {QStringLiteral("Czash_zas_okt"), QStringLiteral("Opóźnienie zaniku zasilania:")},
-        {QStringLiteral("Alarm_zas_akt"), QStringLiteral("Alarm zaniku zasilania aktywny:")},
-        {QStringLiteral("Zerow_czas_test_okt"),
+        {QStringLiteral("systemNumber"), QStringLiteral("Numer systemu:")},
+        {QStringLiteral("groupLetter"), QStringLiteral("Grupa:")},
+        {QStringLiteral("transmitterNumber"), QStringLiteral("Numer nadajnika (000-777):")},
+        {QStringLiteral("codesPerTelegram"), QStringLiteral("Liczba kodów w telegramie:")},
+        {QStringLiteral("testRepeats"), QStringLiteral("Liczba powtórzeń testu:")},
+        {QStringLiteral("alarmRepeats"), QStringLiteral("Liczba powtórzeń alarmu:")},
+        {QStringLiteral("testPeriodHours"), QStringLiteral("Okres testów")},
+        {QStringLiteral("alarmRepeatInterval"), QStringLiteral("Czas powtarzania alarmów:")},
+        {QStringLiteral("mainsFailureDelayHours"), QStringLiteral("Opóźnienie zaniku zasilania:")},
+        {QStringLiteral("reportMainsFailure"), QStringLiteral("Alarm zaniku zasilania aktywny:")},
+        {QStringLiteral("alarmRestartsTestPeriod"),
          QStringLiteral("Zerowanie czasu testu przez alarm:")},
     };
     return labels.value(name);
@@ -154,145 +154,145 @@ QString LarsOctalModel::labelFor(const QString& name) {
 
 QString LarsOctalModel::unitLabelFor(const QString& fieldName) {
     static const QHash<QString, QString> units = {
-        {QStringLiteral("Czas_testh_okt"), QStringLiteral("[h]")},
-        {QStringLiteral("Czas_test_okt"), QStringLiteral("[kwd]")},
-        {QStringLiteral("Czas_alarm_okt"), QStringLiteral("[s]")},
-        {QStringLiteral("Czash_zas_okt"), QStringLiteral("[h]")},
-        {QStringLiteral("Czas_zas_okt"), QStringLiteral("[kwd]")},
+        {QStringLiteral("testPeriodHours"), QStringLiteral("[h]")},
+        {QStringLiteral("testPeriodQuarters"), QStringLiteral("[kwd]")},
+        {QStringLiteral("alarmRepeatInterval"), QStringLiteral("[s]")},
+        {QStringLiteral("mainsFailureDelayHours"), QStringLiteral("[h]")},
+        {QStringLiteral("mainsFailureDelayQuarters"), QStringLiteral("[kwd]")},
     };
     return units.value(fieldName);
 }
 
 QString LarsOctalModel::hintFor(const QString& name) {
-    if (name == QLatin1String("Alarm_zas_akt"))
+    if (name == QLatin1String("reportMainsFailure"))
         return QStringLiteral("Włączenie sygnalizacji awarii zasilania");
-    if (name == QLatin1String("Zerow_czas_test_okt"))
+    if (name == QLatin1String("alarmRestartsTestPeriod"))
         return QStringLiteral("Włączenie kasowania licznika czasu testu przez alarmy");
     for (int i = 1; i <= 8; ++i) {
-        if (name == QStringLiteral("Wej%1_okt").arg(i))
+        if (name == QStringLiteral("input%1").arg(i))
             return QStringLiteral("NC - normalnie zwarte;  NO - normalnie otwarte");
-        if (name == QStringLiteral("Wej%1AB_okt").arg(i))
+        if (name == QStringLiteral("input%1Restore").arg(i))
             return QStringLiteral("P - z sygnalizacją powrotu;  B - bez sygnalizacji powrotu");
     }
     return {};
 }
 
-void LarsOctalModel::Nr_sys_oktChange() {
-    const QString text = Nr_sys_okt.text();
+void LarsOctalModel::checkSystemNumber() {
+    const QString text = systemNumber.text();
     if (text.isEmpty() || !isDigitAbove(text[0], '3'))
         return;
     ui_.showMessage(kRange0to3);
-    Nr_sys_okt.setText(QString());
+    systemNumber.setText(QString());
 }
 
-void LarsOctalModel::Nr_grup_oktChange() {
-    const QString text = Nr_grup_okt.text();
+void LarsOctalModel::checkGroup() {
+    const QString text = groupLetter.text();
     if (text.trimmed().isEmpty()) {
         ui_.showMessage(kGroupRange);
-        Nr_grup_okt.setText(QStringLiteral("A"));
+        groupLetter.setText(QStringLiteral("A"));
     } else if (text[0] > QLatin1Char('P')) {
         ui_.showMessage(kGroupRange);
-        Nr_grup_okt.setText(QStringLiteral("P"));
+        groupLetter.setText(QStringLiteral("P"));
     }
 }
 
-void LarsOctalModel::Nr_nad_oktChange() {
+void LarsOctalModel::checkTransmitterNumber() {
     // First, middle, last position; the field is emptied at the first 8 or 9.
-    for (const QChar c : Nr_nad_okt.text()) {
+    for (const QChar c : transmitterNumber.text()) {
         if (isDigitAbove(c, '7')) {
             ui_.showMessage(kOctalRange);
-            Nr_nad_okt.setText(QString());
+            transmitterNumber.setText(QString());
             return;
         }
     }
 }
 
-void LarsOctalModel::Licz_kod_oktChange() {
-    const auto value = digitsValue(Licz_kod_okt);
+void LarsOctalModel::checkCodesPerTelegram() {
+    const auto value = digitsValue(codesPerTelegram);
     if (value && *value != 0)
         return;
     ui_.showMessage(kRange1to9);
-    Licz_kod_okt.setText(QStringLiteral("8"));
+    codesPerTelegram.setText(QStringLiteral("8"));
 }
 
-void LarsOctalModel::Licz_test_oktChange() {
-    const auto value = digitsValue(Licz_test_okt);
+void LarsOctalModel::checkTestRepeats() {
+    const auto value = digitsValue(testRepeats);
     if (value && *value != 0)
         return;
     ui_.showMessage(kRange1to9);
-    Licz_test_okt.setText(QStringLiteral("2"));
+    testRepeats.setText(QStringLiteral("2"));
 }
 
-void LarsOctalModel::Licz_alarm_oktChange() {
-    const auto value = digitsValue(Licz_alarm_okt);
+void LarsOctalModel::checkAlarmRepeats() {
+    const auto value = digitsValue(alarmRepeats);
     if (value && *value != 0)
         return;
     ui_.showMessage(kRange1to9);
-    Licz_alarm_okt.setText(QStringLiteral("4"));
+    alarmRepeats.setText(QStringLiteral("4"));
 }
 
-void LarsOctalModel::Czas_test_oktChange() {
-    const auto value = digitsValue(Czas_test_okt);
+void LarsOctalModel::checkTestPeriodQuarters() {
+    const auto value = digitsValue(testPeriodQuarters);
     if (!value || *value <= 3)
         return;
     ui_.showMessage(kRange0to3);
-    Czas_test_okt.setText(QStringLiteral("0"));
+    testPeriodQuarters.setText(QStringLiteral("0"));
 }
 
-void LarsOctalModel::Czas_zas_oktChange() {
-    const auto value = digitsValue(Czas_zas_okt);
+void LarsOctalModel::checkMainsFailureDelayQuarters() {
+    const auto value = digitsValue(mainsFailureDelayQuarters);
     if (!value || *value <= 3)
         return;
     ui_.showMessage(kRange0to3);
-    Czas_zas_okt.setText(QStringLiteral("0"));
+    mainsFailureDelayQuarters.setText(QStringLiteral("0"));
 }
 
-bool LarsOctalModel::Czas_testh_oktExit() {
-    const auto value = digitsValue(Czas_testh_okt);
+bool LarsOctalModel::checkTestPeriodHoursOnLeave() {
+    const auto value = digitsValue(testPeriodHours);
     if (!value || *value <= 63)
         return true;
     ui_.showMessage(kMax63);
-    Czas_testh_okt.setText(QStringLiteral("63"));
+    testPeriodHours.setText(QStringLiteral("63"));
     return false;
 }
 
 bool LarsOctalModel::runExitCheck(const QString& fieldName) {
-    if (fieldName == Czas_testh_okt.name())
-        return Czas_testh_oktExit();
+    if (fieldName == testPeriodHours.name())
+        return checkTestPeriodHoursOnLeave();
     return true;
 }
 
 bool LarsOctalModel::runAllExitChecks() {
-    return Czas_testh_oktExit();
+    return checkTestPeriodHoursOnLeave();
 }
 
 Packet LarsOctalModel::packetValues() const {
     LarsPacketContent c;
-    c.system = shownValue(Nr_sys_okt);
-    const QString group = Nr_grup_okt.text();
+    c.system = shownValue(systemNumber);
+    const QString group = groupLetter.text();
     if (group.size() != 1 || group[0] < QLatin1Char('A') || group[0] > QLatin1Char('P'))
         throw ConversionError("'" + group.toStdString() + "' is not a group A to P");
     int octal = 0;
-    for (const QChar c : Nr_nad_okt.displayText()) {
-        const int digit = StrToInt(QString(c));
+    for (const QChar c : transmitterNumber.displayText()) {
+        const int digit = toInteger(QString(c));
         if (digit > 7)
-            throw ConversionError("'" + Nr_nad_okt.displayText().toStdString() +
+            throw ConversionError("'" + transmitterNumber.displayText().toStdString() +
                                   "' is not an octal number");
         octal = 8 * octal + digit;
     }
     // The octal number with its group spells the same 13 bits as a decimal transmitter number.
     c.transmitter = 16 * octal + (group[0].unicode() - 'A');
-    c.codes = StrToInt(Licz_kod_okt.text());
-    c.testRepeats = shownValue(Licz_test_okt);
-    c.alarmRepeats = shownValue(Licz_alarm_okt);
-    c.testQuarters = 4 * shownValue(Czas_testh_okt) + shownValue(Czas_test_okt);
-    c.alarmInterval = shownValue(Czas_alarm_okt);
-    c.powerQuarters = 4 * shownValue(Czash_zas_okt) + shownValue(Czas_zas_okt);
-    c.powerAlarm = Alarm_zas_akt;
-    c.testReset = Zerow_czas_test_okt;
+    c.codesPerTelegram = toInteger(codesPerTelegram.text());
+    c.testRepeats = shownValue(testRepeats);
+    c.alarmRepeats = shownValue(alarmRepeats);
+    c.testQuarters = 4 * shownValue(testPeriodHours) + shownValue(testPeriodQuarters);
+    c.alarmRepeatInterval = shownValue(alarmRepeatInterval);
+    c.mainsFailureDelayQuarters = 4 * shownValue(mainsFailureDelayHours) + shownValue(mainsFailureDelayQuarters);
+    c.reportMainsFailure = reportMainsFailure;
+    c.alarmRestartsTestPeriod = alarmRestartsTestPeriod;
     for (size_t i = 0; i < 8; ++i) {
-        c.inputs[i] = Wej_okt[i];
-        c.restores[i] = WejAB_okt[i];
+        c.inputs[i] = inputNormallyOpen[i];
+        c.restores[i] = reportInputRestore[i];
     }
     c.b2HighBits = 0;
     return larsPacketValues(c);
@@ -300,10 +300,6 @@ Packet LarsOctalModel::packetValues() const {
 
 Packet LarsOctalModel::packet() const {
     return wireForm(packetValues());
-}
-
-void LarsOctalModel::Przepis_okt(Link& link) const {
-    sendEncoded(link, encoderStatusText(), [this] { return packet(); });
 }
 
 std::unique_ptr<ParameterSet> createLarsOctal(UserSurface& ui) {

@@ -23,23 +23,23 @@ public:
     LarsOctalModel(const LarsOctalModel&) = delete;
     LarsOctalModel& operator=(const LarsOctalModel&) = delete;
 
-    MaskedField Nr_sys_okt;
-    MaskedField Nr_grup_okt;
-    MaskedField Nr_nad_okt;
-    MaskedField Licz_kod_okt;
-    MaskedField Licz_test_okt;
-    MaskedField Licz_alarm_okt;
-    MaskedField Czas_testh_okt;
-    MaskedField Czas_test_okt;
-    MaskedField Czas_alarm_okt;
-    MaskedField Czash_zas_okt;
-    MaskedField Czas_zas_okt;
-    CheckBox Alarm_zas_akt{true};
-    CheckBox Zerow_czas_test_okt{true};
-    /// Wej1_okt..Wej8_okt: 0 = NC, 1 = NO.
-    InputChoices Wej_okt;
-    /// Wej1AB_okt..Wej8AB_okt: 0 = B, 1 = P.
-    InputChoices WejAB_okt;
+    MaskedField systemNumber;
+    MaskedField groupLetter;
+    MaskedField transmitterNumber;
+    MaskedField codesPerTelegram;
+    MaskedField testRepeats;
+    MaskedField alarmRepeats;
+    MaskedField testPeriodHours;
+    MaskedField testPeriodQuarters;
+    MaskedField alarmRepeatInterval;
+    MaskedField mainsFailureDelayHours;
+    MaskedField mainsFailureDelayQuarters;
+    CheckBox reportMainsFailure{true};
+    CheckBox alarmRestartsTestPeriod{true};
+    /// Per input 1..8: 0 = NC, 1 = NO.
+    InputChoices inputNormallyOpen;
+    /// Per input 1..8, whether its restore is reported: 0 = B, 1 = P.
+    InputChoices reportInputRestore;
 
     using ParameterSet::fields;
     std::vector<MaskedField*> fields() override;
@@ -50,10 +50,10 @@ public:
     QString encoderStatusText() const override;
     std::vector<Packet> packets() const override;
     QByteArray record(const QString& frequencyText) const override;
-    bool load(const QString& path, MaskedField& Fx, UserSurface& ui) override;
-    bool save(const QString& path, const MaskedField& Fx, UserSurface& ui) const override;
+    bool load(const QString& path, MaskedField& frequency, UserSurface& ui) override;
+    bool save(const QString& path, const MaskedField& frequency, UserSurface& ui) const override;
     std::optional<TransmitterNumbering> transmitterNumbering() override {
-        return TransmitterNumbering{&Nr_nad_okt, 0777, 8};
+        return TransmitterNumbering{&transmitterNumber, 0777, 8};
     }
     void resetToDefaults() override;
 
@@ -61,23 +61,23 @@ public:
     static QString labelFor(const QString& name);
     /// The unit label behind a field ("[h]", "[kwd]", "[s]"); empty where none.
     static QString unitLabelFor(const QString& fieldName);
-    /// The hint of a check box or radio group by name ("Wej1_okt", "Wej3AB_okt"...).
+    /// The hint of a check box or radio group by name ("input1", "input3Restore"...).
     static QString hintFor(const QString& name);
 
     /// Change checks, wired to their fields' text changes: a rejected value shows its message
     /// and resets or empties the field (which runs the check again, now passing).
-    void Nr_sys_oktChange();
-    void Nr_grup_oktChange();
-    void Nr_nad_oktChange();
-    void Licz_kod_oktChange();
-    void Licz_test_oktChange();
-    void Licz_alarm_oktChange();
-    void Czas_test_oktChange();
-    void Czas_zas_oktChange();
+    void checkSystemNumber();
+    void checkGroup();
+    void checkTransmitterNumber();
+    void checkCodesPerTelegram();
+    void checkTestRepeats();
+    void checkAlarmRepeats();
+    void checkTestPeriodQuarters();
+    void checkMainsFailureDelayQuarters();
 
     /// The exit check of the test hours; true when the value passed (else the message was
     /// shown and the field reset). A text that is not a number is not judged.
-    bool Czas_testh_oktExit();
+    bool checkTestPeriodHoursOnLeave();
     bool runExitCheck(const QString& fieldName) override;
     bool runAllExitChecks() override;
 
@@ -86,10 +86,6 @@ public:
     Packet packetValues() const;
     /// The parameter packet in wire form; throws as packetValues does.
     Packet packet() const;
-    /// Przepis_okt: status text (panel 0 of link.ui()), TxPacket filled with the wire form,
-    /// sent. Throws ConversionError before filling TxPacket when a field does not read.
-    void Przepis_okt(Link& link) const;
-
 private:
     UserSurface& ui_;
 };

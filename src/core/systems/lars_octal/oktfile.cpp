@@ -10,17 +10,17 @@ namespace {
 
 // The text fields in the order the file is put into the panel.
 constexpr TextSlot<LarsOctalModel> kTextSlots[] = {
-    {&LarsOctalModel::Nr_sys_okt, OktFileRecord::kSystem, 1},
-    {&LarsOctalModel::Nr_grup_okt, OktFileRecord::kGroup, 1},
-    {&LarsOctalModel::Nr_nad_okt, OktFileRecord::kTransmitter, 3},
-    {&LarsOctalModel::Licz_kod_okt, OktFileRecord::kCodes, 1},
-    {&LarsOctalModel::Licz_test_okt, OktFileRecord::kTestRepeats, 1},
-    {&LarsOctalModel::Licz_alarm_okt, OktFileRecord::kAlarmRepeats, 1},
-    {&LarsOctalModel::Czas_testh_okt, OktFileRecord::kTestHours, 2},
-    {&LarsOctalModel::Czas_test_okt, OktFileRecord::kTestQuarters, 1},
-    {&LarsOctalModel::Czas_alarm_okt, OktFileRecord::kAlarmInterval, 2},
-    {&LarsOctalModel::Czash_zas_okt, OktFileRecord::kPowerHours, 2},
-    {&LarsOctalModel::Czas_zas_okt, OktFileRecord::kPowerQuarters, 1},
+    {&LarsOctalModel::systemNumber, OktFileRecord::kSystem, 1},
+    {&LarsOctalModel::groupLetter, OktFileRecord::kGroup, 1},
+    {&LarsOctalModel::transmitterNumber, OktFileRecord::kTransmitter, 3},
+    {&LarsOctalModel::codesPerTelegram, OktFileRecord::kCodes, 1},
+    {&LarsOctalModel::testRepeats, OktFileRecord::kTestRepeats, 1},
+    {&LarsOctalModel::alarmRepeats, OktFileRecord::kAlarmRepeats, 1},
+    {&LarsOctalModel::testPeriodHours, OktFileRecord::kTestHours, 2},
+    {&LarsOctalModel::testPeriodQuarters, OktFileRecord::kTestQuarters, 1},
+    {&LarsOctalModel::alarmRepeatInterval, OktFileRecord::kAlarmInterval, 2},
+    {&LarsOctalModel::mainsFailureDelayHours, OktFileRecord::kPowerHours, 2},
+    {&LarsOctalModel::mainsFailureDelayQuarters, OktFileRecord::kPowerQuarters, 1},
 };
 
 } // namespace
@@ -28,20 +28,20 @@ constexpr TextSlot<LarsOctalModel> kTextSlots[] = {
 QByteArray OktFileRecord::build(const LarsOctalModel& model, const QString& frequencyText) {
     RecordBuffer record(kSize);
     putTextSlots(record, model, kTextSlots);
-    record.putBool(kPowerAlarm, model.Alarm_zas_akt);
-    record.putBool(kTestReset, model.Zerow_czas_test_okt);
-    putChoices(record, kInputs, model.Wej_okt);
-    putChoices(record, kRestores, model.WejAB_okt);
+    record.putBool(kPowerAlarm, model.reportMainsFailure);
+    record.putBool(kTestReset, model.alarmRestartsTestPeriod);
+    putChoices(record, kInputs, model.inputNormallyOpen);
+    putChoices(record, kRestores, model.reportInputRestore);
     record.putString(kFrequency, kFrequencyCapacity, frequencyText);
     return record.bytes();
 }
 
-bool Zapis_okt(const QString& path, const LarsOctalModel& model, const MaskedField& Fx,
+bool writeOktFile(const QString& path, const LarsOctalModel& model, const MaskedField& frequency,
                UserSurface& ui) {
-    return writeSettingsRecord(path, OktFileRecord::build(model, Fx.text()), ui);
+    return writeSettingsRecord(path, OktFileRecord::build(model, frequency.text()), ui);
 }
 
-bool Odczyt_okt(const QString& path, LarsOctalModel& model, MaskedField& Fx, UserSurface& ui) {
+bool readOktFile(const QString& path, LarsOctalModel& model, MaskedField& frequency, UserSurface& ui) {
     const std::optional<RecordBuffer> read =
         readSettingsRecord(path, OktFileRecord::kSize, OktFileRecord::kFrequency, ui);
     if (!read)
@@ -50,11 +50,11 @@ bool Odczyt_okt(const QString& path, LarsOctalModel& model, MaskedField& Fx, Use
 
     // A blank stands for a 0 the field shows.
     getTextSlots(record, model, kTextSlots);
-    model.Alarm_zas_akt = record.boolean(OktFileRecord::kPowerAlarm);
-    model.Zerow_czas_test_okt = record.boolean(OktFileRecord::kTestReset);
-    getChoices(record, OktFileRecord::kInputs, model.Wej_okt);
-    getChoices(record, OktFileRecord::kRestores, model.WejAB_okt);
-    Fx.setText(record.string(OktFileRecord::kFrequency, kFrequencyCapacity));
+    model.reportMainsFailure = record.boolean(OktFileRecord::kPowerAlarm);
+    model.alarmRestartsTestPeriod = record.boolean(OktFileRecord::kTestReset);
+    getChoices(record, OktFileRecord::kInputs, model.inputNormallyOpen);
+    getChoices(record, OktFileRecord::kRestores, model.reportInputRestore);
+    frequency.setText(record.string(OktFileRecord::kFrequency, kFrequencyCapacity));
 
     ui.setWindowCaption(captionWithFile(path));
     return true;

@@ -26,17 +26,17 @@ struct OktFileRecord {
     static QByteArray build(const LarsOctalModel& model, const QString& frequencyText);
 };
 
-/// Zapis_okt: writes the record to path (a new file renamed over the old one, keeping the bytes
+/// writeOktFile: writes the record to path (a new file renamed over the old one, keeping the bytes
 /// of a longer old file behind the record); on success sets the caption and shows
 /// "Zapisano ustawienia w pliku: <name>"; on failure leaves the old file as it was and shows
 /// "Nie można zapisać ustawień w pliku: <path>\r\n<the system's reason>". True when saved.
-bool Zapis_okt(const QString& path, const LarsOctalModel& model, const MaskedField& Fx,
+bool writeOktFile(const QString& path, const LarsOctalModel& model, const MaskedField& frequency,
                UserSurface& ui);
 
-/// Odczyt_okt: reads path into the panel and Fx (change checks run, exit checks do not); a
+/// readOktFile: reads path into the panel and frequency (change checks run, exit checks do not); a
 /// short record shows the "Uwaga !!!" message and takes "155.3000" as the frequency; a choice
-/// index of 1 or more reads as 1, anything else as 0. Sets the caption. False (nothing
+/// index of 1 or more reads as 1, anything else as 0. Sets the caption. Returns false (nothing
 /// changed, no message) when no such file exists or it cannot be read.
-bool Odczyt_okt(const QString& path, LarsOctalModel& model, MaskedField& Fx, UserSurface& ui);
+bool readOktFile(const QString& path, LarsOctalModel& model, MaskedField& frequency, UserSurface& ui);
 
 } // namespace nz330

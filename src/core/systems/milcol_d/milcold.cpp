@@ -33,7 +33,7 @@ std::array<MaskedField, 8> inputCodes(const char* prefix, std::index_sequence<I.
 }
 
 int codeValue(const MaskedField& field) {
-    return StrToVal(field.text().left(1));
+    return eventCodeValue(field.text().left(1));
 }
 
 int choiceBit(int index) {
@@ -48,7 +48,7 @@ int reversed(int value, int bits) {
     return out;
 }
 
-int R4(int code) {
+int reverseNibble(int code) {
     return reversed(code, 4);
 }
 
@@ -56,17 +56,17 @@ int R4(int code) {
 Packet codePacket(const std::array<const MaskedField*, 10>& codes, int marker) {
     Packet wire{};
     for (size_t i = 0; i < codes.size(); ++i) {
-        int value = R4(codeValue(*codes[i]));
+        int value = reverseNibble(codeValue(*codes[i]));
         if (i == 3)
             value |= marker;
-        wire[i] = InvertByte(value);
+        wire[i] = reverseBits(value);
     }
     return wire;
 }
 
 } // namespace
 
-std::uint8_t StrToVal(const QString& text) {
+std::uint8_t eventCodeValue(const QString& text) {
     static const QString kHex = QStringLiteral("ABCDEF");
     if (text.size() == 1) {
         const int hex = kHex.indexOf(text[0].toUpper());
@@ -87,45 +87,45 @@ std::uint8_t StrToVal(const QString& text) {
 }
 
 MilcolDModel::MilcolDModel(UserSurface& ui)
-    : Nr_sys_vis(QStringLiteral("Nr_sys_vis"), QStringLiteral("000;1;_"), 3, QStringLiteral("001"),
+    : systemNumber(QStringLiteral("systemNumber"), QStringLiteral("000;1;_"), 3, QStringLiteral("001"),
                  QStringLiteral("Numer systemu (000-255)")),
-      Nr_nad_vis(QStringLiteral("Nr_nad_vis"), QStringLiteral("999;1;0"), 3, QStringLiteral("001"),
+      transmitterNumber(QStringLiteral("transmitterNumber"), QStringLiteral("999;1;0"), 3, QStringLiteral("001"),
                  QStringLiteral("Numer nadajnika (wartość oktalna 000 do 777)")),
-      Licz_kod_vis(QStringLiteral("Licz_kod_vis"), QStringLiteral("00;1;_"), 2,
+      codesPerTelegram(QStringLiteral("codesPerTelegram"), QStringLiteral("00;1;_"), 2,
                    QStringLiteral("15"), QStringLiteral("Liczba paczek w telegramie (1-15)")),
-      Licz_test_vis(QStringLiteral("Licz_test_vis"), QStringLiteral("0;1;_"), 1,
+      testRepeats(QStringLiteral("testRepeats"), QStringLiteral("0;1;_"), 1,
                     QStringLiteral("3"), QStringLiteral("Liczba powtórzeń telegramów testowych")),
-      Licz_alarm_vis(QStringLiteral("Licz_alarm_vis"), QStringLiteral("0;1;_"), 1,
+      alarmRepeats(QStringLiteral("alarmRepeats"), QStringLiteral("0;1;_"), 1,
                      QStringLiteral("4"), QStringLiteral("Liczba powtórzeń telegramów alarmowych")),
-      Czash_test_vis(QStringLiteral("Czash_test_vis"), QStringLiteral("00;1;_"), 2,
+      testPeriodHours(QStringLiteral("testPeriodHours"), QStringLiteral("00;1;_"), 2,
                      QStringLiteral("12"), QStringLiteral("Czas powtarzania telegramów testowych")),
-      Czas_test_vis(QStringLiteral("Czas_test_vis"), QStringLiteral("0"), 1, QStringLiteral("0")),
-      Czas_alarm_vis(QStringLiteral("Czas_alarm_vis"), QStringLiteral("00;1;_"), 2,
+      testPeriodQuarters(QStringLiteral("testPeriodQuarters"), QStringLiteral("0"), 1, QStringLiteral("0")),
+      alarmRepeatInterval(QStringLiteral("alarmRepeatInterval"), QStringLiteral("00;1;_"), 2,
                      QStringLiteral("10"), QStringLiteral("Czas powtarzania telegramów alrmowych")),
-      Czash_zasil_vis(QStringLiteral("Czash_zasil_vis"), QStringLiteral("0;1;_"), 1,
+      mainsFailureDelayHours(QStringLiteral("mainsFailureDelayHours"), QStringLiteral("0;1;_"), 1,
                       QStringLiteral("2"),
                       QStringLiteral("Opóźnienie sygnalizacji awarii zailania")),
-      Czas_zasil_vis(QStringLiteral("Czas_zasil_vis"), QStringLiteral("0;1;_"), 1,
+      mainsFailureDelayQuarters(QStringLiteral("mainsFailureDelayQuarters"), QStringLiteral("0;1;_"), 1,
                      QStringLiteral("0")),
-      Kod(inputCodes("Kod", std::make_index_sequence<8>())),
-      Kodp(inputCodes("Kodp", std::make_index_sequence<8>())),
-      Kodt(codeField(QStringLiteral("Kodt"), QStringLiteral("F"))),
-      Kod_zanik_zas(codeField(QStringLiteral("Kod_zanik_zas"), QStringLiteral("A"))),
-      Kod_pow_zas(codeField(QStringLiteral("Kod_pow_zas"), QStringLiteral("B"))),
-      Kod_niska_bat(codeField(QStringLiteral("Kod_niska_bat"), QStringLiteral("C"))),
-      Kod_pow_niska_bat(codeField(QStringLiteral("Kod_pow_niska_bat"), QStringLiteral("D"))),
+      alarmCodes(inputCodes("alarmCode", std::make_index_sequence<8>())),
+      restoreCodes(inputCodes("restoreCode", std::make_index_sequence<8>())),
+      testCode(codeField(QStringLiteral("testCode"), QStringLiteral("F"))),
+      mainsFailureCode(codeField(QStringLiteral("mainsFailureCode"), QStringLiteral("A"))),
+      mainsRestoreCode(codeField(QStringLiteral("mainsRestoreCode"), QStringLiteral("B"))),
+      lowBatteryCode(codeField(QStringLiteral("lowBatteryCode"), QStringLiteral("C"))),
+      batteryRestoreCode(codeField(QStringLiteral("batteryRestoreCode"), QStringLiteral("D"))),
       ui_(ui) {
     for (int i = 0; i < 8; ++i) {
-        Wej_vis[size_t(i)].set(i == 7 ? 1 : 0);
-        WejAB_vis[size_t(i)].set(1);
+        inputNormallyOpen[size_t(i)].set(i == 7 ? 1 : 0);
+        reportInputRestore[size_t(i)].set(1);
     }
-    Nr_nad_vis.subscribe([this] { Nr_nad_visChange(); });
+    transmitterNumber.subscribe([this] { checkTransmitterNumber(); });
 }
 
 std::vector<MaskedField*> MilcolDModel::fields() {
     std::vector<MaskedField*> all = {
-        &Nr_sys_vis,     &Nr_nad_vis,    &Licz_kod_vis,   &Licz_test_vis,   &Licz_alarm_vis,
-        &Czash_test_vis, &Czas_test_vis, &Czas_alarm_vis, &Czash_zasil_vis, &Czas_zasil_vis,
+        &systemNumber,     &transmitterNumber,    &codesPerTelegram,   &testRepeats,   &alarmRepeats,
+        &testPeriodHours, &testPeriodQuarters, &alarmRepeatInterval, &mainsFailureDelayHours, &mainsFailureDelayQuarters,
     };
     const auto codes = codeFields();
     all.insert(all.end(), codes.begin(), codes.end());
@@ -135,10 +135,10 @@ std::vector<MaskedField*> MilcolDModel::fields() {
 std::vector<MaskedField*> MilcolDModel::codeFields() {
     std::vector<MaskedField*> codes;
     for (size_t i = 0; i < 8; ++i) {
-        codes.push_back(&Kod[i]);
-        codes.push_back(&Kodp[i]);
+        codes.push_back(&alarmCodes[i]);
+        codes.push_back(&restoreCodes[i]);
     }
-    for (MaskedField* f : {&Kodt, &Kod_zanik_zas, &Kod_pow_zas, &Kod_niska_bat, &Kod_pow_niska_bat})
+    for (MaskedField* f : {&testCode, &mainsFailureCode, &mainsRestoreCode, &lowBatteryCode, &batteryRestoreCode})
         codes.push_back(f);
     return codes;
 }
@@ -152,23 +152,23 @@ bool MilcolDModel::isCodeField(const MaskedField& field) const {
 
 bool MilcolDModel::continuesRow(const MaskedField& field) const {
     // Quarter hours behind the hours, restore codes behind the failure codes.
-    return &field == &Czas_test_vis || &field == &Czas_zasil_vis || &field == &Kod_pow_zas ||
-           &field == &Kod_pow_niska_bat;
+    return &field == &testPeriodQuarters || &field == &mainsFailureDelayQuarters || &field == &mainsRestoreCode ||
+           &field == &batteryRestoreCode;
 }
 
 QString MilcolDModel::fieldLabel(const MaskedField& field) const {
-    if (&field == &Czas_test_vis)
-        return labelFor(Czash_test_vis.name());
-    if (&field == &Czas_zasil_vis)
-        return labelFor(Czash_zasil_vis.name());
-    if (&field == &Kod_pow_zas)
-        return labelFor(Kod_zanik_zas.name());
-    if (&field == &Kod_pow_niska_bat)
-        return labelFor(Kod_niska_bat.name());
+    if (&field == &testPeriodQuarters)
+        return labelFor(testPeriodHours.name());
+    if (&field == &mainsFailureDelayQuarters)
+        return labelFor(mainsFailureDelayHours.name());
+    if (&field == &mainsRestoreCode)
+        return labelFor(mainsFailureCode.name());
+    if (&field == &batteryRestoreCode)
+        return labelFor(lowBatteryCode.name());
     for (size_t i = 0; i < 8; ++i) {
-        if (&field == &Kod[i])
+        if (&field == &alarmCodes[i])
             return inputRowLabel(int(i) + 1) + QLatin1Char(' ') + kAlarmColumnHead;
-        if (&field == &Kodp[i])
+        if (&field == &restoreCodes[i])
             return inputRowLabel(int(i) + 1) + QLatin1Char(' ') + kRestoreCodeColumnHead;
     }
     return labelFor(field.name());
@@ -186,14 +186,14 @@ QStringList MilcolDModel::otherLines() const {
     for (int i = 0; i < 8; ++i) {
         lines << QStringLiteral("%1 %2 %3")
                      .arg(inputRowLabel(i + 1),
-                          Wej_vis[size_t(i)] == 0 ? QStringLiteral("NC") : QStringLiteral("NO"),
-                          WejAB_vis[size_t(i)] == 0 ? QStringLiteral("B") : QStringLiteral("P"));
+                          inputNormallyOpen[size_t(i)] == 0 ? QStringLiteral("NC") : QStringLiteral("NO"),
+                          reportInputRestore[size_t(i)] == 0 ? QStringLiteral("B") : QStringLiteral("P"));
     }
     lines << QStringLiteral("%1 %2 %3")
-                 .arg(labelFor(Kod_zanik_zas.name()), kActiveColumnHead, box(Zasil_akt));
+                 .arg(labelFor(mainsFailureCode.name()), kActiveColumnHead, box(reportMainsFailure));
     lines << QStringLiteral("%1 %2 %3")
-                 .arg(labelFor(Kod_niska_bat.name()), kActiveColumnHead, box(Bat_akt));
-    lines << labelFor(QStringLiteral("Zero_alarm")).trimmed() + QLatin1Char(' ') + box(Zero_alarm);
+                 .arg(labelFor(lowBatteryCode.name()), kActiveColumnHead, box(reportLowBattery));
+    lines << labelFor(QStringLiteral("alarmRestartsTestPeriod")).trimmed() + QLatin1Char(' ') + box(alarmRestartsTestPeriod);
     return lines;
 }
 
@@ -205,66 +205,66 @@ QByteArray MilcolDModel::record(const QString& frequencyText) const {
     return VisFileRecord::build(*this, frequencyText);
 }
 
-bool MilcolDModel::load(const QString& path, MaskedField& Fx, UserSurface& ui) {
-    return Odczyt_vis(path, *this, Fx, ui);
+bool MilcolDModel::load(const QString& path, MaskedField& frequency, UserSurface& ui) {
+    return readVisFile(path, *this, frequency, ui);
 }
 
-bool MilcolDModel::save(const QString& path, const MaskedField& Fx, UserSurface& ui) const {
-    return Zapis_vis(path, *this, Fx, ui);
+bool MilcolDModel::save(const QString& path, const MaskedField& frequency, UserSurface& ui) const {
+    return writeVisFile(path, *this, frequency, ui);
 }
 
 void MilcolDModel::resetToDefaults() {
     for (MaskedField* f : fields())
         f->setText(f->defaultText());
-    Zasil_akt = true;
-    Bat_akt = true;
-    Zero_alarm = true;
+    reportMainsFailure = true;
+    reportLowBattery = true;
+    alarmRestartsTestPeriod = true;
     for (int i = 0; i < 8; ++i) {
-        Wej_vis[size_t(i)] = i == 7 ? 1 : 0;
-        WejAB_vis[size_t(i)] = 1;
+        inputNormallyOpen[size_t(i)] = i == 7 ? 1 : 0;
+        reportInputRestore[size_t(i)] = 1;
     }
 }
 
 QString MilcolDModel::labelFor(const QString& name) {
     static const QHash<QString, QString> labels = {
-        {QStringLiteral("Nr_sys_vis"), QStringLiteral("Numer systemu (000-255):")},
-        {QStringLiteral("Nr_nad_vis"), QStringLiteral("Numer nadajnika (000-777):")},
-        {QStringLiteral("Licz_kod_vis"), QStringLiteral("Liczba kodów w telegramie:")},
-        {QStringLiteral("Licz_test_vis"), QStringLiteral("Liczba powtórzeń testu:")},
-        {QStringLiteral("Licz_alarm_vis"), QStringLiteral("Liczba powtórzeń alarmu:")},
-        {QStringLiteral("Czash_test_vis"), QStringLiteral("Czas powtarzania testów:")},
-        {QStringLiteral("Czas_alarm_vis"), QStringLiteral("Czas powtarzania alarmów:")},
-        {QStringLiteral("Czash_zasil_vis"), QStringLiteral("Opóźnienie zaniku zasilania:")},
-        {QStringLiteral("Kodt"), QStringLiteral("Kod testu okresowego:")},
-        {QStringLiteral("Kod_zanik_zas"), QStringLiteral("Kod zaniku zasilania sieciowego:")},
-        {QStringLiteral("Kod_niska_bat"), QStringLiteral("Kod niskiego napięcia akumulatora:")},
-        {QStringLiteral("Zero_alarm"), QStringLiteral("Zerowanie czasu testu przez alarm:  ")},
+        {QStringLiteral("systemNumber"), QStringLiteral("Numer systemu (000-255):")},
+        {QStringLiteral("transmitterNumber"), QStringLiteral("Numer nadajnika (000-777):")},
+        {QStringLiteral("codesPerTelegram"), QStringLiteral("Liczba kodów w telegramie:")},
+        {QStringLiteral("testRepeats"), QStringLiteral("Liczba powtórzeń testu:")},
+        {QStringLiteral("alarmRepeats"), QStringLiteral("Liczba powtórzeń alarmu:")},
+        {QStringLiteral("testPeriodHours"), QStringLiteral("Czas powtarzania testów:")},
+        {QStringLiteral("alarmRepeatInterval"), QStringLiteral("Czas powtarzania alarmów:")},
+        {QStringLiteral("mainsFailureDelayHours"), QStringLiteral("Opóźnienie zaniku zasilania:")},
+        {QStringLiteral("testCode"), QStringLiteral("Kod testu okresowego:")},
+        {QStringLiteral("mainsFailureCode"), QStringLiteral("Kod zaniku zasilania sieciowego:")},
+        {QStringLiteral("lowBatteryCode"), QStringLiteral("Kod niskiego napięcia akumulatora:")},
+        {QStringLiteral("alarmRestartsTestPeriod"), QStringLiteral("Zerowanie czasu testu przez alarm:  ")},
     };
     return labels.value(name);
 }
 
 QString MilcolDModel::unitLabelFor(const QString& fieldName) {
     static const QHash<QString, QString> units = {
-        {QStringLiteral("Czash_test_vis"), QStringLiteral("[h]")},
-        {QStringLiteral("Czas_test_vis"), QStringLiteral("[kwd]")},
-        {QStringLiteral("Czas_alarm_vis"), QStringLiteral("[s]")},
-        {QStringLiteral("Czash_zasil_vis"), QStringLiteral("[h]")},
-        {QStringLiteral("Czas_zasil_vis"), QStringLiteral("[kwd]")},
+        {QStringLiteral("testPeriodHours"), QStringLiteral("[h]")},
+        {QStringLiteral("testPeriodQuarters"), QStringLiteral("[kwd]")},
+        {QStringLiteral("alarmRepeatInterval"), QStringLiteral("[s]")},
+        {QStringLiteral("mainsFailureDelayHours"), QStringLiteral("[h]")},
+        {QStringLiteral("mainsFailureDelayQuarters"), QStringLiteral("[kwd]")},
     };
     return units.value(fieldName);
 }
 
 QString MilcolDModel::hintFor(const QString& name) {
-    if (name == QLatin1String("Zasil_akt"))
+    if (name == QLatin1String("reportMainsFailure"))
         return QStringLiteral("Włączenie sygnalizacji awarii zasilania sieciowego");
-    if (name == QLatin1String("Bat_akt"))
+    if (name == QLatin1String("reportLowBattery"))
         return QStringLiteral("Włączenie sygnalizacji niskiego napięcia akumulatora");
-    if (name == QLatin1String("Zero_alarm"))
+    if (name == QLatin1String("alarmRestartsTestPeriod"))
         return QStringLiteral("Włączenie funkcji zerowania licznika czasu testów przez alarmy");
     for (int i = 1; i <= 8; ++i) {
-        if (name == QStringLiteral("Wej%1_vis").arg(i))
+        if (name == QStringLiteral("input%1").arg(i))
             return QStringLiteral("NO - normalnie otwarte; NC - normalnie zamknięte");
-        if (name == QStringLiteral("Wej%1AB_vis").arg(i))
+        if (name == QStringLiteral("input%1Restore").arg(i))
             return QStringLiteral("P - z sygnalizacją powrotów; B - bez sygnalizacji powrotów");
     }
     return {};
@@ -274,13 +274,13 @@ QString MilcolDModel::inputRowLabel(int input) {
     return QStringLiteral("Wejście %1:").arg(input);
 }
 
-void MilcolDModel::Nr_nad_visChange() {
+void MilcolDModel::checkTransmitterNumber() {
     for (int pos = 0; pos < 3; ++pos) {
-        const QChar digit = Nr_nad_vis.displayText().at(pos);
+        const QChar digit = transmitterNumber.displayText().at(pos);
         if (digit > QLatin1Char('7') && digit <= QLatin1Char('9')) {
             ui_.showMessage(kOctal);
             // Emptying changes the field again; that run finds nothing to report.
-            Nr_nad_vis.setText(QString());
+            transmitterNumber.setText(QString());
             return;
         }
     }
@@ -301,27 +301,27 @@ bool checkMaximum(MaskedField& field, int max, const QString& message, const QSt
 
 } // namespace
 
-bool MilcolDModel::Nr_sys_visExit() {
-    return checkMaximum(Nr_sys_vis, 255, kMaxSystem, QStringLiteral("255"), ui_);
+bool MilcolDModel::checkSystemNumberOnLeave() {
+    return checkMaximum(systemNumber, 255, kMaxSystem, QStringLiteral("255"), ui_);
 }
 
-bool MilcolDModel::Licz_kod_visExit() {
-    return checkMaximum(Licz_kod_vis, 15, kMax15, QStringLiteral("15"), ui_);
+bool MilcolDModel::checkCodesPerTelegramOnLeave() {
+    return checkMaximum(codesPerTelegram, 15, kMax15, QStringLiteral("15"), ui_);
 }
 
-bool MilcolDModel::Czash_test_visExit() {
-    return checkMaximum(Czash_test_vis, 63, kMax63, QStringLiteral("63"), ui_);
+bool MilcolDModel::checkTestPeriodHoursOnLeave() {
+    return checkMaximum(testPeriodHours, 63, kMax63, QStringLiteral("63"), ui_);
 }
 
-bool MilcolDModel::Czas_test_visExit() {
-    return checkMaximum(Czas_test_vis, 3, kRange0to3, QStringLiteral("0"), ui_);
+bool MilcolDModel::checkTestPeriodQuartersOnLeave() {
+    return checkMaximum(testPeriodQuarters, 3, kRange0to3, QStringLiteral("0"), ui_);
 }
 
-bool MilcolDModel::Czas_zasil_visExit() {
-    return checkMaximum(Czas_zasil_vis, 3, kRange0to3, QStringLiteral("0"), ui_);
+bool MilcolDModel::checkMainsFailureDelayQuartersOnLeave() {
+    return checkMaximum(mainsFailureDelayQuarters, 3, kRange0to3, QStringLiteral("0"), ui_);
 }
 
-bool MilcolDModel::KodExit(MaskedField& code) {
+bool MilcolDModel::checkCodeOnLeave(MaskedField& code) {
     // An empty field reads as a blank, which is below "0".
     const QChar first = code.text().isEmpty() ? QLatin1Char(' ') : code.text().at(0);
     if (first < QLatin1Char('0')) {
@@ -338,19 +338,19 @@ bool MilcolDModel::KodExit(MaskedField& code) {
 }
 
 bool MilcolDModel::runExitCheck(const QString& fieldName) {
-    if (fieldName == Nr_sys_vis.name())
-        return Nr_sys_visExit();
-    if (fieldName == Licz_kod_vis.name())
-        return Licz_kod_visExit();
-    if (fieldName == Czash_test_vis.name())
-        return Czash_test_visExit();
-    if (fieldName == Czas_test_vis.name())
-        return Czas_test_visExit();
-    if (fieldName == Czas_zasil_vis.name())
-        return Czas_zasil_visExit();
+    if (fieldName == systemNumber.name())
+        return checkSystemNumberOnLeave();
+    if (fieldName == codesPerTelegram.name())
+        return checkCodesPerTelegramOnLeave();
+    if (fieldName == testPeriodHours.name())
+        return checkTestPeriodHoursOnLeave();
+    if (fieldName == testPeriodQuarters.name())
+        return checkTestPeriodQuartersOnLeave();
+    if (fieldName == mainsFailureDelayQuarters.name())
+        return checkMainsFailureDelayQuartersOnLeave();
     MaskedField* f = field(fieldName);
     if (f && isCodeField(*f))
-        return KodExit(*f);
+        return checkCodeOnLeave(*f);
     return true;
 }
 
@@ -361,9 +361,9 @@ bool MilcolDModel::runAllExitChecks() {
     return true;
 }
 
-int MilcolDModel::transmitterNumber() const {
+int MilcolDModel::transmitterNumberValue() const {
     // An empty position shows 0 and counts as the digit 0.
-    const QString digits = Nr_nad_vis.displayText();
+    const QString digits = transmitterNumber.displayText();
     int n = 0;
     for (const QChar c : digits)
         n = 8 * n + (c.isDigit() ? c.digitValue() : 0);
@@ -377,22 +377,22 @@ QString MilcolDModel::packetStatusText(int packet) {
 Packet MilcolDModel::packet1Values() const {
     Packet b{};
     for (int i = 0; i < 8; ++i) {
-        b[0] |= std::uint8_t(choiceBit(Wej_vis[size_t(i)]) << i);
-        b[1] |= std::uint8_t(choiceBit(WejAB_vis[size_t(i)]) << i);
+        b[0] |= std::uint8_t(choiceBit(inputNormallyOpen[size_t(i)]) << i);
+        b[1] |= std::uint8_t(choiceBit(reportInputRestore[size_t(i)]) << i);
     }
-    b[8] = std::uint8_t(fieldValue(Nr_sys_vis));
-    const int mirroredNumber = reversed(transmitterNumber(), 9);
+    b[8] = std::uint8_t(fieldValue(systemNumber));
+    const int mirroredNumber = reversed(transmitterNumberValue(), 9);
     b[9] = std::uint8_t(mirroredNumber);
-    b[2] = std::uint8_t(fieldValue(Licz_kod_vis) | (Bat_akt ? 0x10 : 0) | (Zasil_akt ? 0x20 : 0) |
+    b[2] = std::uint8_t(fieldValue(codesPerTelegram) | (reportLowBattery ? 0x10 : 0) | (reportMainsFailure ? 0x20 : 0) |
                         (mirroredNumber >= 256 ? 0x40 : 0));
-    b[3] = std::uint8_t((fieldValue(Licz_test_vis) + 1) | 0x80 | (Zero_alarm ? 0x40 : 0) | 0x10);
-    const int testCode = R4(codeValue(Kodt));
-    b[4] = std::uint8_t(16 * testCode + fieldValue(Licz_alarm_vis));
-    const int testHours = fieldValue(Czash_test_vis);
-    b[5] = std::uint8_t(4 * testHours + fieldValue(Czas_test_vis));
-    b[6] = std::uint8_t(fieldValue(Czas_alarm_vis));
-    const int powerHours = fieldValue(Czash_zasil_vis);
-    b[7] = std::uint8_t(4 * powerHours + fieldValue(Czas_zasil_vis));
+    b[3] = std::uint8_t((fieldValue(testRepeats) + 1) | 0x80 | (alarmRestartsTestPeriod ? 0x40 : 0) | 0x10);
+    const int reversedTestCode = reverseNibble(codeValue(testCode));
+    b[4] = std::uint8_t(16 * reversedTestCode + fieldValue(alarmRepeats));
+    const int testHours = fieldValue(testPeriodHours);
+    b[5] = std::uint8_t(4 * testHours + fieldValue(testPeriodQuarters));
+    b[6] = std::uint8_t(fieldValue(alarmRepeatInterval));
+    const int powerHours = fieldValue(mainsFailureDelayHours);
+    b[7] = std::uint8_t(4 * powerHours + fieldValue(mainsFailureDelayQuarters));
     return b;
 }
 
@@ -400,38 +400,20 @@ Packet MilcolDModel::packet1() const {
     Packet wire = packet1Values();
     for (size_t i = 0; i < wire.size(); ++i)
         if (i != 8) // the system number goes on the line as it is
-            wire[i] = InvertByte(wire[i]);
+            wire[i] = reverseBits(wire[i]);
     return wire;
 }
 
 Packet MilcolDModel::packet2() const {
-    return codePacket({&Kod_zanik_zas, &Kod[7], &Kod[6], &Kod[5], &Kod[4], &Kod[3], &Kod[2],
-                       &Kod[1], &Kod[0], &Kod_niska_bat},
+    return codePacket({&mainsFailureCode, &alarmCodes[7], &alarmCodes[6], &alarmCodes[5], &alarmCodes[4], &alarmCodes[3], &alarmCodes[2],
+                       &alarmCodes[1], &alarmCodes[0], &lowBatteryCode},
                       0x20);
 }
 
 Packet MilcolDModel::packet3() const {
-    return codePacket({&Kod_pow_zas, &Kodp[7], &Kodp[6], &Kodp[5], &Kodp[4], &Kodp[3], &Kodp[2],
-                       &Kodp[1], &Kodp[0], &Kod_pow_niska_bat},
+    return codePacket({&mainsRestoreCode, &restoreCodes[7], &restoreCodes[6], &restoreCodes[5], &restoreCodes[4], &restoreCodes[3], &restoreCodes[2],
+                       &restoreCodes[1], &restoreCodes[0], &batteryRestoreCode},
                       0x30);
-}
-
-void MilcolDModel::sendPacket(Link& link, int packet) const {
-    sendEncoded(link, packetStatusText(packet), [this, packet] {
-        return packet == 0 ? packet1() : packet == 1 ? packet2() : packet3();
-    });
-}
-
-void MilcolDModel::Przepis_vis(Link& link) const {
-    sendPacket(link, 0);
-}
-
-void MilcolDModel::Przepis_vis2(Link& link) const {
-    sendPacket(link, 1);
-}
-
-void MilcolDModel::Przepis_vis3(Link& link) const {
-    sendPacket(link, 2);
 }
 
 std::unique_ptr<ParameterSet> createMilcolD(UserSurface& ui) {

@@ -14,9 +14,9 @@ namespace nz330 {
 
 class UserSurface;
 
-/// StrToVal: the value of a one-character event code: "A".."F" (either case) 10..15, else the
+/// eventCodeValue: the value of a one-character event code: "A".."F" (either case) 10..15, else the
 /// leading digits of the text (0 where there are none), modulo 256.
-std::uint8_t StrToVal(const QString& text);
+std::uint8_t eventCodeValue(const QString& text);
 
 /// The MILCOL D parameter set: the numbers, counts and periods, the input table (convention,
 /// restores reported, alarm and restore code per input) and the event codes of its panel.
@@ -29,31 +29,31 @@ public:
     MilcolDModel(const MilcolDModel&) = delete;
     MilcolDModel& operator=(const MilcolDModel&) = delete;
 
-    MaskedField Nr_sys_vis;
-    MaskedField Nr_nad_vis;
-    MaskedField Licz_kod_vis;
-    MaskedField Licz_test_vis;
-    MaskedField Licz_alarm_vis;
-    MaskedField Czash_test_vis;
-    MaskedField Czas_test_vis;
-    MaskedField Czas_alarm_vis;
-    MaskedField Czash_zasil_vis;
-    MaskedField Czas_zasil_vis;
-    /// Wej1_vis..Wej8_vis: 0 = NC, 1 = NO.
-    std::array<RadioGroup, 8> Wej_vis;
-    /// Wej1AB_vis..Wej8AB_vis: 0 = B (restores not reported), 1 = P.
-    std::array<RadioGroup, 8> WejAB_vis;
+    MaskedField systemNumber;
+    MaskedField transmitterNumber;
+    MaskedField codesPerTelegram;
+    MaskedField testRepeats;
+    MaskedField alarmRepeats;
+    MaskedField testPeriodHours;
+    MaskedField testPeriodQuarters;
+    MaskedField alarmRepeatInterval;
+    MaskedField mainsFailureDelayHours;
+    MaskedField mainsFailureDelayQuarters;
+    /// Per input 1..8: 0 = NC, 1 = NO.
+    std::array<RadioGroup, 8> inputNormallyOpen;
+    /// Per input 1..8, whether its restore is reported: 0 = B (restores not reported), 1 = P.
+    std::array<RadioGroup, 8> reportInputRestore;
     /// Kod1..Kod8: alarm codes of the inputs; Kodp1..Kodp8: their restore codes.
-    std::array<MaskedField, 8> Kod;
-    std::array<MaskedField, 8> Kodp;
-    MaskedField Kodt;
-    MaskedField Kod_zanik_zas;
-    MaskedField Kod_pow_zas;
-    MaskedField Kod_niska_bat;
-    MaskedField Kod_pow_niska_bat;
-    CheckBox Zasil_akt{true};
-    CheckBox Bat_akt{true};
-    CheckBox Zero_alarm{true};
+    std::array<MaskedField, 8> alarmCodes;
+    std::array<MaskedField, 8> restoreCodes;
+    MaskedField testCode;
+    MaskedField mainsFailureCode;
+    MaskedField mainsRestoreCode;
+    MaskedField lowBatteryCode;
+    MaskedField batteryRestoreCode;
+    CheckBox reportMainsFailure{true};
+    CheckBox reportLowBattery{true};
+    CheckBox alarmRestartsTestPeriod{true};
 
     using ParameterSet::fields;
     /// The numeric fields, then alarm and restore code of each input, then the other codes.
@@ -68,10 +68,10 @@ public:
     QString encoderStatusText() const override { return packetStatusText(0); }
     std::vector<Packet> packets() const override;
     QByteArray record(const QString& frequencyText) const override;
-    bool load(const QString& path, MaskedField& Fx, UserSurface& ui) override;
-    bool save(const QString& path, const MaskedField& Fx, UserSurface& ui) const override;
+    bool load(const QString& path, MaskedField& frequency, UserSurface& ui) override;
+    bool save(const QString& path, const MaskedField& frequency, UserSurface& ui) const override;
     std::optional<TransmitterNumbering> transmitterNumbering() override {
-        return TransmitterNumbering{&Nr_nad_vis, 0777, 8};
+        return TransmitterNumbering{&transmitterNumber, 0777, 8};
     }
     void resetToDefaults() override;
 
@@ -93,23 +93,23 @@ public:
     static inline const QString kCodeColumnSubhead = QStringLiteral("Kod");
     static inline const QString kActiveColumnHead = QStringLiteral("Aktywny");
 
-    /// Change check of Nr_nad_vis: a digit above 7 empties the field (shown as 000).
-    void Nr_nad_visChange();
+    /// Change check of transmitterNumber: a digit above 7 empties the field (shown as 000).
+    void checkTransmitterNumber();
     /// Exit checks; true when the value passed (else the message was shown and the field
     /// reset). A text that does not read as a number is not judged.
-    bool Nr_sys_visExit();
-    bool Licz_kod_visExit();
-    bool Czash_test_visExit();
-    bool Czas_test_visExit();
-    bool Czas_zasil_visExit();
-    /// The exit check of every event-code field (Kod1Exit .. Kod_pow_niska_batExit): below
+    bool checkSystemNumberOnLeave();
+    bool checkCodesPerTelegramOnLeave();
+    bool checkTestPeriodHoursOnLeave();
+    bool checkTestPeriodQuartersOnLeave();
+    bool checkMainsFailureDelayQuartersOnLeave();
+    /// The exit check of every event-code field (alarm, restore, test and mains and battery codes): below
     /// "0" becomes "0", above "F" becomes "F".
-    bool KodExit(MaskedField& code);
+    bool checkCodeOnLeave(MaskedField& code);
     bool runExitCheck(const QString& fieldName) override;
     bool runAllExitChecks() override;
 
     /// The transmitter number N: the three positions as octal digits, an empty one as 0.
-    int transmitterNumber() const;
+    int transmitterNumberValue() const;
     /// The status text of packet 0..2: "Programowanie parametrów" and 3, 6 or 9 dots.
     static QString packetStatusText(int packet);
     /// Packet 1 as the values its table gives (byte 8, the system number, goes out as it is);
@@ -120,15 +120,6 @@ public:
     Packet packet1() const;
     Packet packet2() const;
     Packet packet3() const;
-
-    /// Przepis_vis, Przepis_vis2, Przepis_vis3: the packet's status text in panel 0, then the
-    /// fields are read and the packet sent. A field that is not a number throws before
-    /// anything is sent and leaves the text in panel 0.
-    void Przepis_vis(Link& link) const;
-    void Przepis_vis2(Link& link) const;
-    void Przepis_vis3(Link& link) const;
-    /// Przepis_vis .. Przepis_vis3 by packet index 0..2.
-    void sendPacket(Link& link, int packet) const;
 
 private:
     UserSurface& ui_;

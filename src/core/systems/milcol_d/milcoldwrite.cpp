@@ -7,7 +7,7 @@
 
 namespace nz330 {
 
-Outcome Button5Click(ProcedureContext& context, ParameterSet& parameters,
+Outcome programMilcolD(ProcedureContext& context, ParameterSet& parameters,
                      const SystemEntry& system) {
     const auto* milcol = dynamic_cast<const MilcolDModel*>(&parameters);
     if (!milcol)
@@ -18,23 +18,28 @@ Outcome Button5Click(ProcedureContext& context, ParameterSet& parameters,
 
     ui.setWindowEnabled(false);
     Outcome outcome = Outcome::Programmed;
-    const int r = session.Init(kOperatorSession);
+    const int r = session.openSession(kOperatorSession);
     if (r == kAccessGranted) {
-        milcol->Przepis_vis(link);
+        // Each packet is read from the fields when its turn comes, as the panel stands then.
+        auto send = [&](int packet) {
+            sendEncoded(link, MilcolDModel::packetStatusText(packet),
+                        [milcol, packet] { return milcol->packets()[size_t(packet)]; });
+        };
+        send(0);
         bool ok = true;
         bool allEchoed = true;
         for (int next = 1; next <= 2; ++next) {
-            ok = link.EchoCheck();
+            ok = link.echoMatches();
             if (!ok) {
                 ui.showMessage(kProgrammingErrorMessage);
                 allEchoed = false;
                 continue;
             }
-            session.Reauthenticate(kOperatorSession);
-            milcol->sendPacket(link, next);
+            session.reauthenticate(kOperatorSession);
+            send(next);
         }
-        ok = link.EchoCheck();
-        ui.setStatusText(0, QString());
+        ok = link.echoMatches();
+        ui.setStatusText(StatusPanel::Activity, QString());
         // A late echo can pass the check after the one that failed: the packet in between was
         // never sent, so the write is not complete.
         if (ok && allEchoed) {

@@ -27,16 +27,16 @@ struct VisFileRecord {
     static QByteArray build(const MilcolDModel& model, const QString& frequencyText);
 };
 
-/// Zapis_vis: writes the record to path (a new file renamed over the old one, keeping the bytes
+/// writeVisFile: writes the record to path (a new file renamed over the old one, keeping the bytes
 /// of a longer old file behind the record); on success sets the caption and confirms; a file
 /// that cannot be written is reported and left as it was. True when saved.
-bool Zapis_vis(const QString& path, const MilcolDModel& model, const MaskedField& Fx,
+bool writeVisFile(const QString& path, const MilcolDModel& model, const MaskedField& frequency,
                UserSurface& ui);
 
-/// Odczyt_vis: reads path into the panel and Fx. A missing file or one that cannot be read
+/// readVisFile: reads path into the panel and frequency. A missing file or one that cannot be read
 /// changes nothing and shows nothing (false). A short record shows the "Uwaga !!!" message and
 /// takes "155.3000" as the frequency. Only the transmitter number's change check runs; a
 /// choice index of 1 or more reads as 1, anything else as 0. Sets the caption.
-bool Odczyt_vis(const QString& path, MilcolDModel& model, MaskedField& Fx, UserSurface& ui);
+bool readVisFile(const QString& path, MilcolDModel& model, MaskedField& frequency, UserSurface& ui);
 
 } // namespace nz330

@@ -1,5 +1,5 @@
-// TForm1 and the program state file: the port buttons and the channel frequencies.
-#include "tform1.h"
+// MainWindow and the program state file: the port buttons and the channel frequencies.
+#include "mainwindow.h"
 
 #include "app/statefile.h"
 #include "app/tool.h"
@@ -14,18 +14,18 @@ namespace nz330 {
 namespace {
 
 /// COM1..COM4 in the order of the record, which is the order they are applied in.
-std::array<QRadioButton*, 4> portButtons(const TForm1& window) {
-    return {window.RadioButton5, window.RadioButton6, window.RadioButton8, window.RadioButton7};
+std::array<QRadioButton*, 4> portButtons(const MainWindow& window) {
+    return {window.com1Button, window.com2Button, window.com3Button, window.com4Button};
 }
 
 } // namespace
 
-bool TForm1::readStateFile() {
+bool MainWindow::readStateFile() {
     const QString path = QDir(services_.exeDir).filePath(kStateFileName);
     if (!QFileInfo::exists(path))
         return false;
     // A short or unreadable file changes nothing and says nothing. The PIN slot is never
-    // applied: FPIN gets its value from the next session opening.
+    // applied: operatorPin gets its value from the next session opening.
     const std::optional<ProgramState> state = nz330::readStateFile(path);
     if (!state)
         return true;
@@ -33,7 +33,7 @@ bool TForm1::readStateFile() {
     const std::array<bool, 4> checked = portButtonsAfterApplying(state->ports);
     const auto buttons = portButtons(*this);
     // The group lets no button be unchecked while it is exclusive; a file may check none.
-    QButtonGroup* group = RadioButton5->group();
+    QButtonGroup* group = com1Button->group();
     group->setExclusive(false);
     for (size_t i = 0; i < 4; ++i)
         buttons[i]->setChecked(checked[i]);
@@ -45,7 +45,7 @@ bool TForm1::readStateFile() {
     return true;
 }
 
-void TForm1::writeStateFile() {
+void MainWindow::writeStateFile() {
     ProgramState state;
     const auto buttons = portButtons(*this);
     const auto fields = tool_->channels.fields();

@@ -1,4 +1,4 @@
-#include "tform1.h"
+#include "mainwindow.h"
 
 #include "app/errorhandler.h"
 #include "app/portdiscovery.h"
@@ -52,12 +52,12 @@ QGroupBox* emptyPanel(const QString& name, const QString& caption, QWidget* pare
 
 } // namespace
 
-TForm1::TForm1(const TForm1Services& services, QWidget* parent)
+MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
     : QMainWindow(parent), services_(services) {
     // The Tool reports to this window; nothing reaches the surface before the window is built.
     tool_ = std::make_unique<Tool>(services.port, services.clock, *this, services.codes);
 
-    setObjectName(QStringLiteral("TForm1"));
+    setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(kWindowCaption);
     setCentralWidget(buildPanel1());
     buildMenus();
@@ -65,94 +65,94 @@ TForm1::TForm1(const TForm1Services& services, QWidget* parent)
     keepReadableWhenDisabled();
     new HeldEnterGuard(this);
 
-    FormCreate();
-    connect(Port, &QComboBox::editTextChanged, this, &TForm1::PortChange);
+    startUp();
+    connect(portCombo, &QComboBox::editTextChanged, this, &MainWindow::onPortChanged);
 
     // Fixed single border, sized to the content.
     fitToContent();
 }
 
-TForm1::~TForm1() {
+MainWindow::~MainWindow() {
     for (QGroupBox* panel : panels())
         panel->removeEventFilter(this);
     // The edit widgets are bound to the Tool's fields: they go first.
     delete takeCentralWidget();
 }
 
-QWidget* TForm1::buildPanel1() {
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
+QWidget* MainWindow::buildPanel1() {
+    centralFrame = new QFrame(this);
+    centralFrame->setObjectName(QStringLiteral("centralFrame"));
 
-    GroupBox9 = new QGroupBox(QStringLiteral("Ustawienia"), Panel1);
-    GroupBox9->setObjectName(QStringLiteral("GroupBox9"));
-    GroupBox9->setAutoFillBackground(true);
-    QPalette silver = GroupBox9->palette();
+    settingsBox = new QGroupBox(QStringLiteral("Ustawienia"), centralFrame);
+    settingsBox->setObjectName(QStringLiteral("settingsBox"));
+    settingsBox->setAutoFillBackground(true);
+    QPalette silver = settingsBox->palette();
     silver.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
-    GroupBox9->setPalette(silver);
-    auto* settings = new QVBoxLayout(GroupBox9);
+    settingsBox->setPalette(silver);
+    auto* settings = new QVBoxLayout(settingsBox);
     settings->addWidget(buildSystemRow());
     settings->addWidget(buildPanels());
 
-    auto* layout = new QVBoxLayout(Panel1);
-    layout->addWidget(GroupBox9);
+    auto* layout = new QVBoxLayout(centralFrame);
+    layout->addWidget(settingsBox);
     layout->addWidget(buildBottomRow());
-    return Panel1;
+    return centralFrame;
 }
 
-QWidget* TForm1::buildSystemRow() {
-    auto* row = new QWidget(GroupBox9);
+QWidget* MainWindow::buildSystemRow() {
+    auto* row = new QWidget(settingsBox);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    Label3 = boldLabel(QStringLiteral("System:"), QStringLiteral("Label3"), row);
-    ComboBox1 = new QComboBox(row);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    systemLabel = boldLabel(QStringLiteral("System:"), QStringLiteral("systemLabel"), row);
+    systemSelector = new QComboBox(row);
+    systemSelector->setObjectName(QStringLiteral("systemSelector"));
     for (int index = 0; const SystemEntry* system = systemAtSelectorIndex(index); ++index)
-        ComboBox1->addItem(system->selectorText);
-    ComboBox1->setCurrentIndex(kLarsDecimal);
-    connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TForm1::ComboBox1Change);
+        systemSelector->addItem(system->selectorText);
+    systemSelector->setCurrentIndex(kLarsDecimal);
+    connect(systemSelector, &QComboBox::currentIndexChanged, this, &MainWindow::onSystemSelected);
     // Choosing the item already selected is no change; with no system panel shown (a start
     // without config.dat) it still brings up that system's panel. A panel already shown stays
     // as it is: reloading its default file would throw away the installer's edits.
-    connect(ComboBox1, &QComboBox::activated, this, [this] {
+    connect(systemSelector, &QComboBox::activated, this, [this] {
         if (!systemPanelShown())
-            ComboBox1Change();
+            onSystemSelected();
     });
-    Label3->setBuddy(ComboBox1);
+    systemLabel->setBuddy(systemSelector);
 
-    Label4 = boldLabel(QStringLiteral("Częstotliwość:"), QStringLiteral("Label4"), row);
-    Fx = new MaskedLineEdit(tool_->Fx, row);
-    Fx->setFixedWidth(Fx->fontMetrics().horizontalAdvance(QStringLiteral("0000.00000")) + 12);
-    Fx->setExitHook([this] { frequencyFieldExit(tool_->Fx, *this); });
-    Label153 = new QLabel(QStringLiteral("MHz"), row);
-    Label153->setObjectName(QStringLiteral("Label153"));
-    Label4->setBuddy(Fx);
-    Fx->setAccessibleName(Label4->text());
+    frequencyLabel = boldLabel(QStringLiteral("Częstotliwość:"), QStringLiteral("frequencyLabel"), row);
+    frequencyEdit = new MaskedLineEdit(tool_->frequency, row);
+    frequencyEdit->setFixedWidth(frequencyEdit->fontMetrics().horizontalAdvance(QStringLiteral("0000.00000")) + 12);
+    frequencyEdit->setExitHook([this] { checkFrequencyOnLeave(tool_->frequency, *this); });
+    frequencyUnitLabel = new QLabel(QStringLiteral("MHz"), row);
+    frequencyUnitLabel->setObjectName(QStringLiteral("frequencyUnitLabel"));
+    frequencyLabel->setBuddy(frequencyEdit);
+    frequencyEdit->setAccessibleName(frequencyLabel->text());
 
-    layout->addWidget(Label3);
-    layout->addWidget(ComboBox1);
+    layout->addWidget(systemLabel);
+    layout->addWidget(systemSelector);
     layout->addStretch();
-    layout->addWidget(Label4);
-    layout->addWidget(Fx);
-    layout->addWidget(Label153);
+    layout->addWidget(frequencyLabel);
+    layout->addWidget(frequencyEdit);
+    layout->addWidget(frequencyUnitLabel);
     return row;
 }
 
-QWidget* TForm1::buildPanels() {
-    panelArea_ = new QWidget(GroupBox9);
+QWidget* MainWindow::buildPanels() {
+    panelArea_ = new QWidget(settingsBox);
     panelStack_ = new QGridLayout(panelArea_);
     panelStack_->setContentsMargins(0, 0, 0, 0);
     // A system's panel is built when it is first asked for (its menu item, mostly): most
     // sessions use one system, and the window starts faster without the others.
-    GroupBox4 = new ChannelChoicePanel(*tool_, panelArea_);
-    GroupBox7 = buildPortPanel();
-    GroupBox7->setParent(panelArea_);
-    GroupBox8 = new FrequencyPanel(*tool_, panelArea_);
-    for (QGroupBox* panel : std::initializer_list<QGroupBox*>{GroupBox4, GroupBox7, GroupBox8})
+    channelChoicePanel = new ChannelChoicePanel(*tool_, panelArea_);
+    portChoicePanel = buildPortPanel();
+    portChoicePanel->setParent(panelArea_);
+    channelFrequenciesPanel = new ChannelFrequenciesPanel(*tool_, panelArea_);
+    for (QGroupBox* panel : std::initializer_list<QGroupBox*>{channelChoicePanel, portChoicePanel, channelFrequenciesPanel})
         addToPanelStack(panel);
     return panelArea_;
 }
 
-void TForm1::addToPanelStack(QGroupBox* panel) {
+void MainWindow::addToPanelStack(QGroupBox* panel) {
     // All panels share one place, as large as the one shown. A panel that hides itself
     // ("Anuluj") lets the window fit what is left.
     panelStack_->addWidget(panel, 0, 0);
@@ -160,14 +160,14 @@ void TForm1::addToPanelStack(QGroupBox* panel) {
     panel->installEventFilter(this);
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if ((event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) &&
         !choosingPanel_ && watched->parent() == panelArea_)
         fitToContent();
     return QMainWindow::eventFilter(watched, event);
 }
 
-void TForm1::fitToContent() {
+void MainWindow::fitToContent() {
     // The layouts learn of a panel shown or hidden only from posted events: bring them up to
     // date now, from the panels' place up to the window.
     for (QWidget* w = panelArea_; w; w = w->parentWidget())
@@ -190,13 +190,13 @@ void TForm1::fitToContent() {
     placeAboutCentre(frame.size() + (fitted - before));
 }
 
-void TForm1::placeAboutCentre(const QSize& frameSize) {
+void MainWindow::placeAboutCentre(const QSize& frameSize) {
     const QPoint doubledTopLeft =
         *doubledCentre_ - QPoint(frameSize.width() - 1, frameSize.height() - 1);
     move(doubledTopLeft / 2);
 }
 
-SystemPanel* TForm1::systemPanel(const SystemEntry& system) {
+SystemPanel* MainWindow::systemPanel(const SystemEntry& system) {
     for (SystemPanel* panel : systemPanels_)
         if (&panel->system() == &system)
             return panel;
@@ -209,7 +209,7 @@ SystemPanel* TForm1::systemPanel(const SystemEntry& system) {
 
     // Tab goes from the frequency field into the panel, as it does into the other panels. The
     // buttons of a choice that are no Tab stop now may become one: they keep their places too.
-    QWidget* previous = Fx;
+    QWidget* previous = frequencyEdit;
     QList<QWidget*> chain;
     for (QWidget* w = panel->nextInFocusChain(); panel->isAncestorOf(w); w = w->nextInFocusChain())
         if (w->focusPolicy() != Qt::NoFocus)
@@ -222,18 +222,18 @@ SystemPanel* TForm1::systemPanel(const SystemEntry& system) {
     return panel;
 }
 
-QGroupBox* TForm1::buildPortPanel() {
-    auto* box = emptyPanel(QStringLiteral("GroupBox7"),
+QGroupBox* MainWindow::buildPortPanel() {
+    auto* box = emptyPanel(QStringLiteral("portChoicePanel"),
                            QStringLiteral("Wybór numeru portu szeregowego"), this);
     auto* group = new QButtonGroup(box);
     auto radio = [&](const QString& name, const QString& caption) {
         return choiceButton(group, name, caption, box);
     };
-    RadioButton5 = radio(QStringLiteral("RadioButton5"), QStringLiteral("COM1"));
-    RadioButton6 = radio(QStringLiteral("RadioButton6"), QStringLiteral("COM2"));
-    RadioButton8 = radio(QStringLiteral("RadioButton8"), QStringLiteral("COM3"));
-    RadioButton7 = radio(QStringLiteral("RadioButton7"), QStringLiteral("COM4"));
-    RadioButton5->setChecked(true);
+    com1Button = radio(QStringLiteral("com1Button"), QStringLiteral("COM1"));
+    com2Button = radio(QStringLiteral("com2Button"), QStringLiteral("COM2"));
+    com3Button = radio(QStringLiteral("com3Button"), QStringLiteral("COM3"));
+    com4Button = radio(QStringLiteral("com4Button"), QStringLiteral("COM4"));
+    com1Button->setChecked(true);
     keepTabStopOnCheckedButton(group);
 
     auto button = [&](const QString& name, const QString& caption) {
@@ -244,63 +244,63 @@ QGroupBox* TForm1::buildPortPanel() {
         b->setFont(font);
         return b;
     };
-    Button13 = button(QStringLiteral("Button13"), QStringLiteral("Wybierz"));
-    Button14 = button(QStringLiteral("Button14"), QStringLiteral("Anuluj"));
-    connect(Button13, &QPushButton::clicked, this, &TForm1::Button13Click);
-    connect(Button14, &QPushButton::clicked, this, &TForm1::Button14Click);
+    acceptPortButton = button(QStringLiteral("acceptPortButton"), QStringLiteral("Wybierz"));
+    cancelPortButton = button(QStringLiteral("cancelPortButton"), QStringLiteral("Anuluj"));
+    connect(acceptPortButton, &QPushButton::clicked, this, &MainWindow::acceptPortChoice);
+    connect(cancelPortButton, &QPushButton::clicked, this, &MainWindow::cancelPortChoice);
     // COM1..COM4 top to bottom.
-    layOutChoicePanel(box, {RadioButton5, RadioButton6, RadioButton8, RadioButton7}, Button13,
-                      Button14);
+    layOutChoicePanel(box, {com1Button, com2Button, com3Button, com4Button}, acceptPortButton,
+                      cancelPortButton);
     return box;
 }
 
-QWidget* TForm1::buildBottomRow() {
-    auto* row = new QWidget(Panel1);
+QWidget* MainWindow::buildBottomRow() {
+    auto* row = new QWidget(centralFrame);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    Label154 = new QLabel(QStringLiteral("Port COM:"), row);
-    Label154->setObjectName(QStringLiteral("Label154"));
-    Port = new QComboBox(row);
-    Port->setObjectName(QStringLiteral("Port"));
-    Port->setEditable(true);
-    Port->setInsertPolicy(QComboBox::NoInsert);
-    Port->setEditText(QStringLiteral("COM1"));
-    Port->setMinimumContentsLength(6);
-    Label154->setBuddy(Port);
-    Button27 = new QPushButton(QStringLiteral("Odczyt ustaweń z nadajnika"), row);
-    Button27->setObjectName(QStringLiteral("Button27"));
-    Button27->setEnabled(false);
-    Button25 = new QPushButton(QStringLiteral("Zapis ustawień do nadajnika"), row);
-    Button25->setObjectName(QStringLiteral("Button25"));
-    Button25->setDefault(true);
-    Button25->setAutoDefault(true);
-    connect(Button25, &QPushButton::clicked, this, &TForm1::Button25Click);
+    portLabel = new QLabel(QStringLiteral("Port COM:"), row);
+    portLabel->setObjectName(QStringLiteral("portLabel"));
+    portCombo = new QComboBox(row);
+    portCombo->setObjectName(QStringLiteral("portCombo"));
+    portCombo->setEditable(true);
+    portCombo->setInsertPolicy(QComboBox::NoInsert);
+    portCombo->setEditText(QStringLiteral("COM1"));
+    portCombo->setMinimumContentsLength(6);
+    portLabel->setBuddy(portCombo);
+    readButton = new QPushButton(QStringLiteral("Odczyt ustaweń z nadajnika"), row);
+    readButton->setObjectName(QStringLiteral("readButton"));
+    readButton->setEnabled(false);
+    writeButton = new QPushButton(QStringLiteral("Zapis ustawień do nadajnika"), row);
+    writeButton->setObjectName(QStringLiteral("writeButton"));
+    writeButton->setDefault(true);
+    writeButton->setAutoDefault(true);
+    connect(writeButton, &QPushButton::clicked, this, &MainWindow::writeToTransmitter);
 
-    layout->addWidget(Label154);
-    layout->addWidget(Port);
+    layout->addWidget(portLabel);
+    layout->addWidget(portCombo);
     layout->addStretch();
-    layout->addWidget(Button27);
-    layout->addWidget(Button25);
+    layout->addWidget(readButton);
+    layout->addWidget(writeButton);
     return row;
 }
 
-void TForm1::buildStatusBar() {
-    StatusBar1 = new PanelStatusBar(this);
-    setStatusBar(StatusBar1);
-    postep = new QProgressBar(Panel1);
-    postep->setObjectName(QStringLiteral("postep"));
-    postep->setRange(0, 32);
-    postep->setValue(0);
-    postep->setTextVisible(false);
-    postep->setAccessibleName(QStringLiteral("Postęp transmisji"));
-    postep->hide();
+void MainWindow::buildStatusBar() {
+    panelStatusBar = new PanelStatusBar(this);
+    setStatusBar(panelStatusBar);
+    progressBar = new QProgressBar(centralFrame);
+    progressBar->setObjectName(QStringLiteral("progressBar"));
+    progressBar->setRange(0, 32);
+    progressBar->setValue(0);
+    progressBar->setTextVisible(false);
+    progressBar->setAccessibleName(QStringLiteral("Postęp transmisji"));
+    progressBar->hide();
 }
 
-void TForm1::keepReadableWhenDisabled() {
-    // The toolkit's grey for disabled text is all but the silver of GroupBox9, and the window
+void MainWindow::keepReadableWhenDisabled() {
+    // The toolkit's grey for disabled text is all but the silver of settingsBox, and the window
     // stays disabled for the half minute of a full write. Darker greys keep every label and
     // value readable; buttons (and the system chosen) stay a lighter grey than labels, so that
-    // the always disabled Button27 still looks it. The status bar keeps its own colours
+    // the always disabled readButton still looks it. The status bar keeps its own colours
     // (PanelStatusBar).
     QPalette readable = palette();
     readable.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x40, 0x40, 0x40));
@@ -309,8 +309,8 @@ void TForm1::keepReadableWhenDisabled() {
     setPalette(readable);
 }
 
-QList<QGroupBox*> TForm1::panels() const {
-    QList<QGroupBox*> all{GroupBox4, GroupBox7, GroupBox8};
+QList<QGroupBox*> MainWindow::panels() const {
+    QList<QGroupBox*> all{channelChoicePanel, portChoicePanel, channelFrequenciesPanel};
     all.append(QList<QGroupBox*>(systemPanels_.begin(), systemPanels_.end()));
     std::sort(all.begin(), all.end(), [](const QGroupBox* a, const QGroupBox* b) {
         return a->objectName() < b->objectName();
@@ -318,19 +318,19 @@ QList<QGroupBox*> TForm1::panels() const {
     return all;
 }
 
-QAction* TForm1::systemMenuItem(const SystemEntry& system) const {
+QAction* MainWindow::systemMenuItem(const SystemEntry& system) const {
     for (QAction* item : systemMenuItems_)
-        if (item->objectName() == system.menuItemName)
+        if (item->objectName() == system.menuItemName())
             return item;
     return nullptr;
 }
 
-bool TForm1::systemPanelShown() const {
+bool MainWindow::systemPanelShown() const {
     return std::any_of(systemPanels_.begin(), systemPanels_.end(),
                        [](const SystemPanel* panel) { return !panel->isHidden(); });
 }
 
-void TForm1::showOnly(QGroupBox* panel) {
+void MainWindow::showOnly(QGroupBox* panel) {
     {
         // One fit for the exchange of panels, not one for each.
         const QScopedValueRollback<bool> choosing(choosingPanel_, true);
@@ -342,32 +342,32 @@ void TForm1::showOnly(QGroupBox* panel) {
     fitToContent();
 }
 
-void TForm1::FormCreate() {
-    SzukajComy();
-    if (Port->count() > 0)
-        Port->setCurrentIndex(0);
+void MainWindow::startUp() {
+    refreshPortList();
+    if (portCombo->count() > 0)
+        portCombo->setCurrentIndex(0);
     showPortDevice();
     if (!services_.port.isOpen())
-        setStatusText(3, QStringLiteral("COM: Close"));
+        setStatusText(StatusPanel::PortState, QStringLiteral("COM: Close"));
     // A state file brings up the LARS decimal panel, even one that could not be read.
     if (readStateFile())
         if (const SystemEntry* system = systemAtSelectorIndex(kLarsDecimal))
             systemMenuItem(*system)->trigger();
 }
 
-void TForm1::showEvent(QShowEvent* event) {
+void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!shown_) {
         shown_ = true;
-        FormShow();
+        onFirstShow();
     }
 }
 
-void TForm1::FormShow() {
+void MainWindow::onFirstShow() {
     // The progress bar lies over status panel 1.
-    postep->setParent(StatusBar1);
-    postep->setGeometry(302, 3, PanelStatusBar::kWidths[1] - 4, StatusBar1->height() - 6);
-    postep->show();
+    progressBar->setParent(panelStatusBar);
+    progressBar->setGeometry(302, 3, PanelStatusBar::kWidths[1] - 4, panelStatusBar->height() - 6);
+    progressBar->show();
     // Polished now: the content has its final size.
     fitToContent();
     if (QScreen* s = screen()) {
@@ -377,7 +377,7 @@ void TForm1::FormShow() {
     }
 }
 
-void TForm1::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     // A procedure is running (it disables the window): closing now would cut the write short
     // and pull the port from under it. The close is remembered, the caption says so, and it
     // runs when the procedure has ended (closeWhenIdle).
@@ -390,36 +390,36 @@ void TForm1::closeEvent(QCloseEvent* event) {
         return;
     }
     closePending_ = false;
-    FormClose();
+    releasePortAndSaveState();
     QMainWindow::closeEvent(event);
 }
 
-void TForm1::closeWhenIdle() {
+void MainWindow::closeWhenIdle() {
     if (!closePending_)
         return;
     // Still busy: a procedure, or a message box it opened (the last message is answered
     // before the window goes).
     if (!isEnabled() || tool_->procedureRunning() || QApplication::activeModalWidget()) {
-        QTimer::singleShot(100, this, &TForm1::closeWhenIdle);
+        QTimer::singleShot(100, this, &MainWindow::closeWhenIdle);
         return;
     }
     close();
 }
 
-void TForm1::keyPressEvent(QKeyEvent* event) {
-    // Button25 is the window's default button: Enter in a field presses it, through the same
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    // writeButton is the window's default button: Enter in a field presses it, through the same
     // click (and pre-write check) as the mouse. Dialogs handle their own Enter; a held Enter
     // never gets here (HeldEnterGuard).
     if (HeldEnterGuard::isEnter(event)) {
-        if (Button25->isEnabled())
-            Button25->click();
+        if (writeButton->isEnabled())
+            writeButton->click();
         event->accept();
         return;
     }
     QMainWindow::keyPressEvent(event);
 }
 
-void TForm1::FormClose() {
+void MainWindow::releasePortAndSaveState() {
     SerialPort& port = services_.port;
     // Leaving the program always releases the port; nothing can be reported any more.
     try {
@@ -432,41 +432,41 @@ void TForm1::FormClose() {
     writeStateFile();
 }
 
-QString TForm1::selectedPortItem() const {
-    const int index = Port->currentIndex();
-    if (index < 0 || Port->currentText() != Port->itemText(index))
+QString MainWindow::selectedPortItem() const {
+    const int index = portCombo->currentIndex();
+    if (index < 0 || portCombo->currentText() != portCombo->itemText(index))
         return {};
-    return Port->itemText(index);
+    return portCombo->itemText(index);
 }
 
-void TForm1::Button25Click() {
+void MainWindow::writeToTransmitter() {
     // The write checks every field first; an exit check still queued by the press that left a
     // field would show the same rejection a second time.
     for (MaskedLineEdit* edit : findChildren<MaskedLineEdit*>())
         edit->discardPendingExit();
-    runGuarded(*this, [this] { tool_->Button25Click(selectedPortItem()); });
+    runGuarded(*this, [this] { tool_->writeToTransmitter(selectedPortItem()); });
 }
 
-void TForm1::SzukajComy() {
+void MainWindow::refreshPortList() {
     const auto items = services_.ports.discover();
     if (!items || items->isEmpty()) {
         showMessage(QStringLiteral("Nie wykryto portów COM"));
         return;
     }
-    Port->clear();
+    portCombo->clear();
     for (const PortItem& item : *items) {
-        Port->addItem(item.name);
-        Port->setItemData(Port->count() - 1, item.toolTip(), Qt::ToolTipRole);
+        portCombo->addItem(item.name);
+        portCombo->setItemData(portCombo->count() - 1, item.toolTip(), Qt::ToolTipRole);
     }
 }
 
-void TForm1::PortChange() {
+void MainWindow::onPortChanged() {
     runGuarded(*this, [this] { services_.port.close(); });
-    setStatusText(3, QStringLiteral("COM: Close"));
+    setStatusText(StatusPanel::PortState, QStringLiteral("COM: Close"));
     showPortDevice();
 }
 
-void TForm1::showPortDevice() {
+void MainWindow::showPortDevice() {
     // The device behind the chosen "COM" item, on the port combo box and on panel 3; found by
     // name: the list keeps its order while devices come and go, the discovery does not.
     const QString chosen = selectedPortItem();
@@ -474,22 +474,22 @@ void TForm1::showPortDevice() {
     const auto found = std::find_if(items.begin(), items.end(),
                                     [&](const PortItem& item) { return item.name == chosen; });
     const QString device = chosen.isEmpty() || found == items.end() ? QString() : found->toolTip();
-    StatusBar1->panel(3)->setToolTip(device);
-    Port->setToolTip(device);
+    panelStatusBar->panel(3)->setToolTip(device);
+    portCombo->setToolTip(device);
 }
 
-void TForm1::Button13Click() {
+void MainWindow::acceptPortChoice() {
     runGuarded(*this, [this] { services_.port.close(); });
-    const std::array<QRadioButton*, 4> buttons{RadioButton5, RadioButton6, RadioButton8,
-                                               RadioButton7};
+    const std::array<QRadioButton*, 4> buttons{com1Button, com2Button, com3Button,
+                                               com4Button};
     for (int i = 0; i < 4; ++i)
         if (buttons[size_t(i)]->isChecked())
             services_.port.setPortNumber(i + 1);
-    GroupBox7->hide();
+    portChoicePanel->hide();
 }
 
-void TForm1::Button14Click() {
-    GroupBox7->hide();
+void MainWindow::cancelPortChoice() {
+    portChoicePanel->hide();
 }
 
 } // namespace nz330

@@ -1,7 +1,7 @@
 #include "dialogs.h"
 #include "guifixture.h"
 #include "maskedlineedit.h"
-#include "tform3.h"
+#include "manufacturercodedialog.h"
 
 #include <QLabel>
 #include <QMessageBox>
@@ -16,26 +16,26 @@ QPushButton* button(QWidget* dialog, const char* name) {
     return dialog->findChild<QPushButton*>(QString::fromLatin1(name));
 }
 
-TEST(TForm3, ShowsTheVersionAndTheDefaultCode) {
-    TForm3 dialog(QStringLiteral("K1"));
+TEST(ManufacturerCodeDialog, ShowsTheVersionAndTheDefaultCode) {
+    ManufacturerCodeDialog dialog(QStringLiteral("K1"));
     EXPECT_EQ(dialog.windowTitle(), "Podaj kod producenta PIN2");
     EXPECT_TRUE(dialog.windowFlags().testFlag(Qt::Tool));
-    EXPECT_EQ(dialog.findChild<QLabel*>("Label1")->text(),
+    EXPECT_EQ(dialog.findChild<QLabel*>("promptLabel")->text(),
               "Wprowadź kod producenta (PIN2) dla wersji: K1");
-    auto* edit = dialog.findChild<MaskedLineEdit*>("MaskEdit1");
+    auto* edit = dialog.findChild<MaskedLineEdit*>("codeEdit");
     ASSERT_NE(edit, nullptr);
     EXPECT_EQ(edit->text(), "XXXX");
     EXPECT_TRUE(edit->font().bold());
-    EXPECT_TRUE(button(&dialog, "Button1")->isDefault());
-    EXPECT_EQ(button(&dialog, "Button1")->text(), "OK");
-    EXPECT_EQ(button(&dialog, "Button2")->text(), "Anuluj");
+    EXPECT_TRUE(button(&dialog, "okButton")->isDefault());
+    EXPECT_EQ(button(&dialog, "okButton")->text(), "OK");
+    EXPECT_EQ(button(&dialog, "cancelButton")->text(), "Anuluj");
 }
 
-TEST(TForm3, OkTakesTheTypedCodeAnulujNoCodeAndTheFrameNothing) {
+TEST(ManufacturerCodeDialog, OkTakesTheTypedCodeAnulujNoCodeAndTheFrameNothing) {
     {
-        TForm3 dialog(QStringLiteral("K1"));
+        ManufacturerCodeDialog dialog(QStringLiteral("K1"));
         dialog.show();
-        auto* edit = dialog.findChild<MaskedLineEdit*>("MaskEdit1");
+        auto* edit = dialog.findChild<MaskedLineEdit*>("codeEdit");
         edit->selectAll();
         QTest::keyClicks(edit, QStringLiteral("Ab12"));
         QTest::keyClick(edit, Qt::Key_Return); // the default button
@@ -43,14 +43,14 @@ TEST(TForm3, OkTakesTheTypedCodeAnulujNoCodeAndTheFrameNothing) {
         EXPECT_EQ(dialog.code(), QByteArray("Ab12"));
     }
     {
-        TForm3 dialog(QStringLiteral("K1"));
+        ManufacturerCodeDialog dialog(QStringLiteral("K1"));
         dialog.show();
-        button(&dialog, "Button2")->click();
+        button(&dialog, "cancelButton")->click();
         EXPECT_FALSE(dialog.isVisible());
         EXPECT_EQ(dialog.code(), QByteArray("****"));
     }
     {
-        TForm3 dialog(QStringLiteral("K1"));
+        ManufacturerCodeDialog dialog(QStringLiteral("K1"));
         dialog.show();
         dialog.close();
         EXPECT_EQ(dialog.code(), std::nullopt);
@@ -62,9 +62,9 @@ TEST(QtPrompts, AsksForTheCodeInAModalTForm3) {
     QString label;
     QTimer::singleShot(0, [&] {
         QWidget* modal = QApplication::activeModalWidget();
-        ASSERT_NE(qobject_cast<TForm3*>(modal), nullptr);
-        label = modal->findChild<QLabel*>("Label1")->text();
-        button(modal, "Button1")->click();
+        ASSERT_NE(qobject_cast<ManufacturerCodeDialog*>(modal), nullptr);
+        label = modal->findChild<QLabel*>("promptLabel")->text();
+        button(modal, "okButton")->click();
     });
     EXPECT_EQ(prompts.manufacturerCode(QStringLiteral("K7")), QByteArray("XXXX"));
     EXPECT_EQ(label, "Wprowadź kod producenta (PIN2) dla wersji: K7");

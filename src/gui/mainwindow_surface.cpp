@@ -1,5 +1,5 @@
-// TForm1 as the UserSurface of the procedures.
-#include "tform1.h"
+// MainWindow as the UserSurface of the procedures.
+#include "mainwindow.h"
 
 #include "panelstatusbar.h"
 
@@ -9,43 +9,40 @@
 
 namespace nz330 {
 
-void TForm1::showMessage(const QString& text) {
+void MainWindow::showMessage(const QString& text) {
     const QString detail = journalNote_.detailFor(text, {});
     services_.prompts.message(detail.isEmpty() ? Prompts::Kind::Plain : Prompts::Kind::WithDetail,
                               text, detail);
 }
 
-void TForm1::showInformation(const QString& text) {
+void MainWindow::showInformation(const QString& text) {
     services_.prompts.message(Prompts::Kind::Information, text, {});
 }
 
-void TForm1::showMessageWithDetail(const QString& text, const QString& detail) {
+void MainWindow::showMessageWithDetail(const QString& text, const QString& detail) {
     services_.prompts.message(Prompts::Kind::WithDetail, text,
                               journalNote_.detailFor(text, detail));
 }
 
-void TForm1::setStatusText(int panel, const QString& text) {
-    if (panel >= 0 && panel < int(PanelStatusBar::kWidths.size()))
-        StatusBar1->showText(panel, text);
+void MainWindow::setStatusText(StatusPanel panel, const QString& text) {
+    panelStatusBar->showText(int(panel), text);
 }
 
-QString TForm1::statusText(int panel) const {
-    if (panel >= 0 && panel < int(PanelStatusBar::kWidths.size()))
-        return StatusBar1->panel(panel)->text();
-    return {};
+QString MainWindow::statusText(StatusPanel panel) const {
+    return panelStatusBar->panel(int(panel))->text();
 }
 
-void TForm1::setProgress(int position) {
+void MainWindow::setProgress(int position) {
     progress_ = position;
     // A position beyond the range shows the bar full.
-    postep->setValue(qBound(postep->minimum(), position, postep->maximum()));
+    progressBar->setValue(qBound(progressBar->minimum(), position, progressBar->maximum()));
 }
 
-void TForm1::setWindowCaption(const QString& caption) {
+void MainWindow::setWindowCaption(const QString& caption) {
     setWindowTitle(closePending_ ? kClosesAfterProcedure + caption : caption);
 }
 
-void TForm1::setWindowEnabled(bool enabled) {
+void MainWindow::setWindowEnabled(bool enabled) {
     // Disabling takes the focus from the field that has it; it goes back there afterwards, as
     // if the field had never been left.
     if (!enabled && isEnabled()) {
@@ -60,10 +57,10 @@ void TForm1::setWindowEnabled(bool enabled) {
     }
     // A close that came meanwhile runs once the procedure has returned to the event loop.
     if (enabled && closePending_)
-        QMetaObject::invokeMethod(this, &TForm1::closeWhenIdle, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &MainWindow::closeWhenIdle, Qt::QueuedConnection);
 }
 
-std::optional<QByteArray> TForm1::askManufacturerCode(const QString& deviceVersion) {
+std::optional<QByteArray> MainWindow::askManufacturerCode(const QString& deviceVersion) {
     return services_.prompts.manufacturerCode(deviceVersion);
 }
 

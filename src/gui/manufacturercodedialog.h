@@ -14,27 +14,27 @@ namespace nz330 {
 class MaskedLineEdit;
 
 /// The manufacturer-code dialog: the installer types the PIN2 of a K-series transmitter.
-class TForm3 : public QDialog {
+class ManufacturerCodeDialog : public QDialog {
     Q_OBJECT
 public:
     /// deviceVersion is shown in the label (the dialog is created afresh for each question).
-    explicit TForm3(const QString& deviceVersion, QWidget* parent = nullptr);
-    ~TForm3() override;
+    explicit ManufacturerCodeDialog(const QString& deviceVersion, QWidget* parent = nullptr);
+    ~ManufacturerCodeDialog() override;
 
     /// The code after "OK" (first 4 characters of the field's text), "****" after "Anuluj",
     /// nothing while neither was pressed (also after closing by the frame).
     std::optional<QByteArray> code() const { return code_; }
 
 
-    void Button1Click();
-    void Button2Click();
+    void confirm();
+    void cancelEntry();
 
 private:
-    MaskedField MaskEdit1;
-    QLabel* Label1;
-    MaskedLineEdit* maskEdit1Widget_;
-    QPushButton* Button1;
-    QPushButton* Button2;
+    MaskedField codeField_;
+    QLabel* promptLabel_;
+    MaskedLineEdit* codeEdit_;
+    QPushButton* okButton_;
+    QPushButton* cancelButton_;
     std::optional<QByteArray> code_;
 };
 

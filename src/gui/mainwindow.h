@@ -37,11 +37,11 @@ class Tool;
 struct SystemEntry;
 
 /// What the main window works with; the programs give the real ones, tests their doubles.
-struct TForm1Services {
+struct MainWindowServices {
     SerialPort& port;
     Clock& clock;
     const AccessCodeSource& codes;
-    /// The port list (SzukajComy) and the resolver behind the serial port.
+    /// The port list (refreshPortList) and the resolver behind the serial port.
     PortDirectory& ports;
     Prompts& prompts;
     FileDialogs& files;
@@ -56,11 +56,11 @@ struct TForm1Services {
 
 /// The main window: the widgets bound to the Tool, the menus, the status bar, and the
 /// UserSurface the procedures report to.
-class TForm1 : public QMainWindow, public UserSurface {
+class MainWindow : public QMainWindow, public UserSurface {
     Q_OBJECT
 public:
-    explicit TForm1(const TForm1Services& services, QWidget* parent = nullptr);
-    ~TForm1() override;
+    explicit MainWindow(const MainWindowServices& services, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     Tool& tool() { return *tool_; }
     /// The programming history, series numbering and the live port list ("Historia").
@@ -70,8 +70,8 @@ public:
     void showMessage(const QString& text) override;
     void showInformation(const QString& text) override;
     void showMessageWithDetail(const QString& text, const QString& detail) override;
-    void setStatusText(int panel, const QString& text) override;
-    QString statusText(int panel) const override;
+    void setStatusText(StatusPanel panel, const QString& text) override;
+    QString statusText(StatusPanel panel) const override;
     void setProgress(int position) override;
     int progress() const override { return progress_; }
     void setWindowCaption(const QString& caption) override;
@@ -79,26 +79,26 @@ public:
     std::optional<QByteArray> askManufacturerCode(const QString& deviceVersion) override;
 
     // Handlers, named after their control and event.
-    void FormCreate();
-    void FormShow();
-    void FormClose();
-    void ComboBox1Change();
-    void Wybr1Click();
-    void Programowanie1Click();
-    void Opcje2Click();
-    void Zaadujustawienia1Click();
-    void Zapiszustawienia1Click();
-    void Informacje1Click();
-    void UruchomwersjDOSow1Click();
-    void Czstotliwo1Click();
-    void Button13Click();
-    void Button14Click();
-    void Button25Click();
-    void PortChange();
-    /// Fills Port with the machine's serial ports.
-    void SzukajComy();
+    void startUp();
+    void onFirstShow();
+    void releasePortAndSaveState();
+    void onSystemSelected();
+    void showChannelChoice();
+    void showChannelFrequencies();
+    void showPortChoice();
+    void loadSettingsFile();
+    void saveSettingsFile();
+    void showAbout();
+    void runDosInstaller();
+    void runDosFrequencyTool();
+    void acceptPortChoice();
+    void cancelPortChoice();
+    void writeToTransmitter();
+    void onPortChanged();
+    /// Fills portCombo with the machine's serial ports.
+    void refreshPortList();
 
-    /// The item chosen in Port; empty when the text typed there is not an item.
+    /// The item chosen in portCombo; empty when the text typed there is not an item.
     QString selectedPortItem() const;
 
     /// The panel of a registered system, built (hidden) when it is first asked for.
@@ -133,7 +133,7 @@ private:
     void buildStatusBar();
     /// Labels and values stay readable while the window is disabled for a procedure.
     void keepReadableWhenDisabled();
-    /// Shows one of GroupBox1..8 and hides the others; the window fits it.
+    /// Shows one of lars_octal_panel..8 and hides the others; the window fits it.
     void showOnly(QGroupBox* panel);
     /// Gives the window the size of its content, fixed; a shown window keeps its centre.
     void fitToContent();
@@ -144,14 +144,14 @@ private:
     void showPortDevice();
     /// Applies config.dat; false when there is none (then nothing else happens at start).
     bool readStateFile();
-    /// Writes config.dat from the port buttons and Fa..Fd.
+    /// Writes config.dat from the port buttons and the channel frequencies.
     void writeStateFile();
     /// Closes the port and starts the commands through the command interpreter (Windows).
     void startExternal(const QString& commands);
     /// Runs a close that came during a procedure, once nothing holds the window any more.
     void closeWhenIdle();
 
-    TForm1Services services_;
+    MainWindowServices services_;
     std::unique_ptr<Tool> tool_;
     /// Observes the tool: declared after it, so it goes first.
     std::unique_ptr<InstallerRecords> records_;
@@ -174,46 +174,46 @@ private:
 
 public:
     // Controls, named as the rest of the program knows them.
-    QFrame* Panel1 = nullptr;
-    QGroupBox* GroupBox9 = nullptr;
-    QLabel* Label3 = nullptr;
-    QComboBox* ComboBox1 = nullptr;
-    QLabel* Label4 = nullptr;
-    MaskedLineEdit* Fx = nullptr;
-    QLabel* Label153 = nullptr;
-    // The operator PIN (FPIN) is kept by the session, never in a widget that an accessibility
+    QFrame* centralFrame = nullptr;
+    QGroupBox* settingsBox = nullptr;
+    QLabel* systemLabel = nullptr;
+    QComboBox* systemSelector = nullptr;
+    QLabel* frequencyLabel = nullptr;
+    MaskedLineEdit* frequencyEdit = nullptr;
+    QLabel* frequencyUnitLabel = nullptr;
+    // The operator PIN (operatorPin) is kept by the session, never in a widget that an accessibility
     // client could read.
-    ChannelChoicePanel* GroupBox4 = nullptr;
-    QGroupBox* GroupBox7 = nullptr;
-    FrequencyPanel* GroupBox8 = nullptr;
-    QRadioButton* RadioButton5 = nullptr;
-    QRadioButton* RadioButton6 = nullptr;
-    QRadioButton* RadioButton8 = nullptr;
-    QRadioButton* RadioButton7 = nullptr;
-    QPushButton* Button13 = nullptr;
-    QPushButton* Button14 = nullptr;
-    QLabel* Label154 = nullptr;
-    QComboBox* Port = nullptr;
-    QPushButton* Button27 = nullptr;
-    QPushButton* Button25 = nullptr;
-    PanelStatusBar* StatusBar1 = nullptr;
-    QProgressBar* postep = nullptr;
+    ChannelChoicePanel* channelChoicePanel = nullptr;
+    QGroupBox* portChoicePanel = nullptr;
+    ChannelFrequenciesPanel* channelFrequenciesPanel = nullptr;
+    QRadioButton* com1Button = nullptr;
+    QRadioButton* com2Button = nullptr;
+    QRadioButton* com3Button = nullptr;
+    QRadioButton* com4Button = nullptr;
+    QPushButton* acceptPortButton = nullptr;
+    QPushButton* cancelPortButton = nullptr;
+    QLabel* portLabel = nullptr;
+    QComboBox* portCombo = nullptr;
+    QPushButton* readButton = nullptr;
+    QPushButton* writeButton = nullptr;
+    PanelStatusBar* panelStatusBar = nullptr;
+    QProgressBar* progressBar = nullptr;
 
-    QMenu* PLIK2 = nullptr;
-    QAction* Zaadujustawienia1 = nullptr;
-    QAction* Zapiszustawienia1 = nullptr;
+    QMenu* fileMenu = nullptr;
+    QAction* loadSettingsAction = nullptr;
+    QAction* saveSettingsAction = nullptr;
     /// "Wybór systemu": one item per registered system.
-    QMenu* Plik1 = nullptr;
-    QMenu* Opcje1 = nullptr;
-    QAction* Wybr1 = nullptr;
-    QAction* Programowanie1 = nullptr;
-    QAction* Opcje2 = nullptr;
-    QAction* Informacje1 = nullptr;
-    QMenu* Dodatki1 = nullptr;
-    QAction* UruchomwersjDOSow1 = nullptr;
-    QAction* Czstotliwo1 = nullptr;
+    QMenu* systemMenu = nullptr;
+    QMenu* frequencyMenu = nullptr;
+    QAction* channelChoiceAction = nullptr;
+    QAction* channelFrequenciesAction = nullptr;
+    QAction* portChoiceAction = nullptr;
+    QAction* aboutAction = nullptr;
+    QMenu* extrasMenu = nullptr;
+    QAction* dosInstallerAction = nullptr;
+    QAction* dosFrequencyToolAction = nullptr;
 
-    /// Every panel of GroupBox9 (the systems' and GroupBox4, 7, 8), by object name.
+    /// Every panel of settingsBox (the systems' and channelChoicePanel, 7, 8), by object name.
     QList<QGroupBox*> panels() const;
 };
 

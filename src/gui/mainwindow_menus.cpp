@@ -1,0 +1,154 @@
+// The main menu of MainWindow and the handlers that choose the visible panel.
+#include "mainwindow.h"
+
+#include "app/errorhandler.h"
+#include "app/tool.h"
+#include "installerrecords.h"
+#include "systempanel.h"
+#include "systems/registry.h"
+#include "ui/caption.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QMenuBar>
+#include <QProcess>
+#include <QPushButton>
+#include <QShortcut>
+
+namespace nz330 {
+
+namespace {
+
+QAction* item(QMenu* menu, const QString& name, const QString& caption) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(name);
+    return action;
+}
+
+QMenu* topMenu(QMenuBar* bar, const QString& name, const QString& caption, bool visible) {
+    QMenu* menu = bar->addMenu(caption);
+    menu->setObjectName(name);
+    menu->menuAction()->setObjectName(name + QStringLiteral("Action"));
+    menu->menuAction()->setVisible(visible);
+    return menu;
+}
+
+} // namespace
+
+void MainWindow::buildMenus() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("menuBar"));
+
+    // Every shown menu has a letter of its own for Alt+letter ("Historia" takes H, a "Pomoc"
+    // would take M); the captions read as before.
+    fileMenu = topMenu(bar, QStringLiteral("fileMenu"), QStringLiteral("&Plik"), true);
+    loadSettingsAction = item(fileMenu, QStringLiteral("loadSettingsAction"),
+                             QStringLiteral("Załaduj ustawienia z dysku"));
+    saveSettingsAction = item(fileMenu, QStringLiteral("saveSettingsAction"),
+                             QStringLiteral("Zapisz ustawienia na dysk"));
+    connect(loadSettingsAction, &QAction::triggered, this, &MainWindow::loadSettingsFile);
+    connect(saveSettingsAction, &QAction::triggered, this, &MainWindow::saveSettingsFile);
+
+    records_ = std::make_unique<InstallerRecords>(*this, services_);
+    records_->addMenu(bar);
+
+    // Hidden menus: the program triggers some of their items itself.
+    systemMenu = topMenu(bar, QStringLiteral("systemMenu"), QStringLiteral("Wybór systemu"), false);
+    for (const SystemEntry& system : systemRegistry()) {
+        QAction* action = item(systemMenu, system.menuItemName(), system.menuCaption);
+        action->setEnabled(system.menuEnabled);
+        connect(action, &QAction::triggered, this,
+                [this, &system] { systemPanel(system)->menuItemClick(); });
+        systemMenuItems_.push_back(action);
+    }
+
+    frequencyMenu = topMenu(bar, QStringLiteral("frequencyMenu"), QStringLiteral("Częstotliwość"), false);
+    channelChoiceAction = item(frequencyMenu, QStringLiteral("channelChoiceAction"), QStringLiteral("Wybór częstotliwości"));
+    channelFrequenciesAction = item(frequencyMenu, QStringLiteral("channelFrequenciesAction"),
+                          QStringLiteral("Programowanie częstotliwości"));
+    connect(channelChoiceAction, &QAction::triggered, this, &MainWindow::showChannelChoice);
+    connect(channelFrequenciesAction, &QAction::triggered, this, &MainWindow::showChannelFrequencies);
+
+    portChoiceAction = bar->addAction(QStringLiteral("Opcje"));
+    portChoiceAction->setObjectName(QStringLiteral("portChoiceAction"));
+    portChoiceAction->setVisible(false);
+    connect(portChoiceAction, &QAction::triggered, this, &MainWindow::showPortChoice);
+
+    aboutAction = bar->addAction(QStringLiteral("&Informacje"));
+    aboutAction->setObjectName(QStringLiteral("aboutAction"));
+    connect(aboutAction, &QAction::triggered, this, &MainWindow::showAbout);
+
+    extrasMenu = topMenu(bar, QStringLiteral("extrasMenu"), QStringLiteral("Dodatki"), false);
+    dosInstallerAction = item(extrasMenu, QStringLiteral("dosInstallerAction"),
+                              QStringLiteral("Uruchom wersję DOS-ową"));
+    dosFrequencyToolAction = item(extrasMenu, QStringLiteral("dosFrequencyToolAction"), QStringLiteral("Częstotliwość"));
+    connect(dosInstallerAction, &QAction::triggered, this, &MainWindow::runDosInstaller);
+    connect(dosFrequencyToolAction, &QAction::triggered, this, &MainWindow::runDosFrequencyTool);
+
+    // F10 opens the first menu, as it does in the desktops' own programs; Alt alone and
+    // Alt+letter are the menu bar's.
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(f10, &QShortcut::activated, this,
+            [this] { menuBar()->setActiveAction(fileMenu->menuAction()); });
+}
+
+void MainWindow::onSystemSelected() {
+    tool_->selectorIndex = systemSelector->currentIndex();
+    if (const SystemEntry* system = systemAtSelectorIndex(systemSelector->currentIndex()))
+        systemMenuItem(*system)->trigger();
+}
+
+void MainWindow::showChannelChoice() {
+    setWindowCaption(kWindowCaption);
+    showOnly(channelChoicePanel);
+}
+
+void MainWindow::showChannelFrequencies() {
+    showOnly(channelFrequenciesPanel);
+}
+
+void MainWindow::showPortChoice() {
+    setWindowCaption(kWindowCaption);
+    showOnly(portChoicePanel);
+}
+
+void MainWindow::loadSettingsFile() {
+    if (const SystemEntry* system = systemAtSelectorIndex(systemSelector->currentIndex()))
+        if (QPushButton* load = systemPanel(*system)->loadButton())
+            load->click();
+}
+
+void MainWindow::saveSettingsFile() {
+    if (const SystemEntry* system = systemAtSelectorIndex(systemSelector->currentIndex()))
+        if (QPushButton* save = systemPanel(*system)->saveButton())
+            save->click();
+}
+
+void MainWindow::showAbout() {
+    showInformation(kInformation);
+}
+
+void MainWindow::runDosInstaller() {
+    startExternal(QStringLiteral("d:&&cd NZ330&&CD Operator&&Nz330ins.exe"));
+}
+
+void MainWindow::runDosFrequencyTool() {
+    startExternal(QStringLiteral("d:&&cd NZ330&&CD Producent&&PRG_Freq.exe"));
+}
+
+void MainWindow::startExternal(const QString& commands) {
+#ifdef Q_OS_WIN
+    runGuarded(*this, [this] { services_.port.close(); });
+    // Handed to the command interpreter as one line; whether the program started is not told.
+    QProcess process;
+    process.setProgram(QStringLiteral("cmd"));
+    process.setNativeArguments(QStringLiteral("/c ") + commands);
+    process.startDetached();
+#else
+    // The two programs exist only on the installers' Windows machines.
+    Q_UNUSED(commands);
+#endif
+}
+
+} // namespace nz330
