@@ -159,7 +159,7 @@ void FieldChecks::checkBeforeWrite() {
         }
     };
     for (MaskedField* field : parameters_.fields())
-        run(*field, [&] { parameters_.runExitCheck(field->name()); });
+        run(*field, [&] { parameters_.runLeaveCheck(field->name()); });
     if (frequency_.isComplete())
         run(frequency_, [&] { checkFrequencyOnLeave(frequency_, ui_); });
 }

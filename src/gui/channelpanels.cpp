@@ -109,7 +109,7 @@ ChannelFrequenciesPanel::ChannelFrequenciesPanel(Tool& tool, QWidget* parent)
         edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("0000.00000")) +
                             12);
         UserSurface& ui = tool.ui();
-        edit->setExitHook([&field, &ui] { checkFrequencyOnLeave(field, ui); });
+        edit->setLeaveHook([&field, &ui] { checkFrequencyOnLeave(field, ui); });
         grid->addWidget(new QLabel(QStringLiteral("Czestotliwość %1:").arg(letters[i]), this), i,
                         0);
         grid->addWidget(edit, i, 1);

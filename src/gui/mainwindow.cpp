@@ -122,7 +122,7 @@ QWidget* MainWindow::buildSystemRow() {
     frequencyLabel = boldLabel(QStringLiteral("Częstotliwość:"), QStringLiteral("frequencyLabel"), row);
     frequencyEdit = new MaskedLineEdit(tool_->frequency, row);
     frequencyEdit->setFixedWidth(frequencyEdit->fontMetrics().horizontalAdvance(QStringLiteral("0000.00000")) + 12);
-    frequencyEdit->setExitHook([this] { checkFrequencyOnLeave(tool_->frequency, *this); });
+    frequencyEdit->setLeaveHook([this] { checkFrequencyOnLeave(tool_->frequency, *this); });
     frequencyUnitLabel = new QLabel(QStringLiteral("MHz"), row);
     frequencyUnitLabel->setObjectName(QStringLiteral("frequencyUnitLabel"));
     frequencyLabel->setBuddy(frequencyEdit);
@@ -440,10 +440,10 @@ QString MainWindow::selectedPortItem() const {
 }
 
 void MainWindow::writeToTransmitter() {
-    // The write checks every field first; an exit check still queued by the press that left a
+    // The write checks every field first; an on-leave check still queued by the press that left a
     // field would show the same rejection a second time.
     for (MaskedLineEdit* edit : findChildren<MaskedLineEdit*>())
-        edit->discardPendingExit();
+        edit->discardPendingLeave();
     runGuarded(*this, [this] { tool_->writeToTransmitter(selectedPortItem()); });
 }
 

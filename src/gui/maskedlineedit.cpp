@@ -209,16 +209,16 @@ void MaskedLineEdit::focusOutEvent(QFocusEvent* event) {
         return;
     }
     entered_ = false;
-    if (exitHook_) {
+    if (leaveHook_) {
         // The check may show a message box: let the focus change finish first.
-        exitPending_ = true;
+        leavePending_ = true;
         QMetaObject::invokeMethod(
             this,
             [this] {
-                if (!exitPending_)
+                if (!leavePending_)
                     return;
-                exitPending_ = false;
-                exitHook_();
+                leavePending_ = false;
+                leaveHook_();
             },
             Qt::QueuedConnection);
     }

@@ -22,11 +22,11 @@ public:
     ~MaskedLineEdit() override;
 
     MaskedField& field() { return field_; }
-    /// Runs after the focus has left the field (its exit checks); not on program changes.
-    void setExitHook(std::function<void()> hook) { exitHook_ = std::move(hook); }
-    /// Drops the exit check of a leave that has not run yet: a procedure about to run the
+    /// Runs after the focus has left the field (its on-leave checks); not on program changes.
+    void setLeaveHook(std::function<void()> hook) { leaveHook_ = std::move(hook); }
+    /// Drops the on-leave check of a leave that has not run yet: a procedure about to run the
     /// same checks itself (the pre-write check) shows each rejection once.
-    void discardPendingExit() { exitPending_ = false; }
+    void discardPendingLeave() { leavePending_ = false; }
 
 signals:
     /// A keystroke or a leave was refused (the widget beeped).
@@ -53,8 +53,8 @@ private:
 
     MaskedField& field_;
     int subscription_ = -1;
-    std::function<void()> exitHook_;
-    bool exitPending_ = false;
+    std::function<void()> leaveHook_;
+    bool leavePending_ = false;
     /// The focus came in as the installer's choice (a focus-out without it is not a leave).
     bool entered_ = false;
     /// The installer changed the text since the focus came in.

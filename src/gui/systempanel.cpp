@@ -99,9 +99,9 @@ MaskedLineEdit* SystemPanel::fieldEdit(MaskedField& field) {
     const QString name = field.name();
     if (set)
         edit->setAccessibleName(set->fieldLabel(field));
-    edit->setExitHook([set, name] {
+    edit->setLeaveHook([set, name] {
         if (set)
-            set->runExitCheck(name);
+            set->runLeaveCheck(name);
     });
     return edit;
 }

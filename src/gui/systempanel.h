@@ -77,7 +77,7 @@ protected:
     /// Widgets bound to a parameter set, for the panel files to lay out. The model stays the
     /// only state: changes made by the program show at once.
     /// The fields in rows: a row's label, then each edit of the row followed by its unit. An
-    /// edit runs the field's exit check when the focus leaves it. The rows keep to the left.
+    /// edit runs the field's on-leave check when the focus leaves it. The rows keep to the left.
     QGridLayout* fieldGrid(ParameterSet& parameters, const FieldFilter& laidOut = {});
     /// Check boxes below the grid's rows, one per row, at the left.
     static void addCheckBoxRows(QGridLayout* grid, std::initializer_list<QCheckBox*> boxes);

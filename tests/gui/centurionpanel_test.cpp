@@ -326,7 +326,7 @@ void PrintTo(const CenturionLeaveCase& c, std::ostream* os) {
 
 class LeavingACenturionField : public ::testing::TestWithParam<CenturionLeaveCase> {};
 
-TEST_P(LeavingACenturionField, RunsItsExitCheck) {
+TEST_P(LeavingACenturionField, RunsItsLeaveCheck) {
     const CenturionLeaveCase& c = GetParam();
     CenturionRig w(c.variant);
     w.open();

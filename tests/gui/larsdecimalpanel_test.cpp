@@ -32,7 +32,7 @@ struct DecimalLeaveCase {
 
 class LeavingAField : public ::testing::TestWithParam<DecimalLeaveCase> {};
 
-TEST_P(LeavingAField, RunsItsExitCheck) {
+TEST_P(LeavingAField, RunsItsLeaveCheck) {
     const DecimalLeaveCase& c = GetParam();
     PanelRig w;
     w.typeInto(c.field, c.typed);

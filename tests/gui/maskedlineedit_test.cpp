@@ -110,7 +110,7 @@ TEST(MaskedLineEdit, ShowsProgramChangesAndItsHint) {
 TEST(MaskedLineEdit, AnIncompleteFieldCannotBeLeft) {
     EditWindow w(kFrequency, QStringLiteral("155.3000"));
     int exits = 0;
-    w.edit->setExitHook([&] { ++exits; });
+    w.edit->setLeaveHook([&] { ++exits; });
     ASSERT_TRUE(focusOn(w.edit));
     w.edit->setCursorPosition(4);
     press(w.edit, QStringLiteral("\b")); // "15_.3000"
@@ -133,11 +133,11 @@ TEST(MaskedLineEdit, AnIncompleteFieldCannotBeLeft) {
 TEST(MaskedLineEdit, AnIncompleteFieldTheInstallerDidNotEditCanBeLeft) {
     EditWindow w(kFrequency, QStringLiteral("15")); // as a damaged file leaves it
     int exits = 0;
-    w.edit->setExitHook([&] { ++exits; });
+    w.edit->setLeaveHook([&] { ++exits; });
     ASSERT_TRUE(focusOn(w.edit, Qt::TabFocusReason));
     QTest::keyClick(w.edit, Qt::Key_Tab);
     EXPECT_TRUE(w.other->hasFocus());
-    EXPECT_TRUE(eventually([&] { return exits == 1; })); // its exit check judges it
+    EXPECT_TRUE(eventually([&] { return exits == 1; })); // its on-leave check judges it
 
     // Entered again and edited, it has to be completed first.
     ASSERT_TRUE(focusOn(w.edit, Qt::TabFocusReason));
@@ -148,10 +148,10 @@ TEST(MaskedLineEdit, AnIncompleteFieldTheInstallerDidNotEditCanBeLeft) {
     EXPECT_EQ(exits, 1);
 }
 
-TEST(MaskedLineEdit, ExitHookRunsOnlyWhenTheFocusLeaves) {
+TEST(MaskedLineEdit, LeaveHookRunsOnlyWhenTheFocusLeaves) {
     EditWindow w(kFrequency, QStringLiteral("155.3000"));
     int exits = 0;
-    w.edit->setExitHook([&] { ++exits; });
+    w.edit->setLeaveHook([&] { ++exits; });
     w.field.setText(QStringLiteral("999.0000")); // a program change
     ASSERT_TRUE(focusOn(w.edit));
     QWidget popup; // another window taking the focus is no leave

@@ -44,7 +44,7 @@ void PrintTo(const MilcolDLeaveCase& c, std::ostream* os) {
 
 class MilcolDLeavingAField : public ::testing::TestWithParam<MilcolDLeaveCase> {};
 
-TEST_P(MilcolDLeavingAField, RunsItsExitCheck) {
+TEST_P(MilcolDLeavingAField, RunsItsLeaveCheck) {
     const MilcolDLeaveCase& c = GetParam();
     MilcolPanelRig w;
     w.typeInto(c.field, c.typed);

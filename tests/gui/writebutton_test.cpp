@@ -55,7 +55,7 @@ struct InstallerRig : WindowRig {
             QTest::keyClick(edit(field), Qt::Key_Enter, Qt::KeypadModifier);
             break;
         }
-        // Whatever the press queued (a field's exit check) has its turn.
+        // Whatever the press queued (a field's on-leave check) has its turn.
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
     }

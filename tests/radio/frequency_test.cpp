@@ -205,7 +205,7 @@ TEST(CheckFrequency, DecidesOnWholeMHzAndRefusesWhatItCannotRead) {
     }
 }
 
-TEST(FrequencyFieldExit, ShowsInformationThenResetsTheField) {
+TEST(CheckFrequencyOnLeave, ShowsInformationThenResetsTheField) {
     // channelC and channelD show the same positions with the default blank.
     for (const QString& mask : {kFrequencyMask, QStringLiteral("000.0000")}) {
         RecordingSurface ui;

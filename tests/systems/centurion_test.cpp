@@ -202,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
                        m.inputNormallyOpen[2] = 0;
                    },
                    "FA FF 79 15 1A 1E 8A 08 00 10"},
-        // Loaded past the exit checks: each byte keeps its low 8 bits.
+        // Loaded past the on-leave checks: each byte keeps its low 8 bits.
         CenturionPacketCase{"16 alarm repetitions spill into the transmitter bits",
                    [](CenturionModel& m) { set(m.alarmRepeats, "16"); },
                    "FF FF 79 15 20 1E 8A 08 00 10"},
@@ -264,10 +264,10 @@ TEST(Centurion, TheSenderSendsNothingWhenAFieldIsNotANumber) {
 
 TEST(Centurion, ThePreWriteChecksStopAtTheFirstRejectedValue) {
     Models m;
-    EXPECT_TRUE(m.mul.runAllExitChecks());
+    EXPECT_TRUE(m.mul.runAllLeaveChecks());
     m.mul.alarmRepeats.setText(QStringLiteral("16")); // as from a file
     m.mul.mainsFailureDelayQuarters.setText(QStringLiteral("7"));
-    EXPECT_FALSE(m.mul.runAllExitChecks());
+    EXPECT_FALSE(m.mul.runAllLeaveChecks());
     EXPECT_EQ(m.ui.messages, QStringList{"Wartość maksymalna - 15 !"});
     EXPECT_EQ(m.mul.alarmRepeats.text(), "15");
     EXPECT_EQ(m.mul.mainsFailureDelayQuarters.text(), "7");

@@ -170,7 +170,7 @@ TEST_F(CenturionFile, DamagedChoiceIndexesAreShownAsARadioGroupTakesThem) {
         EXPECT_EQ(nok.inputNormallyOpen[size_t(i)].get(), shown[i]) << "input " << i + 1;
 }
 
-TEST_F(CenturionFile, ValuesLoadWithoutTheExitChecks) {
+TEST_F(CenturionFile, ValuesLoadWithoutTheLeaveChecks) {
     QByteArray record = kDefaultNok;
     record.replace(NokFileRecord::kTransmitter, 4, hex("03 39 39 39"));
     record.replace(NokFileRecord::kPowerQuarters, 2, hex("01 37"));

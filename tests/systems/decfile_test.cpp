@@ -154,7 +154,7 @@ TEST_F(DecFile, ShortRecordLeavesTheRestEmptyAndMeetsTheChangeChecks) {
     EXPECT_EQ(frequency.text(), "155.3000");
 }
 
-TEST_F(DecFile, LoadRunsChangeChecksButNotExitChecks) {
+TEST_F(DecFile, LoadRunsChangeChecksButNotLeaveChecks) {
     QByteArray record = kDefaultDecRecord;
     record.replace(DecFileRecord::kTransmitter, 5, QByteArray::fromHex("0439393939"));
     record.replace(DecFileRecord::kTestHours, 3, QByteArray::fromHex("023939"));

@@ -132,7 +132,7 @@ TEST_F(LarsDecimal, ResetAfterChangeCheckPassesOnSecondRun) {
     EXPECT_EQ(model.systemNumber.displayText(), QStringLiteral("1"));
 }
 
-TEST_F(LarsDecimal, ExitChecks) {
+TEST_F(LarsDecimal, LeaveChecks) {
     const struct {
         const char* field;
         const char* typed;
@@ -152,7 +152,7 @@ TEST_F(LarsDecimal, ExitChecks) {
         ui.clearLogs();
         const QString name = QString::fromUtf8(c.field);
         model.field(name)->setText(QString::fromUtf8(c.typed));
-        EXPECT_EQ(model.runExitCheck(name), c.passes);
+        EXPECT_EQ(model.runLeaveCheck(name), c.passes);
         const QString message = QString::fromUtf8(c.message);
         EXPECT_EQ(ui.messages, message.isEmpty() ? QStringList() : QStringList{message});
         EXPECT_EQ(model.field(name)->text(), QString::fromUtf8(c.result));
@@ -161,9 +161,9 @@ TEST_F(LarsDecimal, ExitChecks) {
     ui.clearLogs();
     model.transmitterNumber.setText(QStringLiteral("8192"));
     model.testPeriodHours.setText(QStringLiteral("64"));
-    EXPECT_FALSE(model.runAllExitChecks()); // stops at the first rejection
-    EXPECT_FALSE(model.runAllExitChecks());
-    EXPECT_TRUE(model.runAllExitChecks());
+    EXPECT_FALSE(model.runAllLeaveChecks()); // stops at the first rejection
+    EXPECT_FALSE(model.runAllLeaveChecks());
+    EXPECT_TRUE(model.runAllLeaveChecks());
     EXPECT_EQ(ui.messages,
               (QStringList{"Wpisz wartość z zakresu od 0 do 8191 !", "Wartość maksymalna - 63!"}));
 }

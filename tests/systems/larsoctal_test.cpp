@@ -187,15 +187,15 @@ TEST_F(LarsOctal, TestHoursAreCheckedWhenLeft) {
         SCOPED_TRACE(c.typed);
         ui.clearLogs();
         model.testPeriodHours.setText(QString::fromUtf8(c.typed));
-        EXPECT_EQ(model.runExitCheck(QStringLiteral("testPeriodHours")), c.passes);
-        EXPECT_EQ(model.runAllExitChecks(), true);
+        EXPECT_EQ(model.runLeaveCheck(QStringLiteral("testPeriodHours")), c.passes);
+        EXPECT_EQ(model.runAllLeaveChecks(), true);
         const QString message = QString::fromUtf8(c.message);
         EXPECT_EQ(ui.messages, message.isEmpty() ? QStringList() : QStringList{message});
         EXPECT_EQ(model.testPeriodHours.text(), QString::fromUtf8(c.after));
     }
     // No other field has a check on leaving.
     model.alarmRepeatInterval.setText(QStringLiteral("99"));
-    EXPECT_TRUE(model.runExitCheck(QStringLiteral("alarmRepeatInterval")));
+    EXPECT_TRUE(model.runLeaveCheck(QStringLiteral("alarmRepeatInterval")));
 }
 
 struct OctalPacketCase {

@@ -180,26 +180,26 @@ TEST_F(MilcolD, AnOctalDigitAboveSevenEmptiesTheTransmitterNumberOnEveryChange) 
     EXPECT_EQ(model.transmitterNumber.displayText(), "000");
 }
 
-struct ExitCase {
+struct LeaveCase {
     const char* field;
     const char* value;
     const char* message; // "" for none
     const char* after;   // displayed text afterwards
 };
 
-void PrintTo(const ExitCase& c, std::ostream* os) {
+void PrintTo(const LeaveCase& c, std::ostream* os) {
     *os << c.field << " = \"" << c.value << '"';
 }
 
-class MilcolDExitChecks : public MilcolD, public ::testing::WithParamInterface<ExitCase> {};
+class MilcolDLeaveChecks : public MilcolD, public ::testing::WithParamInterface<LeaveCase> {};
 
-TEST_P(MilcolDExitChecks, RunOnlyWhenTheFieldIsLeft) {
-    const ExitCase& c = GetParam();
+TEST_P(MilcolDLeaveChecks, RunOnlyWhenTheFieldIsLeft) {
+    const LeaveCase& c = GetParam();
     MaskedField& f = field(c.field);
     f.setText(QString::fromLatin1(c.value));
-    EXPECT_TRUE(ui.messages.isEmpty()); // a program change runs no exit check
+    EXPECT_TRUE(ui.messages.isEmpty()); // a program change runs no on-leave check
     const QString message = QString::fromUtf8(c.message);
-    EXPECT_EQ(model.runExitCheck(f.name()), message.isEmpty());
+    EXPECT_EQ(model.runLeaveCheck(f.name()), message.isEmpty());
     EXPECT_EQ(ui.messages, message.isEmpty() ? QStringList() : QStringList{message});
     EXPECT_EQ(f.displayText(), QString::fromLatin1(c.after));
 }
@@ -209,35 +209,35 @@ const char* const kRange03 = "Wpisz wartość z zakresu 0-3";
 const char* const kCodeRange = "Wartość 0-9 lub od A do F";
 
 INSTANTIATE_TEST_SUITE_P(
-    Fields, MilcolDExitChecks,
+    Fields, MilcolDLeaveChecks,
     ::testing::Values(
-        ExitCase{"systemNumber", "256", kSystemMax, "255"},
-        ExitCase{"systemNumber", "999", kSystemMax, "255"}, ExitCase{"systemNumber", "255", "", "255"},
-        ExitCase{"systemNumber", "000", "", "000"},
-        ExitCase{"codesPerTelegram", "16", "Wartość maksymalna - 15 !", "15"},
-        ExitCase{"codesPerTelegram", "00", "", "00"},
-        ExitCase{"testPeriodHours", "64", "Wartość maksymalna - 63!", "63"},
-        ExitCase{"testPeriodHours", "63", "", "63"}, ExitCase{"testPeriodQuarters", "4", kRange03, "0"},
-        ExitCase{"testPeriodQuarters", "3", "", "3"}, ExitCase{"mainsFailureDelayQuarters", "4", kRange03, "0"},
-        ExitCase{"mainsFailureDelayQuarters", "9", kRange03, "0"},
+        LeaveCase{"systemNumber", "256", kSystemMax, "255"},
+        LeaveCase{"systemNumber", "999", kSystemMax, "255"}, LeaveCase{"systemNumber", "255", "", "255"},
+        LeaveCase{"systemNumber", "000", "", "000"},
+        LeaveCase{"codesPerTelegram", "16", "Wartość maksymalna - 15 !", "15"},
+        LeaveCase{"codesPerTelegram", "00", "", "00"},
+        LeaveCase{"testPeriodHours", "64", "Wartość maksymalna - 63!", "63"},
+        LeaveCase{"testPeriodHours", "63", "", "63"}, LeaveCase{"testPeriodQuarters", "4", kRange03, "0"},
+        LeaveCase{"testPeriodQuarters", "3", "", "3"}, LeaveCase{"mainsFailureDelayQuarters", "4", kRange03, "0"},
+        LeaveCase{"mainsFailureDelayQuarters", "9", kRange03, "0"},
         // Fields without a check take what the mask allows.
-        ExitCase{"testRepeats", "9", "", "9"}, ExitCase{"mainsFailureDelayHours", "9", "", "9"},
-        ExitCase{"alarmRepeatInterval", "99", "", "99"},
+        LeaveCase{"testRepeats", "9", "", "9"}, LeaveCase{"mainsFailureDelayHours", "9", "", "9"},
+        LeaveCase{"alarmRepeatInterval", "99", "", "99"},
         // A text that is not a number is not judged.
-        ExitCase{"systemNumber", "", "", "___"},
+        LeaveCase{"systemNumber", "", "", "___"},
         // Event codes: 0-9 and A-F pass, letters above F become F, an empty
         // code (a damaged file) reads as a blank and becomes 0.
-        ExitCase{"alarmCode1", "G", kCodeRange, "F"}, ExitCase{"restoreCode4", "z", kCodeRange, "F"},
-        ExitCase{"testCode", "", kCodeRange, "0"}, ExitCase{"batteryRestoreCode", "", kCodeRange, "0"},
-        ExitCase{"mainsFailureCode", "a", "", "A"}, ExitCase{"alarmCode8", "0", "", "0"},
-        ExitCase{"restoreCode8", "9", "", "9"}, ExitCase{"lowBatteryCode", "F", "", "F"}));
+        LeaveCase{"alarmCode1", "G", kCodeRange, "F"}, LeaveCase{"restoreCode4", "z", kCodeRange, "F"},
+        LeaveCase{"testCode", "", kCodeRange, "0"}, LeaveCase{"batteryRestoreCode", "", kCodeRange, "0"},
+        LeaveCase{"mainsFailureCode", "a", "", "A"}, LeaveCase{"alarmCode8", "0", "", "0"},
+        LeaveCase{"restoreCode8", "9", "", "9"}, LeaveCase{"lowBatteryCode", "F", "", "F"}));
 
 TEST_F(MilcolD, AllExitChecksStopAtTheFirstRejection) {
     model.systemNumber.setText(QStringLiteral("300"));
     model.alarmCodes[2].setText(QString());
-    EXPECT_FALSE(model.runAllExitChecks());
-    EXPECT_FALSE(model.runAllExitChecks());
-    EXPECT_TRUE(model.runAllExitChecks());
+    EXPECT_FALSE(model.runAllLeaveChecks());
+    EXPECT_FALSE(model.runAllLeaveChecks());
+    EXPECT_TRUE(model.runAllLeaveChecks());
     EXPECT_EQ(ui.messages, (QStringList{kSystemMax, kCodeRange}));
     EXPECT_EQ(model.systemNumber.text(), "255");
     EXPECT_EQ(model.alarmCodes[2].text(), "0");

@@ -20,9 +20,9 @@ QString noChoiceMessage(const QString& label) {
 }
 
 bool checkParametersBeforeWrite(ParameterSet& parameters, UserSurface& ui) {
-    // The exit checks first, as leaving each field would run them (an empty event code becomes
+    // The on-leave checks first, as leaving each field would run them (an empty event code becomes
     // "0" there); then whatever is still unfinished.
-    if (!parameters.runAllExitChecks())
+    if (!parameters.runAllLeaveChecks())
         return false;
     if (const MaskedField* field = parameters.firstIncompleteField()) {
         ui.showMessage(incompleteFieldMessage(parameters.fieldLabel(*field), field->displayText()));

@@ -41,7 +41,7 @@ std::uint8_t potValue(const QString& frequencyText, const QString& deviceVersion
 /// only texts the two computations above are defined for.
 bool isProgrammableFrequency(const QString& frequencyText);
 
-/// What the exit check of a frequency field decides: the message to show and the reset text.
+/// What the on-leave check of a frequency field decides: the message to show and the reset text.
 struct FrequencyCorrection {
     QString message;
     QString resetText;
@@ -51,7 +51,7 @@ struct FrequencyCorrection {
 /// programmable texts pass.
 std::optional<FrequencyCorrection> checkFrequency(const QString& frequencyText);
 
-/// Runs the exit check on a field: shows the message and resets the field. True when it passed.
+/// Runs the on-leave check on a field: shows the message and resets the field. True when it passed.
 bool checkFrequencyOnLeave(MaskedField& field, UserSurface& ui);
 
 } // namespace nz330

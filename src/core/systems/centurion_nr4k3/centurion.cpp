@@ -165,7 +165,7 @@ QStringList CenturionModel::otherLines() const {
     return lines;
 }
 
-bool CenturionModel::exitCheck(MaskedField& field) {
+bool CenturionModel::checkOnLeave(MaskedField& field) {
     const int index = indexOf(field);
     if (index == kPowerQuarters) {
         // Judged by its first character, as typed.
@@ -187,14 +187,14 @@ bool CenturionModel::exitCheck(MaskedField& field) {
     return false;
 }
 
-bool CenturionModel::runExitCheck(const QString& fieldName) {
+bool CenturionModel::runLeaveCheck(const QString& fieldName) {
     MaskedField* f = field(fieldName);
-    return !f || exitCheck(*f);
+    return !f || checkOnLeave(*f);
 }
 
-bool CenturionModel::runAllExitChecks() {
+bool CenturionModel::runAllLeaveChecks() {
     for (MaskedField* f : fields())
-        if (!exitCheck(*f))
+        if (!checkOnLeave(*f))
             return false;
     return true;
 }

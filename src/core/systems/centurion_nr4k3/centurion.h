@@ -36,7 +36,7 @@ struct CenturionVariant {
 };
 
 /// The parameter set shared by Centurion NR4-K3 and Centurion MULTI: nine fields with their
-/// exit checks (no change checks), two check boxes, eight input groups, and the one parameter
+/// on-leave checks (no change checks), two check boxes, eight input groups, and the one parameter
 /// packet. The variants differ in their hints, input functions and one bit of the packet.
 class CenturionModel : public ParameterSet {
 public:
@@ -68,8 +68,8 @@ public:
     QString fieldUnit(const MaskedField& field) const override;
     bool continuesRow(const MaskedField& field) const override;
     QStringList otherLines() const override;
-    bool runExitCheck(const QString& fieldName) override;
-    bool runAllExitChecks() override;
+    bool runLeaveCheck(const QString& fieldName) override;
+    bool runAllLeaveChecks() override;
     QString groupWithoutChoice() const override;
     QString encoderStatusText() const override;
     std::vector<Packet> packets() const override;
@@ -79,9 +79,9 @@ public:
         return TransmitterNumbering{&transmitterNumber, 255, 10};
     }
 
-    /// The exit check of a field: true when it passed or the field has none (else its message
+    /// The on-leave check of a field: true when it passed or the field has none (else its message
     /// was shown and the field reset). A text that does not read as a number is not judged.
-    bool exitCheck(MaskedField& field);
+    bool checkOnLeave(MaskedField& field);
 
     /// The plain values b0..b9 of the parameter packet. Every byte keeps the low 8 bits of
     /// what it is composed of, so an out-of-range value loaded from a file spills into its

@@ -22,7 +22,7 @@ struct NokFileRecord {
     static QByteArray build(const CenturionModel& model);
     /// Writes the panel into the first 64 bytes of record.
     static void put(RecordBuffer& record, const CenturionModel& model);
-    /// Puts the first 64 bytes of record into the panel (no exit checks run). A choice index
+    /// Puts the first 64 bytes of record into the panel (no on-leave checks run). A choice index
     /// below 0 shows no choice, one above 1 the right-hand choice.
     static void get(const RecordBuffer& record, CenturionModel& model);
 };

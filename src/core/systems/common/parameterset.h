@@ -24,7 +24,7 @@ struct TransmitterNumbering {
 /// A monitoring system's parameter set as everything outside its folder sees it: the masked
 /// fields of its panel with their labels and checks, its encoder and its settings-file codec.
 /// Change checks are wired to the fields' text changes (they also run while a file loads);
-/// exit checks run when the editor leaves a field, and before a write.
+/// on-leave checks run when the editor leaves a field, and before a write.
 class ParameterSet {
 public:
     virtual ~ParameterSet() = default;
@@ -44,11 +44,11 @@ public:
     /// The rest of the panel (check boxes, radio groups) as "<label> <value>" lines.
     virtual QStringList otherLines() const = 0;
 
-    /// Runs the exit check of the named field, if it has one; true when it passed (else its
+    /// Runs the on-leave check of the named field, if it has one; true when it passed (else its
     /// message was shown and the field reset).
-    virtual bool runExitCheck(const QString& fieldName) = 0;
-    /// Runs every exit check, stopping at the first that rejects; true when all passed.
-    virtual bool runAllExitChecks() = 0;
+    virtual bool runLeaveCheck(const QString& fieldName) = 0;
+    /// Runs every on-leave check, stopping at the first that rejects; true when all passed.
+    virtual bool runAllLeaveChecks() = 0;
     /// The first field with an unfilled required position, nullptr when all are complete.
     MaskedField* firstIncompleteField();
     /// The label of the first radio group that shows no choice (only a damaged file leaves

@@ -218,7 +218,7 @@ bool LarsDecimalModel::checkTestPeriodHoursOnLeave() {
     return false;
 }
 
-bool LarsDecimalModel::runExitCheck(const QString& fieldName) {
+bool LarsDecimalModel::runLeaveCheck(const QString& fieldName) {
     if (fieldName == transmitterNumber.name())
         return checkTransmitterNumberOnLeave();
     if (fieldName == testPeriodHours.name())
@@ -226,7 +226,7 @@ bool LarsDecimalModel::runExitCheck(const QString& fieldName) {
     return true;
 }
 
-bool LarsDecimalModel::runAllExitChecks() {
+bool LarsDecimalModel::runAllLeaveChecks() {
     return checkTransmitterNumberOnLeave() && checkTestPeriodHoursOnLeave();
 }
 

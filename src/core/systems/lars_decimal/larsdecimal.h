@@ -15,7 +15,7 @@ namespace nz330 {
 class UserSurface;
 
 /// The LARS decimal parameter set: the fields of its panel with their change checks (run on
-/// every change of the text) and exit checks (run by the editor when the focus leaves).
+/// every change of the text) and on-leave checks (run by the editor when the focus leaves).
 class LarsDecimalModel : public ParameterSet {
 public:
     /// Messages of the checks go to ui.
@@ -76,12 +76,12 @@ public:
     void checkTestPeriodQuarters();
     void checkMainsFailureDelayQuarters();
 
-    /// Exit checks; true when the value passed (else the message was shown and the field reset).
+    /// On-leave checks; true when the value passed (else the message was shown and the field reset).
     /// A text that does not read as a number is not judged (true, nothing shown).
     bool checkTransmitterNumberOnLeave();
     bool checkTestPeriodHoursOnLeave();
-    bool runExitCheck(const QString& fieldName) override;
-    bool runAllExitChecks() override;
+    bool runLeaveCheck(const QString& fieldName) override;
+    bool runAllLeaveChecks() override;
 
     /// The plain values b0..b9 of the parameter packet; throws ConversionError when a field
     /// does not read as a number. A choice index of 1 or more counts as 1 (NO, P).

@@ -256,13 +256,13 @@ bool LarsOctalModel::checkTestPeriodHoursOnLeave() {
     return false;
 }
 
-bool LarsOctalModel::runExitCheck(const QString& fieldName) {
+bool LarsOctalModel::runLeaveCheck(const QString& fieldName) {
     if (fieldName == testPeriodHours.name())
         return checkTestPeriodHoursOnLeave();
     return true;
 }
 
-bool LarsOctalModel::runAllExitChecks() {
+bool LarsOctalModel::runAllLeaveChecks() {
     return checkTestPeriodHoursOnLeave();
 }
 

@@ -75,11 +75,11 @@ public:
     void checkTestPeriodQuarters();
     void checkMainsFailureDelayQuarters();
 
-    /// The exit check of the test hours; true when the value passed (else the message was
+    /// The on-leave check of the test hours; true when the value passed (else the message was
     /// shown and the field reset). A text that is not a number is not judged.
     bool checkTestPeriodHoursOnLeave();
-    bool runExitCheck(const QString& fieldName) override;
-    bool runAllExitChecks() override;
+    bool runLeaveCheck(const QString& fieldName) override;
+    bool runAllLeaveChecks() override;
 
     /// The plain values b0..b9 of the parameter packet; throws ConversionError when a field
     /// does not read as a number (or the group as a letter A..P).

@@ -337,7 +337,7 @@ bool MilcolDModel::checkCodeOnLeave(MaskedField& code) {
     return true;
 }
 
-bool MilcolDModel::runExitCheck(const QString& fieldName) {
+bool MilcolDModel::runLeaveCheck(const QString& fieldName) {
     if (fieldName == systemNumber.name())
         return checkSystemNumberOnLeave();
     if (fieldName == codesPerTelegram.name())
@@ -354,9 +354,9 @@ bool MilcolDModel::runExitCheck(const QString& fieldName) {
     return true;
 }
 
-bool MilcolDModel::runAllExitChecks() {
+bool MilcolDModel::runAllLeaveChecks() {
     for (MaskedField* f : fields())
-        if (!runExitCheck(f->name()))
+        if (!runLeaveCheck(f->name()))
             return false;
     return true;
 }

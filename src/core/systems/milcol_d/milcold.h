@@ -95,18 +95,18 @@ public:
 
     /// Change check of transmitterNumber: a digit above 7 empties the field (shown as 000).
     void checkTransmitterNumber();
-    /// Exit checks; true when the value passed (else the message was shown and the field
+    /// On-leave checks; true when the value passed (else the message was shown and the field
     /// reset). A text that does not read as a number is not judged.
     bool checkSystemNumberOnLeave();
     bool checkCodesPerTelegramOnLeave();
     bool checkTestPeriodHoursOnLeave();
     bool checkTestPeriodQuartersOnLeave();
     bool checkMainsFailureDelayQuartersOnLeave();
-    /// The exit check of every event-code field (alarm, restore, test and mains and battery codes): below
+    /// The on-leave check of every event-code field (alarm, restore, test and mains and battery codes): below
     /// "0" becomes "0", above "F" becomes "F".
     bool checkCodeOnLeave(MaskedField& code);
-    bool runExitCheck(const QString& fieldName) override;
-    bool runAllExitChecks() override;
+    bool runLeaveCheck(const QString& fieldName) override;
+    bool runAllLeaveChecks() override;
 
     /// The transmitter number N: the three positions as octal digits, an empty one as 0.
     int transmitterNumberValue() const;
