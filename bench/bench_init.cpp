@@ -1,5 +1,5 @@
-// bench_init: wall time of openSession(252) against nz330-sim, as a ratio of the protocol's own waits
-// (two waits of 1260 ms). Usage: bench_init [runs] [simulator path]. Exits 1 above 1.03.
+// bench_init: wall time of openSession(252) against nz330-sim, as a ratio of the protocol's own
+// waits (two waits of 1260 ms). Usage: bench_init [runs] [simulator path]. Exits 1 above 1.03.
 #include "benchsupport.h"
 #include "link/link.h"
 #include "link/qtserialport.h"

@@ -68,8 +68,7 @@ int main(int argc, char** argv) {
             if (result.outcome != nz330::Outcome::Programmed)
                 return 2;
             const double ratio = ms / nominal;
-            std::printf("%s %.4f (%.0f ms / %.0f ms)\n", qPrintable(system.id), ratio, ms,
-                        nominal);
+            std::printf("%s %.4f (%.0f ms / %.0f ms)\n", qPrintable(system.id), ratio, ms, nominal);
             std::fflush(stdout);
             worst = std::max(worst, ratio);
         }

@@ -4,9 +4,9 @@
 
 #include "app/prewritecheck.h"
 #include "link/wirecoding.h"
+#include "nullsurface.h"
 #include "radio/frequency.h"
 #include "systems/registry.h"
-#include "nullsurface.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -38,7 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     nz330::fuzz::NullSurface ui;
     nz330::MaskedField frequency = nz330::frequencyField(QStringLiteral("frequency"));
     const auto parameters = system->createModel(ui);
-    if (parameters->load(filePath(), frequency, ui) && nz330::checkBeforeWrite(frequency, parameters.get(), ui)) {
+    if (parameters->load(filePath(), frequency, ui) &&
+        nz330::checkBeforeWrite(frequency, parameters.get(), ui)) {
         try {
             parameters->packets();
         } catch (const nz330::ConversionError&) {

@@ -131,8 +131,7 @@ void FieldChecks::checkBeforeWrite() {
     const std::vector<MaskedField*> fields = watchedFields();
     QStringList messages;
     Watching watching(ui_);
-    ui_.divertMessages(
-        [&messages](const QString& text) { messages << CliSurface::oneLine(text); });
+    ui_.divertMessages([&messages](const QString& text) { messages << CliSurface::oneLine(text); });
     const auto run = [&](MaskedField& checked, const std::function<void()>& check) {
         messages.clear();
         std::vector<QString> before;

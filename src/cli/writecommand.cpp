@@ -1,5 +1,6 @@
 // nz330-cli write FILE --port PORT: the full write of a settings file into a transmitter.
 
+#include "writecommand.h"
 #include "clisurface.h"
 #include "command.h"
 #include "fieldchecks.h"
@@ -7,7 +8,6 @@
 #include "series.h"
 #include "settingsfiles.h"
 #include "terminalprompt.h"
-#include "writecommand.h"
 #include "writesummary.h"
 
 #include "app/errorhandler.h"

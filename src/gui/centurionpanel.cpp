@@ -32,9 +32,9 @@ const PanelRegistration nr4k3("centurion_nr4k3", [](const SystemEntry& system, T
 const PanelRegistration multi("centurion_multi", [](const SystemEntry& system, Tool& tool,
                                                     FileDialogs& files, const QString& exeDir,
                                                     QWidget* parent) {
-    return makePanel(system, tool, files, exeDir, parent,
-                     {kWindowCaption,
-                      QStringLiteral("Ładowanie ustawień zapianych w pliku"), false});
+    return makePanel(
+        system, tool, files, exeDir, parent,
+        {kWindowCaption, QStringLiteral("Ładowanie ustawień zapianych w pliku"), false});
 });
 
 } // namespace
@@ -42,7 +42,8 @@ const PanelRegistration multi("centurion_multi", [](const SystemEntry& system, T
 CenturionPanel::CenturionPanel(const SystemEntry& system, Tool& tool, FileDialogs& files,
                                QString exeDir, CenturionPanelSpec definition, QWidget* parent)
     : SystemPanel(system, tool, files, std::move(exeDir), parent),
-      model_(dynamic_cast<CenturionModel&>(*tool.parameters(system))), spec_(std::move(definition)) {
+      model_(dynamic_cast<CenturionModel&>(*tool.parameters(system))),
+      spec_(std::move(definition)) {
     addHiddenButtons();
     loadButton_->setToolTip(spec_.loadHint);
     cancelButton_ = new QPushButton(QStringLiteral("Anuluj"), this);
@@ -62,10 +63,11 @@ CenturionPanel::CenturionPanel(const SystemEntry& system, Tool& tool, FileDialog
 QLayout* CenturionPanel::buildFields() {
     QGridLayout* grid = fieldGrid(model_);
     addCheckBoxRows(
-        grid, {boundCheckBox(model_.reportMainsFailure, model_.reportMainsFailureName(),
-                             CenturionModel::kReportMainsFailureCaption, model_.reportMainsFailureHint()),
-               boundCheckBox(model_.retransmitters, model_.retransmittersName(),
-                             CenturionModel::kRetransmittersCaption, model_.retransmittersHint())});
+        grid,
+        {boundCheckBox(model_.reportMainsFailure, model_.reportMainsFailureName(),
+                       CenturionModel::kReportMainsFailureCaption, model_.reportMainsFailureHint()),
+         boundCheckBox(model_.retransmitters, model_.retransmittersName(),
+                       CenturionModel::kRetransmittersCaption, model_.retransmittersHint())});
     return grid;
 }
 
@@ -78,8 +80,8 @@ QWidget* CenturionPanel::buildInputs() {
     for (int input = 1; input <= 8; ++input) {
         const int row = input + 1;
         grid->addWidget(new QLabel(CenturionModel::inputRowLabel(input), inputs), row, 0);
-        grid->addWidget(choiceGroup(model_.inputNormallyOpen[size_t(input - 1)], model_.inputName(input),
-                                    CenturionModel::kInputHint),
+        grid->addWidget(choiceGroup(model_.inputNormallyOpen[size_t(input - 1)],
+                                    model_.inputName(input), CenturionModel::kInputHint),
                         row, 1);
         grid->addWidget(new QLabel(model_.inputFunction(input), inputs), row, 2);
     }

@@ -68,11 +68,12 @@ ChannelChoicePanel::ChannelChoicePanel(Tool& tool, QWidget* parent)
 
     setButton = pushButton(QStringLiteral("setFrequencyButton"), QStringLiteral("Ustaw"), this);
     setButton->setDefault(true);
-    cancelButton = pushButton(QStringLiteral("cancelChannelChoiceButton"), QStringLiteral("Anuluj"), this);
+    cancelButton =
+        pushButton(QStringLiteral("cancelChannelChoiceButton"), QStringLiteral("Anuluj"), this);
     connect(setButton, &QPushButton::clicked, this, &ChannelChoicePanel::setFrequency);
     connect(cancelButton, &QPushButton::clicked, this, &ChannelChoicePanel::cancel);
-    layOutChoicePanel(this, {channelAButton, channelBButton, channelCButton, channelDButton}, setButton,
-                      cancelButton);
+    layOutChoicePanel(this, {channelAButton, channelBButton, channelCButton, channelDButton},
+                      setButton, cancelButton);
 }
 
 void ChannelChoicePanel::setFrequency() {
@@ -121,7 +122,8 @@ ChannelFrequenciesPanel::ChannelFrequenciesPanel(Tool& tool, QWidget* parent)
     channelCEdit = edits[2];
     channelDEdit = edits[3];
 
-    cancelButton = pushButton(QStringLiteral("cancelChannelFrequenciesButton"), QStringLiteral("Anuluj"), this);
+    cancelButton = pushButton(QStringLiteral("cancelChannelFrequenciesButton"),
+                              QStringLiteral("Anuluj"), this);
     connect(cancelButton, &QPushButton::clicked, this, &ChannelFrequenciesPanel::cancel);
     auto* buttons = new QVBoxLayout;
     buttons->addStretch();

@@ -52,7 +52,8 @@ private:
 };
 
 /// channelFrequenciesPanel "Programowanie częstotliwości i hasła operatora (kod PIN)": the channel
-/// frequencies of channels A..D, checked like the working frequency when left, and "Anuluj" (cancelButton).
+/// frequencies of channels A..D, checked like the working frequency when left, and "Anuluj"
+/// (cancelButton).
 class ChannelFrequenciesPanel : public QGroupBox {
     Q_OBJECT
 public:

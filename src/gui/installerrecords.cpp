@@ -4,11 +4,11 @@
 #include "app/portwatch.h"
 #include "app/tool.h"
 #include "historywindow.h"
+#include "mainwindow.h"
 #include "panelstatusbar.h"
 #include "portlistwatcher.h"
 #include "portnotice.h"
 #include "protocoldialog.h"
-#include "mainwindow.h"
 
 #include <QComboBox>
 #include <QMenu>
@@ -67,18 +67,18 @@ InstallerRecords::~InstallerRecords() {
 }
 
 void InstallerRecords::addMenu(QMenuBar* bar) {
-    Historia1 = bar->addMenu(QStringLiteral("&Historia"));
-    Historia1->setObjectName(QStringLiteral("Historia1"));
-    HistoriaProgramowania1 = Historia1->addAction(QStringLiteral("Historia programowania…"));
-    HistoriaProgramowania1->setObjectName(QStringLiteral("HistoriaProgramowania1"));
-    NumeracjaSeryjna1 = Historia1->addAction(QStringLiteral("Numeracja seryjna"));
-    NumeracjaSeryjna1->setObjectName(QStringLiteral("NumeracjaSeryjna1"));
-    NumeracjaSeryjna1->setCheckable(true);
-    NumeracjaSeryjna1->setChecked(recorder_->seriesNumbering());
-    NumeracjaSeryjna1->setToolTip(
+    historyMenu = bar->addMenu(QStringLiteral("&Historia"));
+    historyMenu->setObjectName(QStringLiteral("historyMenu"));
+    historyAction = historyMenu->addAction(QStringLiteral("Historia programowania…"));
+    historyAction->setObjectName(QStringLiteral("historyAction"));
+    seriesNumberingAction = historyMenu->addAction(QStringLiteral("Numeracja seryjna"));
+    seriesNumberingAction->setObjectName(QStringLiteral("seriesNumberingAction"));
+    seriesNumberingAction->setCheckable(true);
+    seriesNumberingAction->setChecked(recorder_->seriesNumbering());
+    seriesNumberingAction->setToolTip(
         QStringLiteral("Po poprawnym zapisie numer nadajnika przechodzi na następny"));
-    connect(HistoriaProgramowania1, &QAction::triggered, this, &InstallerRecords::showHistory);
-    connect(NumeracjaSeryjna1, &QAction::toggled, this, &InstallerRecords::seriesToggled);
+    connect(historyAction, &QAction::triggered, this, &InstallerRecords::showHistory);
+    connect(seriesNumberingAction, &QAction::toggled, this, &InstallerRecords::seriesToggled);
 }
 
 HistoryWindow* InstallerRecords::historyWindow() const {
@@ -129,7 +129,7 @@ void InstallerRecords::seriesStepped(const SeriesStep& step) {
     if (step.kind == SeriesStep::Kind::Advanced)
         return;
     // Numbering has stopped: the menu says so, and the next run starts without it.
-    NumeracjaSeryjna1->setChecked(false);
+    seriesNumberingAction->setChecked(false);
     window_.showInformation(step.notice());
 }
 

@@ -42,10 +42,10 @@ public:
     PortListWatcher& portListWatcher() { return *watcher_; }
     PortNotice& portNotice() { return *portNotice_; }
 
-    QMenu* Historia1 = nullptr;
-    QAction* HistoriaProgramowania1 = nullptr;
+    QMenu* historyMenu = nullptr;
+    QAction* historyAction = nullptr;
     /// "Numeracja seryjna", checkable; remembered in the per-user settings.
-    QAction* NumeracjaSeryjna1 = nullptr;
+    QAction* seriesNumberingAction = nullptr;
 
 private:
     void seriesToggled(bool on);
@@ -63,7 +63,8 @@ private:
 };
 
 /// For the documentation: a picture of the history window (the newest record chosen) and
-/// the protocol of the newest record as PDF; an empty path saves nothing. Returns false on a failure.
+/// the protocol of the newest record as PDF; an empty path saves nothing. Returns false on a
+/// failure.
 bool saveHistoryPictures(InstallerRecords& records, const QString& picture, const QString& pdf);
 
 } // namespace nz330

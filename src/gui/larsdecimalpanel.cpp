@@ -38,8 +38,9 @@ QGridLayout* LarsDecimalPanel::buildFields() {
                              LarsDecimalModel::hintFor(name));
     };
     QGridLayout* grid = fieldGrid(dec_);
-    addCheckBoxRows(grid, {box(dec_.reportMainsFailure, QStringLiteral("reportMainsFailure")),
-                           box(dec_.alarmRestartsTestPeriod, QStringLiteral("alarmRestartsTestPeriod"))});
+    addCheckBoxRows(grid,
+                    {box(dec_.reportMainsFailure, QStringLiteral("reportMainsFailure")),
+                     box(dec_.alarmRestartsTestPeriod, QStringLiteral("alarmRestartsTestPeriod"))});
     return grid;
 }
 

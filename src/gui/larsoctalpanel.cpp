@@ -38,8 +38,9 @@ QGridLayout* LarsOctalPanel::buildFields() {
                              LarsOctalModel::hintFor(name));
     };
     QGridLayout* grid = fieldGrid(okt_);
-    addCheckBoxRows(grid, {box(okt_.reportMainsFailure, QStringLiteral("reportMainsFailure")),
-                           box(okt_.alarmRestartsTestPeriod, QStringLiteral("alarmRestartsTestPeriod"))});
+    addCheckBoxRows(grid,
+                    {box(okt_.reportMainsFailure, QStringLiteral("reportMainsFailure")),
+                     box(okt_.alarmRestartsTestPeriod, QStringLiteral("alarmRestartsTestPeriod"))});
     return grid;
 }
 

@@ -7,8 +7,9 @@ namespace nz330 {
 class LarsOctalModel;
 
 /// The panel "OKTALNY": the edit widgets of the LARS octal parameter set, bound to the Tool's
-/// model, with the hidden buttons "Programuj", "Załaduj" and "Zapisz". Showing it and its file dialogs behave as SystemPanel's: a missing file, also the
-/// one a cancelled load dialog names again, changes nothing and shows nothing.
+/// model, with the hidden buttons "Programuj", "Załaduj" and "Zapisz". Showing it and its file
+/// dialogs behave as SystemPanel's: a missing file, also the one a cancelled load dialog names
+/// again, changes nothing and shows nothing.
 class LarsOctalPanel : public SystemPanel {
     Q_OBJECT
 public:

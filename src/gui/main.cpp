@@ -7,9 +7,9 @@
 #include "link/qtserialport.h"
 #include "link/realclock.h"
 #include "link/settings.h"
+#include "mainwindow.h"
 #include "shownreport.h"
 #include "systems/registry.h"
-#include "mainwindow.h"
 #include "translations.h"
 
 #include <QApplication>
@@ -112,8 +112,8 @@ int main(int argc, char** argv) {
     nz330::QtPrompts prompts;
     nz330::QtFileDialogs files;
 
-    nz330::MainWindow window(
-        nz330::MainWindowServices{port, clock, settings, ports, prompts, files, toolDir, {}, &journal});
+    nz330::MainWindow window(nz330::MainWindowServices{
+        port, clock, settings, ports, prompts, files, toolDir, {}, &journal});
     prompts.setParent(&window);
     files.setParent(&window);
     if (parser.isSet(reportShown))

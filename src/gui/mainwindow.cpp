@@ -59,7 +59,7 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
 
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(kWindowCaption);
-    setCentralWidget(buildPanel1());
+    setCentralWidget(buildCentralFrame());
     buildMenus();
     buildStatusBar();
     keepReadableWhenDisabled();
@@ -79,7 +79,7 @@ MainWindow::~MainWindow() {
     delete takeCentralWidget();
 }
 
-QWidget* MainWindow::buildPanel1() {
+QWidget* MainWindow::buildCentralFrame() {
     centralFrame = new QFrame(this);
     centralFrame->setObjectName(QStringLiteral("centralFrame"));
 
@@ -119,9 +119,11 @@ QWidget* MainWindow::buildSystemRow() {
     });
     systemLabel->setBuddy(systemSelector);
 
-    frequencyLabel = boldLabel(QStringLiteral("Częstotliwość:"), QStringLiteral("frequencyLabel"), row);
+    frequencyLabel =
+        boldLabel(QStringLiteral("Częstotliwość:"), QStringLiteral("frequencyLabel"), row);
     frequencyEdit = new MaskedLineEdit(tool_->frequency, row);
-    frequencyEdit->setFixedWidth(frequencyEdit->fontMetrics().horizontalAdvance(QStringLiteral("0000.00000")) + 12);
+    frequencyEdit->setFixedWidth(
+        frequencyEdit->fontMetrics().horizontalAdvance(QStringLiteral("0000.00000")) + 12);
     frequencyEdit->setLeaveHook([this] { checkFrequencyOnLeave(tool_->frequency, *this); });
     frequencyUnitLabel = new QLabel(QStringLiteral("MHz"), row);
     frequencyUnitLabel->setObjectName(QStringLiteral("frequencyUnitLabel"));
@@ -147,7 +149,8 @@ QWidget* MainWindow::buildPanels() {
     portChoicePanel = buildPortPanel();
     portChoicePanel->setParent(panelArea_);
     channelFrequenciesPanel = new ChannelFrequenciesPanel(*tool_, panelArea_);
-    for (QGroupBox* panel : std::initializer_list<QGroupBox*>{channelChoicePanel, portChoicePanel, channelFrequenciesPanel})
+    for (QGroupBox* panel : std::initializer_list<QGroupBox*>{channelChoicePanel, portChoicePanel,
+                                                              channelFrequenciesPanel})
         addToPanelStack(panel);
     return panelArea_;
 }
@@ -480,8 +483,7 @@ void MainWindow::showPortDevice() {
 
 void MainWindow::acceptPortChoice() {
     runGuarded(*this, [this] { services_.port.close(); });
-    const std::array<QRadioButton*, 4> buttons{com1Button, com2Button, com3Button,
-                                               com4Button};
+    const std::array<QRadioButton*, 4> buttons{com1Button, com2Button, com3Button, com4Button};
     for (int i = 0; i < 4; ++i)
         if (buttons[size_t(i)]->isChecked())
             services_.port.setPortNumber(i + 1);

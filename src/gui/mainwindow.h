@@ -122,7 +122,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QWidget* buildPanel1();
+    QWidget* buildCentralFrame();
     QWidget* buildSystemRow();
     QWidget* buildPanels();
     QGroupBox* buildPortPanel();
@@ -181,8 +181,8 @@ public:
     QLabel* frequencyLabel = nullptr;
     MaskedLineEdit* frequencyEdit = nullptr;
     QLabel* frequencyUnitLabel = nullptr;
-    // The operator PIN (operatorPin) is kept by the session, never in a widget that an accessibility
-    // client could read.
+    // The operator PIN (operatorPin) is kept by the session, never in a widget that an
+    // accessibility client could read.
     ChannelChoicePanel* channelChoicePanel = nullptr;
     QGroupBox* portChoicePanel = nullptr;
     ChannelFrequenciesPanel* channelFrequenciesPanel = nullptr;

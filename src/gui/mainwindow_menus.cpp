@@ -44,9 +44,9 @@ void MainWindow::buildMenus() {
     // would take M); the captions read as before.
     fileMenu = topMenu(bar, QStringLiteral("fileMenu"), QStringLiteral("&Plik"), true);
     loadSettingsAction = item(fileMenu, QStringLiteral("loadSettingsAction"),
-                             QStringLiteral("Załaduj ustawienia z dysku"));
+                              QStringLiteral("Załaduj ustawienia z dysku"));
     saveSettingsAction = item(fileMenu, QStringLiteral("saveSettingsAction"),
-                             QStringLiteral("Zapisz ustawienia na dysk"));
+                              QStringLiteral("Zapisz ustawienia na dysk"));
     connect(loadSettingsAction, &QAction::triggered, this, &MainWindow::loadSettingsFile);
     connect(saveSettingsAction, &QAction::triggered, this, &MainWindow::saveSettingsFile);
 
@@ -63,12 +63,15 @@ void MainWindow::buildMenus() {
         systemMenuItems_.push_back(action);
     }
 
-    frequencyMenu = topMenu(bar, QStringLiteral("frequencyMenu"), QStringLiteral("Częstotliwość"), false);
-    channelChoiceAction = item(frequencyMenu, QStringLiteral("channelChoiceAction"), QStringLiteral("Wybór częstotliwości"));
+    frequencyMenu =
+        topMenu(bar, QStringLiteral("frequencyMenu"), QStringLiteral("Częstotliwość"), false);
+    channelChoiceAction = item(frequencyMenu, QStringLiteral("channelChoiceAction"),
+                               QStringLiteral("Wybór częstotliwości"));
     channelFrequenciesAction = item(frequencyMenu, QStringLiteral("channelFrequenciesAction"),
-                          QStringLiteral("Programowanie częstotliwości"));
+                                    QStringLiteral("Programowanie częstotliwości"));
     connect(channelChoiceAction, &QAction::triggered, this, &MainWindow::showChannelChoice);
-    connect(channelFrequenciesAction, &QAction::triggered, this, &MainWindow::showChannelFrequencies);
+    connect(channelFrequenciesAction, &QAction::triggered, this,
+            &MainWindow::showChannelFrequencies);
 
     portChoiceAction = bar->addAction(QStringLiteral("Opcje"));
     portChoiceAction->setObjectName(QStringLiteral("portChoiceAction"));
@@ -82,7 +85,8 @@ void MainWindow::buildMenus() {
     extrasMenu = topMenu(bar, QStringLiteral("extrasMenu"), QStringLiteral("Dodatki"), false);
     dosInstallerAction = item(extrasMenu, QStringLiteral("dosInstallerAction"),
                               QStringLiteral("Uruchom wersję DOS-ową"));
-    dosFrequencyToolAction = item(extrasMenu, QStringLiteral("dosFrequencyToolAction"), QStringLiteral("Częstotliwość"));
+    dosFrequencyToolAction =
+        item(extrasMenu, QStringLiteral("dosFrequencyToolAction"), QStringLiteral("Częstotliwość"));
     connect(dosInstallerAction, &QAction::triggered, this, &MainWindow::runDosInstaller);
     connect(dosFrequencyToolAction, &QAction::triggered, this, &MainWindow::runDosFrequencyTool);
 

@@ -25,7 +25,6 @@ public:
     /// nothing while neither was pressed (also after closing by the frame).
     std::optional<QByteArray> code() const { return code_; }
 
-
     void confirm();
     void cancelEntry();
 

@@ -11,6 +11,10 @@ namespace {
 const std::array<QString, 4> kNames{QStringLiteral("Przebieg transmisji"), QStringLiteral("Postęp"),
                                     QStringLiteral("Wersja nadajnika"),
                                     QStringLiteral("Stan portu COM")};
+/// Object names of the panels, in the order of StatusPanel.
+const std::array<QString, 4> kObjectNames{
+    QStringLiteral("activityPanel"), QStringLiteral("progressPanel"),
+    QStringLiteral("deviceVersionPanel"), QStringLiteral("portStatePanel")};
 
 } // namespace
 
@@ -19,7 +23,7 @@ PanelStatusBar::PanelStatusBar(QWidget* parent) : QStatusBar(parent) {
     setSizeGripEnabled(false);
     for (size_t i = 0; i < panels_.size(); ++i) {
         auto* label = new QLabel(this);
-        label->setObjectName(QStringLiteral("StatusPanel") + QString::number(i));
+        label->setObjectName(kObjectNames[i]);
         label->setAccessibleName(kNames[i]);
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setIndent(2);

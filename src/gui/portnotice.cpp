@@ -8,8 +8,7 @@
 
 namespace nz330 {
 
-namespace {
-} // namespace
+namespace {} // namespace
 
 PortNotice::PortNotice(UserSurface& surface, QComboBox* ports, QAbstractButton* write,
                        QObject* parent)
@@ -35,7 +34,8 @@ void PortNotice::show(const QString& text) {
 }
 
 QString PortNotice::shown() const {
-    return !text_.isEmpty() && surface_.statusText(StatusPanel::Activity) == text_ ? text_ : QString();
+    return !text_.isEmpty() && surface_.statusText(StatusPanel::Activity) == text_ ? text_
+                                                                                   : QString();
 }
 
 void PortNotice::clear() {

@@ -84,8 +84,8 @@ void SystemPanel::addHiddenButtons() {
     programButton_->setFont(bold);
     loadButton_ = hiddenButton(QStringLiteral("loadButton"), QStringLiteral("Załaduj"),
                                QStringLiteral("Ładowanie ustawień zapisanych w pliku"));
-    saveButton_ =
-        hiddenButton(QStringLiteral("saveButton"), QStringLiteral("Zapisz"), QStringLiteral("Zapis ustawień do pliku"));
+    saveButton_ = hiddenButton(QStringLiteral("saveButton"), QStringLiteral("Zapisz"),
+                               QStringLiteral("Zapis ustawień do pliku"));
     connect(programButton_, &QPushButton::clicked, this, &SystemPanel::programClick);
     connect(loadButton_, &QPushButton::clicked, this, &SystemPanel::loadClick);
     connect(saveButton_, &QPushButton::clicked, this, &SystemPanel::saveClick);

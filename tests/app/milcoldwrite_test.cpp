@@ -1,7 +1,7 @@
-#include "toolmessages.h"
 #include "app/errorhandler.h"
 #include "app/tool.h"
 #include "systems/milcol_d/milcold.h"
+#include "toolmessages.h"
 #include "virtualrig.h"
 
 #include <gtest/gtest.h>
@@ -218,7 +218,8 @@ TEST(MilcolDWrite, TheFullWriteChecksWhatTheInstallerCannotSee) {
         SCOPED_TRACE(c.name);
         MilcolRig rig({}, false);
         c.damage(rig.milcol());
-        EXPECT_TRUE(runGuarded(rig.ui, [&] { rig.tool.writeToTransmitter(QStringLiteral("COM2")); }));
+        EXPECT_TRUE(
+            runGuarded(rig.ui, [&] { rig.tool.writeToTransmitter(QStringLiteral("COM2")); }));
         EXPECT_EQ(rig.ui.messages, QStringList{c.message});
         EXPECT_TRUE(rig.port.written().isEmpty());
         EXPECT_EQ(c.shown(rig.milcol()), c.after);

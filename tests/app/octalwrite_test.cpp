@@ -1,7 +1,7 @@
-#include "toolmessages.h"
 #include "app/errorhandler.h"
 #include "app/tool.h"
 #include "systems/lars_octal/larsoctal.h"
+#include "toolmessages.h"
 #include "virtualrig.h"
 
 #include <gtest/gtest.h>

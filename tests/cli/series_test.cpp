@@ -137,12 +137,15 @@ TEST(CliSeries, TheNextTransmitterIsAnnouncedOnlyWhenItsDeviceIsThere) {
         std::optional<QString> announced;
     } steps[] = {
         {"nothing changed", {port("COM1", true), port("COM6", false)}, std::nullopt},
-        {"the mapped device is still missing", {port("COM6", false), port("COM1", true)},
+        {"the mapped device is still missing",
+         {port("COM6", false), port("COM1", true)},
          std::nullopt},
-        {"the mapped device appears", {port("COM1", true), port("COM6", true)},
+        {"the mapped device appears",
+         {port("COM1", true), port("COM6", true)},
          QStringLiteral("COM6")},
         {"it goes away", {port("COM1", true), port("COM6", false)}, std::nullopt},
-        {"an adapter is plugged in", {port("COM1", true), port("COM6", false), port("COM10", true)},
+        {"an adapter is plugged in",
+         {port("COM1", true), port("COM6", false), port("COM10", true)},
          QStringLiteral("COM10")},
         {"the adapter comes back after going", {port("COM1", true)}, std::nullopt},
         {"", {port("COM1", true), port("COM10", true)}, QStringLiteral("COM10")},

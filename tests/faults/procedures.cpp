@@ -25,18 +25,20 @@ std::vector<Procedure> allProcedures() {
             continue;
         if (system.selectorIndex) {
             const int index = *system.selectorIndex;
-            all.push_back({"full write " + system.id.toStdString(), true, [index](LineFaultRig& rig) {
-                               rig.tool.selectorIndex = index;
-                               return guarded(rig, [&] {
-                                   return rig.tool.writeToTransmitter(QStringLiteral("COM3")).outcome;
-                               });
-                           }});
+            all.push_back(
+                {"full write " + system.id.toStdString(), true, [index](LineFaultRig& rig) {
+                     rig.tool.selectorIndex = index;
+                     return guarded(rig, [&] {
+                         return rig.tool.writeToTransmitter(QStringLiteral("COM3")).outcome;
+                     });
+                 }});
         }
         if (system.program) {
             const QString id = system.id;
             all.push_back({"Programuj " + id.toStdString(), false, [id](LineFaultRig& rig) {
-                               return guarded(rig,
-                                              [&] { return rig.tool.programParameters(*systemById(id)); });
+                               return guarded(rig, [&] {
+                                   return rig.tool.programParameters(*systemById(id));
+                               });
                            }});
         }
     }

@@ -104,7 +104,8 @@ TEST(MaskedField, TypingFollowsTheMask) {
     EXPECT_FALSE(f.isUnfilled(3));
     EXPECT_FALSE(f.isComplete());
 
-    MaskedField code(QStringLiteral("alarmCode1"), QStringLiteral(">A;1;_"), 1, QStringLiteral("1"));
+    MaskedField code(QStringLiteral("alarmCode1"), QStringLiteral(">A;1;_"), 1,
+                     QStringLiteral("1"));
     EXPECT_TRUE(code.typeAt(0, QLatin1Char('c')));
     EXPECT_EQ(code.text(), QStringLiteral("C"));
 }

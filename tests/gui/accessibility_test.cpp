@@ -70,10 +70,10 @@ TEST(Accessibility, EveryControlIsNamedByItsLabel) {
         {"alarmRepeatInterval", "Czas powtarzania alarmów: [s]", "Czas powtarzania alarmów:"},
         {"input3_1", "Wejście 3: NO", {}},
         {"input8Restore_0", "Wejście 8: B", {}},
-        {"StatusPanel0", "Przebieg transmisji", {}},
-        {"StatusPanel1", "Postęp", {}},
-        {"StatusPanel2", "Wersja nadajnika", {}},
-        {"StatusPanel3", "Stan portu COM: COM: Close", {}},
+        {"activityPanel", "Przebieg transmisji", {}},
+        {"progressPanel", "Postęp", {}},
+        {"deviceVersionPanel", "Wersja nadajnika", {}},
+        {"portStatePanel", "Stan portu COM: COM: Close", {}},
         {"progressBar", "Postęp transmisji", {}},
     };
     for (const NameCase& c : cases) {

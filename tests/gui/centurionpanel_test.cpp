@@ -35,11 +35,26 @@ struct Variant {
     bool buttonsShown;
 };
 
-const Variant kNok{
-    "NR4-K3", "centurion_nr4k3_action",    "centurion_nr4k3_panel", "programButton", "cancelButton", "loadButton", "saveButton",
-    "nok",    kWindowCaption + "S", true};
-const Variant kMul{"MULTI",    "centurion_multi_action", "centurion_multi_panel", "programButton",     "cancelButton",
-                   "loadButton", "saveButton",        "mul",       kWindowCaption, false};
+const Variant kNok{"NR4-K3",
+                   "centurion_nr4k3_action",
+                   "centurion_nr4k3_panel",
+                   "programButton",
+                   "cancelButton",
+                   "loadButton",
+                   "saveButton",
+                   "nok",
+                   kWindowCaption + "S",
+                   true};
+const Variant kMul{"MULTI",
+                   "centurion_multi_action",
+                   "centurion_multi_panel",
+                   "programButton",
+                   "cancelButton",
+                   "loadButton",
+                   "saveButton",
+                   "mul",
+                   kWindowCaption,
+                   false};
 
 void PrintTo(const Variant& v, std::ostream* os) {
     *os << v.label;
@@ -95,8 +110,10 @@ TEST(CenturionMenuItems, StayDisabledAndOutOfSight) {
         EXPECT_FALSE(item->isEnabled()) << name;
         item->trigger();
     }
-    EXPECT_EQ(window.findChild<QAction*>("centurion_nr4k3_action")->text(), "NZ330 - Centurion NR4-K3");
-    EXPECT_EQ(window.findChild<QAction*>("centurion_multi_action")->text(), "NZ330 - Centurion MULTI");
+    EXPECT_EQ(window.findChild<QAction*>("centurion_nr4k3_action")->text(),
+              "NZ330 - Centurion NR4-K3");
+    EXPECT_EQ(window.findChild<QAction*>("centurion_multi_action")->text(),
+              "NZ330 - Centurion MULTI");
     // Their panels are built when first shown: the disabled items built none.
     EXPECT_EQ(window.findChild<QGroupBox*>("centurion_nr4k3_panel"), nullptr);
     EXPECT_EQ(window.findChild<QGroupBox*>("centurion_multi_panel"), nullptr);
@@ -355,7 +372,8 @@ std::vector<CenturionLeaveCase> leaveCases() {
     } table[] = {
         {"systemNumber", "systemNumber", "512", "Wartość maksymalna numeru sieci - 511!", "511"},
         {"systemNumber", "systemNumber", "511", "", "511"},
-        {"transmitterNumber", "transmitterNumber", "256", "Wartość maksymalna numeru nadajnika - 255!", "255"},
+        {"transmitterNumber", "transmitterNumber", "256",
+         "Wartość maksymalna numeru nadajnika - 255!", "255"},
         {"transmitterNumber", "transmitterNumber", "000", "", "000"},
         {"codesPerTelegram", "codesPerTelegram", "31", "Maksymalna ilość paczek - 30!", "30"},
         {"codesPerTelegram", "codesPerTelegram", "30", "", "30"},
@@ -363,7 +381,8 @@ std::vector<CenturionLeaveCase> leaveCases() {
         {"alarmRepeats", "alarmRepeats", "15", "", "15"},
         {"testPeriodMinutes", "testPeriodMinutes", "256", "Wartość maksymalna - 255!", "255"},
         {"testPeriodMinutes", "testPeriodMinutes", "255", "", "255"},
-        {"mainsFailureDelayQuarters", "mainsFailureDelayQuarters", "4", "Wpisz wartość z zakresu 0-3", "0"},
+        {"mainsFailureDelayQuarters", "mainsFailureDelayQuarters", "4",
+         "Wpisz wartość z zakresu 0-3", "0"},
         {"mainsFailureDelayQuarters", "mainsFailureDelayQuarters", "3", "", "3"},
         // No check beyond the mask.
         {"alarmRepeatInterval", "alarmRepeatInterval", "99", "", "99"},

@@ -1,8 +1,8 @@
-#include "toolmessages.h"
 #include "app/tool.h"
 #include "channelpanels.h"
 #include "guifixture.h"
 #include "maskedlineedit.h"
+#include "toolmessages.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -37,8 +37,8 @@ TEST(ChannelPanels, TheirControls) {
     ChannelChoicePanel* choice = r.w().channelChoicePanel;
     EXPECT_EQ(choice->title(), "Wybór częstotliwości pracy nadajnika NZ330");
     QStringList radios;
-    for (QRadioButton* b :
-         {choice->channelAButton, choice->channelBButton, choice->channelCButton, choice->channelDButton})
+    for (QRadioButton* b : {choice->channelAButton, choice->channelBButton, choice->channelCButton,
+                            choice->channelDButton})
         radios << b->objectName() + "=" + b->text();
     EXPECT_EQ(radios,
               (QStringList{"channelAButton=Częstotliwość A:", "channelBButton=Częstotliwość B:",
@@ -51,10 +51,12 @@ TEST(ChannelPanels, TheirControls) {
     ChannelFrequenciesPanel* frequencies = r.w().channelFrequenciesPanel;
     EXPECT_EQ(frequencies->title(), "Programowanie częstotliwości i hasła operatora (kod PIN)");
     QStringList fields;
-    for (MaskedLineEdit* e : {frequencies->channelAEdit, frequencies->channelBEdit, frequencies->channelCEdit, frequencies->channelDEdit})
+    for (MaskedLineEdit* e : {frequencies->channelAEdit, frequencies->channelBEdit,
+                              frequencies->channelCEdit, frequencies->channelDEdit})
         fields << e->objectName() + " " + e->field().mask().source() + " " + e->text();
-    EXPECT_EQ(fields, (QStringList{"channelA 000.0000;1;_ 155.3000", "channelB 000.0000;1;_ 155.3000",
-                                   "channelC 000.0000 155.3000", "channelD 000.0000 155.3000"}));
+    EXPECT_EQ(fields,
+              (QStringList{"channelA 000.0000;1;_ 155.3000", "channelB 000.0000;1;_ 155.3000",
+                           "channelC 000.0000 155.3000", "channelD 000.0000 155.3000"}));
     QStringList labels;
     for (QLabel* label : frequencies->findChildren<QLabel*>())
         labels << label->text();
@@ -121,13 +123,14 @@ TEST_P(LeavingAChannelFrequency, ChecksTheBand) {
 using toolmessages::kTooHigh;
 using toolmessages::kTooLow;
 
-INSTANTIATE_TEST_SUITE_P(ChannelPanels, LeavingAChannelFrequency,
-                         ::testing::Values(ChannelLeaveCase{"channelA", "1479999", {kTooLow}, "148.0000"},
-                                           ChannelLeaveCase{"channelB", "1760000", {kTooHigh}, "175.0000"},
-                                           ChannelLeaveCase{"channelC", "0999999", {kTooLow}, "148.0000"},
-                                           ChannelLeaveCase{"channelC", "1759999", {}, "175.9999"},
-                                           ChannelLeaveCase{"channelD", "2000000", {kTooHigh}, "175.0000"},
-                                           ChannelLeaveCase{"channelD", "1480000", {}, "148.0000"}));
+INSTANTIATE_TEST_SUITE_P(
+    ChannelPanels, LeavingAChannelFrequency,
+    ::testing::Values(ChannelLeaveCase{"channelA", "1479999", {kTooLow}, "148.0000"},
+                      ChannelLeaveCase{"channelB", "1760000", {kTooHigh}, "175.0000"},
+                      ChannelLeaveCase{"channelC", "0999999", {kTooLow}, "148.0000"},
+                      ChannelLeaveCase{"channelC", "1759999", {}, "175.9999"},
+                      ChannelLeaveCase{"channelD", "2000000", {kTooHigh}, "175.0000"},
+                      ChannelLeaveCase{"channelD", "1480000", {}, "148.0000"}));
 
 TEST(ChannelPanels, AnIncompleteFrequencyCannotBeLeft) {
     ShownRig r;

@@ -45,7 +45,7 @@ TEST(CloseDuringAWrite, TheWriteEndsWithItsMessageThenTheWindowCloses) {
         // The last message comes after the parameter procedure has enabled the window.
         {"series numbering at its last number",
          [](WaitingWindowRig& r) {
-             r.window->records().NumeracjaSeryjna1->trigger();
+             r.window->records().seriesNumberingAction->trigger();
              r.typeInto(QStringLiteral("transmitterNumber"), QStringLiteral("8191"));
              r.leave(QStringLiteral("transmitterNumber"));
          },

@@ -2,8 +2,8 @@
 
 #include "app/portdiscovery.h"
 #include "dialogs.h"
-#include "maskedlineedit.h"
 #include "mainwindow.h"
+#include "maskedlineedit.h"
 #include "virtualrig.h"
 
 #include <QAbstractItemView>
@@ -98,9 +98,9 @@ struct WindowRig {
 
     /// Creates the window (startUp runs now); files put into exeDir() before count.
     MainWindow& create() {
-        window = std::make_unique<MainWindow>(MainWindowServices{rig.port, rig.clock, rig.codes, ports,
-                                                         prompts, files, dir.path(),
-                                                         path(QStringLiteral("nz330-user.ini"))});
+        window = std::make_unique<MainWindow>(
+            MainWindowServices{rig.port, rig.clock, rig.codes, ports, prompts, files, dir.path(),
+                               path(QStringLiteral("nz330-user.ini"))});
         return *window;
     }
     /// Shows the window and gives it the focus, as the installer sees it.

@@ -44,7 +44,7 @@ TEST(HistoryWindowFile, AHistoryThatIsAFifoIsToldAndDoesNotHoldTheWindow) {
     ASSERT_TRUE(w.showActive());
     QElapsedTimer timer;
     timer.start();
-    window.records().HistoriaProgramowania1->trigger();
+    window.records().historyAction->trigger();
     EXPECT_LT(timer.elapsed(), 1000);
     HistoryWindow* history = window.records().historyWindow();
     ASSERT_NE(history, nullptr);
@@ -64,7 +64,7 @@ HistoryWindow* openHistoryWindow(WindowRig& w) {
     auto& window = w.create();
     if (!w.showActive())
         return nullptr;
-    window.records().HistoriaProgramowania1->trigger();
+    window.records().historyAction->trigger();
     HistoryWindow* history = window.records().historyWindow();
     return QTest::qWaitForWindowExposed(history) ? history : nullptr;
 }
@@ -121,7 +121,7 @@ TEST(HistoryWindowFile, AHiddenWindowReadsTheHistoryWhenItIsNextShown) {
     writeFile(path, kEditedHistory.left(firstLineEnd));
     auto& window = w.create();
     ASSERT_TRUE(w.showActive());
-    window.records().HistoriaProgramowania1->trigger();
+    window.records().historyAction->trigger();
     HistoryWindow* history = window.records().historyWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(history));
     ASSERT_EQ(history->historyTable->model()->rowCount(), 1);
@@ -131,6 +131,6 @@ TEST(HistoryWindowFile, AHiddenWindowReadsTheHistoryWhenItIsNextShown) {
     writeFile(path, kEditedHistory);
     history->reload();
     EXPECT_EQ(history->historyTable->model()->rowCount(), 1);
-    window.records().HistoriaProgramowania1->trigger();
+    window.records().historyAction->trigger();
     EXPECT_EQ(history->historyTable->model()->rowCount(), 2);
 }

@@ -91,7 +91,7 @@ TEST(HistoryWindow, FiltersSortsAndExportsTheSelection) {
     writeHistory(w.path(HistoryFile::kFileName));
     auto& window = w.create();
     ASSERT_TRUE(w.showActive());
-    window.records().HistoriaProgramowania1->trigger();
+    window.records().historyAction->trigger();
     HistoryWindow* history = window.records().historyWindow();
     ASSERT_NE(history, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(history));
@@ -268,7 +268,7 @@ TEST(HistoryWindow, SeriesNumberingFromTheMenuIsRememberedAndAdvancesAfterAWrite
     WindowRig w;
     auto& window = w.create();
     ASSERT_TRUE(w.showActive());
-    QAction* series = window.records().NumeracjaSeryjna1;
+    QAction* series = window.records().seriesNumberingAction;
     EXPECT_FALSE(series->isChecked()); // off until the installer turns it on
     series->trigger();
     EXPECT_TRUE(QSettings(w.path("nz330-user.ini"), QSettings::IniFormat)
@@ -313,7 +313,8 @@ TEST(PortList, APseudoTerminalAppearingAndDisappearingFollowsTheList) {
     EXPECT_EQ(window.selectedPortItem(), "COM10");
     EXPECT_FALSE(w.rig.port.isOpen()); // a port change closes the open port
     EXPECT_EQ(window.statusText(StatusPanel::PortState), "COM: Close");
-    EXPECT_EQ(window.statusText(StatusPanel::Activity), QStringLiteral("Podłączono COM10 (%1)").arg(pts));
+    EXPECT_EQ(window.statusText(StatusPanel::Activity),
+              QStringLiteral("Podłączono COM10 (%1)").arg(pts));
     EXPECT_TRUE(window.panelStatusBar->panel(3)->toolTip().contains(pts));
 
     // The installer goes back to COM1; the terminal goes away and leaves the list.

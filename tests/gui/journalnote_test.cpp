@@ -14,9 +14,9 @@ namespace {
 struct JournalWindow : WindowRig {
     explicit JournalWindow(sim::TransmitterConfig config) {
         rig.model = sim::TransmitterModel(std::move(config));
-        window = std::make_unique<MainWindow>(MainWindowServices{port, rig.clock, rig.codes, ports, prompts,
-                                                         files, dir.path(), path("nz330-user.ini"),
-                                                         &journal});
+        window = std::make_unique<MainWindow>(MainWindowServices{port, rig.clock, rig.codes, ports,
+                                                                 prompts, files, dir.path(),
+                                                                 path("nz330-user.ini"), &journal});
         window->findChild<QAction*>("lars_decimal_action")->trigger();
         EXPECT_TRUE(showActive());
     }

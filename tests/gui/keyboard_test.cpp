@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
         MenuKeyCase{"Alt+P", [](QWidget* f) { QTest::keyClick(f, Qt::Key_P, Qt::AltModifier); },
                     "fileMenu"},
         MenuKeyCase{"Alt+H", [](QWidget* f) { QTest::keyClick(f, Qt::Key_H, Qt::AltModifier); },
-                    "Historia1"},
+                    "historyMenu"},
         MenuKeyCase{"F10", [](QWidget* f) { QTest::keyClick(f, Qt::Key_F10); }, "fileMenu"},
         MenuKeyCase{"Alt, then Down",
                     [](QWidget* f) {
@@ -79,8 +79,9 @@ TEST(Keyboard, AltIShowsTheInformation) {
     ASSERT_TRUE(w.showActive());
     ASSERT_TRUE(focusOn(window.frequencyEdit, Qt::TabFocusReason));
     QTest::keyClick(window.frequencyEdit, Qt::Key_I, Qt::AltModifier);
-    EXPECT_TRUE(eventually([&] { return w.prompts.texts() == QStringList{MainWindow::kInformation}; }))
-        << w.prompts.texts().join('|').toStdString();
+    EXPECT_TRUE(eventually([&] {
+        return w.prompts.texts() == QStringList{MainWindow::kInformation};
+    })) << w.prompts.texts().join('|').toStdString();
 }
 
 /// The nearest Tab stop before or after a group's buttons, outside the group.
@@ -104,7 +105,8 @@ TEST(Keyboard, TabIntoAChoiceReachesItsCheckedButton) {
     WindowRig w;
     auto& window = w.create();
     ASSERT_TRUE(w.showActive());
-    for (const char* item : {"lars_decimal_action", "lars_octal_action", "milcol_d_action", "channelChoiceAction", "portChoiceAction"}) {
+    for (const char* item : {"lars_decimal_action", "lars_octal_action", "milcol_d_action",
+                             "channelChoiceAction", "portChoiceAction"}) {
         window.findChild<QAction*>(QString::fromLatin1(item))->trigger();
         QGroupBox* panel = nullptr;
         for (QGroupBox* p : window.panels())

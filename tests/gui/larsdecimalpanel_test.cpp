@@ -47,17 +47,21 @@ TEST_P(LeavingAField, RunsItsLeaveCheck) {
 
 INSTANTIATE_TEST_SUITE_P(
     LarsDecimalPanel, LeavingAField,
-    ::testing::Values(
-        DecimalLeaveCase{"transmitterNumber", "8192", {"Wpisz wartość z zakresu od 0 do 8191 !"}, "0000"},
-        DecimalLeaveCase{"transmitterNumber", "8191", {}, "8191"},
-        DecimalLeaveCase{"testPeriodHours", "64", {"Wartość maksymalna - 63!"}, "63"},
-        DecimalLeaveCase{"testPeriodHours", "63", {}, "63"},
-        DecimalLeaveCase{
-            "frequency", "1479999", {"Za mala częstotliwosc !!!\r\n\n   Wpisz f > 148 MHz!"}, "148.0000"},
-        DecimalLeaveCase{"frequency",
-                  "1760000",
-                  {"Za duża częstotliwosc !!!\r\n\n   Wpisz f < 175 MHz!"},
-                  "175.0000"}));
+    ::testing::Values(DecimalLeaveCase{"transmitterNumber",
+                                       "8192",
+                                       {"Wpisz wartość z zakresu od 0 do 8191 !"},
+                                       "0000"},
+                      DecimalLeaveCase{"transmitterNumber", "8191", {}, "8191"},
+                      DecimalLeaveCase{"testPeriodHours", "64", {"Wartość maksymalna - 63!"}, "63"},
+                      DecimalLeaveCase{"testPeriodHours", "63", {}, "63"},
+                      DecimalLeaveCase{"frequency",
+                                       "1479999",
+                                       {"Za mala częstotliwosc !!!\r\n\n   Wpisz f > 148 MHz!"},
+                                       "148.0000"},
+                      DecimalLeaveCase{"frequency",
+                                       "1760000",
+                                       {"Za duża częstotliwosc !!!\r\n\n   Wpisz f < 175 MHz!"},
+                                       "175.0000"}));
 
 struct TypeCase {
     const char* field;
@@ -85,12 +89,12 @@ TEST_P(TypingIntoAField, ShowsTheRejectedValueWithItsMessageThenResets) {
 
 INSTANTIATE_TEST_SUITE_P(
     LarsDecimalPanel, TypingIntoAField,
-    ::testing::Values(TypeCase{"systemNumber", "1", "8", "Wpisz wartość z zakresu 1-7", "1"},
-                      TypeCase{"systemNumber", "5", "9", "Wpisz wartość z zakresu 1-7", "1"},
-                      TypeCase{"codesPerTelegram", "8", "0", "Dopuszczalne wartości z zakresu 1-9",
-                               "8"},
-                      TypeCase{"testPeriodQuarters", "0", "4", "Wpisz wartość z zakresu 0-3", "0"},
-                      TypeCase{"mainsFailureDelayQuarters", "2", "5", "Wpisz wartość z zakresu 0-3", "0"}));
+    ::testing::Values(
+        TypeCase{"systemNumber", "1", "8", "Wpisz wartość z zakresu 1-7", "1"},
+        TypeCase{"systemNumber", "5", "9", "Wpisz wartość z zakresu 1-7", "1"},
+        TypeCase{"codesPerTelegram", "8", "0", "Dopuszczalne wartości z zakresu 1-9", "8"},
+        TypeCase{"testPeriodQuarters", "0", "4", "Wpisz wartość z zakresu 0-3", "0"},
+        TypeCase{"mainsFailureDelayQuarters", "2", "5", "Wpisz wartość z zakresu 0-3", "0"}));
 
 TEST(LarsDecimalPanel, AnIncompleteNumberKeepsTheFocusWithoutAMessage) {
     PanelRig w;
@@ -121,7 +125,8 @@ TEST(LarsDecimalPanel, ARunningProcedureDoesNotLeaveTheField) {
 TEST(LarsDecimalPanel, LabelsUnitsAndHints) {
     PanelRig w;
     QStringList labels;
-    for (QLabel* label : w.window->findChild<QGroupBox*>("lars_decimal_panel")->findChildren<QLabel*>())
+    for (QLabel* label :
+         w.window->findChild<QGroupBox*>("lars_decimal_panel")->findChildren<QLabel*>())
         labels << label->text();
     for (const char* text : {"Numer systemu:", "Numer nadajnika (0000-8191):", "[h]", "[kwd]",
                              "[s]", "Konwencja wejść", "NC / NO", "B    P", "Wejście 8:"})

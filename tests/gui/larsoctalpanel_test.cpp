@@ -1,9 +1,9 @@
-#include "toolmessages.h"
 #include "app/tool.h"
 #include "guifixture.h"
 #include "larsoctalpanel.h"
 #include "maskedlineedit.h"
 #include "systems/lars_octal/larsoctal.h"
+#include "toolmessages.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -71,24 +71,24 @@ const QString kGroup = QStringLiteral("Wartość od A do P");
 
 INSTANTIATE_TEST_SUITE_P(
     LarsOctalPanel, TypingIntoTheOctalPanel,
-    ::testing::Values(OctalTypingCase{"systemNumber", -1, "3", true, {}, "3"},
-                      OctalTypingCase{"systemNumber", -1, "4", false, {kRange0to3}, "0"},
-                      OctalTypingCase{"groupLetter", -1, "c", true, {}, "C"},
-                      OctalTypingCase{"groupLetter", -1, "q", false, {kGroup}, "P"},
-                      OctalTypingCase{"groupLetter", -1, "\b", false, {kGroup}, "A"},
-                      OctalTypingCase{"transmitterNumber", 1, "8", false, {"Wartość oktalna 000-777"}, "000"},
-                      OctalTypingCase{"transmitterNumber", -1, "765", true, {}, "765"},
-                      OctalTypingCase{"codesPerTelegram", -1, "0", false, {kRange1to9}, "8"},
-                      OctalTypingCase{"testRepeats", -1, "0", false, {kRange1to9}, "2"},
-                      OctalTypingCase{"alarmRepeats", -1, "0", false, {kRange1to9}, "4"},
-                      OctalTypingCase{"testPeriodQuarters", -1, "4", false, {kRange0to3}, "0"},
-                      OctalTypingCase{"mainsFailureDelayQuarters", -1, "9", false, {kRange0to3}, "0"},
-                      OctalTypingCase{"alarmRepeatInterval", -1, "3", true, {}, "30"},
-                      // The test hours are checked when left, not while typed.
-                      OctalTypingCase{"testPeriodHours", -1, "64", false, {}, "64"},
-                      OctalTypingCase{
-                          "testPeriodHours", -1, "64", true, {"Wartość maksymalna - 63!"}, "63"},
-                      OctalTypingCase{"testPeriodHours", -1, "63", true, {}, "63"}));
+    ::testing::Values(
+        OctalTypingCase{"systemNumber", -1, "3", true, {}, "3"},
+        OctalTypingCase{"systemNumber", -1, "4", false, {kRange0to3}, "0"},
+        OctalTypingCase{"groupLetter", -1, "c", true, {}, "C"},
+        OctalTypingCase{"groupLetter", -1, "q", false, {kGroup}, "P"},
+        OctalTypingCase{"groupLetter", -1, "\b", false, {kGroup}, "A"},
+        OctalTypingCase{"transmitterNumber", 1, "8", false, {"Wartość oktalna 000-777"}, "000"},
+        OctalTypingCase{"transmitterNumber", -1, "765", true, {}, "765"},
+        OctalTypingCase{"codesPerTelegram", -1, "0", false, {kRange1to9}, "8"},
+        OctalTypingCase{"testRepeats", -1, "0", false, {kRange1to9}, "2"},
+        OctalTypingCase{"alarmRepeats", -1, "0", false, {kRange1to9}, "4"},
+        OctalTypingCase{"testPeriodQuarters", -1, "4", false, {kRange0to3}, "0"},
+        OctalTypingCase{"mainsFailureDelayQuarters", -1, "9", false, {kRange0to3}, "0"},
+        OctalTypingCase{"alarmRepeatInterval", -1, "3", true, {}, "30"},
+        // The test hours are checked when left, not while typed.
+        OctalTypingCase{"testPeriodHours", -1, "64", false, {}, "64"},
+        OctalTypingCase{"testPeriodHours", -1, "64", true, {"Wartość maksymalna - 63!"}, "63"},
+        OctalTypingCase{"testPeriodHours", -1, "63", true, {}, "63"}));
 
 TEST(LarsOctalPanel, IncompleteTestHoursKeepTheFocus) {
     OctalRig w;
@@ -105,12 +105,13 @@ TEST(LarsOctalPanel, IncompleteTestHoursKeepTheFocus) {
 
 TEST(LarsOctalPanel, TypedValuesReachThePacket) {
     OctalRig w;
-    for (auto [name, keys] : {std::pair{"systemNumber", "2"}, std::pair{"groupLetter", "c"},
-                              std::pair{"transmitterNumber", "123"}, std::pair{"codesPerTelegram", "1"},
-                              std::pair{"testRepeats", "1"}, std::pair{"alarmRepeats", "1"},
-                              std::pair{"testPeriodHours", "00"}, std::pair{"testPeriodQuarters", "1"},
-                              std::pair{"alarmRepeatInterval", "05"}, std::pair{"mainsFailureDelayHours", "0"},
-                              std::pair{"mainsFailureDelayQuarters", "2"}}) {
+    for (auto [name, keys] :
+         {std::pair{"systemNumber", "2"}, std::pair{"groupLetter", "c"},
+          std::pair{"transmitterNumber", "123"}, std::pair{"codesPerTelegram", "1"},
+          std::pair{"testRepeats", "1"}, std::pair{"alarmRepeats", "1"},
+          std::pair{"testPeriodHours", "00"}, std::pair{"testPeriodQuarters", "1"},
+          std::pair{"alarmRepeatInterval", "05"}, std::pair{"mainsFailureDelayHours", "0"},
+          std::pair{"mainsFailureDelayQuarters", "2"}}) {
         MaskedLineEdit* field = w.edit(QString::fromLatin1(name));
         ASSERT_TRUE(focusOn(field, Qt::TabFocusReason)) << name;
         field->selectAll();

@@ -64,9 +64,11 @@ TEST(MainWindow, StatusBarPanelsAndProgressBar) {
     auto& window = w.create();
     ASSERT_TRUE(w.showActive());
     const int lefts[] = {0, 300, 400, 450};
+    const char* names[] = {"activityPanel", "progressPanel", "deviceVersionPanel",
+                           "portStatePanel"};
     for (int i = 0; i < 4; ++i) {
         QLabel* panel = window.panelStatusBar->panel(i);
-        EXPECT_EQ(panel->objectName(), "StatusPanel" + QString::number(i));
+        EXPECT_EQ(panel->objectName(), names[i]);
         EXPECT_EQ(panel->x(), lefts[i]);
         EXPECT_EQ(panel->width(), PanelStatusBar::kWidths[size_t(i)]);
     }
@@ -142,7 +144,8 @@ TEST(MainWindow, ASystemPanelIsBuiltWhenFirstChosenTabReachesItAndTheWindowFitsI
     WindowRig w;
     auto& window = w.create();
     ASSERT_TRUE(w.showActive());
-    for (const char* name : {"lars_octal_panel", "lars_decimal_panel", "milcol_d_panel", "centurion_nr4k3_panel", "centurion_multi_panel"})
+    for (const char* name : {"lars_octal_panel", "lars_decimal_panel", "milcol_d_panel",
+                             "centurion_nr4k3_panel", "centurion_multi_panel"})
         EXPECT_EQ(window.findChild<QGroupBox*>(name), nullptr) << name;
 
     for (const char* system : {"LARS Oktalny", "MILCOL D", "LARS Decymalny", "LARS Oktalny"}) {

@@ -1,7 +1,7 @@
 #include "dialogs.h"
 #include "guifixture.h"
-#include "maskedlineedit.h"
 #include "manufacturercodedialog.h"
+#include "maskedlineedit.h"
 
 #include <QLabel>
 #include <QMessageBox>
@@ -57,7 +57,7 @@ TEST(ManufacturerCodeDialog, OkTakesTheTypedCodeAnulujNoCodeAndTheFrameNothing) 
     }
 }
 
-TEST(QtPrompts, AsksForTheCodeInAModalTForm3) {
+TEST(QtPrompts, AsksForTheCodeInAModalDialog) {
     QtPrompts prompts;
     QString label;
     QTimer::singleShot(0, [&] {

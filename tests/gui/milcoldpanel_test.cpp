@@ -1,9 +1,9 @@
-#include "toolmessages.h"
 #include "app/tool.h"
 #include "guifixture.h"
 #include "maskedlineedit.h"
 #include "milcoldpanel.h"
 #include "systems/milcol_d/milcold.h"
+#include "toolmessages.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -61,16 +61,20 @@ TEST_P(MilcolDLeavingAField, RunsItsLeaveCheck) {
 INSTANTIATE_TEST_SUITE_P(
     MilcolDPanel, MilcolDLeavingAField,
     ::testing::Values(
-        MilcolDLeaveCase{"systemNumber", "256", {"Wartość maksymalna numeru systemu - 255!"}, "255"},
-        MilcolDLeaveCase{"systemNumber", "999", {"Wartość maksymalna numeru systemu - 255!"}, "255"},
+        MilcolDLeaveCase{
+            "systemNumber", "256", {"Wartość maksymalna numeru systemu - 255!"}, "255"},
+        MilcolDLeaveCase{
+            "systemNumber", "999", {"Wartość maksymalna numeru systemu - 255!"}, "255"},
         MilcolDLeaveCase{"systemNumber", "255", {}, "255"},
         MilcolDLeaveCase{"codesPerTelegram", "16", {"Wartość maksymalna - 15 !"}, "15"},
         MilcolDLeaveCase{"codesPerTelegram", "00", {}, "00"},
         MilcolDLeaveCase{"testPeriodHours", "64", {"Wartość maksymalna - 63!"}, "63"},
         MilcolDLeaveCase{"testPeriodQuarters", "4", {"Wpisz wartość z zakresu 0-3"}, "0"},
         MilcolDLeaveCase{"mainsFailureDelayQuarters", "4", {"Wpisz wartość z zakresu 0-3"}, "0"},
-        MilcolDLeaveCase{"alarmRepeatInterval", "99", {}, "99"}, MilcolDLeaveCase{"alarmCode1", "g", {kCodeRange}, "F"},
-        MilcolDLeaveCase{"restoreCode3", "Z", {kCodeRange}, "F"}, MilcolDLeaveCase{"testCode", "a", {}, "A"},
+        MilcolDLeaveCase{"alarmRepeatInterval", "99", {}, "99"},
+        MilcolDLeaveCase{"alarmCode1", "g", {kCodeRange}, "F"},
+        MilcolDLeaveCase{"restoreCode3", "Z", {kCodeRange}, "F"},
+        MilcolDLeaveCase{"testCode", "a", {}, "A"},
         MilcolDLeaveCase{"batteryRestoreCode", "7", {}, "7"}));
 
 TEST(MilcolDPanel, AnOctalDigitAboveSevenIsRefusedAtOnce) {
@@ -129,7 +133,8 @@ TEST(MilcolDPanel, LabelsHintsAndHiddenButtons) {
           "Kod", "Wejście 8:", "Kod testu okresowego:", "Kod zaniku zasilania sieciowego:",
           "Kod niskiego napięcia akumulatora:", "Aktywny"})
         EXPECT_TRUE(labels.contains(QString::fromUtf8(text))) << text;
-    EXPECT_EQ(w.edit("transmitterNumber")->toolTip(), "Numer nadajnika (wartość oktalna 000 do 777)");
+    EXPECT_EQ(w.edit("transmitterNumber")->toolTip(),
+              "Numer nadajnika (wartość oktalna 000 do 777)");
     EXPECT_EQ(w.edit("lowBatteryCode")->toolTip(), "Kod zdarzenia (0-9 oraz A-F)");
     EXPECT_EQ(w.window->findChild<QWidget*>("input4")->toolTip(),
               "NO - normalnie otwarte; NC - normalnie zamknięte");

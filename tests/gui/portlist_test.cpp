@@ -36,7 +36,8 @@ TEST(PortList, AMappedNumberWithoutItsDeviceIsListedButNeverChosen) {
     ASSERT_TRUE(plugIn(w.path("sim6")));
     watcher.look();
     EXPECT_EQ(window.selectedPortItem(), "COM6");
-    EXPECT_EQ(window.statusText(StatusPanel::Activity), QStringLiteral("Podłączono COM6 (%1)").arg(w.path("sim6")));
+    EXPECT_EQ(window.statusText(StatusPanel::Activity),
+              QStringLiteral("Podłączono COM6 (%1)").arg(w.path("sim6")));
 
     // It goes away again: the chosen item stays, its port is closed.
     QFile::remove(w.path("sim6"));
@@ -132,9 +133,11 @@ TEST(PortMessage, GoesWhenItsTimeIsUpButWhatReplacedItStays) {
     // Another text took panel 0 before the time was up: it is not the port message's to clear.
     ASSERT_TRUE(chooseItem(w.window->portCombo, "COM1"));
     w.pullAdapter();
-    w.window->setStatusText(StatusPanel::Activity, QStringLiteral("Numeracja seryjna: następny numer nadajnika 0002"));
+    w.window->setStatusText(StatusPanel::Activity,
+                            QStringLiteral("Numeracja seryjna: następny numer nadajnika 0002"));
     QTest::qWait(60);
-    EXPECT_EQ(w.window->statusText(StatusPanel::Activity), "Numeracja seryjna: następny numer nadajnika 0002");
+    EXPECT_EQ(w.window->statusText(StatusPanel::Activity),
+              "Numeracja seryjna: następny numer nadajnika 0002");
 }
 
 } // namespace

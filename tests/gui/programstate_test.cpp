@@ -17,8 +17,10 @@ namespace {
 
 QStringList frequencies(MainWindow& window) {
     QStringList texts;
-    for (MaskedLineEdit* e :
-         {window.channelFrequenciesPanel->channelAEdit, window.channelFrequenciesPanel->channelBEdit, window.channelFrequenciesPanel->channelCEdit, window.channelFrequenciesPanel->channelDEdit})
+    for (MaskedLineEdit* e : {window.channelFrequenciesPanel->channelAEdit,
+                              window.channelFrequenciesPanel->channelBEdit,
+                              window.channelFrequenciesPanel->channelCEdit,
+                              window.channelFrequenciesPanel->channelDEdit})
         texts << e->text();
     return texts;
 }
@@ -166,8 +168,8 @@ TEST(ProgramState, AReadOnlyExecutableDirectoryGivesWayToThePerUserOne) {
     });
     ASSERT_EQ(toolDir, userDir);
 
-    w.window = std::make_unique<MainWindow>(
-        MainWindowServices{w.rig.port, w.rig.clock, w.rig.codes, w.ports, w.prompts, w.files, toolDir});
+    w.window = std::make_unique<MainWindow>(MainWindowServices{
+        w.rig.port, w.rig.clock, w.rig.codes, w.ports, w.prompts, w.files, toolDir});
     auto& window = *w.window;
     // The state left beside the executable comes along.
     EXPECT_TRUE(decimalPanelShown(window));

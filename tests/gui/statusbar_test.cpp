@@ -88,7 +88,7 @@ TEST(StatusBar, TheSeriesNumberFitsPanelZeroAndItsTooltipHoldsTheWholeNotice) {
         WaitingWindowRig w;
         auto& window = *w.window;
         ASSERT_EQ(window.progressBar->parentWidget(), window.panelStatusBar);
-        window.records().NumeracjaSeryjna1->trigger();
+        window.records().seriesNumberingAction->trigger();
         w.typeInto(QStringLiteral("transmitterNumber"), c.startNumber);
         w.leave(QStringLiteral("transmitterNumber"));
         QTest::mouseClick(window.writeButton, Qt::LeftButton);

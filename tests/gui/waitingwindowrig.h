@@ -35,9 +35,9 @@ private:
 /// WaitHookClock.
 struct WaitingWindowRig : WindowRig {
     WaitingWindowRig() {
-        window = std::make_unique<MainWindow>(MainWindowServices{rig.port, clock, rig.codes, ports, prompts,
-                                                         files, dir.path(),
-                                                         path(QStringLiteral("nz330-user.ini"))});
+        window = std::make_unique<MainWindow>(
+            MainWindowServices{rig.port, clock, rig.codes, ports, prompts, files, dir.path(),
+                               path(QStringLiteral("nz330-user.ini"))});
         window->findChild<QAction*>(QStringLiteral("lars_decimal_action"))->trigger();
         EXPECT_TRUE(showActive());
     }

@@ -37,7 +37,7 @@ TEST(WindowFit, FollowsEachPanelAboutTheDesktopsCentreAndCannotBeResized) {
     const Step steps[] = {
         {"milcol_d_action", "milcol_d_panel", false},
         {"portChoiceAction", "portChoicePanel", true}, // the port-number panel in MILCOL D's place
-        {"cancelPortButton", nullptr, true},   // its "Anuluj"
+        {"cancelPortButton", nullptr, true},           // its "Anuluj"
         {"lars_decimal_action", "lars_decimal_panel", false},
         {"channelChoiceAction", "channelChoicePanel", true},
         {"cancelChannelChoiceButton", nullptr, true}, // "Anuluj" of the channel choice

@@ -1,12 +1,12 @@
 // The write button as the installer meets it: pressed with the mouse or with Enter from a
 // field, with values the write must refuse first.
-#include "toolmessages.h"
 #include "app/prewritecheck.h"
 #include "fakesystem.h"
 #include "guifixture.h"
+#include "manufacturercodedialog.h"
 #include "maskedlineedit.h"
 #include "systems/registry.h"
-#include "manufacturercodedialog.h"
+#include "toolmessages.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
@@ -106,7 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
                        "15_.____"},
             RejectCase{"frequency", "1470000", kTooLow, "148.0000"},
             RejectCase{"frequency", "1760000", kTooHigh, "175.0000"},
-            RejectCase{"transmitterNumber", "9999", "Wpisz wartość z zakresu od 0 do 8191 !", "0000"},
+            RejectCase{"transmitterNumber", "9999", "Wpisz wartość z zakresu od 0 do 8191 !",
+                       "0000"},
             RejectCase{"transmitterNumber", "12",
                        incompleteFieldMessage("Numer nadajnika (0000-8191):", "12__"), "12__"},
             RejectCase{"testPeriodHours", "64", "Wartość maksymalna - 63!", "63"}),

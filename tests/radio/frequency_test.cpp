@@ -1,7 +1,7 @@
-#include "toolmessages.h"
 #include "link/wirecoding.h"
 #include "radio/frequency.h"
 #include "recordingsurface.h"
+#include "toolmessages.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -45,8 +45,7 @@ TEST(DividerSteps, EveryTextMatchesExtendedPrecisionQuotient) {
     for (int n = 1000000; n <= 1999999 && failures < 10; ++n) {
         writeFrequencyText(text, n);
         const double f = n / 10000.0; // exact operands: the correctly rounded value of the text
-        const double expected =
-            extended ? double(static_cast<long double>(f) / 0.0125L) : f * 80.0;
+        const double expected = extended ? double(static_cast<long double>(f) / 0.0125L) : f * 80.0;
         const double steps = dividerSteps(text);
         if (steps != expected || steps != f * 80.0) {
             ++failures;

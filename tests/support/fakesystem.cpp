@@ -14,8 +14,7 @@ class StandInParameters : public ParameterSet {
 public:
     explicit StandInParameters(UserSurface& ui) : ui_(ui) {}
 
-    MaskedField number{QStringLiteral("number"), QStringLiteral("00;1;_"), 2,
-                       QStringLiteral("42")};
+    MaskedField number{QStringLiteral("number"), QStringLiteral("00;1;_"), 2, QStringLiteral("42")};
 
     using ParameterSet::fields;
     std::vector<MaskedField*> fields() override { return {&number}; }

@@ -28,7 +28,8 @@ void writeAll(const QString& path, const QByteArray& bytes) {
 /// A parameter set of the system with the frequency field it is saved with.
 struct Panel {
     explicit Panel(const SystemEntry& system)
-        : parameters(system.createModel(ui)), frequency(frequencyField(QStringLiteral("frequency"))) {}
+        : parameters(system.createModel(ui)),
+          frequency(frequencyField(QStringLiteral("frequency"))) {}
     RecordingSurface ui;
     std::unique_ptr<ParameterSet> parameters;
     MaskedField frequency;
@@ -83,8 +84,9 @@ void checkSystemContract(const SystemEntry& system) {
     untouched.ui.setWindowCaption(QStringLiteral("before"));
     untouched.ui.clearLogs();
     const QByteArray before = untouched.parameters->record(untouched.frequency.text());
-    EXPECT_FALSE(untouched.parameters->load(
-        dir.filePath(QStringLiteral("missing.") + system.extension), untouched.frequency, untouched.ui));
+    EXPECT_FALSE(
+        untouched.parameters->load(dir.filePath(QStringLiteral("missing.") + system.extension),
+                                   untouched.frequency, untouched.ui));
     EXPECT_EQ(untouched.parameters->record(untouched.frequency.text()), before);
     EXPECT_EQ(untouched.ui.caption, QStringLiteral("before"));
     EXPECT_TRUE(untouched.ui.messages.isEmpty());

@@ -64,7 +64,8 @@ TEST(Centurion, PanelDefaults) {
         {&m.nok.mainsFailureDelayHours, &m.mul.mainsFailureDelayHours, "0;1;_", 1, "2",
          "Opóźnienie sygnalizacji awarii zasilania (0-9)",
          "Czas opóźnienia sygnalizacji awarii zasilania (0-9)"},
-        {&m.nok.mainsFailureDelayQuarters, &m.mul.mainsFailureDelayQuarters, "0;1;_", 1, "0", "(0-3)", "(0-3)"},
+        {&m.nok.mainsFailureDelayQuarters, &m.mul.mainsFailureDelayQuarters, "0;1;_", 1, "0",
+         "(0-3)", "(0-3)"},
     };
     ASSERT_EQ(m.nok.fields().size(), std::size(expected));
     for (size_t i = 0; i < std::size(expected); ++i) {
@@ -82,7 +83,8 @@ TEST(Centurion, PanelDefaults) {
     }
     // The one mask the variants write differently behaves the same.
     EXPECT_EQ(m.mul.mainsFailureDelayQuarters.mask().source(), "0");
-    EXPECT_EQ(m.mul.mainsFailureDelayQuarters.displayText(), m.nok.mainsFailureDelayQuarters.displayText());
+    EXPECT_EQ(m.mul.mainsFailureDelayQuarters.displayText(),
+              m.nok.mainsFailureDelayQuarters.displayText());
 
     EXPECT_EQ(m.nok.reportMainsFailureName(), "reportMainsFailure");
     EXPECT_EQ(m.nok.retransmittersName(), "retransmitters");
@@ -152,79 +154,88 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CenturionPacketCase{"defaults", [](CenturionModel&) {}, "FF FF 79 15 1A 1E 8A 08 00 10"},
         CenturionPacketCase{"system 511, transmitter 255",
-                   [](CenturionModel& m) {
-                       set(m.systemNumber, "511");
-                       set(m.transmitterNumber, "255");
-                   },
-                   "FF FF 79 15 FA 1E 8A 08 1F FF"},
+                            [](CenturionModel& m) {
+                                set(m.systemNumber, "511");
+                                set(m.transmitterNumber, "255");
+                            },
+                            "FF FF 79 15 FA 1E 8A 08 1F FF"},
         CenturionPacketCase{"system 0, transmitter 16",
-                   [](CenturionModel& m) {
-                       set(m.systemNumber, "000");
-                       set(m.transmitterNumber, "016");
-                   },
-                   "FF FF 79 15 0A 1E 8A 08 00 01"},
-        CenturionPacketCase{"17 codes lose their lowest bit", [](CenturionModel& m) { set(m.codesPerTelegram, "17"); },
-                   "FF FF 78 15 1A 1E 8A 08 00 10"},
+                            [](CenturionModel& m) {
+                                set(m.systemNumber, "000");
+                                set(m.transmitterNumber, "016");
+                            },
+                            "FF FF 79 15 0A 1E 8A 08 00 01"},
+        CenturionPacketCase{"17 codes lose their lowest bit",
+                            [](CenturionModel& m) { set(m.codesPerTelegram, "17"); },
+                            "FF FF 78 15 1A 1E 8A 08 00 10"},
         CenturionPacketCase{"16 codes", [](CenturionModel& m) { set(m.codesPerTelegram, "16"); },
-                   "FF FF 78 15 1A 1E 8A 08 00 10"},
-        CenturionPacketCase{"9 test repetitions", [](CenturionModel& m) { set(m.testRepeats, "9"); },
-                   "FF FF 79 1A 1A 1E 8A 08 00 10"},
-        CenturionPacketCase{"0 test repetitions", [](CenturionModel& m) { set(m.testRepeats, "0"); },
-                   "FF FF 79 11 1A 1E 8A 08 00 10"},
+                            "FF FF 78 15 1A 1E 8A 08 00 10"},
+        CenturionPacketCase{"9 test repetitions",
+                            [](CenturionModel& m) { set(m.testRepeats, "9"); },
+                            "FF FF 79 1A 1A 1E 8A 08 00 10"},
+        CenturionPacketCase{"0 test repetitions",
+                            [](CenturionModel& m) { set(m.testRepeats, "0"); },
+                            "FF FF 79 11 1A 1E 8A 08 00 10"},
         CenturionPacketCase{"both boxes unchecked",
-                   [](CenturionModel& m) {
-                       m.reportMainsFailure = false;
-                       m.retransmitters = false;
-                   },
-                   "FF FF 19 15 1A 1E 8A 08 00 10"},
+                            [](CenturionModel& m) {
+                                m.reportMainsFailure = false;
+                                m.retransmitters = false;
+                            },
+                            "FF FF 19 15 1A 1E 8A 08 00 10"},
         CenturionPacketCase{"both boxes unchecked, 2 codes",
-                   [](CenturionModel& m) {
-                       m.reportMainsFailure = false;
-                       m.retransmitters = false;
-                       set(m.codesPerTelegram, "02");
-                   },
-                   "FF FF 11 15 1A 1E 8A 08 00 10"},
-        CenturionPacketCase{"only retransmitters", [](CenturionModel& m) { m.reportMainsFailure = false; },
-                   "FF FF 59 15 1A 1E 8A 08 00 10"},
+                            [](CenturionModel& m) {
+                                m.reportMainsFailure = false;
+                                m.retransmitters = false;
+                                set(m.codesPerTelegram, "02");
+                            },
+                            "FF FF 11 15 1A 1E 8A 08 00 10"},
+        CenturionPacketCase{"only retransmitters",
+                            [](CenturionModel& m) { m.reportMainsFailure = false; },
+                            "FF FF 59 15 1A 1E 8A 08 00 10"},
         CenturionPacketCase{"test period 255, 0 s, 9 h 3 q",
-                   [](CenturionModel& m) {
-                       set(m.testPeriodMinutes, "255");
-                       set(m.alarmRepeatInterval, "00");
-                       set(m.mainsFailureDelayHours, "9");
-                       set(m.mainsFailureDelayQuarters, "3");
-                   },
-                   "FF FF 79 15 1A FF 80 27 00 10"},
-        CenturionPacketCase{"alarm interval 99", [](CenturionModel& m) { set(m.alarmRepeatInterval, "99"); },
-                   "FF FF 79 15 1A 1E E3 08 00 10"},
+                            [](CenturionModel& m) {
+                                set(m.testPeriodMinutes, "255");
+                                set(m.alarmRepeatInterval, "00");
+                                set(m.mainsFailureDelayHours, "9");
+                                set(m.mainsFailureDelayQuarters, "3");
+                            },
+                            "FF FF 79 15 1A FF 80 27 00 10"},
+        CenturionPacketCase{"alarm interval 99",
+                            [](CenturionModel& m) { set(m.alarmRepeatInterval, "99"); },
+                            "FF FF 79 15 1A 1E E3 08 00 10"},
         CenturionPacketCase{"inputs 1 and 3 NC",
-                   [](CenturionModel& m) {
-                       m.inputNormallyOpen[0] = 0;
-                       m.inputNormallyOpen[2] = 0;
-                   },
-                   "FA FF 79 15 1A 1E 8A 08 00 10"},
+                            [](CenturionModel& m) {
+                                m.inputNormallyOpen[0] = 0;
+                                m.inputNormallyOpen[2] = 0;
+                            },
+                            "FA FF 79 15 1A 1E 8A 08 00 10"},
         // Loaded past the on-leave checks: each byte keeps its low 8 bits.
         CenturionPacketCase{"16 alarm repetitions spill into the transmitter bits",
-                   [](CenturionModel& m) { set(m.alarmRepeats, "16"); },
-                   "FF FF 79 15 20 1E 8A 08 00 10"},
-        CenturionPacketCase{"transmitter 999", [](CenturionModel& m) { set(m.transmitterNumber, "999"); },
-                   "FF FF 79 15 7A 1E 8A 08 00 4E"},
+                            [](CenturionModel& m) { set(m.alarmRepeats, "16"); },
+                            "FF FF 79 15 20 1E 8A 08 00 10"},
+        CenturionPacketCase{"transmitter 999",
+                            [](CenturionModel& m) { set(m.transmitterNumber, "999"); },
+                            "FF FF 79 15 7A 1E 8A 08 00 4E"},
         CenturionPacketCase{"system 999", [](CenturionModel& m) { set(m.systemNumber, "999"); },
-                   "FF FF 79 15 1A 1E 8A 08 3E 70"},
-        CenturionPacketCase{"test period 300", [](CenturionModel& m) { set(m.testPeriodMinutes, "300"); },
-                   "FF FF 79 15 1A 2C 8A 08 00 10"},
+                            "FF FF 79 15 1A 1E 8A 08 3E 70"},
+        CenturionPacketCase{"test period 300",
+                            [](CenturionModel& m) { set(m.testPeriodMinutes, "300"); },
+                            "FF FF 79 15 1A 2C 8A 08 00 10"},
         CenturionPacketCase{"99 codes", [](CenturionModel& m) { set(m.codesPerTelegram, "99"); },
-                   "FF FF 71 15 1A 1E 8A 08 00 10"},
+                            "FF FF 71 15 1A 1E 8A 08 00 10"},
         // A group without a choice counts -1 in the sum.
-        CenturionPacketCase{"input 1 without a choice", [](CenturionModel& m) { m.inputNormallyOpen[0] = -1; },
-                   "FD FF 79 15 1A 1E 8A 08 00 10"},
-        CenturionPacketCase{"input 8 without a choice", [](CenturionModel& m) { m.inputNormallyOpen[7] = -1; },
-                   "FF FF 79 15 1A 1E 8A 08 00 10"},
+        CenturionPacketCase{"input 1 without a choice",
+                            [](CenturionModel& m) { m.inputNormallyOpen[0] = -1; },
+                            "FD FF 79 15 1A 1E 8A 08 00 10"},
+        CenturionPacketCase{"input 8 without a choice",
+                            [](CenturionModel& m) { m.inputNormallyOpen[7] = -1; },
+                            "FF FF 79 15 1A 1E 8A 08 00 10"},
         CenturionPacketCase{"no input with a choice",
-                   [](CenturionModel& m) {
-                       for (RadioGroup& input : m.inputNormallyOpen)
-                           input = -1;
-                   },
-                   "01 FF 79 15 1A 1E 8A 08 00 10"}));
+                            [](CenturionModel& m) {
+                                for (RadioGroup& input : m.inputNormallyOpen)
+                                    input = -1;
+                            },
+                            "01 FF 79 15 1A 1E 8A 08 00 10"}));
 
 TEST(Centurion, TheSenderShowsTheStatusAndSendsThePacketOneCharacterAtATime) {
     Models m;

@@ -113,7 +113,8 @@ TEST_F(DecFile, SaveLoadRoundTrip) {
 TEST_F(DecFile, EarlierVersionFileIsLoadedWithWarningAndUpgradedBySaving) {
     fillNonDefault();
     const QStringList saved = snapshot();
-    writeFile(path(), DecFileRecord::build(model, frequency.text()).left(DecFileRecord::kEarlierSize));
+    writeFile(path(),
+              DecFileRecord::build(model, frequency.text()).left(DecFileRecord::kEarlierSize));
 
     model.resetToDefaults();
     ui.clearLogs();

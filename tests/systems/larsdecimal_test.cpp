@@ -38,7 +38,8 @@ TEST_F(LarsDecimal, PanelDefaults) {
         {&model.testPeriodHours, "00;1;_", 2, "12", "Czas testu nadajnika"},
         {&model.testPeriodQuarters, "0;1;_", 1, "0", "Czas testu nadajnika"},
         {&model.alarmRepeatInterval, "00;1;_", 2, "10", "Czas powtarzania telegramów alarmowych"},
-        {&model.mainsFailureDelayHours, "0", 1, "2", "Opóźnienie sygnalizacji awarii zasilania sieciowego"},
+        {&model.mainsFailureDelayHours, "0", 1, "2",
+         "Opóźnienie sygnalizacji awarii zasilania sieciowego"},
         {&model.mainsFailureDelayQuarters, "0;1;_", 1, "0",
          "Opóźnienie sygnalizacji awarii zasilania sieciowego"},
     };
@@ -105,22 +106,23 @@ TEST_P(ChangeChecks, RejectShowsMessageAndResets) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, ChangeChecks,
-    ::testing::Values(DecimalCheckCase{"systemNumber", "7", "", "7"},
-                      DecimalCheckCase{"systemNumber", "8", "Wpisz wartość z zakresu 1-7", "1"},
-                      DecimalCheckCase{"systemNumber", "9", "Wpisz wartość z zakresu 1-7", "1"},
-                      DecimalCheckCase{"systemNumber", "0", "Wpisz wartość z zakresu 1-7", "1"},
-                      DecimalCheckCase{"systemNumber", "", "Wpisz wartość z zakresu 1-7", "1"},
-                      DecimalCheckCase{"codesPerTelegram", "1", "", "1"},
-                      DecimalCheckCase{"codesPerTelegram", "0", "Dopuszczalne wartości z zakresu 1-9", "8"},
-                      DecimalCheckCase{"codesPerTelegram", "", "Dopuszczalne wartości z zakresu 1-9", "8"},
-                      DecimalCheckCase{"testPeriodQuarters", "3", "", "3"},
-                      DecimalCheckCase{"testPeriodQuarters", "4", "Wpisz wartość z zakresu 0-3", "0"},
-                      DecimalCheckCase{"testPeriodQuarters", "", "", " "},
-                      DecimalCheckCase{"mainsFailureDelayQuarters", "9", "Wpisz wartość z zakresu 0-3", "0"},
-                      // Fields without a change check take what the mask allows.
-                      DecimalCheckCase{"testRepeats", "0", "", "0"},
-                      DecimalCheckCase{"transmitterNumber", "9999", "", "9999"},
-                      DecimalCheckCase{"testPeriodHours", "99", "", "99"}));
+    ::testing::Values(
+        DecimalCheckCase{"systemNumber", "7", "", "7"},
+        DecimalCheckCase{"systemNumber", "8", "Wpisz wartość z zakresu 1-7", "1"},
+        DecimalCheckCase{"systemNumber", "9", "Wpisz wartość z zakresu 1-7", "1"},
+        DecimalCheckCase{"systemNumber", "0", "Wpisz wartość z zakresu 1-7", "1"},
+        DecimalCheckCase{"systemNumber", "", "Wpisz wartość z zakresu 1-7", "1"},
+        DecimalCheckCase{"codesPerTelegram", "1", "", "1"},
+        DecimalCheckCase{"codesPerTelegram", "0", "Dopuszczalne wartości z zakresu 1-9", "8"},
+        DecimalCheckCase{"codesPerTelegram", "", "Dopuszczalne wartości z zakresu 1-9", "8"},
+        DecimalCheckCase{"testPeriodQuarters", "3", "", "3"},
+        DecimalCheckCase{"testPeriodQuarters", "4", "Wpisz wartość z zakresu 0-3", "0"},
+        DecimalCheckCase{"testPeriodQuarters", "", "", " "},
+        DecimalCheckCase{"mainsFailureDelayQuarters", "9", "Wpisz wartość z zakresu 0-3", "0"},
+        // Fields without a change check take what the mask allows.
+        DecimalCheckCase{"testRepeats", "0", "", "0"},
+        DecimalCheckCase{"transmitterNumber", "9999", "", "9999"},
+        DecimalCheckCase{"testPeriodHours", "99", "", "99"}));
 
 TEST_F(LarsDecimal, ResetAfterChangeCheckPassesOnSecondRun) {
     model.systemNumber.setText(QStringLiteral("5"));
@@ -231,17 +233,19 @@ TEST_P(Packets, ComposesPlainValues) {
 INSTANTIATE_TEST_SUITE_P(
     Panels, Packets,
     ::testing::Values(
-        DecimalPacketCase{"defaults", "1", "0001", "8", "2", "4", "12", "0", "10", "2", "0", true, true,
-                   0x80, 0xFF, "80 FF B8 53 04 30 0A 08 80 28", "01 FF 1D CA 20 0C 50 10 01 14"},
-        DecimalPacketCase{"system5", "5", "1234", "3", "1", "9", "63", "3", "99", "9", "3", false, false,
-                   0x05, 0x00, "05 00 D3 12 09 FF 63 27 D9 24", "A0 00 CB 48 90 FF C6 E4 9B 24"},
-        DecimalPacketCase{"testRepeats9", "1", "0001", "9", "9", "0", "00", "1", "00", "0", "0", false,
-                   true, 0x00, 0x00, "00 00 99 5A 00 01 00 00 80 28", ""},
-        DecimalPacketCase{"testRepeats0", "1", "0001", "1", "0", "0", "00", "0", "00", "0", "0", true,
-                   false, 0xFF, 0x81, "FF 81 B1 11 00 00 00 00 80 28", ""},
+        DecimalPacketCase{"defaults", "1", "0001", "8", "2", "4", "12", "0", "10", "2", "0", true,
+                          true, 0x80, 0xFF, "80 FF B8 53 04 30 0A 08 80 28",
+                          "01 FF 1D CA 20 0C 50 10 01 14"},
+        DecimalPacketCase{"system5", "5", "1234", "3", "1", "9", "63", "3", "99", "9", "3", false,
+                          false, 0x05, 0x00, "05 00 D3 12 09 FF 63 27 D9 24",
+                          "A0 00 CB 48 90 FF C6 E4 9B 24"},
+        DecimalPacketCase{"testRepeats9", "1", "0001", "9", "9", "0", "00", "1", "00", "0", "0",
+                          false, true, 0x00, 0x00, "00 00 99 5A 00 01 00 00 80 28", ""},
+        DecimalPacketCase{"testRepeats0", "1", "0001", "1", "0", "0", "00", "0", "00", "0", "0",
+                          true, false, 0xFF, 0x81, "FF 81 B1 11 00 00 00 00 80 28", ""},
         // Transmitter numbers above 8191 keep their low 13 bits; test hours above 63 wrap.
-        DecimalPacketCase{"loadedOutOfRange", "4", "9999", "8", "2", "4", "99", "3", "10", "2", "0", true,
-                   true, 0x80, 0xFF, "80 FF F8 53 04 8F 0A 08 87 0F", ""}),
+        DecimalPacketCase{"loadedOutOfRange", "4", "9999", "8", "2", "4", "99", "3", "10", "2", "0",
+                          true, true, 0x80, 0xFF, "80 FF F8 53 04 8F 0A 08 87 0F", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(IdentityWord, SplitsAndMirrorsTheNumbers) {

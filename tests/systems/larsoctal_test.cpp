@@ -37,11 +37,11 @@ TEST_F(LarsOctal, PanelDefaults) {
         {&model.transmitterNumber, "999;1;0", 3, "  1", "001", "Wartość oktalna od 000 do 777"},
         {&model.codesPerTelegram, "0;1;0", 1, "8", "8", "Liczba paczek w telegramie (1-9)"},
         {&model.testRepeats, "0;1;0", 1, "2", "2", "Liczba powtórzeń telegramów testowych (1-9)"},
-        {&model.alarmRepeats, "9;1;0", 1, "5", "5",
-         "Liczba powtórzeń telegramów alarmowych (1-9)"},
+        {&model.alarmRepeats, "9;1;0", 1, "5", "5", "Liczba powtórzeń telegramów alarmowych (1-9)"},
         {&model.testPeriodHours, "00;1;_", 2, "12", "12", "Czas testów nadajnika"},
         {&model.testPeriodQuarters, "9;1;0", 1, " ", "0", "Czas testów nadajnika"},
-        {&model.alarmRepeatInterval, "99;1;0", 2, "1 ", "10", "Czas pomiędzy kolejnymi telegramami"},
+        {&model.alarmRepeatInterval, "99;1;0", 2, "1 ", "10",
+         "Czas pomiędzy kolejnymi telegramami"},
         {&model.mainsFailureDelayHours, "9;1;0", 1, "2", "2",
          "Czas opóźnienia sygnalizacji awarii zasilania"},
         {&model.mainsFailureDelayQuarters, "9;1;0", 1, " ", "0",
@@ -86,12 +86,12 @@ TEST_F(LarsOctal, LabelsUnitsAndHints) {
     };
     EXPECT_EQ(lines.mid(0, expected.size()), expected);
     EXPECT_EQ(lines.last(), "Wejście 8: NO P");
-    EXPECT_EQ(LarsOctalModel::hintFor("reportMainsFailure"), "Włączenie sygnalizacji awarii zasilania");
+    EXPECT_EQ(LarsOctalModel::hintFor("reportMainsFailure"),
+              "Włączenie sygnalizacji awarii zasilania");
     EXPECT_EQ(LarsOctalModel::hintFor("alarmRestartsTestPeriod"),
               "Włączenie kasowania licznika czasu testu przez alarmy");
     // Every input carries both hints.
-    EXPECT_EQ(LarsOctalModel::hintFor("input5"),
-              "NC - normalnie zwarte;  NO - normalnie otwarte");
+    EXPECT_EQ(LarsOctalModel::hintFor("input5"), "NC - normalnie zwarte;  NO - normalnie otwarte");
     EXPECT_EQ(LarsOctalModel::hintFor("input8Restore"),
               "P - z sygnalizacją powrotu;  B - bez sygnalizacji powrotu");
 }
@@ -126,25 +126,33 @@ const char* const kRange1to9 = "Dopuszczalne wartości z zakresu 1-9";
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, OctalChangeChecks,
-    ::testing::Values(
-        OctalCheckCase{"systemNumber", "3", "", "3"},
-        OctalCheckCase{"systemNumber", "4", kRange0to3, "0"}, // emptied: system 0
-        OctalCheckCase{"systemNumber", "9", kRange0to3, "0"}, OctalCheckCase{"groupLetter", "P", "", "P"},
-        OctalCheckCase{"groupLetter", "Q", kGroup, "P"}, OctalCheckCase{"groupLetter", "q", kGroup, "P"},
-        OctalCheckCase{"groupLetter", "Z", kGroup, "P"}, OctalCheckCase{"groupLetter", " ", kGroup, "A"},
-        OctalCheckCase{"transmitterNumber", "777", "", "777"}, OctalCheckCase{"transmitterNumber", "801", kOctal, "000"},
-        OctalCheckCase{"transmitterNumber", "081", kOctal, "000"},
-        OctalCheckCase{"transmitterNumber", "019", kOctal, "000"},
-        OctalCheckCase{"transmitterNumber", "989", kOctal, "000"}, // one message for three bad digits
-        OctalCheckCase{"codesPerTelegram", "9", "", "9"},
-        OctalCheckCase{"codesPerTelegram", "0", kRange1to9, "8"}, // a typed 0 reads as a blank
-        OctalCheckCase{"testRepeats", "1", "", "1"}, OctalCheckCase{"testRepeats", "0", kRange1to9, "2"},
-        OctalCheckCase{"alarmRepeats", "0", kRange1to9, "4"}, // not the default 5
-        OctalCheckCase{"testPeriodQuarters", "3", "", "3"}, OctalCheckCase{"testPeriodQuarters", "4", kRange0to3, "0"},
-        OctalCheckCase{"mainsFailureDelayQuarters", "7", kRange0to3, "0"},
-        // No change check: what the mask allows stands.
-        OctalCheckCase{"testPeriodHours", "99", "", "99"}, OctalCheckCase{"alarmRepeatInterval", "3", "", "30"},
-        OctalCheckCase{"mainsFailureDelayHours", "9", "", "9"}));
+    ::testing::Values(OctalCheckCase{"systemNumber", "3", "", "3"},
+                      OctalCheckCase{"systemNumber", "4", kRange0to3, "0"}, // emptied: system 0
+                      OctalCheckCase{"systemNumber", "9", kRange0to3, "0"},
+                      OctalCheckCase{"groupLetter", "P", "", "P"},
+                      OctalCheckCase{"groupLetter", "Q", kGroup, "P"},
+                      OctalCheckCase{"groupLetter", "q", kGroup, "P"},
+                      OctalCheckCase{"groupLetter", "Z", kGroup, "P"},
+                      OctalCheckCase{"groupLetter", " ", kGroup, "A"},
+                      OctalCheckCase{"transmitterNumber", "777", "", "777"},
+                      OctalCheckCase{"transmitterNumber", "801", kOctal, "000"},
+                      OctalCheckCase{"transmitterNumber", "081", kOctal, "000"},
+                      OctalCheckCase{"transmitterNumber", "019", kOctal, "000"},
+                      OctalCheckCase{"transmitterNumber", "989", kOctal,
+                                     "000"}, // one message for three bad digits
+                      OctalCheckCase{"codesPerTelegram", "9", "", "9"},
+                      OctalCheckCase{"codesPerTelegram", "0", kRange1to9,
+                                     "8"}, // a typed 0 reads as a blank
+                      OctalCheckCase{"testRepeats", "1", "", "1"},
+                      OctalCheckCase{"testRepeats", "0", kRange1to9, "2"},
+                      OctalCheckCase{"alarmRepeats", "0", kRange1to9, "4"}, // not the default 5
+                      OctalCheckCase{"testPeriodQuarters", "3", "", "3"},
+                      OctalCheckCase{"testPeriodQuarters", "4", kRange0to3, "0"},
+                      OctalCheckCase{"mainsFailureDelayQuarters", "7", kRange0to3, "0"},
+                      // No change check: what the mask allows stands.
+                      OctalCheckCase{"testPeriodHours", "99", "", "99"},
+                      OctalCheckCase{"alarmRepeatInterval", "3", "", "30"},
+                      OctalCheckCase{"mainsFailureDelayHours", "9", "", "9"}));
 
 TEST_F(LarsOctal, EmptyingAFieldRunsItsCheck) {
     const struct {
@@ -152,12 +160,9 @@ TEST_F(LarsOctal, EmptyingAFieldRunsItsCheck) {
         const char* message;
         const char* after;
     } cases[] = {
-        {&model.groupLetter, kGroup, "A"},
-        {&model.codesPerTelegram, kRange1to9, "8"},
-        {&model.testRepeats, kRange1to9, "2"},
-        {&model.alarmRepeats, kRange1to9, "4"},
-        {&model.systemNumber, "", "0"},
-        {&model.transmitterNumber, "", "000"},
+        {&model.groupLetter, kGroup, "A"},     {&model.codesPerTelegram, kRange1to9, "8"},
+        {&model.testRepeats, kRange1to9, "2"}, {&model.alarmRepeats, kRange1to9, "4"},
+        {&model.systemNumber, "", "0"},        {&model.transmitterNumber, "", "000"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.field->name().toStdString());
@@ -262,20 +267,19 @@ TEST_P(OctalPackets, ComposesValuesAndWireForm) {
 
 INSTANTIATE_TEST_SUITE_P(
     Panels, OctalPackets,
-    ::testing::Values(OctalPacketCase{"defaults", "0", "A", "001", "8", "2", "5", "12", "0", "10", "2",
-                                 "0", true, true, 0x80, 0xFF, "80 FF 38 53 05 30 0A 08 C0 00",
-                                 "01 FF 1C CA A0 0C 50 10 03 00"},
-                      OctalPacketCase{"system3GroupP777", "3", "P", "777", "9", "9", "9", "63", "3",
-                                 "99", "9", "3", false, true, 0x82, 0x55,
-                                 "82 55 19 5A 09 FF 63 27 FF FF", "41 AA 98 5A 90 FF C6 E4 FF FF"},
-                      OctalPacketCase{"system2GroupC123", "2", "C", "123", "1", "1", "1", "00", "1",
-                                 "05", "0", "2", true, false, 0x00, 0x00,
-                                 "00 00 31 12 01 01 05 02 E5 14", ""},
-                      // Digits read as shown: the middle and last 0 of 100 count, and so does an
-                      // unfilled position.
-                      OctalPacketCase{"transmitter100", "1", "B", "100", "8", "2", "5", "12", "0", "10",
-                                 "2", "0", true, true, 0x80, 0xFF, "80 FF 38 53 05 30 0A 08 81 28",
-                                 ""}),
+    ::testing::Values(
+        OctalPacketCase{"defaults", "0", "A", "001", "8", "2", "5", "12", "0", "10", "2", "0", true,
+                        true, 0x80, 0xFF, "80 FF 38 53 05 30 0A 08 C0 00",
+                        "01 FF 1C CA A0 0C 50 10 03 00"},
+        OctalPacketCase{"system3GroupP777", "3", "P", "777", "9", "9", "9", "63", "3", "99", "9",
+                        "3", false, true, 0x82, 0x55, "82 55 19 5A 09 FF 63 27 FF FF",
+                        "41 AA 98 5A 90 FF C6 E4 FF FF"},
+        OctalPacketCase{"system2GroupC123", "2", "C", "123", "1", "1", "1", "00", "1", "05", "0",
+                        "2", true, false, 0x00, 0x00, "00 00 31 12 01 01 05 02 E5 14", ""},
+        // Digits read as shown: the middle and last 0 of 100 count, and so does an
+        // unfilled position.
+        OctalPacketCase{"transmitter100", "1", "B", "100", "8", "2", "5", "12", "0", "10", "2", "0",
+                        true, true, 0x80, 0xFF, "80 FF 38 53 05 30 0A 08 81 28", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LarsOctal, TheSameThirteenBitsAsADecimalTransmitterNumber) {

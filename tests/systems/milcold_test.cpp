@@ -79,9 +79,9 @@ TEST_F(MilcolD, PanelDefaults) {
 }
 
 TEST_F(MilcolD, LabelsHintsAndShownLines) {
-    EXPECT_EQ(MilcolDModel::labelFor("alarmRestartsTestPeriod"), "Zerowanie czasu testu przez alarm:  ");
-    EXPECT_EQ(MilcolDModel::hintFor("input5"),
-              "NO - normalnie otwarte; NC - normalnie zamknięte");
+    EXPECT_EQ(MilcolDModel::labelFor("alarmRestartsTestPeriod"),
+              "Zerowanie czasu testu przez alarm:  ");
+    EXPECT_EQ(MilcolDModel::hintFor("input5"), "NO - normalnie otwarte; NC - normalnie zamknięte");
     EXPECT_EQ(MilcolDModel::hintFor("input2Restore"),
               "P - z sygnalizacją powrotów; B - bez sygnalizacji powrotów");
     EXPECT_EQ(MilcolDModel::hintFor("reportLowBattery"),
@@ -212,13 +212,15 @@ INSTANTIATE_TEST_SUITE_P(
     Fields, MilcolDLeaveChecks,
     ::testing::Values(
         LeaveCase{"systemNumber", "256", kSystemMax, "255"},
-        LeaveCase{"systemNumber", "999", kSystemMax, "255"}, LeaveCase{"systemNumber", "255", "", "255"},
-        LeaveCase{"systemNumber", "000", "", "000"},
+        LeaveCase{"systemNumber", "999", kSystemMax, "255"},
+        LeaveCase{"systemNumber", "255", "", "255"}, LeaveCase{"systemNumber", "000", "", "000"},
         LeaveCase{"codesPerTelegram", "16", "Wartość maksymalna - 15 !", "15"},
         LeaveCase{"codesPerTelegram", "00", "", "00"},
         LeaveCase{"testPeriodHours", "64", "Wartość maksymalna - 63!", "63"},
-        LeaveCase{"testPeriodHours", "63", "", "63"}, LeaveCase{"testPeriodQuarters", "4", kRange03, "0"},
-        LeaveCase{"testPeriodQuarters", "3", "", "3"}, LeaveCase{"mainsFailureDelayQuarters", "4", kRange03, "0"},
+        LeaveCase{"testPeriodHours", "63", "", "63"},
+        LeaveCase{"testPeriodQuarters", "4", kRange03, "0"},
+        LeaveCase{"testPeriodQuarters", "3", "", "3"},
+        LeaveCase{"mainsFailureDelayQuarters", "4", kRange03, "0"},
         LeaveCase{"mainsFailureDelayQuarters", "9", kRange03, "0"},
         // Fields without a check take what the mask allows.
         LeaveCase{"testRepeats", "9", "", "9"}, LeaveCase{"mainsFailureDelayHours", "9", "", "9"},
@@ -227,8 +229,9 @@ INSTANTIATE_TEST_SUITE_P(
         LeaveCase{"systemNumber", "", "", "___"},
         // Event codes: 0-9 and A-F pass, letters above F become F, an empty
         // code (a damaged file) reads as a blank and becomes 0.
-        LeaveCase{"alarmCode1", "G", kCodeRange, "F"}, LeaveCase{"restoreCode4", "z", kCodeRange, "F"},
-        LeaveCase{"testCode", "", kCodeRange, "0"}, LeaveCase{"batteryRestoreCode", "", kCodeRange, "0"},
+        LeaveCase{"alarmCode1", "G", kCodeRange, "F"},
+        LeaveCase{"restoreCode4", "z", kCodeRange, "F"}, LeaveCase{"testCode", "", kCodeRange, "0"},
+        LeaveCase{"batteryRestoreCode", "", kCodeRange, "0"},
         LeaveCase{"mainsFailureCode", "a", "", "A"}, LeaveCase{"alarmCode8", "0", "", "0"},
         LeaveCase{"restoreCode8", "9", "", "9"}, LeaveCase{"lowBatteryCode", "F", "", "F"}));
 
@@ -277,55 +280,59 @@ INSTANTIATE_TEST_SUITE_P(
     Panels, MilcolDPackets,
     ::testing::Values(
         MilcolDPacketCase{"defaults", [](MilcolDModel&) {}, "80 FF 7F D4 F4 30 0A 08 01 00",
-                   "01 FF FE 2B 2F 0C 50 10 01 00", "", ""},
+                          "01 FF FE 2B 2F 0C 50 10 01 00", "", ""},
         // N = 83: R9(N) = 404, byte 9 handed 0x94 goes out as 41 (N / 2).
-        MilcolDPacketCase{"transmitter123", [](MilcolDModel& m) { m.transmitterNumber.setText("123"); },
-                   "80 FF 7F D4 F4 30 0A 08 01 94", "01 FF FE 2B 2F 0C 50 10 01 29", "", ""},
-        MilcolDPacketCase{"transmitter000", [](MilcolDModel& m) { m.transmitterNumber.setText("000"); },
-                   "80 FF 3F D4 F4 30 0A 08 01 00", "01 FF FC 2B 2F 0C 50 10 01 00", "", ""},
-        MilcolDPacketCase{"transmitter777", [](MilcolDModel& m) { m.transmitterNumber.setText("777"); },
-                   "80 FF 7F D4 F4 30 0A 08 01 FF", "01 FF FE 2B 2F 0C 50 10 01 FF", "", ""},
+        MilcolDPacketCase{"transmitter123",
+                          [](MilcolDModel& m) { m.transmitterNumber.setText("123"); },
+                          "80 FF 7F D4 F4 30 0A 08 01 94", "01 FF FE 2B 2F 0C 50 10 01 29", "", ""},
+        MilcolDPacketCase{"transmitter000",
+                          [](MilcolDModel& m) { m.transmitterNumber.setText("000"); },
+                          "80 FF 3F D4 F4 30 0A 08 01 00", "01 FF FC 2B 2F 0C 50 10 01 00", "", ""},
+        MilcolDPacketCase{"transmitter777",
+                          [](MilcolDModel& m) { m.transmitterNumber.setText("777"); },
+                          "80 FF 7F D4 F4 30 0A 08 01 FF", "01 FF FE 2B 2F 0C 50 10 01 FF", "", ""},
         // The system number goes out in byte 8 as it is.
         MilcolDPacketCase{"system200", [](MilcolDModel& m) { m.systemNumber.setText("200"); },
-                   "80 FF 7F D4 F4 30 0A 08 C8 00", "01 FF FE 2B 2F 0C 50 10 C8 00", "", ""},
+                          "80 FF 7F D4 F4 30 0A 08 C8 00", "01 FF FE 2B 2F 0C 50 10 C8 00", "", ""},
         // Test code F with 9 alarm repeats: byte 4 is F9, sent as 9F.
         MilcolDPacketCase{"testCodeFAlarms9", [](MilcolDModel& m) { m.alarmRepeats.setText("9"); },
-                   "80 FF 7F D4 F9 30 0A 08 01 00", "01 FF FE 2B 9F 0C 50 10 01 00", "", ""},
+                          "80 FF 7F D4 F9 30 0A 08 01 00", "01 FF FE 2B 9F 0C 50 10 01 00", "", ""},
         MilcolDPacketCase{"everythingElse",
-                   [](MilcolDModel& m) {
-                       m.systemNumber.setText("017");
-                       m.transmitterNumber.setText("402"); // N = 258, R9 = 0x081
-                       m.codesPerTelegram.setText("03");
-                       m.testRepeats.setText("0");
-                       m.alarmRepeats.setText("2");
-                       m.testPeriodHours.setText("63");
-                       m.testPeriodQuarters.setText("3");
-                       m.alarmRepeatInterval.setText("99");
-                       m.mainsFailureDelayHours.setText("9");
-                       m.mainsFailureDelayQuarters.setText("3");
-                       m.reportMainsFailure = false;
-                       m.reportLowBattery = false;
-                       m.alarmRestartsTestPeriod = false;
-                       for (int i = 0; i < 8; ++i) {
-                           m.inputNormallyOpen[size_t(i)] = i == 0 || i == 2 ? 1 : 0;
-                           m.reportInputRestore[size_t(i)] = i < 4 ? 0 : 1;
-                       }
-                       const char* codes = "0123456789ABCDEF";
-                       for (int i = 0; i < 8; ++i) {
-                           m.alarmCodes[size_t(i)].setText(QString(QLatin1Char(codes[i + 8])));
-                           m.restoreCodes[size_t(i)].setText(QString(QLatin1Char(codes[i])));
-                       }
-                       m.testCode.setText("3");
-                       m.mainsFailureCode.setText("1");
-                       m.mainsRestoreCode.setText("e");
-                       m.lowBatteryCode.setText("0");
-                       m.batteryRestoreCode.setText("7");
-                   },
-                   "05 F0 03 91 C2 FF 63 27 11 81", "A0 0F C0 89 43 FF C6 E4 11 81",
-                   // 1, F, E, D|4, C, B, A, 9, 8, 0
-                   "10 F0 E0 D4 C0 B0 A0 90 80 00",
-                   // E, 7, 6, 5|C, 4, 3, 2, 1, 0, 7
-                   "E0 70 60 5C 40 30 20 10 00 70"}),
+                          [](MilcolDModel& m) {
+                              m.systemNumber.setText("017");
+                              m.transmitterNumber.setText("402"); // N = 258, R9 = 0x081
+                              m.codesPerTelegram.setText("03");
+                              m.testRepeats.setText("0");
+                              m.alarmRepeats.setText("2");
+                              m.testPeriodHours.setText("63");
+                              m.testPeriodQuarters.setText("3");
+                              m.alarmRepeatInterval.setText("99");
+                              m.mainsFailureDelayHours.setText("9");
+                              m.mainsFailureDelayQuarters.setText("3");
+                              m.reportMainsFailure = false;
+                              m.reportLowBattery = false;
+                              m.alarmRestartsTestPeriod = false;
+                              for (int i = 0; i < 8; ++i) {
+                                  m.inputNormallyOpen[size_t(i)] = i == 0 || i == 2 ? 1 : 0;
+                                  m.reportInputRestore[size_t(i)] = i < 4 ? 0 : 1;
+                              }
+                              const char* codes = "0123456789ABCDEF";
+                              for (int i = 0; i < 8; ++i) {
+                                  m.alarmCodes[size_t(i)].setText(
+                                      QString(QLatin1Char(codes[i + 8])));
+                                  m.restoreCodes[size_t(i)].setText(QString(QLatin1Char(codes[i])));
+                              }
+                              m.testCode.setText("3");
+                              m.mainsFailureCode.setText("1");
+                              m.mainsRestoreCode.setText("e");
+                              m.lowBatteryCode.setText("0");
+                              m.batteryRestoreCode.setText("7");
+                          },
+                          "05 F0 03 91 C2 FF 63 27 11 81", "A0 0F C0 89 43 FF C6 E4 11 81",
+                          // 1, F, E, D|4, C, B, A, 9, 8, 0
+                          "10 F0 E0 D4 C0 B0 A0 90 80 00",
+                          // E, 7, 6, 5|C, 4, 3, 2, 1, 0, 7
+                          "E0 70 60 5C 40 30 20 10 00 70"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MilcolD, ChoiceIndexAboveOneCountsAsOne) {
@@ -378,8 +385,7 @@ TEST_F(MilcolDSenders, EachShowsItsTextAndSendsItsPacket) {
         const char* status;
         const char* wire;
     } cases[] = {
-        {0, "Programowanie parametrów...",
-         "01 FF FE 2B 2F 0C 50 10 01 00"},
+        {0, "Programowanie parametrów...", "01 FF FE 2B 2F 0C 50 10 01 00"},
         {1, "Programowanie parametrów......", kDefaultWire2},
         {2, "Programowanie parametrów.........", kDefaultWire3},
     };

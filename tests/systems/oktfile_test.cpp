@@ -72,7 +72,8 @@ protected:
         values << QString::number(model.reportMainsFailure)
                << QString::number(model.alarmRestartsTestPeriod);
         for (size_t i = 0; i < 8; ++i)
-            values << QString::number(model.inputNormallyOpen[i]) + QString::number(model.reportInputRestore[i]);
+            values << QString::number(model.inputNormallyOpen[i]) +
+                          QString::number(model.reportInputRestore[i]);
         values << frequency.displayText();
         return values;
     }
@@ -229,7 +230,8 @@ TEST_F(OktFile, LoadsOfWholeShortAndDamagedFiles) {
 TEST_F(OktFile, EarlierVersionIsUpgradedBySaving) {
     fillNonDefault();
     QStringList expected = snapshot();
-    writeFile(path(), OktFileRecord::build(model, frequency.text()).left(OktFileRecord::kEarlierSize));
+    writeFile(path(),
+              OktFileRecord::build(model, frequency.text()).left(OktFileRecord::kEarlierSize));
     model.resetToDefaults();
     ui.clearLogs();
     ASSERT_TRUE(readOktFile(path(), model, frequency, ui));

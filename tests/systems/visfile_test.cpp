@@ -18,32 +18,32 @@ namespace {
 
 // The default panel with the default frequency.
 const QByteArray kDefaultVisRecord = QByteArray::fromHex("03303031" // systemNumber "001"
-                                                      "03202031" // transmitterNumber "  1"
-                                                      "023135"   // codesPerTelegram "15"
-                                                      "0133"     // testRepeats
-                                                      "0134"     // alarmRepeats
-                                                      "023132"   // testPeriodHours
-                                                      "0130"     // testPeriodQuarters
-                                                      "023130"   // alarmRepeatInterval
-                                                      "0132"     // mainsFailureDelayHours
-                                                      "0130"     // mainsFailureDelayQuarters
-                                                      "010101"   // the three boxes
-                                                      "0000"     // gap
-                                                      "00000000000000000000000000000000"
-                                                      "000000000000000000000000"
-                                                      "01000000" // input 8 NO
-                                                      "01000000010000000100000001000000"
-                                                      "01000000010000000100000001000000"
-                                                      "0131013201330134013501360137"
-                                                      "0138" // Kod1..Kod8
-                                                      "0143" // lowBatteryCode
-                                                      "0141" // mainsFailureCode
-                                                      "0146" // testCode
-                                                      "0131013201330134013501360137"
-                                                      "0138"                   // Kodp1..Kodp8
-                                                      "0144"                   // batteryRestoreCode
-                                                      "0142"                   // mainsRestoreCode
-                                                      "083135352E3330303000"); // frequency
+                                                         "03202031" // transmitterNumber "  1"
+                                                         "023135"   // codesPerTelegram "15"
+                                                         "0133"     // testRepeats
+                                                         "0134"     // alarmRepeats
+                                                         "023132"   // testPeriodHours
+                                                         "0130"     // testPeriodQuarters
+                                                         "023130"   // alarmRepeatInterval
+                                                         "0132"     // mainsFailureDelayHours
+                                                         "0130"     // mainsFailureDelayQuarters
+                                                         "010101"   // the three boxes
+                                                         "0000"     // gap
+                                                         "00000000000000000000000000000000"
+                                                         "000000000000000000000000"
+                                                         "01000000" // input 8 NO
+                                                         "01000000010000000100000001000000"
+                                                         "01000000010000000100000001000000"
+                                                         "0131013201330134013501360137"
+                                                         "0138" // alarm codes 1..8
+                                                         "0143" // lowBatteryCode
+                                                         "0141" // mainsFailureCode
+                                                         "0146" // testCode
+                                                         "0131013201330134013501360137"
+                                                         "0138" // restore codes 1..8
+                                                         "0144" // batteryRestoreCode
+                                                         "0142" // mainsRestoreCode
+                                                         "083135352E3330303000"); // frequency
 
 class VisFile : public ::testing::Test {
 protected:
@@ -77,7 +77,8 @@ protected:
         QStringList values;
         for (const MaskedField* f : model.fields())
             values << f->displayText();
-        values << QString::number(model.reportMainsFailure) << QString::number(model.reportLowBattery)
+        values << QString::number(model.reportMainsFailure)
+               << QString::number(model.reportLowBattery)
                << QString::number(model.alarmRestartsTestPeriod);
         for (int i = 0; i < 8; ++i)
             values << QString::number(model.inputNormallyOpen[size_t(i)]) +
@@ -110,13 +111,19 @@ TEST_F(VisFile, EveryFieldHasItsSlot) {
         const char* bytes;
     } cases[] = {
         {"system number", [](MilcolDModel& m) { m.systemNumber.setText("255"); }, 0, "03323535"},
-        {"transmitter 010", [](MilcolDModel& m) { m.transmitterNumber.setText("010"); }, 4, "03203120"},
-        {"transmitter 000", [](MilcolDModel& m) { m.transmitterNumber.setText("000"); }, 4, "03202020"},
-        {"transmitter 707", [](MilcolDModel& m) { m.transmitterNumber.setText("707"); }, 4, "03372037"},
-        {"codes per telegram", [](MilcolDModel& m) { m.codesPerTelegram.setText("09"); }, 8, "023039"},
+        {"transmitter 010", [](MilcolDModel& m) { m.transmitterNumber.setText("010"); }, 4,
+         "03203120"},
+        {"transmitter 000", [](MilcolDModel& m) { m.transmitterNumber.setText("000"); }, 4,
+         "03202020"},
+        {"transmitter 707", [](MilcolDModel& m) { m.transmitterNumber.setText("707"); }, 4,
+         "03372037"},
+        {"codes per telegram", [](MilcolDModel& m) { m.codesPerTelegram.setText("09"); }, 8,
+         "023039"},
         {"incomplete count", [](MilcolDModel& m) { m.codesPerTelegram.setText("1"); }, 8, "023120"},
-        {"alarm period", [](MilcolDModel& m) { m.alarmRepeatInterval.setText("99"); }, 20, "023939"},
-        {"mains quarters", [](MilcolDModel& m) { m.mainsFailureDelayQuarters.setText("3"); }, 25, "0133"},
+        {"alarm period", [](MilcolDModel& m) { m.alarmRepeatInterval.setText("99"); }, 20,
+         "023939"},
+        {"mains quarters", [](MilcolDModel& m) { m.mainsFailureDelayQuarters.setText("3"); }, 25,
+         "0133"},
         {"mains box", [](MilcolDModel& m) { m.reportMainsFailure = false; }, 27, "00"},
         {"battery box", [](MilcolDModel& m) { m.reportLowBattery = false; }, 28, "00"},
         {"alarm resets test", [](MilcolDModel& m) { m.alarmRestartsTestPeriod = false; }, 29, "00"},
@@ -128,7 +135,8 @@ TEST_F(VisFile, EveryFieldHasItsSlot) {
         {"test code", [](MilcolDModel& m) { m.testCode.setText("G"); }, 116, "0147"},
         {"restore code 1", [](MilcolDModel& m) { m.restoreCodes[0].setText("A"); }, 118, "0141"},
         {"restore code 8", [](MilcolDModel& m) { m.restoreCodes[7].setText("B"); }, 132, "0142"},
-        {"battery restore", [](MilcolDModel& m) { m.batteryRestoreCode.setText("7"); }, 134, "0137"},
+        {"battery restore", [](MilcolDModel& m) { m.batteryRestoreCode.setText("7"); }, 134,
+         "0137"},
         {"mains restore", [](MilcolDModel& m) { m.mainsRestoreCode.setText("6"); }, 136, "0136"},
     };
     for (const auto& c : cases) {
@@ -207,7 +215,8 @@ TEST_F(VisFile, AnEmptyFileEmptiesEveryTextButTheFrequency) {
     for (const MaskedField* f : model.fields())
         EXPECT_EQ(f->text().trimmed(), QString()) << f->name().toStdString();
     EXPECT_EQ(model.transmitterNumber.displayText(), "000");
-    EXPECT_FALSE(model.reportMainsFailure || model.reportLowBattery || model.alarmRestartsTestPeriod);
+    EXPECT_FALSE(model.reportMainsFailure || model.reportLowBattery ||
+                 model.alarmRestartsTestPeriod);
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(model.inputNormallyOpen[size_t(i)] + model.reportInputRestore[size_t(i)], 0);
     EXPECT_EQ(frequency.text(), "155.3000");

@@ -46,7 +46,8 @@ bool checkBeforeWrite(MaskedField& frequency, ParameterSet* parameters, UserSurf
     // An unfinished frequency ("160.1___") is the installer's typing, not a value out of range:
     // resetting it to 148.0000 would have the next press program a frequency nobody typed.
     if (!frequency.isComplete()) {
-        ui.showMessage(incompleteFieldMessage(QStringLiteral("Częstotliwość:"), frequency.displayText()));
+        ui.showMessage(
+            incompleteFieldMessage(QStringLiteral("Częstotliwość:"), frequency.displayText()));
         return false;
     }
     if (!checkFrequencyOnLeave(frequency, ui))

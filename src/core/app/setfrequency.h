@@ -19,8 +19,8 @@ Packet setFrequencyPacket(const QByteArray& operatorCodeWire);
 
 /// The "Ustaw" procedure of the channel choice panel: an operator session on the port as it
 /// is (it is never opened here: a closed port is reported by the session opening), the
-/// set-frequency packet (sendSetFrequencyPacket: kSettingFrequencyStatus, then the packet built from the
-/// code just presented), its echo check and one message for every outcome. The window is
+/// set-frequency packet (sendSetFrequencyPacket: kSettingFrequencyStatus, then the packet built
+/// from the code just presented), its echo check and one message for every outcome. The window is
 /// disabled while it runs and enabled at its end.
 Outcome setFrequency(ProcedureContext& context);
 

@@ -33,8 +33,8 @@ private:
 } // namespace
 
 Tool::Tool(SerialPort& port, Clock& clock, UserSurface& ui, const AccessCodeSource& codes)
-    : link(port, clock, ui), session(link, codes), frequency(frequencyField(QStringLiteral("frequency"))),
-      ui_(ui) {}
+    : link(port, clock, ui), session(link, codes),
+      frequency(frequencyField(QStringLiteral("frequency"))), ui_(ui) {}
 
 Tool::~Tool() = default;
 

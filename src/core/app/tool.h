@@ -79,8 +79,8 @@ public:
     WriteResult fullWrite();
 
     /// Before anything is sent: the selected system is built, every field the write reads is
-    /// complete, the on-leave checks of frequency and of the system's fields pass. Returns false (one message was
-    /// shown, a field out of range reset) when one of them fails.
+    /// complete, the on-leave checks of frequency and of the system's fields pass. Returns false
+    /// (one message was shown, a field out of range reset) when one of them fails.
     bool checkBeforeWrite();
 
     UserSurface& ui() { return ui_; }

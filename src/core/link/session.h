@@ -26,13 +26,14 @@ public:
     /// Returns kNoSession (a message was shown), kAccessGranted or kAccessRefused.
     int openSession(int sessionByte);
     /// Presents the session byte and its access code again inside an open session, as they
-    /// stand after openSession (wire form, no length byte), with the waits of an opening; the replies
-    /// are dropped unexamined.
+    /// stand after openSession (wire form, no length byte), with the waits of an opening; the
+    /// replies are dropped unexamined.
     void reauthenticate(int sessionByte);
     /// Why the last openSession did not grant access (meaningless after kAccessGranted).
     Outcome failure() const { return failure_; }
     /// How many Inits found the port open and asked for the version. deviceVersion outlives a
-    /// procedure whose openSession stopped at a closed port; its records must not take it as theirs.
+    /// procedure whose openSession stopped at a closed port; its records must not take it as
+    /// theirs.
     int versionQueries() const { return versionQueries_; }
 
     /// The transmitter's version text: "XX" while no reply came, "**" for a too short one.

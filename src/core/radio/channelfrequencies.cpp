@@ -5,7 +5,8 @@
 namespace nz330 {
 
 ChannelFrequencies::ChannelFrequencies()
-    : channelA(frequencyField(QStringLiteral("channelA"))), channelB(frequencyField(QStringLiteral("channelB"))),
+    : channelA(frequencyField(QStringLiteral("channelA"))),
+      channelB(frequencyField(QStringLiteral("channelB"))),
       channelC(QStringLiteral("channelC"), kChannelFrequencyMaskCD, 8, kDefaultFrequency),
       channelD(QStringLiteral("channelD"), kChannelFrequencyMaskCD, 8, kDefaultFrequency) {}
 

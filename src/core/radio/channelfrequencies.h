@@ -7,12 +7,13 @@
 
 namespace nz330 {
 
-/// Edit mask of the frequency fields channelC and channelD. It reads the same as kFrequencyMask (literals
-/// kept, '_' for an unfilled position), but the fields carry it as written here.
+/// Edit mask of the frequency fields channelC and channelD. It reads the same as kFrequencyMask
+/// (literals kept, '_' for an unfilled position), but the fields carry it as written here.
 inline const QString kChannelFrequencyMaskCD = QStringLiteral("000.0000");
 
-/// The four channel frequencies A..D of the frequency panel (channelA, channelB, channelC, channelD). They are kept
-/// in the program state file and checked like frequency when left; no packet carries them.
+/// The four channel frequencies A..D of the frequency panel (channelA, channelB, channelC,
+/// channelD). They are kept in the program state file and checked like frequency when left; no
+/// packet carries them.
 class ChannelFrequencies {
 public:
     ChannelFrequencies();
@@ -26,7 +27,9 @@ public:
 
     /// channelA, channelB, channelC, channelD in this order.
     std::array<MaskedField*, 4> fields() { return {&channelA, &channelB, &channelC, &channelD}; }
-    std::array<const MaskedField*, 4> fields() const { return {&channelA, &channelB, &channelC, &channelD}; }
+    std::array<const MaskedField*, 4> fields() const {
+        return {&channelA, &channelB, &channelC, &channelD};
+    }
 };
 
 } // namespace nz330

@@ -1,7 +1,7 @@
 #include "radio/frequency.h"
 
-#include "ui/usersurface.h"
 #include "link/wirecoding.h"
+#include "ui/usersurface.h"
 
 #include <cmath>
 

@@ -15,7 +15,8 @@ class UserSurface;
 inline const QString kFrequencyMask = QStringLiteral("000.0000;1;_");
 inline const QString kDefaultFrequency = QStringLiteral("155.3000");
 
-/// A frequency field (frequency, channelA, channelB): its mask, eight characters, "155.3000" at start.
+/// A frequency field (frequency, channelA, channelB): its mask, eight characters, "155.3000" at
+/// start.
 MaskedField frequencyField(const QString& name);
 
 /// Lowest and highest whole MHz a frequency field accepts.

@@ -36,7 +36,8 @@ Packet frequencyPacket(const QString& frequencyText, const QString& deviceVersio
 void sendFrequencyPacket(Link& link, const QString& frequencyText, const QString& deviceVersion,
                          int channelIndex) {
     link.ui().setStatusText(StatusPanel::Activity, kTransmissionStatus);
-    // Built completely before outgoingPacket is touched: a refused text leaves the last packet intact.
+    // Built completely before outgoingPacket is touched: a refused text leaves the last packet
+    // intact.
     link.sendPacket(frequencyPacket(frequencyText, deviceVersion, channelIndex));
 }
 

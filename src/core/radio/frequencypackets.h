@@ -10,8 +10,8 @@ namespace nz330 {
 Packet frequencyPacket(const QString& frequencyText, const QString& deviceVersion,
                        int channelIndex);
 
-/// The frequency packet of a channel: status text, outgoingPacket filled with the packet for channel index
-/// 0..3, sent.
+/// The frequency packet of a channel: status text, outgoingPacket filled with the packet for
+/// channel index 0..3, sent.
 void sendFrequencyPacket(Link& link, const QString& frequencyText, const QString& deviceVersion,
                          int channelIndex);
 

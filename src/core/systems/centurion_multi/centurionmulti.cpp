@@ -38,7 +38,8 @@ bool CenturionMultiModel::load(const QString& path, MaskedField& frequency, User
     return readMulFile(path, *this, ui);
 }
 
-bool CenturionMultiModel::save(const QString& path, const MaskedField& frequency, UserSurface& ui) const {
+bool CenturionMultiModel::save(const QString& path, const MaskedField& frequency,
+                               UserSurface& ui) const {
     return writeMulFile(path, *this, frequency, ui);
 }
 

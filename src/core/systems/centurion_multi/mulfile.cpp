@@ -12,7 +12,7 @@ QByteArray MulFileRecord::build(const CenturionModel& model, const QString& freq
 }
 
 bool writeMulFile(const QString& path, const CenturionModel& model, const MaskedField& frequency,
-               UserSurface& ui) {
+                  UserSurface& ui) {
     return saveCenturionFile(path, MulFileRecord::build(model, frequency.text()), ui);
 }
 

@@ -18,7 +18,7 @@ struct MulFileRecord {
 
 /// writeMulFile: the panel and frequency to the ".mul" file at path, as saveCenturionFile.
 bool writeMulFile(const QString& path, const CenturionModel& model, const MaskedField& frequency,
-               UserSurface& ui);
+                  UserSurface& ui);
 /// readMulFile: the first 64 bytes of the ".mul" file at path into the panel, as
 /// loadCenturionFile; the frequency stored in the file is not read.
 bool readMulFile(const QString& path, CenturionModel& model, UserSurface& ui);

@@ -74,8 +74,9 @@ std::optional<UpperLimit> upperLimit(int index) {
 const QString kQuartersMessage = QStringLiteral("Wpisz wartość z zakresu 0-3");
 
 MaskedField makeField(const CenturionFieldSpec& definition) {
-    return MaskedField(QString::fromUtf8(definition.name), QString::fromUtf8(definition.mask), definition.maxLength,
-                       QString::fromUtf8(definition.defaultText), QString::fromUtf8(definition.hint));
+    return MaskedField(QString::fromUtf8(definition.name), QString::fromUtf8(definition.mask),
+                       definition.maxLength, QString::fromUtf8(definition.defaultText),
+                       QString::fromUtf8(definition.hint));
 }
 
 } // namespace
@@ -89,14 +90,16 @@ CenturionModel::CenturionModel(const CenturionVariant& variant, UserSurface& ui)
       testPeriodMinutes(makeField(variant.fields[kTestPeriod])),
       alarmRepeatInterval(makeField(variant.fields[kAlarmInterval])),
       mainsFailureDelayHours(makeField(variant.fields[kPowerHours])),
-      mainsFailureDelayQuarters(makeField(variant.fields[kPowerQuarters])), variant_(variant), ui_(ui) {
+      mainsFailureDelayQuarters(makeField(variant.fields[kPowerQuarters])), variant_(variant),
+      ui_(ui) {
     for (RadioGroup& input : inputNormallyOpen)
         input.set(1);
 }
 
 std::vector<MaskedField*> CenturionModel::fields() {
-    return {&systemNumber, &transmitterNumber, &codesPerTelegram,      &testRepeats,  &alarmRepeats,
-            &testPeriodMinutes,   &alarmRepeatInterval,     &mainsFailureDelayHours, &mainsFailureDelayQuarters};
+    return {&systemNumber,        &transmitterNumber,      &codesPerTelegram,
+            &testRepeats,         &alarmRepeats,           &testPeriodMinutes,
+            &alarmRepeatInterval, &mainsFailureDelayHours, &mainsFailureDelayQuarters};
 }
 
 int CenturionModel::indexOf(const MaskedField& field) const {
@@ -226,7 +229,8 @@ Packet CenturionModel::packetValues() const {
     const int alarmCount = fieldValue(alarmRepeats);
     const int period = fieldValue(testPeriodMinutes);
     const int interval = fieldValue(alarmRepeatInterval);
-    const int powerDelay = 4 * fieldValue(mainsFailureDelayHours) + fieldValue(mainsFailureDelayQuarters);
+    const int powerDelay =
+        4 * fieldValue(mainsFailureDelayHours) + fieldValue(mainsFailureDelayQuarters);
 
     // A sum of choice x 2^(i-1): a group without a choice counts -1 and borrows from the
     // inputs above it (the pre-write check keeps such a panel from being sent).

@@ -15,7 +15,8 @@ const CenturionVariant& CenturionNr4k3Model::variantNr4k3() {
             {"testPeriodMinutes", "000;1;_", 3, "030",
              "Czas powtarzania telegramów testowych (1-255 minut)"},
             {"alarmRepeatInterval", "00;1;_", 2, "10", "Czas powtarzania telegramów alarmowych"},
-            {"mainsFailureDelayHours", "0;1;_", 1, "2", "Opóźnienie sygnalizacji awarii zasilania (0-9)"},
+            {"mainsFailureDelayHours", "0;1;_", 1, "2",
+             "Opóźnienie sygnalizacji awarii zasilania (0-9)"},
             {"mainsFailureDelayQuarters", "0;1;_", 1, "0", "(0-3)"},
         }},
         "Włączenie sygnalizacji awarii zasilania sieciwego",
@@ -39,7 +40,8 @@ bool CenturionNr4k3Model::load(const QString& path, MaskedField& frequency, User
     return readNokFile(path, *this, ui);
 }
 
-bool CenturionNr4k3Model::save(const QString& path, const MaskedField& frequency, UserSurface& ui) const {
+bool CenturionNr4k3Model::save(const QString& path, const MaskedField& frequency,
+                               UserSurface& ui) const {
     Q_UNUSED(frequency);
     return writeNokFile(path, *this, ui);
 }

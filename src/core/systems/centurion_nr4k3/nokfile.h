@@ -33,8 +33,8 @@ struct NokFileRecord {
 /// the caption still names the file when the failure came after it was opened. True when saved.
 bool saveCenturionFile(const QString& path, const QByteArray& record, UserSurface& ui);
 
-/// Reads the first 64 bytes of path into the panel and sets the caption. Returns false, with nothing
-/// changed and nothing shown, for a file that cannot be read or is shorter than 64 bytes.
+/// Reads the first 64 bytes of path into the panel and sets the caption. Returns false, with
+/// nothing changed and nothing shown, for a file that cannot be read or is shorter than 64 bytes.
 bool loadCenturionFile(const QString& path, CenturionModel& model, UserSurface& ui);
 
 /// writeNokFile: the panel to the ".nok" file at path, as saveCenturionFile.

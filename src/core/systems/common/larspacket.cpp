@@ -32,9 +32,10 @@ Packet larsPacketValues(const LarsPacketContent& c) {
         b[0] |= std::uint8_t(choiceBit(c.inputs[size_t(i)]) << i);
         b[1] |= std::uint8_t(choiceBit(c.restores[size_t(i)]) << i);
     }
-    b[2] =
-        std::uint8_t((c.b2HighBits & 0xC0) | (c.reportMainsFailure ? 0x20 : 0) | 0x10 | (c.codesPerTelegram & 0x0F));
-    b[3] = std::uint8_t((c.alarmRestartsTestPeriod ? 0x40 : 0) | 0x10 | ((c.testRepeats + 1) & 0x0F));
+    b[2] = std::uint8_t((c.b2HighBits & 0xC0) | (c.reportMainsFailure ? 0x20 : 0) | 0x10 |
+                        (c.codesPerTelegram & 0x0F));
+    b[3] =
+        std::uint8_t((c.alarmRestartsTestPeriod ? 0x40 : 0) | 0x10 | ((c.testRepeats + 1) & 0x0F));
     b[4] = std::uint8_t(c.alarmRepeats);
     b[5] = std::uint8_t(c.testQuarters);
     b[6] = std::uint8_t(c.alarmRepeatInterval);

@@ -38,9 +38,15 @@ public:
     /// The label of the row the field stands in ("Numer systemu:"); never empty.
     virtual QString fieldLabel(const MaskedField& field) const = 0;
     /// The unit shown behind the field ("[h]"); empty where none.
-    virtual QString fieldUnit(const MaskedField& field) const { Q_UNUSED(field); return {}; }
+    virtual QString fieldUnit(const MaskedField& field) const {
+        Q_UNUSED(field);
+        return {};
+    }
     /// Whether the field stands in the row of the field before it, under that row's label.
-    virtual bool continuesRow(const MaskedField& field) const { Q_UNUSED(field); return false; }
+    virtual bool continuesRow(const MaskedField& field) const {
+        Q_UNUSED(field);
+        return false;
+    }
     /// The rest of the panel (check boxes, radio groups) as "<label> <value>" lines.
     virtual QStringList otherLines() const = 0;
 

@@ -24,8 +24,8 @@ inline const QString kWrongCodeMessage = QStringLiteral("Podano nieprawidłowy k
 /// and leaves the status text shown.
 void sendEncoded(Link& link, const QString& statusText, const std::function<Packet()>& encode);
 
-/// The one-packet write behind an operator session: openSession(224), the status text and the packet
-/// (encoded after the session opened, so it may carry the code just presented), one echo
+/// The one-packet write behind an operator session: openSession(224), the status text and the
+/// packet (encoded after the session opened, so it may carry the code just presented), one echo
 /// check, the result message and, on success, the progress position when there is one. The
 /// window is disabled while it runs.
 Outcome writeOnePacket(ProcedureContext& context, const QString& statusText,

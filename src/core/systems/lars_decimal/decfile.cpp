@@ -40,11 +40,12 @@ QByteArray DecFileRecord::build(const LarsDecimalModel& model, const QString& fr
 }
 
 bool writeDecFile(const QString& path, const LarsDecimalModel& model, const MaskedField& frequency,
-               UserSurface& ui) {
+                  UserSurface& ui) {
     return writeSettingsRecord(path, DecFileRecord::build(model, frequency.text()), ui);
 }
 
-bool readDecFile(const QString& path, LarsDecimalModel& model, MaskedField& frequency, UserSurface& ui) {
+bool readDecFile(const QString& path, LarsDecimalModel& model, MaskedField& frequency,
+                 UserSurface& ui) {
     const std::optional<RecordBuffer> read =
         readSettingsRecord(path, DecFileRecord::kSize, DecFileRecord::kFrequency, ui);
     if (!read)

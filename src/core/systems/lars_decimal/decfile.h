@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/caption.h"
 #include "fields/maskedfield.h"
 #include "records/record.h"
+#include "ui/caption.h"
 
 #include <QByteArray>
 #include <QString>
@@ -34,12 +34,13 @@ struct DecFileRecord {
 /// "Zapisano ustawienia w pliku: <name>"; on failure leaves the old file as it was and shows
 /// "Nie można zapisać ustawień w pliku: <path>\r\n<the system's reason>". True when saved.
 bool writeDecFile(const QString& path, const LarsDecimalModel& model, const MaskedField& frequency,
-               UserSurface& ui);
+                  UserSurface& ui);
 
-/// readDecFile: reads path into the panel and frequency (change checks run, on-leave checks do not); a
-/// short record shows the "Uwaga !!!" message and takes "155.3000" as the frequency; a choice
-/// index of 1 or more reads as 1, anything else as 0. Sets the caption. Returns false (nothing
-/// changed, no message) when the file cannot be opened or read.
-bool readDecFile(const QString& path, LarsDecimalModel& model, MaskedField& frequency, UserSurface& ui);
+/// readDecFile: reads path into the panel and frequency (change checks run, on-leave checks do
+/// not); a short record shows the "Uwaga !!!" message and takes "155.3000" as the frequency; a
+/// choice index of 1 or more reads as 1, anything else as 0. Sets the caption. Returns false
+/// (nothing changed, no message) when the file cannot be opened or read.
+bool readDecFile(const QString& path, LarsDecimalModel& model, MaskedField& frequency,
+                 UserSurface& ui);
 
 } // namespace nz330

@@ -26,27 +26,26 @@ const QString kPowerHint = QStringLiteral("Opóźnienie sygnalizacji awarii zasi
 
 LarsDecimalModel::LarsDecimalModel(UserSurface& ui)
     : systemNumber(QStringLiteral("systemNumber"), QStringLiteral("9;1;0"), 1, QStringLiteral("1"),
-                QStringLiteral("Numer systemu (1-7)")),
+                   QStringLiteral("Numer systemu (1-7)")),
       transmitterNumber(QStringLiteral("transmitterNumber"), QStringLiteral("0000;1;_"), 4,
-                 QStringLiteral("0001"), QStringLiteral("Numer nadajnika")),
-      codesPerTelegram(QStringLiteral("codesPerTelegram"), QStringLiteral("0;1;_"), 1, QStringLiteral("8"),
-                   QStringLiteral("Liczba paczek w telegramie (1-9)")),
-      testRepeats(QStringLiteral("testRepeats"), QStringLiteral("0;1;_"), 1,
-                    QStringLiteral("2"),
-                    QStringLiteral("Liczba powtórzeń telegramów testowych (1-9)")),
-      alarmRepeats(QStringLiteral("alarmRepeats"), QStringLiteral("0;1;_"), 1,
-                     QStringLiteral("4"), QStringLiteral("Liczba powtórzeń alarmów (1-9)")),
+                        QStringLiteral("0001"), QStringLiteral("Numer nadajnika")),
+      codesPerTelegram(QStringLiteral("codesPerTelegram"), QStringLiteral("0;1;_"), 1,
+                       QStringLiteral("8"), QStringLiteral("Liczba paczek w telegramie (1-9)")),
+      testRepeats(QStringLiteral("testRepeats"), QStringLiteral("0;1;_"), 1, QStringLiteral("2"),
+                  QStringLiteral("Liczba powtórzeń telegramów testowych (1-9)")),
+      alarmRepeats(QStringLiteral("alarmRepeats"), QStringLiteral("0;1;_"), 1, QStringLiteral("4"),
+                   QStringLiteral("Liczba powtórzeń alarmów (1-9)")),
       testPeriodHours(QStringLiteral("testPeriodHours"), QStringLiteral("00;1;_"), 2,
-                     QStringLiteral("12"), kTestHint),
+                      QStringLiteral("12"), kTestHint),
       testPeriodQuarters(QStringLiteral("testPeriodQuarters"), QStringLiteral("0;1;_"), 1,
-                    QStringLiteral("0"), kTestHint),
+                         QStringLiteral("0"), kTestHint),
       alarmRepeatInterval(QStringLiteral("alarmRepeatInterval"), QStringLiteral("00;1;_"), 2,
-                     QStringLiteral("10"),
-                     QStringLiteral("Czas powtarzania telegramów alarmowych")),
-      mainsFailureDelayHours(QStringLiteral("mainsFailureDelayHours"), QStringLiteral("0"), 1, QStringLiteral("2"),
-                    kPowerHint),
-      mainsFailureDelayQuarters(QStringLiteral("mainsFailureDelayQuarters"), QStringLiteral("0;1;_"), 1, QStringLiteral("0"),
-                   kPowerHint),
+                          QStringLiteral("10"),
+                          QStringLiteral("Czas powtarzania telegramów alarmowych")),
+      mainsFailureDelayHours(QStringLiteral("mainsFailureDelayHours"), QStringLiteral("0"), 1,
+                             QStringLiteral("2"), kPowerHint),
+      mainsFailureDelayQuarters(QStringLiteral("mainsFailureDelayQuarters"),
+                                QStringLiteral("0;1;_"), 1, QStringLiteral("0"), kPowerHint),
       ui_(ui) {
     for (int i = 0; i < 8; ++i) {
         inputNormallyOpen[size_t(i)].set(i == 7 ? 1 : 0);
@@ -59,8 +58,11 @@ LarsDecimalModel::LarsDecimalModel(UserSurface& ui)
 }
 
 std::vector<MaskedField*> LarsDecimalModel::fields() {
-    return {&systemNumber,      &transmitterNumber,    &codesPerTelegram,   &testRepeats, &alarmRepeats,
-            &testPeriodHours, &testPeriodQuarters, &alarmRepeatInterval, &mainsFailureDelayHours, &mainsFailureDelayQuarters};
+    return {&systemNumber,           &transmitterNumber,
+            &codesPerTelegram,       &testRepeats,
+            &alarmRepeats,           &testPeriodHours,
+            &testPeriodQuarters,     &alarmRepeatInterval,
+            &mainsFailureDelayHours, &mainsFailureDelayQuarters};
 }
 
 bool LarsDecimalModel::continuesRow(const MaskedField& field) const {
@@ -83,7 +85,8 @@ QString LarsDecimalModel::fieldUnit(const MaskedField& field) const {
 QStringList LarsDecimalModel::otherLines() const {
     return QStringList{
                checkBoxLine(labelFor(QStringLiteral("reportMainsFailure")), reportMainsFailure),
-               checkBoxLine(labelFor(QStringLiteral("alarmRestartsTestPeriod")), alarmRestartsTestPeriod)} +
+               checkBoxLine(labelFor(QStringLiteral("alarmRestartsTestPeriod")),
+                            alarmRestartsTestPeriod)} +
            inputLines(inputNormallyOpen, reportInputRestore);
 }
 
@@ -103,7 +106,8 @@ bool LarsDecimalModel::load(const QString& path, MaskedField& frequency, UserSur
     return readDecFile(path, *this, frequency, ui);
 }
 
-bool LarsDecimalModel::save(const QString& path, const MaskedField& frequency, UserSurface& ui) const {
+bool LarsDecimalModel::save(const QString& path, const MaskedField& frequency,
+                            UserSurface& ui) const {
     return writeDecFile(path, *this, frequency, ui);
 }
 
@@ -243,7 +247,8 @@ Packet LarsDecimalModel::packetValues() const {
     c.alarmRepeats = fieldValue(alarmRepeats);
     c.testQuarters = 4 * fieldValue(testPeriodHours) + fieldValue(testPeriodQuarters);
     c.alarmRepeatInterval = fieldValue(alarmRepeatInterval);
-    c.mainsFailureDelayQuarters = 4 * fieldValue(mainsFailureDelayHours) + fieldValue(mainsFailureDelayQuarters);
+    c.mainsFailureDelayQuarters =
+        4 * fieldValue(mainsFailureDelayHours) + fieldValue(mainsFailureDelayQuarters);
     c.reportMainsFailure = reportMainsFailure;
     c.alarmRestartsTestPeriod = alarmRestartsTestPeriod;
     for (size_t i = 0; i < 8; ++i) {

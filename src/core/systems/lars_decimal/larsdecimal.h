@@ -76,8 +76,8 @@ public:
     void checkTestPeriodQuarters();
     void checkMainsFailureDelayQuarters();
 
-    /// On-leave checks; true when the value passed (else the message was shown and the field reset).
-    /// A text that does not read as a number is not judged (true, nothing shown).
+    /// On-leave checks; true when the value passed (else the message was shown and the field
+    /// reset). A text that does not read as a number is not judged (true, nothing shown).
     bool checkTransmitterNumberOnLeave();
     bool checkTestPeriodHoursOnLeave();
     bool runLeaveCheck(const QString& fieldName) override;

@@ -35,29 +35,28 @@ bool isDigitAbove(QChar c, char highest) {
 
 LarsOctalModel::LarsOctalModel(UserSurface& ui)
     : systemNumber(QStringLiteral("systemNumber"), QStringLiteral("9;1;0"), 1, QStringLiteral(" "),
-                 QStringLiteral("Numer systemu - wartość 0-3")),
+                   QStringLiteral("Numer systemu - wartość 0-3")),
       groupLetter(QStringLiteral("groupLetter"), QStringLiteral(">L;1; "), 1, QStringLiteral("A"),
                   QStringLiteral("Numer grupy - wartość A-P")),
-      transmitterNumber(QStringLiteral("transmitterNumber"), QStringLiteral("999;1;0"), 3, QStringLiteral("  1"),
-                 QStringLiteral("Wartość oktalna od 000 do 777")),
-      codesPerTelegram(QStringLiteral("codesPerTelegram"), QStringLiteral("0;1;0"), 1, QStringLiteral("8"),
-                   QStringLiteral("Liczba paczek w telegramie (1-9)")),
-      testRepeats(QStringLiteral("testRepeats"), QStringLiteral("0;1;0"), 1,
-                    QStringLiteral("2"),
-                    QStringLiteral("Liczba powtórzeń telegramów testowych (1-9)")),
-      alarmRepeats(QStringLiteral("alarmRepeats"), QStringLiteral("9;1;0"), 1,
-                     QStringLiteral("5"),
-                     QStringLiteral("Liczba powtórzeń telegramów alarmowych (1-9)")),
+      transmitterNumber(QStringLiteral("transmitterNumber"), QStringLiteral("999;1;0"), 3,
+                        QStringLiteral("  1"), QStringLiteral("Wartość oktalna od 000 do 777")),
+      codesPerTelegram(QStringLiteral("codesPerTelegram"), QStringLiteral("0;1;0"), 1,
+                       QStringLiteral("8"), QStringLiteral("Liczba paczek w telegramie (1-9)")),
+      testRepeats(QStringLiteral("testRepeats"), QStringLiteral("0;1;0"), 1, QStringLiteral("2"),
+                  QStringLiteral("Liczba powtórzeń telegramów testowych (1-9)")),
+      alarmRepeats(QStringLiteral("alarmRepeats"), QStringLiteral("9;1;0"), 1, QStringLiteral("5"),
+                   QStringLiteral("Liczba powtórzeń telegramów alarmowych (1-9)")),
       testPeriodHours(QStringLiteral("testPeriodHours"), QStringLiteral("00;1;_"), 2,
-                     QStringLiteral("12"), kTestHint),
+                      QStringLiteral("12"), kTestHint),
       testPeriodQuarters(QStringLiteral("testPeriodQuarters"), QStringLiteral("9;1;0"), 1,
-                    QStringLiteral(" "), kTestHint),
+                         QStringLiteral(" "), kTestHint),
       alarmRepeatInterval(QStringLiteral("alarmRepeatInterval"), QStringLiteral("99;1;0"), 2,
-                     QStringLiteral("1 "), QStringLiteral("Czas pomiędzy kolejnymi telegramami")),
+                          QStringLiteral("1 "),
+                          QStringLiteral("Czas pomiędzy kolejnymi telegramami")),
       mainsFailureDelayHours(QStringLiteral("mainsFailureDelayHours"), QStringLiteral("9;1;0"), 1,
-                    QStringLiteral("2"), kPowerHint),
-      mainsFailureDelayQuarters(QStringLiteral("mainsFailureDelayQuarters"), QStringLiteral("9;1;0"), 1, QStringLiteral(" "),
-                   kPowerHint),
+                             QStringLiteral("2"), kPowerHint),
+      mainsFailureDelayQuarters(QStringLiteral("mainsFailureDelayQuarters"),
+                                QStringLiteral("9;1;0"), 1, QStringLiteral(" "), kPowerHint),
       ui_(ui) {
     for (size_t i = 0; i < 8; ++i) {
         inputNormallyOpen[i].set(i == 7 ? 1 : 0);
@@ -74,9 +73,17 @@ LarsOctalModel::LarsOctalModel(UserSurface& ui)
 }
 
 std::vector<MaskedField*> LarsOctalModel::fields() {
-    return {&systemNumber,     &groupLetter,    &transmitterNumber,     &codesPerTelegram,
-            &testRepeats,  &alarmRepeats, &testPeriodHours, &testPeriodQuarters,
-            &alarmRepeatInterval, &mainsFailureDelayHours,  &mainsFailureDelayQuarters};
+    return {&systemNumber,
+            &groupLetter,
+            &transmitterNumber,
+            &codesPerTelegram,
+            &testRepeats,
+            &alarmRepeats,
+            &testPeriodHours,
+            &testPeriodQuarters,
+            &alarmRepeatInterval,
+            &mainsFailureDelayHours,
+            &mainsFailureDelayQuarters};
 }
 
 bool LarsOctalModel::continuesRow(const MaskedField& field) const {
@@ -99,7 +106,8 @@ QString LarsOctalModel::fieldUnit(const MaskedField& field) const {
 QStringList LarsOctalModel::otherLines() const {
     return QStringList{
                checkBoxLine(labelFor(QStringLiteral("reportMainsFailure")), reportMainsFailure),
-               checkBoxLine(labelFor(QStringLiteral("alarmRestartsTestPeriod")), alarmRestartsTestPeriod)} +
+               checkBoxLine(labelFor(QStringLiteral("alarmRestartsTestPeriod")),
+                            alarmRestartsTestPeriod)} +
            inputLines(inputNormallyOpen, reportInputRestore);
 }
 
@@ -119,7 +127,8 @@ bool LarsOctalModel::load(const QString& path, MaskedField& frequency, UserSurfa
     return readOktFile(path, *this, frequency, ui);
 }
 
-bool LarsOctalModel::save(const QString& path, const MaskedField& frequency, UserSurface& ui) const {
+bool LarsOctalModel::save(const QString& path, const MaskedField& frequency,
+                          UserSurface& ui) const {
     return writeOktFile(path, *this, frequency, ui);
 }
 
@@ -287,7 +296,8 @@ Packet LarsOctalModel::packetValues() const {
     c.alarmRepeats = shownValue(alarmRepeats);
     c.testQuarters = 4 * shownValue(testPeriodHours) + shownValue(testPeriodQuarters);
     c.alarmRepeatInterval = shownValue(alarmRepeatInterval);
-    c.mainsFailureDelayQuarters = 4 * shownValue(mainsFailureDelayHours) + shownValue(mainsFailureDelayQuarters);
+    c.mainsFailureDelayQuarters =
+        4 * shownValue(mainsFailureDelayHours) + shownValue(mainsFailureDelayQuarters);
     c.reportMainsFailure = reportMainsFailure;
     c.alarmRestartsTestPeriod = alarmRestartsTestPeriod;
     for (size_t i = 0; i < 8; ++i) {

@@ -86,6 +86,7 @@ public:
     Packet packetValues() const;
     /// The parameter packet in wire form; throws as packetValues does.
     Packet packet() const;
+
 private:
     UserSurface& ui_;
 };

@@ -37,11 +37,12 @@ QByteArray OktFileRecord::build(const LarsOctalModel& model, const QString& freq
 }
 
 bool writeOktFile(const QString& path, const LarsOctalModel& model, const MaskedField& frequency,
-               UserSurface& ui) {
+                  UserSurface& ui) {
     return writeSettingsRecord(path, OktFileRecord::build(model, frequency.text()), ui);
 }
 
-bool readOktFile(const QString& path, LarsOctalModel& model, MaskedField& frequency, UserSurface& ui) {
+bool readOktFile(const QString& path, LarsOctalModel& model, MaskedField& frequency,
+                 UserSurface& ui) {
     const std::optional<RecordBuffer> read =
         readSettingsRecord(path, OktFileRecord::kSize, OktFileRecord::kFrequency, ui);
     if (!read)

@@ -31,12 +31,13 @@ struct OktFileRecord {
 /// "Zapisano ustawienia w pliku: <name>"; on failure leaves the old file as it was and shows
 /// "Nie można zapisać ustawień w pliku: <path>\r\n<the system's reason>". True when saved.
 bool writeOktFile(const QString& path, const LarsOctalModel& model, const MaskedField& frequency,
-               UserSurface& ui);
+                  UserSurface& ui);
 
-/// readOktFile: reads path into the panel and frequency (change checks run, on-leave checks do not); a
-/// short record shows the "Uwaga !!!" message and takes "155.3000" as the frequency; a choice
-/// index of 1 or more reads as 1, anything else as 0. Sets the caption. Returns false (nothing
-/// changed, no message) when no such file exists or it cannot be read.
-bool readOktFile(const QString& path, LarsOctalModel& model, MaskedField& frequency, UserSurface& ui);
+/// readOktFile: reads path into the panel and frequency (change checks run, on-leave checks do
+/// not); a short record shows the "Uwaga !!!" message and takes "155.3000" as the frequency; a
+/// choice index of 1 or more reads as 1, anything else as 0. Sets the caption. Returns false
+/// (nothing changed, no message) when no such file exists or it cannot be read.
+bool readOktFile(const QString& path, LarsOctalModel& model, MaskedField& frequency,
+                 UserSurface& ui);
 
 } // namespace nz330

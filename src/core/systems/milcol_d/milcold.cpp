@@ -87,26 +87,30 @@ std::uint8_t eventCodeValue(const QString& text) {
 }
 
 MilcolDModel::MilcolDModel(UserSurface& ui)
-    : systemNumber(QStringLiteral("systemNumber"), QStringLiteral("000;1;_"), 3, QStringLiteral("001"),
-                 QStringLiteral("Numer systemu (000-255)")),
-      transmitterNumber(QStringLiteral("transmitterNumber"), QStringLiteral("999;1;0"), 3, QStringLiteral("001"),
-                 QStringLiteral("Numer nadajnika (wartość oktalna 000 do 777)")),
+    : systemNumber(QStringLiteral("systemNumber"), QStringLiteral("000;1;_"), 3,
+                   QStringLiteral("001"), QStringLiteral("Numer systemu (000-255)")),
+      transmitterNumber(QStringLiteral("transmitterNumber"), QStringLiteral("999;1;0"), 3,
+                        QStringLiteral("001"),
+                        QStringLiteral("Numer nadajnika (wartość oktalna 000 do 777)")),
       codesPerTelegram(QStringLiteral("codesPerTelegram"), QStringLiteral("00;1;_"), 2,
-                   QStringLiteral("15"), QStringLiteral("Liczba paczek w telegramie (1-15)")),
-      testRepeats(QStringLiteral("testRepeats"), QStringLiteral("0;1;_"), 1,
-                    QStringLiteral("3"), QStringLiteral("Liczba powtórzeń telegramów testowych")),
-      alarmRepeats(QStringLiteral("alarmRepeats"), QStringLiteral("0;1;_"), 1,
-                     QStringLiteral("4"), QStringLiteral("Liczba powtórzeń telegramów alarmowych")),
+                       QStringLiteral("15"), QStringLiteral("Liczba paczek w telegramie (1-15)")),
+      testRepeats(QStringLiteral("testRepeats"), QStringLiteral("0;1;_"), 1, QStringLiteral("3"),
+                  QStringLiteral("Liczba powtórzeń telegramów testowych")),
+      alarmRepeats(QStringLiteral("alarmRepeats"), QStringLiteral("0;1;_"), 1, QStringLiteral("4"),
+                   QStringLiteral("Liczba powtórzeń telegramów alarmowych")),
       testPeriodHours(QStringLiteral("testPeriodHours"), QStringLiteral("00;1;_"), 2,
-                     QStringLiteral("12"), QStringLiteral("Czas powtarzania telegramów testowych")),
-      testPeriodQuarters(QStringLiteral("testPeriodQuarters"), QStringLiteral("0"), 1, QStringLiteral("0")),
+                      QStringLiteral("12"),
+                      QStringLiteral("Czas powtarzania telegramów testowych")),
+      testPeriodQuarters(QStringLiteral("testPeriodQuarters"), QStringLiteral("0"), 1,
+                         QStringLiteral("0")),
       alarmRepeatInterval(QStringLiteral("alarmRepeatInterval"), QStringLiteral("00;1;_"), 2,
-                     QStringLiteral("10"), QStringLiteral("Czas powtarzania telegramów alrmowych")),
+                          QStringLiteral("10"),
+                          QStringLiteral("Czas powtarzania telegramów alrmowych")),
       mainsFailureDelayHours(QStringLiteral("mainsFailureDelayHours"), QStringLiteral("0;1;_"), 1,
-                      QStringLiteral("2"),
-                      QStringLiteral("Opóźnienie sygnalizacji awarii zailania")),
-      mainsFailureDelayQuarters(QStringLiteral("mainsFailureDelayQuarters"), QStringLiteral("0;1;_"), 1,
-                     QStringLiteral("0")),
+                             QStringLiteral("2"),
+                             QStringLiteral("Opóźnienie sygnalizacji awarii zailania")),
+      mainsFailureDelayQuarters(QStringLiteral("mainsFailureDelayQuarters"),
+                                QStringLiteral("0;1;_"), 1, QStringLiteral("0")),
       alarmCodes(inputCodes("alarmCode", std::make_index_sequence<8>())),
       restoreCodes(inputCodes("restoreCode", std::make_index_sequence<8>())),
       testCode(codeField(QStringLiteral("testCode"), QStringLiteral("F"))),
@@ -124,8 +128,11 @@ MilcolDModel::MilcolDModel(UserSurface& ui)
 
 std::vector<MaskedField*> MilcolDModel::fields() {
     std::vector<MaskedField*> all = {
-        &systemNumber,     &transmitterNumber,    &codesPerTelegram,   &testRepeats,   &alarmRepeats,
-        &testPeriodHours, &testPeriodQuarters, &alarmRepeatInterval, &mainsFailureDelayHours, &mainsFailureDelayQuarters,
+        &systemNumber,           &transmitterNumber,
+        &codesPerTelegram,       &testRepeats,
+        &alarmRepeats,           &testPeriodHours,
+        &testPeriodQuarters,     &alarmRepeatInterval,
+        &mainsFailureDelayHours, &mainsFailureDelayQuarters,
     };
     const auto codes = codeFields();
     all.insert(all.end(), codes.begin(), codes.end());
@@ -138,7 +145,8 @@ std::vector<MaskedField*> MilcolDModel::codeFields() {
         codes.push_back(&alarmCodes[i]);
         codes.push_back(&restoreCodes[i]);
     }
-    for (MaskedField* f : {&testCode, &mainsFailureCode, &mainsRestoreCode, &lowBatteryCode, &batteryRestoreCode})
+    for (MaskedField* f :
+         {&testCode, &mainsFailureCode, &mainsRestoreCode, &lowBatteryCode, &batteryRestoreCode})
         codes.push_back(f);
     return codes;
 }
@@ -152,8 +160,8 @@ bool MilcolDModel::isCodeField(const MaskedField& field) const {
 
 bool MilcolDModel::continuesRow(const MaskedField& field) const {
     // Quarter hours behind the hours, restore codes behind the failure codes.
-    return &field == &testPeriodQuarters || &field == &mainsFailureDelayQuarters || &field == &mainsRestoreCode ||
-           &field == &batteryRestoreCode;
+    return &field == &testPeriodQuarters || &field == &mainsFailureDelayQuarters ||
+           &field == &mainsRestoreCode || &field == &batteryRestoreCode;
 }
 
 QString MilcolDModel::fieldLabel(const MaskedField& field) const {
@@ -186,14 +194,18 @@ QStringList MilcolDModel::otherLines() const {
     for (int i = 0; i < 8; ++i) {
         lines << QStringLiteral("%1 %2 %3")
                      .arg(inputRowLabel(i + 1),
-                          inputNormallyOpen[size_t(i)] == 0 ? QStringLiteral("NC") : QStringLiteral("NO"),
-                          reportInputRestore[size_t(i)] == 0 ? QStringLiteral("B") : QStringLiteral("P"));
+                          inputNormallyOpen[size_t(i)] == 0 ? QStringLiteral("NC")
+                                                            : QStringLiteral("NO"),
+                          reportInputRestore[size_t(i)] == 0 ? QStringLiteral("B")
+                                                             : QStringLiteral("P"));
     }
     lines << QStringLiteral("%1 %2 %3")
-                 .arg(labelFor(mainsFailureCode.name()), kActiveColumnHead, box(reportMainsFailure));
+                 .arg(labelFor(mainsFailureCode.name()), kActiveColumnHead,
+                      box(reportMainsFailure));
     lines << QStringLiteral("%1 %2 %3")
                  .arg(labelFor(lowBatteryCode.name()), kActiveColumnHead, box(reportLowBattery));
-    lines << labelFor(QStringLiteral("alarmRestartsTestPeriod")).trimmed() + QLatin1Char(' ') + box(alarmRestartsTestPeriod);
+    lines << labelFor(QStringLiteral("alarmRestartsTestPeriod")).trimmed() + QLatin1Char(' ') +
+                 box(alarmRestartsTestPeriod);
     return lines;
 }
 
@@ -238,7 +250,8 @@ QString MilcolDModel::labelFor(const QString& name) {
         {QStringLiteral("testCode"), QStringLiteral("Kod testu okresowego:")},
         {QStringLiteral("mainsFailureCode"), QStringLiteral("Kod zaniku zasilania sieciowego:")},
         {QStringLiteral("lowBatteryCode"), QStringLiteral("Kod niskiego napięcia akumulatora:")},
-        {QStringLiteral("alarmRestartsTestPeriod"), QStringLiteral("Zerowanie czasu testu przez alarm:  ")},
+        {QStringLiteral("alarmRestartsTestPeriod"),
+         QStringLiteral("Zerowanie czasu testu przez alarm:  ")},
     };
     return labels.value(name);
 }
@@ -383,9 +396,10 @@ Packet MilcolDModel::packet1Values() const {
     b[8] = std::uint8_t(fieldValue(systemNumber));
     const int mirroredNumber = reversed(transmitterNumberValue(), 9);
     b[9] = std::uint8_t(mirroredNumber);
-    b[2] = std::uint8_t(fieldValue(codesPerTelegram) | (reportLowBattery ? 0x10 : 0) | (reportMainsFailure ? 0x20 : 0) |
-                        (mirroredNumber >= 256 ? 0x40 : 0));
-    b[3] = std::uint8_t((fieldValue(testRepeats) + 1) | 0x80 | (alarmRestartsTestPeriod ? 0x40 : 0) | 0x10);
+    b[2] = std::uint8_t(fieldValue(codesPerTelegram) | (reportLowBattery ? 0x10 : 0) |
+                        (reportMainsFailure ? 0x20 : 0) | (mirroredNumber >= 256 ? 0x40 : 0));
+    b[3] = std::uint8_t((fieldValue(testRepeats) + 1) | 0x80 |
+                        (alarmRestartsTestPeriod ? 0x40 : 0) | 0x10);
     const int reversedTestCode = reverseNibble(codeValue(testCode));
     b[4] = std::uint8_t(16 * reversedTestCode + fieldValue(alarmRepeats));
     const int testHours = fieldValue(testPeriodHours);
@@ -405,14 +419,16 @@ Packet MilcolDModel::packet1() const {
 }
 
 Packet MilcolDModel::packet2() const {
-    return codePacket({&mainsFailureCode, &alarmCodes[7], &alarmCodes[6], &alarmCodes[5], &alarmCodes[4], &alarmCodes[3], &alarmCodes[2],
-                       &alarmCodes[1], &alarmCodes[0], &lowBatteryCode},
+    return codePacket({&mainsFailureCode, &alarmCodes[7], &alarmCodes[6], &alarmCodes[5],
+                       &alarmCodes[4], &alarmCodes[3], &alarmCodes[2], &alarmCodes[1],
+                       &alarmCodes[0], &lowBatteryCode},
                       0x20);
 }
 
 Packet MilcolDModel::packet3() const {
-    return codePacket({&mainsRestoreCode, &restoreCodes[7], &restoreCodes[6], &restoreCodes[5], &restoreCodes[4], &restoreCodes[3], &restoreCodes[2],
-                       &restoreCodes[1], &restoreCodes[0], &batteryRestoreCode},
+    return codePacket({&mainsRestoreCode, &restoreCodes[7], &restoreCodes[6], &restoreCodes[5],
+                       &restoreCodes[4], &restoreCodes[3], &restoreCodes[2], &restoreCodes[1],
+                       &restoreCodes[0], &batteryRestoreCode},
                       0x30);
 }
 

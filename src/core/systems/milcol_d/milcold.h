@@ -43,7 +43,7 @@ public:
     std::array<RadioGroup, 8> inputNormallyOpen;
     /// Per input 1..8, whether its restore is reported: 0 = B (restores not reported), 1 = P.
     std::array<RadioGroup, 8> reportInputRestore;
-    /// Kod1..Kod8: alarm codes of the inputs; Kodp1..Kodp8: their restore codes.
+    /// The alarm codes of inputs 1..8, and their restore codes.
     std::array<MaskedField, 8> alarmCodes;
     std::array<MaskedField, 8> restoreCodes;
     MaskedField testCode;
@@ -102,8 +102,8 @@ public:
     bool checkTestPeriodHoursOnLeave();
     bool checkTestPeriodQuartersOnLeave();
     bool checkMainsFailureDelayQuartersOnLeave();
-    /// The on-leave check of every event-code field (alarm, restore, test and mains and battery codes): below
-    /// "0" becomes "0", above "F" becomes "F".
+    /// The on-leave check of every event-code field (alarm, restore, test and mains and battery
+    /// codes): below "0" becomes "0", above "F" becomes "F".
     bool checkCodeOnLeave(MaskedField& code);
     bool runLeaveCheck(const QString& fieldName) override;
     bool runAllLeaveChecks() override;

@@ -8,7 +8,7 @@
 namespace nz330 {
 
 Outcome programMilcolD(ProcedureContext& context, ParameterSet& parameters,
-                     const SystemEntry& system) {
+                       const SystemEntry& system) {
     const auto* milcol = dynamic_cast<const MilcolDModel*>(&parameters);
     if (!milcol)
         return Outcome::Rejected;

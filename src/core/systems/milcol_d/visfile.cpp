@@ -55,11 +55,12 @@ QByteArray VisFileRecord::build(const MilcolDModel& model, const QString& freque
 }
 
 bool writeVisFile(const QString& path, const MilcolDModel& model, const MaskedField& frequency,
-               UserSurface& ui) {
+                  UserSurface& ui) {
     return writeSettingsRecord(path, VisFileRecord::build(model, frequency.text()), ui);
 }
 
-bool readVisFile(const QString& path, MilcolDModel& model, MaskedField& frequency, UserSurface& ui) {
+bool readVisFile(const QString& path, MilcolDModel& model, MaskedField& frequency,
+                 UserSurface& ui) {
     // A missing file is no error here: nothing happens.
     if (!QFileInfo::exists(path))
         return false;
@@ -79,7 +80,8 @@ bool readVisFile(const QString& path, MilcolDModel& model, MaskedField& frequenc
         model.alarmCodes[size_t(i)].setText(record.string(VisFileRecord::kAlarmCodes + 2 * i, 1));
     getTextSlots(record, model, kCodeSlots);
     for (int i = 0; i < 8; ++i)
-        model.restoreCodes[size_t(i)].setText(record.string(VisFileRecord::kRestoreCodes + 2 * i, 1));
+        model.restoreCodes[size_t(i)].setText(
+            record.string(VisFileRecord::kRestoreCodes + 2 * i, 1));
     frequency.setText(record.string(VisFileRecord::kFrequency, kFrequencyCapacity));
 
     ui.setWindowCaption(captionWithFile(path));

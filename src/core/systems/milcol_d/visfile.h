@@ -31,7 +31,7 @@ struct VisFileRecord {
 /// of a longer old file behind the record); on success sets the caption and confirms; a file
 /// that cannot be written is reported and left as it was. True when saved.
 bool writeVisFile(const QString& path, const MilcolDModel& model, const MaskedField& frequency,
-               UserSurface& ui);
+                  UserSurface& ui);
 
 /// readVisFile: reads path into the panel and frequency. A missing file or one that cannot be read
 /// changes nothing and shows nothing (false). A short record shows the "Uwaga !!!" message and
