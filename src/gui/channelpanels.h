@@ -24,8 +24,8 @@ QRadioButton* choiceButton(QButtonGroup* group, const QString& name, const QStri
 void layOutChoicePanel(QGroupBox* panel, const std::array<QRadioButton*, 4>& choices,
                        QPushButton* accept, QPushButton* cancel);
 
-/// channelChoicePanel "Wybór częstotliwości pracy nadajnika NZ330": the four channels and "Ustaw"
-/// (setButton, the panel's default button), which runs the set-frequency procedure.
+/// The panel "Wybór częstotliwości pracy nadajnika NZ330": the four channels and "Ustaw"
+/// (the panel's default button), which runs the set-frequency procedure.
 class ChannelChoicePanel : public QGroupBox {
     Q_OBJECT
 public:
@@ -51,9 +51,8 @@ private:
     Tool& tool_;
 };
 
-/// channelFrequenciesPanel "Programowanie częstotliwości i hasła operatora (kod PIN)": the channel
-/// frequencies of channels A..D, checked like the working frequency when left, and "Anuluj"
-/// (cancelButton).
+/// The panel "Programowanie częstotliwości i hasła operatora (kod PIN)": the channel
+/// frequencies of channels A..D, checked like the working frequency when left, and "Anuluj".
 class ChannelFrequenciesPanel : public QGroupBox {
     Q_OBJECT
 public:

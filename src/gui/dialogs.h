@@ -18,7 +18,7 @@ public:
     virtual ~Prompts() = default;
     /// A message box with an OK button; returns when it is closed.
     virtual void message(Kind kind, const QString& text, const QString& detail) = 0;
-    /// The manufacturer-code dialog ManufacturerCodeDialog: the code after "OK", "****" after
+    /// The manufacturer-code dialog: the code after "OK", "****" after
     /// "Anuluj", nothing when it was closed by its frame.
     virtual std::optional<QByteArray> manufacturerCode(const QString& deviceVersion) = 0;
 };

@@ -41,7 +41,7 @@ struct MainWindowServices {
     SerialPort& port;
     Clock& clock;
     const AccessCodeSource& codes;
-    /// The port list (refreshPortList) and the resolver behind the serial port.
+    /// The port list and the resolver behind the serial port.
     PortDirectory& ports;
     Prompts& prompts;
     FileDialogs& files;
@@ -133,7 +133,7 @@ private:
     void buildStatusBar();
     /// Labels and values stay readable while the window is disabled for a procedure.
     void keepReadableWhenDisabled();
-    /// Shows one of lars_octal_panel..8 and hides the others; the window fits it.
+    /// Shows one panel and hides the others; the window fits it.
     void showOnly(QGroupBox* panel);
     /// Gives the window the size of its content, fixed; a shown window keeps its centre.
     void fitToContent();

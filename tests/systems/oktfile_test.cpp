@@ -64,7 +64,7 @@ protected:
         }
         frequency.setText("169.1250");
     }
-    /// Every value of the panel and frequency as one comparable list.
+    /// Every value of the panel and the frequency field as one comparable list.
     QStringList snapshot() const {
         QStringList values;
         for (const MaskedField* f : model.fields())

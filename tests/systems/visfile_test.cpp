@@ -72,7 +72,7 @@ protected:
         model.batteryRestoreCode.setText("5");
         frequency.setText("169.1250");
     }
-    /// Every value of the panel and frequency as one comparable list.
+    /// Every value of the panel and the frequency field as one comparable list.
     QStringList snapshot() {
         QStringList values;
         for (const MaskedField* f : model.fields())

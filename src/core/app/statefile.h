@@ -13,9 +13,9 @@ class UserSurface;
 
 /// What the program state file config.dat keeps between runs. No access code is among it.
 struct ProgramState {
-    /// The port-number panel's buttons COM1, COM2, COM3, COM4 (com1Button, 6, 8, 7): checked.
+    /// The port-number panel's buttons COM1, COM2, COM3, COM4: checked.
     std::array<bool, 4> ports{};
-    /// The texts of channelA, channelB, channelC, channelD.
+    /// The texts of the channel frequencies A..D.
     std::array<QString, 4> frequencies;
 
     bool operator==(const ProgramState& other) const {

@@ -79,14 +79,14 @@ public:
     WriteResult fullWrite();
 
     /// Before anything is sent: the selected system is built, every field the write reads is
-    /// complete, the on-leave checks of frequency and of the system's fields pass. Returns false
-    /// (one message was shown, a field out of range reset) when one of them fails.
+    /// complete, the on-leave checks of the frequency and of the system's fields pass. Returns
+    /// false (one message was shown, a field out of range reset) when one of them fails.
     bool checkBeforeWrite();
 
     UserSurface& ui() { return ui_; }
 
-    /// Loads a settings file into the system's parameter set and frequency as its reader does; the
-    /// file is remembered for the records of later writes when it loaded.
+    /// Loads a settings file into the system's parameter set and the frequency field as its reader
+    /// does; the file is remembered for the records of later writes when it loaded.
     bool loadSettings(const SystemEntry& system, const QString& path);
     /// The settings file last loaded into the system's parameter set; empty when none.
     QString settingsFile(const SystemEntry& system) const;

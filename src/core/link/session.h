@@ -31,7 +31,7 @@ public:
     void reauthenticate(int sessionByte);
     /// Why the last openSession did not grant access (meaningless after kAccessGranted).
     Outcome failure() const { return failure_; }
-    /// How many Inits found the port open and asked for the version. deviceVersion outlives a
+    /// How many openings found the port open and asked for the version. deviceVersion outlives a
     /// procedure whose openSession stopped at a closed port; its records must not take it as
     /// theirs.
     int versionQueries() const { return versionQueries_; }

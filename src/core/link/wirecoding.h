@@ -26,8 +26,8 @@ QString digitText(int digit);
 /// 10..15 for "A".."F"/"a".."f", the decimal digit otherwise; throws on anything else.
 int digitValue(QChar c);
 
-/// Reads a whole text as a signed 32-bit decimal integer the way the toolkit's toInteger does
-/// (optional sign, optional surrounding blanks); throws ConversionError when it is not one.
+/// Reads a whole text as a signed 32-bit decimal integer the way the toolkit's integer conversion
+/// does (optional sign, optional surrounding blanks); throws ConversionError when it is not one.
 int toInteger(const QString& text);
 
 } // namespace nz330

@@ -7,13 +7,12 @@
 
 namespace nz330 {
 
-/// Edit mask of the frequency fields channelC and channelD. It reads the same as kFrequencyMask
+/// Edit mask of the frequency fields of channels C and D. It reads the same as kFrequencyMask
 /// (literals kept, '_' for an unfilled position), but the fields carry it as written here.
 inline const QString kChannelFrequencyMaskCD = QStringLiteral("000.0000");
 
-/// The four channel frequencies A..D of the frequency panel (channelA, channelB, channelC,
-/// channelD). They are kept in the program state file and checked like frequency when left; no
-/// packet carries them.
+/// The four channel frequencies A..D of the frequency panel. They are kept in the program state
+/// file and checked like the working frequency when left; no packet carries them.
 class ChannelFrequencies {
 public:
     ChannelFrequencies();
@@ -25,7 +24,7 @@ public:
     MaskedField channelC;
     MaskedField channelD;
 
-    /// channelA, channelB, channelC, channelD in this order.
+    /// Channels A, B, C, D in this order.
     std::array<MaskedField*, 4> fields() { return {&channelA, &channelB, &channelC, &channelD}; }
     std::array<const MaskedField*, 4> fields() const {
         return {&channelA, &channelB, &channelC, &channelD};

@@ -7,14 +7,14 @@
 
 // A frequency text that is incomplete (blank positions) or outside 148.0000..175.9999 can reach
 // the computations when a write starts before the field's checks have run (the write button is
-// the window's default button, so Enter in frequency starts it). Any value guessed for such a text
-// would program the transmitter onto a frequency the installer never typed, so dividerWord and
-// potValue refuse every text that isProgrammableFrequency rejects with a ConversionError, which
-// abandons the write before anything of the frequency is sent. For the same reason the field
-// check treats a text it cannot fully read as too low: it shows the too-low message and puts
-// "148.0000" in, so an incomplete text never passes the check that runs before every write.
-// Band values of 32000 and more only come from texts of 320 MHz and more, which are refused
-// the same way; the pot tables therefore end at 17401..31999.
+// the window's default button, so Enter in the frequency field starts it). Any value guessed for
+// such a text would program the transmitter onto a frequency the installer never typed, so
+// dividerWord and potValue refuse every text that isProgrammableFrequency rejects with a
+// ConversionError, which abandons the write before anything of the frequency is sent. For the same
+// reason the field check treats a text it cannot fully read as too low: it shows the too-low
+// message and puts "148.0000" in, so an incomplete text never passes the check that runs before
+// every write. Band values of 32000 and more only come from texts of 320 MHz and more, which are
+// refused the same way; the pot tables therefore end at 17401..31999.
 
 namespace nz330 {
 

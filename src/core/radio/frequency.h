@@ -11,12 +11,12 @@ namespace nz330 {
 
 class UserSurface;
 
-/// Edit mask of the frequency fields frequency, channelA, channelB.
+/// Edit mask of the working frequency and of channels A and B.
 inline const QString kFrequencyMask = QStringLiteral("000.0000;1;_");
 inline const QString kDefaultFrequency = QStringLiteral("155.3000");
 
-/// A frequency field (frequency, channelA, channelB): its mask, eight characters, "155.3000" at
-/// start.
+/// A frequency field (the working frequency, channels A and B): its mask, eight characters,
+/// "155.3000" at start.
 MaskedField frequencyField(const QString& name);
 
 /// Lowest and highest whole MHz a frequency field accepts.

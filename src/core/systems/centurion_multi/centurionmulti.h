@@ -16,7 +16,7 @@ public:
     static const CenturionVariant& variantMulti();
 
     QByteArray record(const QString& frequencyText) const override;
-    /// readMulFile: the panel only; frequency keeps its value.
+    /// Loads the panel only; the working frequency keeps its value.
     bool load(const QString& path, MaskedField& frequency, UserSurface& ui) override;
     bool save(const QString& path, const MaskedField& frequency, UserSurface& ui) const override;
 };

@@ -16,7 +16,8 @@ struct MulFileRecord {
     static QByteArray build(const CenturionModel& model, const QString& frequencyText);
 };
 
-/// writeMulFile: the panel and frequency to the ".mul" file at path, as saveCenturionFile.
+/// writeMulFile: the panel and the frequency field to the ".mul" file at path, as
+/// saveCenturionFile.
 bool writeMulFile(const QString& path, const CenturionModel& model, const MaskedField& frequency,
                   UserSurface& ui);
 /// readMulFile: the first 64 bytes of the ".mul" file at path into the panel, as

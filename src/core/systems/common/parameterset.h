@@ -69,12 +69,12 @@ public:
 
     /// The settings-file record of the panel and the frequency text.
     virtual QByteArray record(const QString& frequencyText) const = 0;
-    /// Reads the settings file into the panel and frequency as the system's reader does (messages,
-    /// caption); false when nothing was loaded.
+    /// Reads the settings file into the panel and the frequency field as the system's reader does
+    /// (messages, caption); false when nothing was loaded.
     virtual bool load(const QString& path, MaskedField& frequency, UserSurface& ui) = 0;
     /// Writes the settings file as the system's writer does; false when it was not saved.
     virtual bool save(const QString& path, const MaskedField& frequency, UserSurface& ui) const = 0;
-    /// Whether load() takes the frequency text from the file into frequency.
+    /// Whether load() takes the frequency text from the file into the frequency field.
     virtual bool loadsFrequency() const { return true; }
 
     /// The transmitter number, for series numbering; nothing where the set has none.

@@ -36,10 +36,10 @@ struct DecFileRecord {
 bool writeDecFile(const QString& path, const LarsDecimalModel& model, const MaskedField& frequency,
                   UserSurface& ui);
 
-/// readDecFile: reads path into the panel and frequency (change checks run, on-leave checks do
-/// not); a short record shows the "Uwaga !!!" message and takes "155.3000" as the frequency; a
-/// choice index of 1 or more reads as 1, anything else as 0. Sets the caption. Returns false
-/// (nothing changed, no message) when the file cannot be opened or read.
+/// readDecFile: reads path into the panel and the frequency field (change checks run, on-leave
+/// checks do not); a short record shows the "Uwaga !!!" message and takes "155.3000" as the
+/// frequency; a choice index of 1 or more reads as 1, anything else as 0. Sets the caption. Returns
+/// false (nothing changed, no message) when the file cannot be opened or read.
 bool readDecFile(const QString& path, LarsDecimalModel& model, MaskedField& frequency,
                  UserSurface& ui);
 

@@ -33,10 +33,10 @@ struct OktFileRecord {
 bool writeOktFile(const QString& path, const LarsOctalModel& model, const MaskedField& frequency,
                   UserSurface& ui);
 
-/// readOktFile: reads path into the panel and frequency (change checks run, on-leave checks do
-/// not); a short record shows the "Uwaga !!!" message and takes "155.3000" as the frequency; a
-/// choice index of 1 or more reads as 1, anything else as 0. Sets the caption. Returns false
-/// (nothing changed, no message) when no such file exists or it cannot be read.
+/// readOktFile: reads path into the panel and the frequency field (change checks run, on-leave
+/// checks do not); a short record shows the "Uwaga !!!" message and takes "155.3000" as the
+/// frequency; a choice index of 1 or more reads as 1, anything else as 0. Sets the caption. Returns
+/// false (nothing changed, no message) when no such file exists or it cannot be read.
 bool readOktFile(const QString& path, LarsOctalModel& model, MaskedField& frequency,
                  UserSurface& ui);
 

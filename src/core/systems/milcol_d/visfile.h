@@ -33,10 +33,10 @@ struct VisFileRecord {
 bool writeVisFile(const QString& path, const MilcolDModel& model, const MaskedField& frequency,
                   UserSurface& ui);
 
-/// readVisFile: reads path into the panel and frequency. A missing file or one that cannot be read
-/// changes nothing and shows nothing (false). A short record shows the "Uwaga !!!" message and
-/// takes "155.3000" as the frequency. Only the transmitter number's change check runs; a
-/// choice index of 1 or more reads as 1, anything else as 0. Sets the caption.
+/// readVisFile: reads path into the panel and the frequency field. A missing file or one that
+/// cannot be read changes nothing and shows nothing (false). A short record shows the "Uwaga !!!"
+/// message and takes "155.3000" as the frequency. Only the transmitter number's change check runs;
+/// a choice index of 1 or more reads as 1, anything else as 0. Sets the caption.
 bool readVisFile(const QString& path, MilcolDModel& model, MaskedField& frequency, UserSurface& ui);
 
 } // namespace nz330
