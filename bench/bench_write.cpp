@@ -25,7 +25,7 @@ double protocolWaitsMs(int selectorIndex) {
     bench::QuietSurface ui;
     bench::SimulatorCodes codes;
     nz330::Tool tool(port, clock, ui, codes);
-    tool.systemSelector = selectorIndex;
+    tool.selectorIndex = selectorIndex;
     const qint64 start = clock.nowMs();
     if (tool.writeToTransmitter(QStringLiteral("COM1")).outcome != nz330::Outcome::Programmed)
         return -1;
@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
         const double nominal = protocolWaitsMs(*system.selectorIndex);
         if (nominal <= 0)
             return 2;
-        tool.systemSelector = *system.selectorIndex;
+        tool.selectorIndex = *system.selectorIndex;
         for (int i = 0; i < runs; ++i) {
             QElapsedTimer wall;
             wall.start();

@@ -21,8 +21,10 @@ public:
         messages << text;
         std::fprintf(stderr, "message: %s\n", qPrintable(text));
     }
-    void setStatusText(int panel, const QString& text) override { status_[panel & 3] = text; }
-    QString statusText(int panel) const override { return status_[panel & 3]; }
+    void setStatusText(nz330::StatusPanel panel, const QString& text) override {
+        status_[size_t(panel)] = text;
+    }
+    QString statusText(nz330::StatusPanel panel) const override { return status_[size_t(panel)]; }
     void setProgress(int position) override { progress_ = position; }
     int progress() const override { return progress_; }
     void setWindowEnabled(bool) override {}

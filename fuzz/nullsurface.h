@@ -8,8 +8,8 @@ namespace nz330::fuzz {
 class NullSurface : public UserSurface {
 public:
     void showMessage(const QString&) override {}
-    void setStatusText(int, const QString&) override {}
-    QString statusText(int) const override { return {}; }
+    void setStatusText(StatusPanel, const QString&) override {}
+    QString statusText(StatusPanel) const override { return {}; }
     void setProgress(int p) override { progress_ = p; }
     int progress() const override { return progress_; }
     void setWindowEnabled(bool) override {}
