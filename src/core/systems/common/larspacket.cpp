@@ -29,8 +29,8 @@ std::uint16_t larsIdentityWord(int system, int transmitter) {
 Packet larsPacketValues(const LarsPacketContent& c) {
     Packet b{};
     for (int i = 0; i < 8; ++i) {
-        b[0] |= std::uint8_t(choiceBit(c.inputs[size_t(i)]) << i);
-        b[1] |= std::uint8_t(choiceBit(c.restores[size_t(i)]) << i);
+        b[0] |= std::uint8_t(choiceBit(c.inputNormallyOpen[size_t(i)]) << i);
+        b[1] |= std::uint8_t(choiceBit(c.reportInputRestore[size_t(i)]) << i);
     }
     b[2] = std::uint8_t((c.b2HighBits & 0xC0) | (c.reportMainsFailure ? 0x20 : 0) | 0x10 |
                         (c.codesPerTelegram & 0x0F));

@@ -11,8 +11,8 @@ namespace nz330 {
 /// packets differ only in the top bits of b2 and in how the identity is spelt on the panel.
 struct LarsPacketContent {
     /// Choice index per input 1..8: convention (1 = NO) and restore reporting (1 = P).
-    std::array<int, 8> inputs{};
-    std::array<int, 8> restores{};
+    std::array<int, 8> inputNormallyOpen{};
+    std::array<int, 8> reportInputRestore{};
     bool reportMainsFailure = false;
     bool alarmRestartsTestPeriod = false;
     int codesPerTelegram = 0;

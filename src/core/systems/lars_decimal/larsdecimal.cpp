@@ -252,8 +252,8 @@ Packet LarsDecimalModel::packetValues() const {
     c.reportMainsFailure = reportMainsFailure;
     c.alarmRestartsTestPeriod = alarmRestartsTestPeriod;
     for (size_t i = 0; i < 8; ++i) {
-        c.inputs[i] = inputNormallyOpen[i];
-        c.restores[i] = reportInputRestore[i];
+        c.inputNormallyOpen[i] = inputNormallyOpen[i];
+        c.reportInputRestore[i] = reportInputRestore[i];
     }
     // A constant 1 and the system number's bit 2; its low bits go into the identity word.
     c.b2HighBits = std::uint8_t(0x80 | (((c.system >> 2) & 1) << 6));

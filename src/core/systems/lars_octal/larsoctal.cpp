@@ -301,8 +301,8 @@ Packet LarsOctalModel::packetValues() const {
     c.reportMainsFailure = reportMainsFailure;
     c.alarmRestartsTestPeriod = alarmRestartsTestPeriod;
     for (size_t i = 0; i < 8; ++i) {
-        c.inputs[i] = inputNormallyOpen[i];
-        c.restores[i] = reportInputRestore[i];
+        c.inputNormallyOpen[i] = inputNormallyOpen[i];
+        c.reportInputRestore[i] = reportInputRestore[i];
     }
     c.b2HighBits = 0;
     return larsPacketValues(c);
