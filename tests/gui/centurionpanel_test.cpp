@@ -200,10 +200,10 @@ TEST_P(CenturionPanels, LabelsHintsAndBoxes) {
     QStringList labels;
     for (QLabel* label : w.panel()->findChildren<QLabel*>())
         labels << label->text();
-    for (const QString& text :
+    for (const char* text :
          {"Numer systemu (000-511):", "Numer abonenta (000-255):", "[min.]", "[s]", "[h]", "[kwd]",
           "Konwencja wejść", "NC / NO", "Wejście 1:", "Wejście 8:"})
-        EXPECT_TRUE(labels.contains(text)) << text.toStdString();
+        EXPECT_TRUE(labels.contains(QString::fromUtf8(text))) << text;
     for (int input = 1; input <= 8; ++input) {
         EXPECT_TRUE(labels.contains(model.inputFunction(input)));
         auto* group = w.window->findChild<QWidget*>(model.inputName(input));

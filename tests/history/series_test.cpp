@@ -30,8 +30,9 @@ TEST(SeriesNumbering, StepsThroughEachSystemsRange) {
         const SeriesStep step = advanceTransmitterNumber(*parameters);
         EXPECT_EQ(step.kind, SeriesStep::Kind::Advanced);
         EXPECT_EQ(field.displayText(), c.next);
-        if (c.next == "8191" || c.next == "777" || c.next == "255")
+        if (c.next == "8191" || c.next == "777" || c.next == "255") {
             EXPECT_EQ(advanceTransmitterNumber(*parameters).kind, SeriesStep::Kind::AtEnd);
+        }
         EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join('|').toStdString();
     }
 }

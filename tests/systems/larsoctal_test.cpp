@@ -258,8 +258,9 @@ TEST_P(OctalPackets, ComposesValuesAndWireForm) {
     ASSERT_TRUE(ui.messages.isEmpty()) << ui.messages.join('|').toStdString();
     EXPECT_EQ(octalPacketHex(model.packetValues()), QByteArray(c.values));
     EXPECT_EQ(model.packetValues()[2] & 0xC0, 0); // b2 bits 7 and 6
-    if (*c.wire)
+    if (*c.wire) {
         EXPECT_EQ(octalPacketHex(model.packet()), QByteArray(c.wire));
+    }
     const std::vector<Packet> packets = model.packets();
     ASSERT_EQ(packets.size(), 1u);
     EXPECT_EQ(packets[0], model.packet());

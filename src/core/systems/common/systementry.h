@@ -39,20 +39,20 @@ enum class ShortFileRule {
 /// One monitoring system as the window, the command-line tool and the tests know it.
 struct SystemEntry {
     /// Short key ("lars_decimal"), also its folder under systems/.
-    QString id;
+    QString id = {};
     /// Item of the system selector and its text; none for a system the selector
     /// does not offer (it has no "Plik" route and programSelectedSystem never runs it).
-    std::optional<int> selectorIndex;
-    QString selectorText;
+    std::optional<int> selectorIndex = std::nullopt;
+    QString selectorText = {};
     /// The caption of the item of the hidden "Wybór systemu" menu that shows the panel.
-    QString menuCaption;
+    QString menuCaption = {};
     bool menuEnabled = true;
     /// The panel's caption.
-    QString panelCaption;
+    QString panelCaption = {};
 
     /// Settings files: extension without the dot, dialog filter, record size.
-    QString extension;
-    QString fileFilter;
+    QString extension = {};
+    QString fileFilter = {};
     int recordSize = 0;
     ShortFileRule shortFiles = ShortFileRule::EarlierVersion;
     /// The smallest file that loads (ShortFileRule::Ignored).
@@ -63,7 +63,7 @@ struct SystemEntry {
     /// The "Programuj" procedure.
     ProgramProcedure program = nullptr;
     /// The progress-bar position a successful "Programuj" leaves; none: unchanged.
-    std::optional<int> progressOnSuccess;
+    std::optional<int> progressOnSuccess = std::nullopt;
 
     /// "default." + extension: loaded from the tool's directory when the system is chosen.
     QString defaultFileName() const { return QStringLiteral("default.") + extension; }
