@@ -158,7 +158,7 @@ void FieldChecks::checkBeforeWrite() {
         }
     };
     for (MaskedField* field : parameters_.fields())
-        run(*field, [&] { parameters_.runLeaveCheck(field->name()); });
+        run(*field, [&] { parameters_.runLeaveCheck(*field); });
     if (frequency_.isComplete())
         run(frequency_, [&] { checkFrequencyOnLeave(frequency_, ui_); });
 }

@@ -96,12 +96,11 @@ MaskedLineEdit* SystemPanel::fieldEdit(MaskedField& field) {
     const int chars = qMax(field.mask().length(), 1);
     edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QString(chars + 1, u'0')) + 12);
     ParameterSet* set = parameters();
-    const QString name = field.name();
     if (set)
         edit->setAccessibleName(set->fieldLabel(field));
-    edit->setLeaveHook([set, name] {
+    edit->setLeaveHook([set, &field] {
         if (set)
-            set->runLeaveCheck(name);
+            set->runLeaveCheck(field);
     });
     return edit;
 }
@@ -260,13 +259,14 @@ QWidget* SystemPanel::titledTable(const QString& title, const QStringList& colum
 
 QWidget* SystemPanel::inputTable(std::array<RadioGroup, 8>& inputs,
                                  std::array<RadioGroup, 8>& restores,
-                                 const std::function<QString(const QString&)>& hintFor) {
+                                 const std::function<QString(int input)>& inputHint,
+                                 const std::function<QString(int input)>& restoreHint) {
     QStringList rows;
     for (int input = 1; input <= 8; ++input)
         rows << inputRowLabel(input);
     return titledTable(
         kInputsTitle, {kInputColumnHead, kRestoreColumnHead}, rows,
-        [&, rows, hintFor](int row, int column) {
+        [&, rows, inputHint, restoreHint](int row, int column) {
             const QString name =
                 (column == 0 ? QStringLiteral("input%1") : QStringLiteral("input%1Restore"))
                     .arg(row + 1);
@@ -274,7 +274,8 @@ QWidget* SystemPanel::inputTable(std::array<RadioGroup, 8>& inputs,
             const std::array<QString, 2> choices =
                 column == 0 ? std::array<QString, 2>{QStringLiteral("NC"), QStringLiteral("NO")}
                             : std::array<QString, 2>{QStringLiteral("B"), QStringLiteral("P")};
-            return choiceGroup(model, name, hintFor(name),
+            const QString hint = column == 0 ? inputHint(row + 1) : restoreHint(row + 1);
+            return choiceGroup(model, name, hint,
                                {rows[row] + QLatin1Char(' ') + choices[0],
                                 rows[row] + QLatin1Char(' ') + choices[1]});
         });

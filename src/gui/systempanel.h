@@ -98,9 +98,10 @@ protected:
     void layOutBesideInputs(QWidget* inputs, QLayout* column);
 
     /// The input table of the LARS systems ("Konwencja wejść"): per input a NC/NO group named
-    /// "input<n>" and a B/P group named "input<n>Restore", with their hints.
+    /// "input<n>" and a B/P group named "input<n>Restore", with the hints of input n.
     QWidget* inputTable(std::array<RadioGroup, 8>& inputs, std::array<RadioGroup, 8>& restores,
-                        const std::function<QString(const QString&)>& hintFor);
+                        const std::function<QString(int input)>& inputHint,
+                        const std::function<QString(int input)>& restoreHint);
 
     /// Keeps a model subscription until the widgets go.
     void unbindLater(std::function<void()> undo) { unbind_.push_back(std::move(undo)); }

@@ -1,6 +1,6 @@
 #include "app/tool.h"
 #include "guifixture.h"
-#include "larsdecimalpanel.h"
+#include "larspanel.h"
 #include "maskedlineedit.h"
 #include "systems/lars_decimal/larsdecimal.h"
 

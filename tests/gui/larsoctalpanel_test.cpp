@@ -1,6 +1,6 @@
 #include "app/tool.h"
 #include "guifixture.h"
-#include "larsoctalpanel.h"
+#include "larspanel.h"
 #include "maskedlineedit.h"
 #include "systems/lars_octal/larsoctal.h"
 #include "toolmessages.h"

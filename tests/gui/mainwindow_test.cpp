@@ -1,7 +1,7 @@
 #include "app/tool.h"
 #include "fakesystem.h"
 #include "guifixture.h"
-#include "larsdecimalpanel.h"
+#include "larspanel.h"
 #include "maskedlineedit.h"
 #include "panelstatusbar.h"
 #include "systems/lars_decimal/larsdecimal.h"

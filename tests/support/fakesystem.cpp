@@ -20,7 +20,7 @@ public:
     std::vector<MaskedField*> fields() override { return {&number}; }
     QString fieldLabel(const MaskedField&) const override { return QStringLiteral("Numer:"); }
     QStringList otherLines() const override { return {}; }
-    bool runLeaveCheck(const QString&) override { return true; }
+    bool runLeaveCheck(MaskedField&) override { return true; }
     bool runAllLeaveChecks() override { return true; }
     QString encoderStatusText() const override { return QStringLiteral("Próbny..."); }
     std::vector<Packet> packets() const override {

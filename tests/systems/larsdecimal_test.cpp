@@ -52,7 +52,6 @@ TEST_F(LarsDecimal, PanelDefaults) {
         EXPECT_EQ(e.field->maxLength(), e.maxLength);
         EXPECT_EQ(e.field->text(), QString::fromUtf8(e.text));
         EXPECT_EQ(e.field->hint(), QString::fromUtf8(e.hint));
-        EXPECT_EQ(LarsDecimalModel::hintFor(e.field->name()), e.field->hint());
     }
     EXPECT_TRUE(model.reportMainsFailure);
     EXPECT_TRUE(model.alarmRestartsTestPeriod);
@@ -64,21 +63,20 @@ TEST_F(LarsDecimal, PanelDefaults) {
 }
 
 TEST_F(LarsDecimal, LabelsAndHints) {
-    EXPECT_EQ(LarsDecimalModel::labelFor("transmitterNumber"), "Numer nadajnika (0000-8191):");
-    EXPECT_EQ(LarsDecimalModel::labelFor("mainsFailureDelayHours"), "Opóźnienie zaniku zasilania:");
-    EXPECT_EQ(LarsDecimalModel::labelFor("testPeriodQuarters"), "");
-    EXPECT_EQ(LarsDecimalModel::unitLabelFor("testPeriodQuarters"), "[kwd]");
-    EXPECT_EQ(LarsDecimalModel::unitLabelFor("alarmRepeatInterval"), "[s]");
-    EXPECT_EQ(LarsDecimalModel::labelFor("reportMainsFailure"),
-              "Alarm zaniku zasilania aktywny:     ");
-    EXPECT_EQ(LarsDecimalModel::labelFor("alarmRestartsTestPeriod"),
-              "Zerowanie czasu testu przez alarm:  ");
-    EXPECT_EQ(LarsDecimalModel::hintFor("input1"),
-              "NC - normalnie zwarte;  NO - normalnie otwarte");
-    EXPECT_EQ(LarsDecimalModel::hintFor("input2"), "");
-    EXPECT_EQ(LarsDecimalModel::hintFor("input8Restore"),
-              "P - z sygnalizacją powrotów; B - bez sygnalizacji powrotów");
-    EXPECT_EQ(LarsDecimalModel::inputRowLabel(3), "Wejście 3:");
+    EXPECT_EQ(model.fieldLabel(model.transmitterNumber), "Numer nadajnika (0000-8191):");
+    EXPECT_EQ(model.fieldLabel(model.mainsFailureDelayHours), "Opóźnienie zaniku zasilania:");
+    // The quarter hours stand in the hours' row, under its label.
+    EXPECT_TRUE(model.continuesRow(model.testPeriodQuarters));
+    EXPECT_EQ(model.fieldLabel(model.testPeriodQuarters), "Czas powtarzania testów:");
+    EXPECT_EQ(model.fieldUnit(model.testPeriodQuarters), "[kwd]");
+    EXPECT_EQ(model.fieldUnit(model.alarmRepeatInterval), "[s]");
+    const LarsTable& table = LarsDecimalModel::fieldTable();
+    EXPECT_EQ(table.reportMainsFailure.label, "Alarm zaniku zasilania aktywny:     ");
+    EXPECT_EQ(table.alarmRestartsTestPeriod.label, "Zerowanie czasu testu przez alarm:  ");
+    EXPECT_EQ(model.inputHint(1), "NC - normalnie zwarte;  NO - normalnie otwarte");
+    EXPECT_EQ(model.inputHint(2), "");
+    EXPECT_EQ(model.restoreHint(8), "P - z sygnalizacją powrotów; B - bez sygnalizacji powrotów");
+    EXPECT_EQ(inputRowLabel(3), "Wejście 3:");
 }
 
 struct DecimalCheckCase {
@@ -154,7 +152,7 @@ TEST_F(LarsDecimal, LeaveChecks) {
         ui.clearLogs();
         const QString name = QString::fromUtf8(c.field);
         model.field(name)->setText(QString::fromUtf8(c.typed));
-        EXPECT_EQ(model.runLeaveCheck(name), c.passes);
+        EXPECT_EQ(model.runLeaveCheck(*model.field(name)), c.passes);
         const QString message = QString::fromUtf8(c.message);
         EXPECT_EQ(ui.messages, message.isEmpty() ? QStringList() : QStringList{message});
         EXPECT_EQ(model.field(name)->text(), QString::fromUtf8(c.result));

@@ -86,14 +86,13 @@ TEST_F(LarsOctal, LabelsUnitsAndHints) {
     };
     EXPECT_EQ(lines.mid(0, expected.size()), expected);
     EXPECT_EQ(lines.last(), "Wejście 8: NO P");
-    EXPECT_EQ(LarsOctalModel::hintFor("reportMainsFailure"),
-              "Włączenie sygnalizacji awarii zasilania");
-    EXPECT_EQ(LarsOctalModel::hintFor("alarmRestartsTestPeriod"),
+    const LarsTable& table = LarsOctalModel::fieldTable();
+    EXPECT_EQ(table.reportMainsFailure.hint, "Włączenie sygnalizacji awarii zasilania");
+    EXPECT_EQ(table.alarmRestartsTestPeriod.hint,
               "Włączenie kasowania licznika czasu testu przez alarmy");
     // Every input carries both hints.
-    EXPECT_EQ(LarsOctalModel::hintFor("input5"), "NC - normalnie zwarte;  NO - normalnie otwarte");
-    EXPECT_EQ(LarsOctalModel::hintFor("input8Restore"),
-              "P - z sygnalizacją powrotu;  B - bez sygnalizacji powrotu");
+    EXPECT_EQ(model.inputHint(5), "NC - normalnie zwarte;  NO - normalnie otwarte");
+    EXPECT_EQ(model.restoreHint(8), "P - z sygnalizacją powrotu;  B - bez sygnalizacji powrotu");
 }
 
 struct OctalCheckCase {
@@ -192,7 +191,7 @@ TEST_F(LarsOctal, TestHoursAreCheckedWhenLeft) {
         SCOPED_TRACE(c.typed);
         ui.clearLogs();
         model.testPeriodHours.setText(QString::fromUtf8(c.typed));
-        EXPECT_EQ(model.runLeaveCheck(QStringLiteral("testPeriodHours")), c.passes);
+        EXPECT_EQ(model.runLeaveCheck(model.testPeriodHours), c.passes);
         EXPECT_EQ(model.runAllLeaveChecks(), true);
         const QString message = QString::fromUtf8(c.message);
         EXPECT_EQ(ui.messages, message.isEmpty() ? QStringList() : QStringList{message});
@@ -200,7 +199,7 @@ TEST_F(LarsOctal, TestHoursAreCheckedWhenLeft) {
     }
     // No other field has a check on leaving.
     model.alarmRepeatInterval.setText(QStringLiteral("99"));
-    EXPECT_TRUE(model.runLeaveCheck(QStringLiteral("alarmRepeatInterval")));
+    EXPECT_TRUE(model.runLeaveCheck(model.alarmRepeatInterval));
 }
 
 struct OctalPacketCase {

@@ -199,7 +199,7 @@ TEST_P(MilcolDLeaveChecks, RunOnlyWhenTheFieldIsLeft) {
     f.setText(QString::fromLatin1(c.value));
     EXPECT_TRUE(ui.messages.isEmpty()); // a program change runs no on-leave check
     const QString message = QString::fromUtf8(c.message);
-    EXPECT_EQ(model.runLeaveCheck(f.name()), message.isEmpty());
+    EXPECT_EQ(model.runLeaveCheck(f), message.isEmpty());
     EXPECT_EQ(ui.messages, message.isEmpty() ? QStringList() : QStringList{message});
     EXPECT_EQ(f.displayText(), QString::fromLatin1(c.after));
 }

@@ -190,9 +190,8 @@ bool CenturionModel::checkOnLeave(MaskedField& field) {
     return false;
 }
 
-bool CenturionModel::runLeaveCheck(const QString& fieldName) {
-    MaskedField* f = field(fieldName);
-    return !f || checkOnLeave(*f);
+bool CenturionModel::runLeaveCheck(MaskedField& field) {
+    return checkOnLeave(field);
 }
 
 bool CenturionModel::runAllLeaveChecks() {

@@ -68,7 +68,7 @@ public:
     QString fieldUnit(const MaskedField& field) const override;
     bool continuesRow(const MaskedField& field) const override;
     QStringList otherLines() const override;
-    bool runLeaveCheck(const QString& fieldName) override;
+    bool runLeaveCheck(MaskedField& field) override;
     bool runAllLeaveChecks() override;
     QString groupWithoutChoice() const override;
     QString encoderStatusText() const override;

@@ -2,10 +2,13 @@
 
 #include "fields/maskedfield.h"
 #include "link/link.h"
+#include "systems/common/fieldtable.h"
 
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace nz330 {
@@ -29,32 +32,27 @@ class ParameterSet {
 public:
     virtual ~ParameterSet() = default;
 
-    /// The masked edit fields top to bottom.
-    virtual std::vector<MaskedField*> fields() = 0;
+    /// The masked edit fields top to bottom (the bound fields, in the order they were bound).
+    virtual std::vector<MaskedField*> fields();
     std::vector<const MaskedField*> fields() const;
     /// The edit field of that name, nullptr for none.
     MaskedField* field(const QString& fieldName);
 
     /// The label of the row the field stands in ("Numer systemu:"); never empty.
-    virtual QString fieldLabel(const MaskedField& field) const = 0;
+    virtual QString fieldLabel(const MaskedField& field) const;
     /// The unit shown behind the field ("[h]"); empty where none.
-    virtual QString fieldUnit(const MaskedField& field) const {
-        Q_UNUSED(field);
-        return {};
-    }
+    virtual QString fieldUnit(const MaskedField& field) const;
     /// Whether the field stands in the row of the field before it, under that row's label.
-    virtual bool continuesRow(const MaskedField& field) const {
-        Q_UNUSED(field);
-        return false;
-    }
+    virtual bool continuesRow(const MaskedField& field) const;
     /// The rest of the panel (check boxes, radio groups) as "<label> <value>" lines.
     virtual QStringList otherLines() const = 0;
 
-    /// Runs the on-leave check of the named field, if it has one; true when it passed (else its
+    /// Runs the on-leave check of the field, if it has one; true when it passed (else its
     /// message was shown and the field reset).
-    virtual bool runLeaveCheck(const QString& fieldName) = 0;
-    /// Runs every on-leave check, stopping at the first that rejects; true when all passed.
-    virtual bool runAllLeaveChecks() = 0;
+    virtual bool runLeaveCheck(MaskedField& field);
+    /// Runs every on-leave check top to bottom, stopping at the first that rejects; true when
+    /// all passed.
+    virtual bool runAllLeaveChecks();
     /// The first field with an unfilled required position, nullptr when all are complete.
     MaskedField* firstIncompleteField();
     /// The label of the first radio group that shows no choice (only a damaged file leaves
@@ -86,6 +84,23 @@ public:
     /// The panel as the installer sees it: one "<label> <value> [unit]" line per row of fields
     /// (a field continuing a row is appended to it), then otherLines().
     QStringList panelLines() const;
+
+protected:
+    /// Binds the fields to their rows of the system's table, in the order of the panel: the
+    /// table gives their labels, units and checks. Each change check is wired to its field's
+    /// text changes; messages go to ui.
+    void bindFields(std::initializer_list<std::pair<MaskedField*, const FieldSpec*>> rows,
+                    UserSurface& ui);
+    /// The table row of a bound field; nullptr for a field not bound.
+    const FieldSpec* specOf(const MaskedField& field) const;
+
+private:
+    /// Runs a check on the field: its message and reset when the value fails. True when it
+    /// passed.
+    bool applyCheck(MaskedField& field, const FieldCheck& check);
+
+    std::vector<std::pair<MaskedField*, const FieldSpec*>> bound_;
+    UserSurface* checkUi_ = nullptr;
 };
 
 } // namespace nz330

@@ -4,11 +4,6 @@
 #include "oktfile.h"
 #include "systems/common/fieldvalue.h"
 #include "systems/common/larspacket.h"
-#include "systems/common/parameterwrite.h"
-#include "ui/usersurface.h"
-
-#include <QHash>
-#include <optional>
 
 namespace nz330 {
 
@@ -16,9 +11,6 @@ namespace {
 
 const QString kRange0to3 = QStringLiteral("Wpisz wartość z zakresu 0-3");
 const QString kRange1to9 = QStringLiteral("Dopuszczalne wartości z zakresu 1-9");
-const QString kGroupRange = QStringLiteral("Wartość od A do P");
-const QString kOctalRange = QStringLiteral("Wartość oktalna 000-777");
-const QString kMax63 = QStringLiteral("Wartość maksymalna - 63!");
 const QString kTestHint = QStringLiteral("Czas testów nadajnika");
 const QString kPowerHint = QStringLiteral("Czas opóźnienia sygnalizacji awarii zasilania");
 
@@ -31,92 +23,163 @@ bool isDigitAbove(QChar c, char highest) {
     return c.isDigit() && c > QLatin1Char(highest) && c <= QLatin1Char('9');
 }
 
+/// The system number: a first digit above 3 empties the field.
+FieldCheck systemNumberCheck() {
+    return {kRange0to3, [](const MaskedField& field) -> std::optional<QString> {
+                const QString text = field.text();
+                if (text.isEmpty() || !isDigitAbove(text[0], '3'))
+                    return std::nullopt;
+                return QString();
+            }};
+}
+
+/// The group: a blank becomes "A", a letter after "P" becomes "P".
+FieldCheck groupCheck() {
+    return {QStringLiteral("Wartość od A do P"),
+            [](const MaskedField& field) -> std::optional<QString> {
+                const QString text = field.text();
+                if (text.trimmed().isEmpty())
+                    return QStringLiteral("A");
+                if (text[0] > QLatin1Char('P'))
+                    return QStringLiteral("P");
+                return std::nullopt;
+            }};
+}
+
+/// The transmitter number: the field is emptied at the first 8 or 9 (first, middle, last
+/// position).
+FieldCheck octalNumberCheck() {
+    return {QStringLiteral("Wartość oktalna 000-777"),
+            [](const MaskedField& field) -> std::optional<QString> {
+                for (const QChar c : field.text())
+                    if (isDigitAbove(c, '7'))
+                        return QString();
+                return std::nullopt;
+            }};
+}
+
 } // namespace
 
+const LarsTable& LarsOctalModel::fieldTable() {
+    static const LarsTable table{
+        .systemNumber = {.name = QStringLiteral("systemNumber"),
+                         .label = QStringLiteral("Numer systemu:"),
+                         .mask = QStringLiteral("9;1;0"),
+                         .maxLength = 1,
+                         .defaultText = QStringLiteral(" "),
+                         .hint = QStringLiteral("Numer systemu - wartość 0-3"),
+                         .onChange = systemNumberCheck()},
+        .transmitterNumber = {.name = QStringLiteral("transmitterNumber"),
+                              .label = QStringLiteral("Numer nadajnika (000-777):"),
+                              .mask = QStringLiteral("999;1;0"),
+                              .maxLength = 3,
+                              .defaultText = QStringLiteral("  1"),
+                              .hint = QStringLiteral("Wartość oktalna od 000 do 777"),
+                              .onChange = octalNumberCheck()},
+        .codesPerTelegram = {.name = QStringLiteral("codesPerTelegram"),
+                             .label = QStringLiteral("Liczba kodów w telegramie:"),
+                             .mask = QStringLiteral("0;1;0"),
+                             .maxLength = 1,
+                             .defaultText = QStringLiteral("8"),
+                             .hint = QStringLiteral("Liczba paczek w telegramie (1-9)"),
+                             .onChange = rangeCheck(1, 9, false, kRange1to9, QStringLiteral("8"))},
+        .testRepeats = {.name = QStringLiteral("testRepeats"),
+                        .label = QStringLiteral("Liczba powtórzeń testu:"),
+                        .mask = QStringLiteral("0;1;0"),
+                        .maxLength = 1,
+                        .defaultText = QStringLiteral("2"),
+                        .hint = QStringLiteral("Liczba powtórzeń telegramów testowych (1-9)"),
+                        .onChange = rangeCheck(1, 9, false, kRange1to9, QStringLiteral("2"))},
+        .alarmRepeats = {.name = QStringLiteral("alarmRepeats"),
+                         .label = QStringLiteral("Liczba powtórzeń alarmu:"),
+                         .mask = QStringLiteral("9;1;0"),
+                         .maxLength = 1,
+                         .defaultText = QStringLiteral("5"),
+                         .hint = QStringLiteral("Liczba powtórzeń telegramów alarmowych (1-9)"),
+                         .onChange = rangeCheck(1, 9, false, kRange1to9, QStringLiteral("4"))},
+        .testPeriodHours = {.name = QStringLiteral("testPeriodHours"),
+                            .label = QStringLiteral("Okres testów"),
+                            .unit = QStringLiteral("[h]"),
+                            .mask = QStringLiteral("00;1;_"),
+                            .maxLength = 2,
+                            .defaultText = QStringLiteral("12"),
+                            .hint = kTestHint,
+                            .onLeave =
+                                rangeCheck(0, 63, true, QStringLiteral("Wartość maksymalna - 63!"),
+                                           QStringLiteral("63"))},
+        .testPeriodQuarters = {.name = QStringLiteral("testPeriodQuarters"),
+                               .label = {},
+                               .unit = QStringLiteral("[kwd]"),
+                               .mask = QStringLiteral("9;1;0"),
+                               .maxLength = 1,
+                               .defaultText = QStringLiteral(" "),
+                               .hint = kTestHint,
+                               .onChange = rangeCheck(0, 3, true, kRange0to3, QStringLiteral("0"))},
+        .alarmRepeatInterval = {.name = QStringLiteral("alarmRepeatInterval"),
+                                .label = QStringLiteral("Czas powtarzania alarmów:"),
+                                .unit = QStringLiteral("[s]"),
+                                .mask = QStringLiteral("99;1;0"),
+                                .maxLength = 2,
+                                .defaultText = QStringLiteral("1 "),
+                                .hint = QStringLiteral("Czas pomiędzy kolejnymi telegramami")},
+        .mainsFailureDelayHours = {.name = QStringLiteral("mainsFailureDelayHours"),
+                                   .label = QStringLiteral("Opóźnienie zaniku zasilania:"),
+                                   .unit = QStringLiteral("[h]"),
+                                   .mask = QStringLiteral("9;1;0"),
+                                   .maxLength = 1,
+                                   .defaultText = QStringLiteral("2"),
+                                   .hint = kPowerHint},
+        .mainsFailureDelayQuarters = {.name = QStringLiteral("mainsFailureDelayQuarters"),
+                                      .label = {},
+                                      .unit = QStringLiteral("[kwd]"),
+                                      .mask = QStringLiteral("9;1;0"),
+                                      .maxLength = 1,
+                                      .defaultText = QStringLiteral(" "),
+                                      .hint = kPowerHint,
+                                      .onChange =
+                                          rangeCheck(0, 3, true, kRange0to3, QStringLiteral("0"))},
+        .reportMainsFailure = {QStringLiteral("reportMainsFailure"),
+                               QStringLiteral("Alarm zaniku zasilania aktywny:"),
+                               QStringLiteral("Włączenie sygnalizacji awarii zasilania")},
+        .alarmRestartsTestPeriod = {QStringLiteral("alarmRestartsTestPeriod"),
+                                    QStringLiteral("Zerowanie czasu testu przez alarm:"),
+                                    QStringLiteral(
+                                        "Włączenie kasowania licznika czasu testu przez alarmy")},
+        .inputHint = QStringLiteral("NC - normalnie zwarte;  NO - normalnie otwarte"),
+        .inputHintOnFirstOnly = false,
+        .restoreHint = QStringLiteral("P - z sygnalizacją powrotu;  B - bez sygnalizacji powrotu"),
+        .highestTransmitter = 0777,
+        .transmitterRadix = 8,
+    };
+    return table;
+}
+
+const FieldSpec& LarsOctalModel::groupSpec() {
+    static const FieldSpec spec{.name = QStringLiteral("groupLetter"),
+                                .label = QStringLiteral("Grupa:"),
+                                .mask = QStringLiteral(">L;1; "),
+                                .maxLength = 1,
+                                .defaultText = QStringLiteral("A"),
+                                .hint = QStringLiteral("Numer grupy - wartość A-P"),
+                                .onChange = groupCheck()};
+    return spec;
+}
+
 LarsOctalModel::LarsOctalModel(UserSurface& ui)
-    : systemNumber(QStringLiteral("systemNumber"), QStringLiteral("9;1;0"), 1, QStringLiteral(" "),
-                   QStringLiteral("Numer systemu - wartość 0-3")),
-      groupLetter(QStringLiteral("groupLetter"), QStringLiteral(">L;1; "), 1, QStringLiteral("A"),
-                  QStringLiteral("Numer grupy - wartość A-P")),
-      transmitterNumber(QStringLiteral("transmitterNumber"), QStringLiteral("999;1;0"), 3,
-                        QStringLiteral("  1"), QStringLiteral("Wartość oktalna od 000 do 777")),
-      codesPerTelegram(QStringLiteral("codesPerTelegram"), QStringLiteral("0;1;0"), 1,
-                       QStringLiteral("8"), QStringLiteral("Liczba paczek w telegramie (1-9)")),
-      testRepeats(QStringLiteral("testRepeats"), QStringLiteral("0;1;0"), 1, QStringLiteral("2"),
-                  QStringLiteral("Liczba powtórzeń telegramów testowych (1-9)")),
-      alarmRepeats(QStringLiteral("alarmRepeats"), QStringLiteral("9;1;0"), 1, QStringLiteral("5"),
-                   QStringLiteral("Liczba powtórzeń telegramów alarmowych (1-9)")),
-      testPeriodHours(QStringLiteral("testPeriodHours"), QStringLiteral("00;1;_"), 2,
-                      QStringLiteral("12"), kTestHint),
-      testPeriodQuarters(QStringLiteral("testPeriodQuarters"), QStringLiteral("9;1;0"), 1,
-                         QStringLiteral(" "), kTestHint),
-      alarmRepeatInterval(QStringLiteral("alarmRepeatInterval"), QStringLiteral("99;1;0"), 2,
-                          QStringLiteral("1 "),
-                          QStringLiteral("Czas pomiędzy kolejnymi telegramami")),
-      mainsFailureDelayHours(QStringLiteral("mainsFailureDelayHours"), QStringLiteral("9;1;0"), 1,
-                             QStringLiteral("2"), kPowerHint),
-      mainsFailureDelayQuarters(QStringLiteral("mainsFailureDelayQuarters"),
-                                QStringLiteral("9;1;0"), 1, QStringLiteral(" "), kPowerHint),
-      ui_(ui) {
-    for (size_t i = 0; i < 8; ++i) {
-        inputNormallyOpen[i].set(i == 7 ? 1 : 0);
-        reportInputRestore[i].set(1);
-    }
-    systemNumber.subscribe([this] { checkSystemNumber(); });
-    groupLetter.subscribe([this] { checkGroup(); });
-    transmitterNumber.subscribe([this] { checkTransmitterNumber(); });
-    codesPerTelegram.subscribe([this] { checkCodesPerTelegram(); });
-    testRepeats.subscribe([this] { checkTestRepeats(); });
-    alarmRepeats.subscribe([this] { checkAlarmRepeats(); });
-    testPeriodQuarters.subscribe([this] { checkTestPeriodQuarters(); });
-    mainsFailureDelayQuarters.subscribe([this] { checkMainsFailureDelayQuarters(); });
-}
-
-std::vector<MaskedField*> LarsOctalModel::fields() {
-    return {&systemNumber,
-            &groupLetter,
-            &transmitterNumber,
-            &codesPerTelegram,
-            &testRepeats,
-            &alarmRepeats,
-            &testPeriodHours,
-            &testPeriodQuarters,
-            &alarmRepeatInterval,
-            &mainsFailureDelayHours,
-            &mainsFailureDelayQuarters};
-}
-
-bool LarsOctalModel::continuesRow(const MaskedField& field) const {
-    // The quarter hours stand behind the hours, under their label.
-    return &field == &testPeriodQuarters || &field == &mainsFailureDelayQuarters;
-}
-
-QString LarsOctalModel::fieldLabel(const MaskedField& field) const {
-    if (&field == &testPeriodQuarters)
-        return labelFor(testPeriodHours.name());
-    if (&field == &mainsFailureDelayQuarters)
-        return labelFor(mainsFailureDelayHours.name());
-    return labelFor(field.name());
-}
-
-QString LarsOctalModel::fieldUnit(const MaskedField& field) const {
-    return unitLabelFor(field.name());
-}
-
-QStringList LarsOctalModel::otherLines() const {
-    return QStringList{
-               checkBoxLine(labelFor(QStringLiteral("reportMainsFailure")), reportMainsFailure),
-               checkBoxLine(labelFor(QStringLiteral("alarmRestartsTestPeriod")),
-                            alarmRestartsTestPeriod)} +
-           inputLines(inputNormallyOpen, reportInputRestore);
-}
-
-QString LarsOctalModel::encoderStatusText() const {
-    return QStringLiteral("Programowanie parametrów...");
-}
-
-std::vector<Packet> LarsOctalModel::packets() const {
-    return {packet()};
+    : LarsModel(fieldTable(), ui), groupLetter(makeField(groupSpec())) {
+    const LarsTable& t = fieldTable();
+    bindFields({{&systemNumber, &t.systemNumber},
+                {&groupLetter, &groupSpec()},
+                {&transmitterNumber, &t.transmitterNumber},
+                {&codesPerTelegram, &t.codesPerTelegram},
+                {&testRepeats, &t.testRepeats},
+                {&alarmRepeats, &t.alarmRepeats},
+                {&testPeriodHours, &t.testPeriodHours},
+                {&testPeriodQuarters, &t.testPeriodQuarters},
+                {&alarmRepeatInterval, &t.alarmRepeatInterval},
+                {&mainsFailureDelayHours, &t.mainsFailureDelayHours},
+                {&mainsFailureDelayQuarters, &t.mainsFailureDelayQuarters}},
+               ui);
 }
 
 QByteArray LarsOctalModel::record(const QString& frequencyText) const {
@@ -130,149 +193,6 @@ bool LarsOctalModel::load(const QString& path, MaskedField& frequency, UserSurfa
 bool LarsOctalModel::save(const QString& path, const MaskedField& frequency,
                           UserSurface& ui) const {
     return writeOktFile(path, *this, frequency, ui);
-}
-
-void LarsOctalModel::resetToDefaults() {
-    for (MaskedField* f : fields())
-        f->setText(f->defaultText());
-    reportMainsFailure = true;
-    alarmRestartsTestPeriod = true;
-    for (size_t i = 0; i < 8; ++i) {
-        inputNormallyOpen[i] = i == 7 ? 1 : 0;
-        reportInputRestore[i] = 1;
-    }
-}
-
-QString LarsOctalModel::labelFor(const QString& name) {
-    static const QHash<QString, QString> labels = {
-        {QStringLiteral("systemNumber"), QStringLiteral("Numer systemu:")},
-        {QStringLiteral("groupLetter"), QStringLiteral("Grupa:")},
-        {QStringLiteral("transmitterNumber"), QStringLiteral("Numer nadajnika (000-777):")},
-        {QStringLiteral("codesPerTelegram"), QStringLiteral("Liczba kodów w telegramie:")},
-        {QStringLiteral("testRepeats"), QStringLiteral("Liczba powtórzeń testu:")},
-        {QStringLiteral("alarmRepeats"), QStringLiteral("Liczba powtórzeń alarmu:")},
-        {QStringLiteral("testPeriodHours"), QStringLiteral("Okres testów")},
-        {QStringLiteral("alarmRepeatInterval"), QStringLiteral("Czas powtarzania alarmów:")},
-        {QStringLiteral("mainsFailureDelayHours"), QStringLiteral("Opóźnienie zaniku zasilania:")},
-        {QStringLiteral("reportMainsFailure"), QStringLiteral("Alarm zaniku zasilania aktywny:")},
-        {QStringLiteral("alarmRestartsTestPeriod"),
-         QStringLiteral("Zerowanie czasu testu przez alarm:")},
-    };
-    return labels.value(name);
-}
-
-QString LarsOctalModel::unitLabelFor(const QString& fieldName) {
-    static const QHash<QString, QString> units = {
-        {QStringLiteral("testPeriodHours"), QStringLiteral("[h]")},
-        {QStringLiteral("testPeriodQuarters"), QStringLiteral("[kwd]")},
-        {QStringLiteral("alarmRepeatInterval"), QStringLiteral("[s]")},
-        {QStringLiteral("mainsFailureDelayHours"), QStringLiteral("[h]")},
-        {QStringLiteral("mainsFailureDelayQuarters"), QStringLiteral("[kwd]")},
-    };
-    return units.value(fieldName);
-}
-
-QString LarsOctalModel::hintFor(const QString& name) {
-    if (name == QLatin1String("reportMainsFailure"))
-        return QStringLiteral("Włączenie sygnalizacji awarii zasilania");
-    if (name == QLatin1String("alarmRestartsTestPeriod"))
-        return QStringLiteral("Włączenie kasowania licznika czasu testu przez alarmy");
-    for (int i = 1; i <= 8; ++i) {
-        if (name == QStringLiteral("input%1").arg(i))
-            return QStringLiteral("NC - normalnie zwarte;  NO - normalnie otwarte");
-        if (name == QStringLiteral("input%1Restore").arg(i))
-            return QStringLiteral("P - z sygnalizacją powrotu;  B - bez sygnalizacji powrotu");
-    }
-    return {};
-}
-
-void LarsOctalModel::checkSystemNumber() {
-    const QString text = systemNumber.text();
-    if (text.isEmpty() || !isDigitAbove(text[0], '3'))
-        return;
-    ui_.showMessage(kRange0to3);
-    systemNumber.setText(QString());
-}
-
-void LarsOctalModel::checkGroup() {
-    const QString text = groupLetter.text();
-    if (text.trimmed().isEmpty()) {
-        ui_.showMessage(kGroupRange);
-        groupLetter.setText(QStringLiteral("A"));
-    } else if (text[0] > QLatin1Char('P')) {
-        ui_.showMessage(kGroupRange);
-        groupLetter.setText(QStringLiteral("P"));
-    }
-}
-
-void LarsOctalModel::checkTransmitterNumber() {
-    // First, middle, last position; the field is emptied at the first 8 or 9.
-    for (const QChar c : transmitterNumber.text()) {
-        if (isDigitAbove(c, '7')) {
-            ui_.showMessage(kOctalRange);
-            transmitterNumber.setText(QString());
-            return;
-        }
-    }
-}
-
-void LarsOctalModel::checkCodesPerTelegram() {
-    const auto value = digitsValue(codesPerTelegram);
-    if (value && *value != 0)
-        return;
-    ui_.showMessage(kRange1to9);
-    codesPerTelegram.setText(QStringLiteral("8"));
-}
-
-void LarsOctalModel::checkTestRepeats() {
-    const auto value = digitsValue(testRepeats);
-    if (value && *value != 0)
-        return;
-    ui_.showMessage(kRange1to9);
-    testRepeats.setText(QStringLiteral("2"));
-}
-
-void LarsOctalModel::checkAlarmRepeats() {
-    const auto value = digitsValue(alarmRepeats);
-    if (value && *value != 0)
-        return;
-    ui_.showMessage(kRange1to9);
-    alarmRepeats.setText(QStringLiteral("4"));
-}
-
-void LarsOctalModel::checkTestPeriodQuarters() {
-    const auto value = digitsValue(testPeriodQuarters);
-    if (!value || *value <= 3)
-        return;
-    ui_.showMessage(kRange0to3);
-    testPeriodQuarters.setText(QStringLiteral("0"));
-}
-
-void LarsOctalModel::checkMainsFailureDelayQuarters() {
-    const auto value = digitsValue(mainsFailureDelayQuarters);
-    if (!value || *value <= 3)
-        return;
-    ui_.showMessage(kRange0to3);
-    mainsFailureDelayQuarters.setText(QStringLiteral("0"));
-}
-
-bool LarsOctalModel::checkTestPeriodHoursOnLeave() {
-    const auto value = digitsValue(testPeriodHours);
-    if (!value || *value <= 63)
-        return true;
-    ui_.showMessage(kMax63);
-    testPeriodHours.setText(QStringLiteral("63"));
-    return false;
-}
-
-bool LarsOctalModel::runLeaveCheck(const QString& fieldName) {
-    if (fieldName == testPeriodHours.name())
-        return checkTestPeriodHoursOnLeave();
-    return true;
-}
-
-bool LarsOctalModel::runAllLeaveChecks() {
-    return checkTestPeriodHoursOnLeave();
 }
 
 Packet LarsOctalModel::packetValues() const {
@@ -298,18 +218,9 @@ Packet LarsOctalModel::packetValues() const {
     c.alarmRepeatInterval = shownValue(alarmRepeatInterval);
     c.mainsFailureDelayQuarters =
         4 * shownValue(mainsFailureDelayHours) + shownValue(mainsFailureDelayQuarters);
-    c.reportMainsFailure = reportMainsFailure;
-    c.alarmRestartsTestPeriod = alarmRestartsTestPeriod;
-    for (size_t i = 0; i < 8; ++i) {
-        c.inputNormallyOpen[i] = inputNormallyOpen[i];
-        c.reportInputRestore[i] = reportInputRestore[i];
-    }
+    fillChoices(c);
     c.b2HighBits = 0;
     return larsPacketValues(c);
-}
-
-Packet LarsOctalModel::packet() const {
-    return wireForm(packetValues());
 }
 
 std::unique_ptr<ParameterSet> createLarsOctal(UserSurface& ui) {

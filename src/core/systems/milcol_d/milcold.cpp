@@ -350,26 +350,25 @@ bool MilcolDModel::checkCodeOnLeave(MaskedField& code) {
     return true;
 }
 
-bool MilcolDModel::runLeaveCheck(const QString& fieldName) {
-    if (fieldName == systemNumber.name())
+bool MilcolDModel::runLeaveCheck(MaskedField& field) {
+    if (&field == &systemNumber)
         return checkSystemNumberOnLeave();
-    if (fieldName == codesPerTelegram.name())
+    if (&field == &codesPerTelegram)
         return checkCodesPerTelegramOnLeave();
-    if (fieldName == testPeriodHours.name())
+    if (&field == &testPeriodHours)
         return checkTestPeriodHoursOnLeave();
-    if (fieldName == testPeriodQuarters.name())
+    if (&field == &testPeriodQuarters)
         return checkTestPeriodQuartersOnLeave();
-    if (fieldName == mainsFailureDelayQuarters.name())
+    if (&field == &mainsFailureDelayQuarters)
         return checkMainsFailureDelayQuartersOnLeave();
-    MaskedField* f = field(fieldName);
-    if (f && isCodeField(*f))
-        return checkCodeOnLeave(*f);
+    if (isCodeField(field))
+        return checkCodeOnLeave(field);
     return true;
 }
 
 bool MilcolDModel::runAllLeaveChecks() {
     for (MaskedField* f : fields())
-        if (!runLeaveCheck(f->name()))
+        if (!runLeaveCheck(*f))
             return false;
     return true;
 }

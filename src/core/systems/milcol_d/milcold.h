@@ -105,7 +105,7 @@ public:
     /// The on-leave check of every event-code field (alarm, restore, test and mains and battery
     /// codes): below "0" becomes "0", above "F" becomes "F".
     bool checkCodeOnLeave(MaskedField& code);
-    bool runLeaveCheck(const QString& fieldName) override;
+    bool runLeaveCheck(MaskedField& field) override;
     bool runAllLeaveChecks() override;
 
     /// The transmitter number N: the three positions as octal digits, an empty one as 0.

@@ -1,0 +1,68 @@
+#include "systems/common/larsmodel.h"
+
+#include "ui/usersurface.h"
+
+namespace nz330 {
+
+LarsModel::LarsModel(const LarsTable& table, UserSurface& ui)
+    : systemNumber(makeField(table.systemNumber)),
+      transmitterNumber(makeField(table.transmitterNumber)),
+      codesPerTelegram(makeField(table.codesPerTelegram)),
+      testRepeats(makeField(table.testRepeats)), alarmRepeats(makeField(table.alarmRepeats)),
+      testPeriodHours(makeField(table.testPeriodHours)),
+      testPeriodQuarters(makeField(table.testPeriodQuarters)),
+      alarmRepeatInterval(makeField(table.alarmRepeatInterval)),
+      mainsFailureDelayHours(makeField(table.mainsFailureDelayHours)),
+      mainsFailureDelayQuarters(makeField(table.mainsFailureDelayQuarters)), ui_(ui),
+      table_(table) {
+    for (size_t i = 0; i < 8; ++i) {
+        inputNormallyOpen[i].set(i == 7 ? 1 : 0);
+        reportInputRestore[i].set(1);
+    }
+}
+
+QString LarsModel::inputHint(int input) const {
+    return input == 1 || !table_.inputHintOnFirstOnly ? table_.inputHint : QString();
+}
+
+QString LarsModel::restoreHint(int input) const {
+    Q_UNUSED(input);
+    return table_.restoreHint;
+}
+
+QStringList LarsModel::otherLines() const {
+    return QStringList{
+               checkBoxLine(table_.reportMainsFailure.label, reportMainsFailure),
+               checkBoxLine(table_.alarmRestartsTestPeriod.label, alarmRestartsTestPeriod)} +
+           inputLines(inputNormallyOpen, reportInputRestore);
+}
+
+QString LarsModel::encoderStatusText() const {
+    return QStringLiteral("Programowanie parametrów...");
+}
+
+Packet LarsModel::packet() const {
+    return wireForm(packetValues());
+}
+
+void LarsModel::fillChoices(LarsPacketContent& content) const {
+    content.reportMainsFailure = reportMainsFailure;
+    content.alarmRestartsTestPeriod = alarmRestartsTestPeriod;
+    for (size_t i = 0; i < 8; ++i) {
+        content.inputNormallyOpen[i] = inputNormallyOpen[i];
+        content.reportInputRestore[i] = reportInputRestore[i];
+    }
+}
+
+void LarsModel::resetToDefaults() {
+    for (MaskedField* f : fields())
+        f->setText(f->defaultText());
+    reportMainsFailure = true;
+    alarmRestartsTestPeriod = true;
+    for (size_t i = 0; i < 8; ++i) {
+        inputNormallyOpen[i] = i == 7 ? 1 : 0;
+        reportInputRestore[i] = 1;
+    }
+}
+
+} // namespace nz330

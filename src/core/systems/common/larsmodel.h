@@ -1,0 +1,102 @@
+#pragma once
+
+#include "fields/maskedfield.h"
+#include "link/link.h"
+#include "systems/common/fieldtable.h"
+#include "systems/common/inputtable.h"
+#include "systems/common/larspacket.h"
+#include "systems/common/parameterset.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace nz330 {
+
+class UserSurface;
+
+/// What a LARS system's panel holds, as data: its fields (the octal one has a group besides),
+/// its two check boxes, the hints of its input table and how its transmitters are numbered.
+struct LarsTable {
+    FieldSpec systemNumber;
+    FieldSpec transmitterNumber;
+    FieldSpec codesPerTelegram;
+    FieldSpec testRepeats;
+    FieldSpec alarmRepeats;
+    FieldSpec testPeriodHours;
+    FieldSpec testPeriodQuarters;
+    FieldSpec alarmRepeatInterval;
+    FieldSpec mainsFailureDelayHours;
+    FieldSpec mainsFailureDelayQuarters;
+    CheckBoxSpec reportMainsFailure;
+    CheckBoxSpec alarmRestartsTestPeriod;
+    /// The hint of an input's NC/NO group; LARS decimal gives it to input 1 only.
+    QString inputHint;
+    bool inputHintOnFirstOnly = false;
+    /// The hint of an input's B/P group.
+    QString restoreHint;
+    /// The transmitter numbers of a series: the highest, and the radix its digits are in.
+    int highestTransmitter = 0;
+    int transmitterRadix = 10;
+};
+
+/// What LARS decimal and LARS octal share: the telegram, test, power and input settings of
+/// their panels, the one parameter packet (its frame is larsPacketValues) and the panel's
+/// defaults. Each system gives its table, its field order and how it reads its identity.
+class LarsModel : public ParameterSet {
+public:
+    LarsModel(const LarsModel&) = delete;
+    LarsModel& operator=(const LarsModel&) = delete;
+
+    MaskedField systemNumber;
+    MaskedField transmitterNumber;
+    MaskedField codesPerTelegram;
+    MaskedField testRepeats;
+    MaskedField alarmRepeats;
+    MaskedField testPeriodHours;
+    MaskedField testPeriodQuarters;
+    MaskedField alarmRepeatInterval;
+    MaskedField mainsFailureDelayHours;
+    MaskedField mainsFailureDelayQuarters;
+    CheckBox reportMainsFailure{true};
+    CheckBox alarmRestartsTestPeriod{true};
+    /// Per input 1..8: 0 = NC, 1 = NO.
+    InputChoices inputNormallyOpen;
+    /// Per input 1..8, whether its restore is reported: 0 = B, 1 = P.
+    InputChoices reportInputRestore;
+
+    const LarsTable& table() const { return table_; }
+    /// The hints of input 1..8's NC/NO and B/P groups (empty where none).
+    QString inputHint(int input) const;
+    QString restoreHint(int input) const;
+
+    // ParameterSet
+    using ParameterSet::fields;
+    QStringList otherLines() const override;
+    QString encoderStatusText() const override;
+    std::vector<Packet> packets() const override { return {packet()}; }
+    std::optional<TransmitterNumbering> transmitterNumbering() override {
+        return TransmitterNumbering{&transmitterNumber, table_.highestTransmitter,
+                                    table_.transmitterRadix};
+    }
+    void resetToDefaults() override;
+
+    /// The plain values b0..b9 of the parameter packet; throws ConversionError when a field
+    /// does not read as a number. A choice index of 1 or more counts as 1 (NO, P).
+    virtual Packet packetValues() const = 0;
+    /// The parameter packet in wire form; throws as packetValues does.
+    Packet packet() const;
+
+protected:
+    /// The fields take their masks, defaults and hints from the table; the subclass binds
+    /// them in its panel's order.
+    LarsModel(const LarsTable& table, UserSurface& ui);
+    /// Puts the check boxes and the input table into the packet's content.
+    void fillChoices(LarsPacketContent& content) const;
+
+    UserSurface& ui_;
+
+private:
+    const LarsTable& table_;
+};
+
+} // namespace nz330

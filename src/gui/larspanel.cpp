@@ -1,0 +1,53 @@
+#include "larspanel.h"
+
+#include "app/tool.h"
+#include "systems/common/larsmodel.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+
+namespace nz330 {
+
+namespace {
+
+SystemPanel* makeLarsPanel(const SystemEntry& system, Tool& tool, FileDialogs& files,
+                           const QString& exeDir, QWidget* parent) {
+    return new LarsPanel(system, tool, files, exeDir, parent);
+}
+
+const PanelRegistration decimal("lars_decimal", &makeLarsPanel);
+const PanelRegistration octal("lars_octal", &makeLarsPanel);
+
+} // namespace
+
+LarsPanel::LarsPanel(const SystemEntry& system, Tool& tool, FileDialogs& files, QString exeDir,
+                     QWidget* parent)
+    : SystemPanel(system, tool, files, std::move(exeDir), parent),
+      model_(dynamic_cast<LarsModel&>(*tool.parameters(system))) {
+    auto* column = new QVBoxLayout;
+    column->addLayout(buildFields());
+    column->addStretch();
+    layOutBesideInputs(buildInputs(), column);
+
+    addHiddenButtons();
+}
+
+QGridLayout* LarsPanel::buildFields() {
+    const auto box = [this](CheckBox& model, const CheckBoxSpec& spec) {
+        return boundCheckBox(model, spec.name, spec.label, spec.hint);
+    };
+    QGridLayout* grid = fieldGrid(model_);
+    const LarsTable& table = model_.table();
+    addCheckBoxRows(grid, {box(model_.reportMainsFailure, table.reportMainsFailure),
+                           box(model_.alarmRestartsTestPeriod, table.alarmRestartsTestPeriod)});
+    return grid;
+}
+
+QWidget* LarsPanel::buildInputs() {
+    return inputTable(
+        model_.inputNormallyOpen, model_.reportInputRestore,
+        [this](int input) { return model_.inputHint(input); },
+        [this](int input) { return model_.restoreHint(input); });
+}
+
+} // namespace nz330
