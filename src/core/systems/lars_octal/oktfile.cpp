@@ -1,64 +1,47 @@
 #include "oktfile.h"
 
 #include "larsoctal.h"
-#include "systems/common/settingsfile.h"
-#include "ui/caption.h"
+#include "systems/common/larsfile.h"
 
 namespace nz330 {
 
 namespace {
 
-// The text fields in the order the file is put into the panel.
-constexpr TextSlot<LarsOctalModel> kTextSlots[] = {
-    {&LarsOctalModel::systemNumber, OktFileRecord::kSystem, 1},
-    {&LarsOctalModel::groupLetter, OktFileRecord::kGroup, 1},
-    {&LarsOctalModel::transmitterNumber, OktFileRecord::kTransmitter, 3},
-    {&LarsOctalModel::codesPerTelegram, OktFileRecord::kCodes, 1},
-    {&LarsOctalModel::testRepeats, OktFileRecord::kTestRepeats, 1},
-    {&LarsOctalModel::alarmRepeats, OktFileRecord::kAlarmRepeats, 1},
-    {&LarsOctalModel::testPeriodHours, OktFileRecord::kTestHours, 2},
-    {&LarsOctalModel::testPeriodQuarters, OktFileRecord::kTestQuarters, 1},
-    {&LarsOctalModel::alarmRepeatInterval, OktFileRecord::kAlarmInterval, 2},
-    {&LarsOctalModel::mainsFailureDelayHours, OktFileRecord::kPowerHours, 2},
-    {&LarsOctalModel::mainsFailureDelayQuarters, OktFileRecord::kPowerQuarters, 1},
-};
+constexpr LarsFileLayout kLayout{OktFileRecord::kSize,      OktFileRecord::kPowerAlarm,
+                                 OktFileRecord::kTestReset, OktFileRecord::kInputs,
+                                 OktFileRecord::kRestores,  OktFileRecord::kFrequency};
+
+/// The text fields in the order the file is put into the panel. A blank stands for a 0 the
+/// field shows.
+std::vector<LarsTextSlot> textSlots(const LarsOctalModel& constModel) {
+    auto& m = const_cast<LarsOctalModel&>(constModel);
+    return {{&m.systemNumber, OktFileRecord::kSystem, 1},
+            {&m.groupLetter, OktFileRecord::kGroup, 1},
+            {&m.transmitterNumber, OktFileRecord::kTransmitter, 3},
+            {&m.codesPerTelegram, OktFileRecord::kCodes, 1},
+            {&m.testRepeats, OktFileRecord::kTestRepeats, 1},
+            {&m.alarmRepeats, OktFileRecord::kAlarmRepeats, 1},
+            {&m.testPeriodHours, OktFileRecord::kTestHours, 2},
+            {&m.testPeriodQuarters, OktFileRecord::kTestQuarters, 1},
+            {&m.alarmRepeatInterval, OktFileRecord::kAlarmInterval, 2},
+            {&m.mainsFailureDelayHours, OktFileRecord::kPowerHours, 2},
+            {&m.mainsFailureDelayQuarters, OktFileRecord::kPowerQuarters, 1}};
+}
 
 } // namespace
 
 QByteArray OktFileRecord::build(const LarsOctalModel& model, const QString& frequencyText) {
-    RecordBuffer record(kSize);
-    putTextSlots(record, model, kTextSlots);
-    record.putBool(kPowerAlarm, model.reportMainsFailure);
-    record.putBool(kTestReset, model.alarmRestartsTestPeriod);
-    putChoices(record, kInputs, model.inputNormallyOpen);
-    putChoices(record, kRestores, model.reportInputRestore);
-    record.putString(kFrequency, kFrequencyCapacity, frequencyText);
-    return record.bytes();
+    return buildLarsRecord(kLayout, textSlots(model), model, frequencyText);
 }
 
 bool writeOktFile(const QString& path, const LarsOctalModel& model, const MaskedField& frequency,
                   UserSurface& ui) {
-    return writeSettingsRecord(path, OktFileRecord::build(model, frequency.text()), ui);
+    return writeLarsFile(path, kLayout, textSlots(model), model, frequency, ui);
 }
 
 bool readOktFile(const QString& path, LarsOctalModel& model, MaskedField& frequency,
                  UserSurface& ui) {
-    const std::optional<RecordBuffer> read =
-        readSettingsRecord(path, OktFileRecord::kSize, OktFileRecord::kFrequency, ui);
-    if (!read)
-        return false;
-    const RecordBuffer& record = *read;
-
-    // A blank stands for a 0 the field shows.
-    getTextSlots(record, model, kTextSlots);
-    model.reportMainsFailure = record.boolean(OktFileRecord::kPowerAlarm);
-    model.alarmRestartsTestPeriod = record.boolean(OktFileRecord::kTestReset);
-    getChoices(record, OktFileRecord::kInputs, model.inputNormallyOpen);
-    getChoices(record, OktFileRecord::kRestores, model.reportInputRestore);
-    frequency.setText(record.string(OktFileRecord::kFrequency, kFrequencyCapacity));
-
-    ui.setWindowCaption(captionWithFile(path));
-    return true;
+    return readLarsFile(path, kLayout, textSlots(model), model, frequency, ui);
 }
 
 } // namespace nz330

@@ -1,0 +1,52 @@
+#include "systems/common/larsfile.h"
+
+#include "systems/common/larsmodel.h"
+#include "systems/common/settingsfile.h"
+#include "ui/caption.h"
+#include "ui/usersurface.h"
+
+namespace nz330 {
+
+QByteArray buildLarsRecord(const LarsFileLayout& layout,
+                           const std::vector<LarsTextSlot>& fieldSlots, const LarsModel& model,
+                           const QString& frequencyText) {
+    RecordBuffer record(layout.size);
+    for (const LarsTextSlot& slot : fieldSlots)
+        record.putString(slot.offset, slot.capacity, slot.field->text());
+    record.putBool(layout.reportMainsFailure, model.reportMainsFailure);
+    record.putBool(layout.alarmRestartsTestPeriod, model.alarmRestartsTestPeriod);
+    putChoices(record, layout.inputs, model.inputNormallyOpen);
+    putChoices(record, layout.restores, model.reportInputRestore);
+    record.putString(layout.frequency, kFrequencyCapacity, frequencyText);
+    return record.bytes();
+}
+
+bool writeLarsFile(const QString& path, const LarsFileLayout& layout,
+                   const std::vector<LarsTextSlot>& fieldSlots, const LarsModel& model,
+                   const MaskedField& frequency, UserSurface& ui) {
+    return writeSettingsRecord(path, buildLarsRecord(layout, fieldSlots, model, frequency.text()),
+                               ui);
+}
+
+bool readLarsFile(const QString& path, const LarsFileLayout& layout,
+                  const std::vector<LarsTextSlot>& fieldSlots, LarsModel& model,
+                  MaskedField& frequency, UserSurface& ui) {
+    const std::optional<RecordBuffer> read =
+        readSettingsRecord(path, layout.size, layout.frequency, ui);
+    if (!read)
+        return false;
+    const RecordBuffer& record = *read;
+
+    for (const LarsTextSlot& slot : fieldSlots)
+        slot.field->setText(record.string(slot.offset, slot.capacity));
+    model.reportMainsFailure = record.boolean(layout.reportMainsFailure);
+    model.alarmRestartsTestPeriod = record.boolean(layout.alarmRestartsTestPeriod);
+    getChoices(record, layout.inputs, model.inputNormallyOpen);
+    getChoices(record, layout.restores, model.reportInputRestore);
+    frequency.setText(record.string(layout.frequency, kFrequencyCapacity));
+
+    ui.setWindowCaption(captionWithFile(path));
+    return true;
+}
+
+} // namespace nz330

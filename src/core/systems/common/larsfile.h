@@ -1,0 +1,51 @@
+#pragma once
+
+#include "fields/maskedfield.h"
+
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+namespace nz330 {
+
+class LarsModel;
+class UserSurface;
+
+/// A text field of a LARS panel at its place in the system's settings-file record.
+struct LarsTextSlot {
+    MaskedField* field;
+    int offset;
+    int capacity;
+};
+
+/// Where a LARS settings-file record keeps what every LARS panel has besides its text fields.
+struct LarsFileLayout {
+    int size;
+    int reportMainsFailure;
+    int alarmRestartsTestPeriod;
+    int inputs;
+    int restores;
+    int frequency;
+};
+
+/// The record of the panel and the frequency text: the text fieldSlots, the two check boxes, the
+/// input table, the frequency.
+QByteArray buildLarsRecord(const LarsFileLayout& layout,
+                           const std::vector<LarsTextSlot>& fieldSlots, const LarsModel& model,
+                           const QString& frequencyText);
+
+/// Writes the record to path as every settings file is written (writeSettingsRecord).
+bool writeLarsFile(const QString& path, const LarsFileLayout& layout,
+                   const std::vector<LarsTextSlot>& fieldSlots, const LarsModel& model,
+                   const MaskedField& frequency, UserSurface& ui);
+
+/// Reads path into the panel and the frequency field: the text fieldSlots in their order (each
+/// field's change check runs as it is set), the check boxes, the input table (a choice index
+/// of 1 or more reads as 1, anything else as 0), the frequency; a short record shows the
+/// "Uwaga !!!" message and takes "155.3000" as the frequency. Sets the caption. Returns false
+/// (nothing changed, no message) when the file cannot be opened or read.
+bool readLarsFile(const QString& path, const LarsFileLayout& layout,
+                  const std::vector<LarsTextSlot>& fieldSlots, LarsModel& model,
+                  MaskedField& frequency, UserSurface& ui);
+
+} // namespace nz330
