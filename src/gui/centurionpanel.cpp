@@ -14,30 +14,20 @@
 
 namespace nz330 {
 
-namespace {
-
-SystemPanel* makePanel(const SystemEntry& system, Tool& tool, FileDialogs& files,
-                       const QString& exeDir, QWidget* parent, CenturionPanelSpec definition) {
-    return new CenturionPanel(system, tool, files, exeDir, std::move(definition), parent);
+SystemPanel* makeCenturionNr4k3Panel(const SystemEntry& system, Tool& tool, FileDialogs& files,
+                                     const QString& exeDir, QWidget* parent) {
+    return new CenturionPanel(system, tool, files, exeDir,
+                              {kWindowCaption + QLatin1Char('S'),
+                               QStringLiteral("Ładowanie ustawień zapisanych w pliku"), true},
+                              parent);
 }
 
-const PanelRegistration nr4k3("centurion_nr4k3", [](const SystemEntry& system, Tool& tool,
-                                                    FileDialogs& files, const QString& exeDir,
-                                                    QWidget* parent) {
-    return makePanel(system, tool, files, exeDir, parent,
-                     {kWindowCaption + QLatin1Char('S'),
-                      QStringLiteral("Ładowanie ustawień zapisanych w pliku"), true});
-});
-
-const PanelRegistration multi("centurion_multi", [](const SystemEntry& system, Tool& tool,
-                                                    FileDialogs& files, const QString& exeDir,
-                                                    QWidget* parent) {
-    return makePanel(
-        system, tool, files, exeDir, parent,
-        {kWindowCaption, QStringLiteral("Ładowanie ustawień zapianych w pliku"), false});
-});
-
-} // namespace
+SystemPanel* makeCenturionMultiPanel(const SystemEntry& system, Tool& tool, FileDialogs& files,
+                                     const QString& exeDir, QWidget* parent) {
+    return new CenturionPanel(
+        system, tool, files, exeDir,
+        {kWindowCaption, QStringLiteral("Ładowanie ustawień zapianych w pliku"), false}, parent);
+}
 
 CenturionPanel::CenturionPanel(const SystemEntry& system, Tool& tool, FileDialogs& files,
                                QString exeDir, CenturionPanelSpec definition, QWidget* parent)

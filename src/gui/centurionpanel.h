@@ -44,4 +44,10 @@ private:
     QPushButton* cancelButton_ = nullptr;
 };
 
+/// The panels of the two Centurion systems (the panel list's factories).
+SystemPanel* makeCenturionNr4k3Panel(const SystemEntry& system, Tool& tool, FileDialogs& files,
+                                     const QString& exeDir, QWidget* parent);
+SystemPanel* makeCenturionMultiPanel(const SystemEntry& system, Tool& tool, FileDialogs& files,
+                                     const QString& exeDir, QWidget* parent);
+
 } // namespace nz330

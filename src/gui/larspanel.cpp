@@ -8,17 +8,10 @@
 
 namespace nz330 {
 
-namespace {
-
 SystemPanel* makeLarsPanel(const SystemEntry& system, Tool& tool, FileDialogs& files,
                            const QString& exeDir, QWidget* parent) {
     return new LarsPanel(system, tool, files, exeDir, parent);
 }
-
-const PanelRegistration decimal("lars_decimal", &makeLarsPanel);
-const PanelRegistration octal("lars_octal", &makeLarsPanel);
-
-} // namespace
 
 LarsPanel::LarsPanel(const SystemEntry& system, Tool& tool, FileDialogs& files, QString exeDir,
                      QWidget* parent)

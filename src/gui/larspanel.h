@@ -22,4 +22,8 @@ private:
     LarsModel& model_;
 };
 
+/// The panel of either LARS system (the panel list's factory).
+SystemPanel* makeLarsPanel(const SystemEntry& system, Tool& tool, FileDialogs& files,
+                           const QString& exeDir, QWidget* parent);
+
 } // namespace nz330

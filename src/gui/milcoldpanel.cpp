@@ -12,16 +12,10 @@
 
 namespace nz330 {
 
-namespace {
-
-const PanelRegistration registration("milcol_d",
-                                     [](const SystemEntry& system, Tool& tool, FileDialogs& files,
-                                        const QString& exeDir, QWidget* parent) -> SystemPanel* {
-                                         return new MilcolDPanel(system, tool, files, exeDir,
-                                                                 parent);
-                                     });
-
-} // namespace
+SystemPanel* makeMilcolDPanel(const SystemEntry& system, Tool& tool, FileDialogs& files,
+                              const QString& exeDir, QWidget* parent) {
+    return new MilcolDPanel(system, tool, files, exeDir, parent);
+}
 
 MilcolDPanel::MilcolDPanel(const SystemEntry& system, Tool& tool, FileDialogs& files,
                            QString exeDir, QWidget* parent)

@@ -31,4 +31,8 @@ private:
     QPushButton* cancelButton_ = nullptr;
 };
 
+/// The MILCOL D panel (the panel list's factory).
+SystemPanel* makeMilcolDPanel(const SystemEntry& system, Tool& tool, FileDialogs& files,
+                              const QString& exeDir, QWidget* parent);
+
 } // namespace nz330

@@ -7,6 +7,7 @@
 #include "app/tool.h"
 #include "choicetabstop.h"
 #include "maskedlineedit.h"
+#include "panels.h"
 #include "systems/common/parameterset.h"
 #include "ui/caption.h"
 
@@ -15,29 +16,17 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 
 namespace nz330 {
 
-namespace {
-
-QHash<QString, PanelFactory>& panelFactories() {
-    static QHash<QString, PanelFactory> factories;
-    return factories;
-}
-
-} // namespace
-
-PanelRegistration::PanelRegistration(const char* systemId, PanelFactory factory) {
-    panelFactories().insert(QString::fromLatin1(systemId), factory);
-}
+namespace {} // namespace
 
 SystemPanel* createSystemPanel(const SystemEntry& system, Tool& tool, FileDialogs& files,
                                const QString& exeDir, QWidget* parent) {
-    if (const PanelFactory factory = panelFactories().value(system.id))
+    if (const PanelFactory factory = panelFactory(system.id))
         return factory(system, tool, files, exeDir, parent);
     return new SystemPanel(system, tool, files, exeDir, parent);
 }

@@ -124,13 +124,7 @@ private:
 using PanelFactory = SystemPanel* (*)(const SystemEntry& system, Tool& tool, FileDialogs& files,
                                       const QString& exeDir, QWidget* parent);
 
-/// Registers the panel of a system (by its registry key); a panel file does this once, with a
-/// static PanelRegistration.
-struct PanelRegistration {
-    PanelRegistration(const char* systemId, PanelFactory factory);
-};
-
-/// The system's panel: its own when one is registered, else an empty one.
+/// The system's panel: its own from the panel list (panels.cpp), else an empty one.
 SystemPanel* createSystemPanel(const SystemEntry& system, Tool& tool, FileDialogs& files,
                                const QString& exeDir, QWidget* parent);
 
