@@ -54,6 +54,7 @@ QWidget* MilcolDPanel::buildInputs() {
     head(MilcolDModel::kRestoreCodeColumnHead, 1, 4);
     head(MilcolDModel::kCodeColumnSubhead, 2, 3);
     head(MilcolDModel::kCodeColumnSubhead, 2, 4);
+    const MilcolDTable& table = MilcolDModel::fieldTable();
     for (int i = 0; i < 8; ++i) {
         const int row = i + 3;
         const QString input = QStringLiteral("input%1").arg(i + 1);
@@ -61,11 +62,11 @@ QWidget* MilcolDPanel::buildInputs() {
         const QString rowLabel = MilcolDModel::inputRowLabel(i + 1) + QLatin1Char(' ');
         grid->addWidget(new QLabel(MilcolDModel::inputRowLabel(i + 1), inputs), row, 0);
         grid->addWidget(
-            choiceGroup(vis_.inputNormallyOpen[size_t(i)], input, MilcolDModel::hintFor(input),
+            choiceGroup(vis_.inputNormallyOpen[size_t(i)], input, table.inputHint,
                         {rowLabel + QStringLiteral("NC"), rowLabel + QStringLiteral("NO")}),
             row, 1);
         grid->addWidget(
-            choiceGroup(vis_.reportInputRestore[size_t(i)], restore, MilcolDModel::hintFor(restore),
+            choiceGroup(vis_.reportInputRestore[size_t(i)], restore, table.restoreHint,
                         {rowLabel + QStringLiteral("B"), rowLabel + QStringLiteral("P")}),
             row, 2);
         grid->addWidget(fieldEdit(vis_.alarmCodes[size_t(i)]), row, 3, Qt::AlignHCenter);
@@ -84,7 +85,7 @@ QGridLayout* MilcolDPanel::buildCodes() {
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(6);
     auto label = [this](const MaskedField& field) {
-        return new QLabel(MilcolDModel::labelFor(field.name()), this);
+        return new QLabel(vis_.fieldLabel(field), this);
     };
     grid->addWidget(label(vis_.testCode), 0, 0);
     grid->addWidget(fieldEdit(vis_.testCode), 0, 1);
@@ -92,25 +93,25 @@ QGridLayout* MilcolDPanel::buildCodes() {
 
     // A failure code, its restore code and whether it is reported, on one row.
     auto failureRow = [&](int row, MaskedField& failure, MaskedField& restore, CheckBox& active,
-                          const QString& boxName) {
+                          const CheckBoxSpec& spec) {
         grid->addWidget(label(failure), row, 0);
         grid->addWidget(fieldEdit(failure), row, 1);
         grid->addWidget(fieldEdit(restore), row, 2);
-        QCheckBox* box = boundCheckBox(active, boxName, QString(), MilcolDModel::hintFor(boxName));
+        QCheckBox* box = boundCheckBox(active, spec.name, spec.label, spec.hint);
         // The box has no caption of its own: a screen reader names it by its row and column,
         // not by the panel's caption.
-        box->setAccessibleName(MilcolDModel::labelFor(failure.name()) + QLatin1Char(' ') +
+        box->setAccessibleName(vis_.fieldLabel(failure) + QLatin1Char(' ') +
                                MilcolDModel::kActiveColumnHead);
         grid->addWidget(box, row, 3, Qt::AlignHCenter);
     };
+    const MilcolDTable& table = MilcolDModel::fieldTable();
     failureRow(2, vis_.mainsFailureCode, vis_.mainsRestoreCode, vis_.reportMainsFailure,
-               QStringLiteral("reportMainsFailure"));
+               table.reportMainsFailure);
     failureRow(3, vis_.lowBatteryCode, vis_.batteryRestoreCode, vis_.reportLowBattery,
-               QStringLiteral("reportLowBattery"));
+               table.reportLowBattery);
 
-    const QString zero = QStringLiteral("alarmRestartsTestPeriod");
-    grid->addWidget(boundCheckBox(vis_.alarmRestartsTestPeriod, zero, MilcolDModel::labelFor(zero),
-                                  MilcolDModel::hintFor(zero)),
+    const CheckBoxSpec& zero = table.alarmRestartsTestPeriod;
+    grid->addWidget(boundCheckBox(vis_.alarmRestartsTestPeriod, zero.name, zero.label, zero.hint),
                     4, 0, 1, 4, Qt::AlignLeft);
     grid->setColumnStretch(4, 1);
     return grid;

@@ -79,13 +79,11 @@ TEST_F(MilcolD, PanelDefaults) {
 }
 
 TEST_F(MilcolD, LabelsHintsAndShownLines) {
-    EXPECT_EQ(MilcolDModel::labelFor("alarmRestartsTestPeriod"),
-              "Zerowanie czasu testu przez alarm:  ");
-    EXPECT_EQ(MilcolDModel::hintFor("input5"), "NO - normalnie otwarte; NC - normalnie zamknięte");
-    EXPECT_EQ(MilcolDModel::hintFor("input2Restore"),
-              "P - z sygnalizacją powrotów; B - bez sygnalizacji powrotów");
-    EXPECT_EQ(MilcolDModel::hintFor("reportLowBattery"),
-              "Włączenie sygnalizacji niskiego napięcia akumulatora");
+    const MilcolDTable& table = MilcolDModel::fieldTable();
+    EXPECT_EQ(table.alarmRestartsTestPeriod.label, "Zerowanie czasu testu przez alarm:  ");
+    EXPECT_EQ(table.inputHint, "NO - normalnie otwarte; NC - normalnie zamknięte");
+    EXPECT_EQ(table.restoreHint, "P - z sygnalizacją powrotów; B - bez sygnalizacji powrotów");
+    EXPECT_EQ(table.reportLowBattery.hint, "Włączenie sygnalizacji niskiego napięcia akumulatora");
     EXPECT_EQ(model.fieldLabel(model.restoreCodes[2]), "Wejście 3: Powrót");
     EXPECT_EQ(model.fieldLabel(model.mainsRestoreCode), "Kod zaniku zasilania sieciowego:");
 

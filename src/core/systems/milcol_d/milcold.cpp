@@ -6,7 +6,6 @@
 #include "ui/usersurface.h"
 #include "visfile.h"
 
-#include <QHash>
 #include <utility>
 
 namespace nz330 {
@@ -22,14 +21,57 @@ const QString kMax15 = QStringLiteral("Wartość maksymalna - 15 !");
 const QString kMax63 = QStringLiteral("Wartość maksymalna - 63!");
 const QString kRange0to3 = QStringLiteral("Wpisz wartość z zakresu 0-3");
 
-MaskedField codeField(const QString& name, const QString& defaultText) {
-    return MaskedField(name, kCodeMask, 1, defaultText, kCodeHint);
+/// An event code: one character 0..9 or A..F; on leaving, below "0" becomes "0" and above
+/// "F" becomes "F" (an empty field reads as a blank, which is below "0").
+FieldCheck codeCheck() {
+    return {kCodeRange, [](const MaskedField& code) -> std::optional<QString> {
+                const QChar first = code.text().isEmpty() ? QLatin1Char(' ') : code.text().at(0);
+                if (first < QLatin1Char('0'))
+                    return QStringLiteral("0");
+                if (first > QLatin1Char('F'))
+                    return QStringLiteral("F");
+                return std::nullopt;
+            }};
+}
+
+FieldSpec codeSpec(const QString& name, const QString& label, const QString& defaultText) {
+    return {.name = name,
+            .label = label,
+            .mask = kCodeMask,
+            .maxLength = 1,
+            .defaultText = defaultText,
+            .hint = kCodeHint,
+            .onLeave = codeCheck()};
+}
+
+/// The code fields of inputs 1..8 in one column of the input table ("alarmCode1", "Wejście 1:
+/// Alarm", default "1" ...).
+std::array<FieldSpec, 8> inputCodeSpecs(const QString& prefix, const QString& column) {
+    std::array<FieldSpec, 8> specs;
+    for (int i = 0; i < 8; ++i)
+        specs[size_t(i)] = codeSpec(prefix + QString::number(i + 1),
+                                    MilcolDModel::inputRowLabel(i + 1) + QLatin1Char(' ') + column,
+                                    QString::number(i + 1));
+    return specs;
 }
 
 template <std::size_t... I>
-std::array<MaskedField, 8> inputCodes(const char* prefix, std::index_sequence<I...>) {
-    return {{codeField(QString::fromLatin1(prefix) + QString::number(I + 1),
-                       QString::number(I + 1))...}};
+std::array<MaskedField, 8> makeFields(const std::array<FieldSpec, 8>& specs,
+                                      std::index_sequence<I...>) {
+    return {{makeField(specs[I])...}};
+}
+
+/// The transmitter number: a digit above 7 in any of its three positions empties the field
+/// (shown as 000).
+FieldCheck octalNumberCheck() {
+    return {kOctal, [](const MaskedField& field) -> std::optional<QString> {
+                for (int pos = 0; pos < 3; ++pos) {
+                    const QChar digit = field.displayText().at(pos);
+                    if (digit > QLatin1Char('7') && digit <= QLatin1Char('9'))
+                        return QString();
+                }
+                return std::nullopt;
+            }};
 }
 
 int codeValue(const MaskedField& field) {
@@ -86,57 +128,155 @@ std::uint8_t eventCodeValue(const QString& text) {
     return std::uint8_t(negative ? 0u - value : value);
 }
 
+const MilcolDTable& MilcolDModel::fieldTable() {
+    static const MilcolDTable table{
+        .systemNumber = {.name = QStringLiteral("systemNumber"),
+                         .label = QStringLiteral("Numer systemu (000-255):"),
+                         .mask = QStringLiteral("000;1;_"),
+                         .maxLength = 3,
+                         .defaultText = QStringLiteral("001"),
+                         .hint = QStringLiteral("Numer systemu (000-255)"),
+                         .onLeave = rangeCheck(0, 255, true, kMaxSystem, QStringLiteral("255"))},
+        .transmitterNumber = {.name = QStringLiteral("transmitterNumber"),
+                              .label = QStringLiteral("Numer nadajnika (000-777):"),
+                              .mask = QStringLiteral("999;1;0"),
+                              .maxLength = 3,
+                              .defaultText = QStringLiteral("001"),
+                              .hint =
+                                  QStringLiteral("Numer nadajnika (wartość oktalna 000 do 777)"),
+                              .onChange = octalNumberCheck()},
+        .codesPerTelegram = {.name = QStringLiteral("codesPerTelegram"),
+                             .label = QStringLiteral("Liczba kodów w telegramie:"),
+                             .mask = QStringLiteral("00;1;_"),
+                             .maxLength = 2,
+                             .defaultText = QStringLiteral("15"),
+                             .hint = QStringLiteral("Liczba paczek w telegramie (1-15)"),
+                             .onLeave = rangeCheck(0, 15, true, kMax15, QStringLiteral("15"))},
+        .testRepeats = {.name = QStringLiteral("testRepeats"),
+                        .label = QStringLiteral("Liczba powtórzeń testu:"),
+                        .mask = QStringLiteral("0;1;_"),
+                        .maxLength = 1,
+                        .defaultText = QStringLiteral("3"),
+                        .hint = QStringLiteral("Liczba powtórzeń telegramów testowych")},
+        .alarmRepeats = {.name = QStringLiteral("alarmRepeats"),
+                         .label = QStringLiteral("Liczba powtórzeń alarmu:"),
+                         .mask = QStringLiteral("0;1;_"),
+                         .maxLength = 1,
+                         .defaultText = QStringLiteral("4"),
+                         .hint = QStringLiteral("Liczba powtórzeń telegramów alarmowych")},
+        .testPeriodHours = {.name = QStringLiteral("testPeriodHours"),
+                            .label = QStringLiteral("Czas powtarzania testów:"),
+                            .unit = QStringLiteral("[h]"),
+                            .mask = QStringLiteral("00;1;_"),
+                            .maxLength = 2,
+                            .defaultText = QStringLiteral("12"),
+                            .hint = QStringLiteral("Czas powtarzania telegramów testowych"),
+                            .onLeave = rangeCheck(0, 63, true, kMax63, QStringLiteral("63"))},
+        .testPeriodQuarters = {.name = QStringLiteral("testPeriodQuarters"),
+                               .label = {},
+                               .unit = QStringLiteral("[kwd]"),
+                               .mask = QStringLiteral("0"),
+                               .maxLength = 1,
+                               .defaultText = QStringLiteral("0"),
+                               .onLeave = rangeCheck(0, 3, true, kRange0to3, QStringLiteral("0"))},
+        .alarmRepeatInterval = {.name = QStringLiteral("alarmRepeatInterval"),
+                                .label = QStringLiteral("Czas powtarzania alarmów:"),
+                                .unit = QStringLiteral("[s]"),
+                                .mask = QStringLiteral("00;1;_"),
+                                .maxLength = 2,
+                                .defaultText = QStringLiteral("10"),
+                                .hint = QStringLiteral("Czas powtarzania telegramów alrmowych")},
+        .mainsFailureDelayHours = {.name = QStringLiteral("mainsFailureDelayHours"),
+                                   .label = QStringLiteral("Opóźnienie zaniku zasilania:"),
+                                   .unit = QStringLiteral("[h]"),
+                                   .mask = QStringLiteral("0;1;_"),
+                                   .maxLength = 1,
+                                   .defaultText = QStringLiteral("2"),
+                                   .hint =
+                                       QStringLiteral("Opóźnienie sygnalizacji awarii zailania")},
+        .mainsFailureDelayQuarters = {.name = QStringLiteral("mainsFailureDelayQuarters"),
+                                      .label = {},
+                                      .unit = QStringLiteral("[kwd]"),
+                                      .mask = QStringLiteral("0;1;_"),
+                                      .maxLength = 1,
+                                      .defaultText = QStringLiteral("0"),
+                                      .onLeave =
+                                          rangeCheck(0, 3, true, kRange0to3, QStringLiteral("0"))},
+        .alarmCodes = inputCodeSpecs(QStringLiteral("alarmCode"), kAlarmColumnHead),
+        .restoreCodes = inputCodeSpecs(QStringLiteral("restoreCode"), kRestoreCodeColumnHead),
+        .testCode = codeSpec(QStringLiteral("testCode"), QStringLiteral("Kod testu okresowego:"),
+                             QStringLiteral("F")),
+        .mainsFailureCode =
+            codeSpec(QStringLiteral("mainsFailureCode"),
+                     QStringLiteral("Kod zaniku zasilania sieciowego:"), QStringLiteral("A")),
+        .mainsRestoreCode = codeSpec(QStringLiteral("mainsRestoreCode"), {}, QStringLiteral("B")),
+        .lowBatteryCode =
+            codeSpec(QStringLiteral("lowBatteryCode"),
+                     QStringLiteral("Kod niskiego napięcia akumulatora:"), QStringLiteral("C")),
+        .batteryRestoreCode =
+            codeSpec(QStringLiteral("batteryRestoreCode"), {}, QStringLiteral("D")),
+        .reportMainsFailure = {QStringLiteral("reportMainsFailure"),
+                               {},
+                               QStringLiteral(
+                                   "Włączenie sygnalizacji awarii zasilania sieciowego")},
+        .reportLowBattery = {QStringLiteral("reportLowBattery"),
+                             {},
+                             QStringLiteral(
+                                 "Włączenie sygnalizacji niskiego napięcia akumulatora")},
+        .alarmRestartsTestPeriod =
+            {QStringLiteral("alarmRestartsTestPeriod"),
+             QStringLiteral("Zerowanie czasu testu przez alarm:  "),
+             QStringLiteral("Włączenie funkcji zerowania licznika czasu testów przez alarmy")},
+        .inputHint = QStringLiteral("NO - normalnie otwarte; NC - normalnie zamknięte"),
+        .restoreHint = QStringLiteral("P - z sygnalizacją powrotów; B - bez sygnalizacji powrotów"),
+    };
+    return table;
+}
+
 MilcolDModel::MilcolDModel(UserSurface& ui)
-    : systemNumber(QStringLiteral("systemNumber"), QStringLiteral("000;1;_"), 3,
-                   QStringLiteral("001"), QStringLiteral("Numer systemu (000-255)")),
-      transmitterNumber(QStringLiteral("transmitterNumber"), QStringLiteral("999;1;0"), 3,
-                        QStringLiteral("001"),
-                        QStringLiteral("Numer nadajnika (wartość oktalna 000 do 777)")),
-      codesPerTelegram(QStringLiteral("codesPerTelegram"), QStringLiteral("00;1;_"), 2,
-                       QStringLiteral("15"), QStringLiteral("Liczba paczek w telegramie (1-15)")),
-      testRepeats(QStringLiteral("testRepeats"), QStringLiteral("0;1;_"), 1, QStringLiteral("3"),
-                  QStringLiteral("Liczba powtórzeń telegramów testowych")),
-      alarmRepeats(QStringLiteral("alarmRepeats"), QStringLiteral("0;1;_"), 1, QStringLiteral("4"),
-                   QStringLiteral("Liczba powtórzeń telegramów alarmowych")),
-      testPeriodHours(QStringLiteral("testPeriodHours"), QStringLiteral("00;1;_"), 2,
-                      QStringLiteral("12"),
-                      QStringLiteral("Czas powtarzania telegramów testowych")),
-      testPeriodQuarters(QStringLiteral("testPeriodQuarters"), QStringLiteral("0"), 1,
-                         QStringLiteral("0")),
-      alarmRepeatInterval(QStringLiteral("alarmRepeatInterval"), QStringLiteral("00;1;_"), 2,
-                          QStringLiteral("10"),
-                          QStringLiteral("Czas powtarzania telegramów alrmowych")),
-      mainsFailureDelayHours(QStringLiteral("mainsFailureDelayHours"), QStringLiteral("0;1;_"), 1,
-                             QStringLiteral("2"),
-                             QStringLiteral("Opóźnienie sygnalizacji awarii zailania")),
-      mainsFailureDelayQuarters(QStringLiteral("mainsFailureDelayQuarters"),
-                                QStringLiteral("0;1;_"), 1, QStringLiteral("0")),
-      alarmCodes(inputCodes("alarmCode", std::make_index_sequence<8>())),
-      restoreCodes(inputCodes("restoreCode", std::make_index_sequence<8>())),
-      testCode(codeField(QStringLiteral("testCode"), QStringLiteral("F"))),
-      mainsFailureCode(codeField(QStringLiteral("mainsFailureCode"), QStringLiteral("A"))),
-      mainsRestoreCode(codeField(QStringLiteral("mainsRestoreCode"), QStringLiteral("B"))),
-      lowBatteryCode(codeField(QStringLiteral("lowBatteryCode"), QStringLiteral("C"))),
-      batteryRestoreCode(codeField(QStringLiteral("batteryRestoreCode"), QStringLiteral("D"))),
-      ui_(ui) {
+    : systemNumber(makeField(fieldTable().systemNumber)),
+      transmitterNumber(makeField(fieldTable().transmitterNumber)),
+      codesPerTelegram(makeField(fieldTable().codesPerTelegram)),
+      testRepeats(makeField(fieldTable().testRepeats)),
+      alarmRepeats(makeField(fieldTable().alarmRepeats)),
+      testPeriodHours(makeField(fieldTable().testPeriodHours)),
+      testPeriodQuarters(makeField(fieldTable().testPeriodQuarters)),
+      alarmRepeatInterval(makeField(fieldTable().alarmRepeatInterval)),
+      mainsFailureDelayHours(makeField(fieldTable().mainsFailureDelayHours)),
+      mainsFailureDelayQuarters(makeField(fieldTable().mainsFailureDelayQuarters)),
+      alarmCodes(makeFields(fieldTable().alarmCodes, std::make_index_sequence<8>())),
+      restoreCodes(makeFields(fieldTable().restoreCodes, std::make_index_sequence<8>())),
+      testCode(makeField(fieldTable().testCode)),
+      mainsFailureCode(makeField(fieldTable().mainsFailureCode)),
+      mainsRestoreCode(makeField(fieldTable().mainsRestoreCode)),
+      lowBatteryCode(makeField(fieldTable().lowBatteryCode)),
+      batteryRestoreCode(makeField(fieldTable().batteryRestoreCode)) {
     for (int i = 0; i < 8; ++i) {
         inputNormallyOpen[size_t(i)].set(i == 7 ? 1 : 0);
         reportInputRestore[size_t(i)].set(1);
     }
-    transmitterNumber.subscribe([this] { checkTransmitterNumber(); });
-}
-
-std::vector<MaskedField*> MilcolDModel::fields() {
-    std::vector<MaskedField*> all = {
-        &systemNumber,           &transmitterNumber,
-        &codesPerTelegram,       &testRepeats,
-        &alarmRepeats,           &testPeriodHours,
-        &testPeriodQuarters,     &alarmRepeatInterval,
-        &mainsFailureDelayHours, &mainsFailureDelayQuarters,
-    };
-    const auto codes = codeFields();
-    all.insert(all.end(), codes.begin(), codes.end());
-    return all;
+    const MilcolDTable& t = fieldTable();
+    bindFields({{&systemNumber, &t.systemNumber},
+                {&transmitterNumber, &t.transmitterNumber},
+                {&codesPerTelegram, &t.codesPerTelegram},
+                {&testRepeats, &t.testRepeats},
+                {&alarmRepeats, &t.alarmRepeats},
+                {&testPeriodHours, &t.testPeriodHours},
+                {&testPeriodQuarters, &t.testPeriodQuarters},
+                {&alarmRepeatInterval, &t.alarmRepeatInterval},
+                {&mainsFailureDelayHours, &t.mainsFailureDelayHours},
+                {&mainsFailureDelayQuarters, &t.mainsFailureDelayQuarters}},
+               ui);
+    // The alarm and restore code of each input, then the other codes.
+    for (size_t i = 0; i < 8; ++i)
+        bindFields({{&alarmCodes[i], &t.alarmCodes[i]}, {&restoreCodes[i], &t.restoreCodes[i]}},
+                   ui);
+    bindFields({{&testCode, &t.testCode},
+                {&mainsFailureCode, &t.mainsFailureCode},
+                {&mainsRestoreCode, &t.mainsRestoreCode},
+                {&lowBatteryCode, &t.lowBatteryCode},
+                {&batteryRestoreCode, &t.batteryRestoreCode}},
+               ui);
 }
 
 std::vector<MaskedField*> MilcolDModel::codeFields() {
@@ -158,34 +298,6 @@ bool MilcolDModel::isCodeField(const MaskedField& field) const {
     return false;
 }
 
-bool MilcolDModel::continuesRow(const MaskedField& field) const {
-    // Quarter hours behind the hours, restore codes behind the failure codes.
-    return &field == &testPeriodQuarters || &field == &mainsFailureDelayQuarters ||
-           &field == &mainsRestoreCode || &field == &batteryRestoreCode;
-}
-
-QString MilcolDModel::fieldLabel(const MaskedField& field) const {
-    if (&field == &testPeriodQuarters)
-        return labelFor(testPeriodHours.name());
-    if (&field == &mainsFailureDelayQuarters)
-        return labelFor(mainsFailureDelayHours.name());
-    if (&field == &mainsRestoreCode)
-        return labelFor(mainsFailureCode.name());
-    if (&field == &batteryRestoreCode)
-        return labelFor(lowBatteryCode.name());
-    for (size_t i = 0; i < 8; ++i) {
-        if (&field == &alarmCodes[i])
-            return inputRowLabel(int(i) + 1) + QLatin1Char(' ') + kAlarmColumnHead;
-        if (&field == &restoreCodes[i])
-            return inputRowLabel(int(i) + 1) + QLatin1Char(' ') + kRestoreCodeColumnHead;
-    }
-    return labelFor(field.name());
-}
-
-QString MilcolDModel::fieldUnit(const MaskedField& field) const {
-    return unitLabelFor(field.name());
-}
-
 QStringList MilcolDModel::otherLines() const {
     const auto box = [](bool checked) {
         return checked ? QStringLiteral("[x]") : QStringLiteral("[ ]");
@@ -200,11 +312,11 @@ QStringList MilcolDModel::otherLines() const {
                                                              : QStringLiteral("P"));
     }
     lines << QStringLiteral("%1 %2 %3")
-                 .arg(labelFor(mainsFailureCode.name()), kActiveColumnHead,
+                 .arg(fieldTable().mainsFailureCode.label, kActiveColumnHead,
                       box(reportMainsFailure));
     lines << QStringLiteral("%1 %2 %3")
-                 .arg(labelFor(lowBatteryCode.name()), kActiveColumnHead, box(reportLowBattery));
-    lines << labelFor(QStringLiteral("alarmRestartsTestPeriod")).trimmed() + QLatin1Char(' ') +
+                 .arg(fieldTable().lowBatteryCode.label, kActiveColumnHead, box(reportLowBattery));
+    lines << fieldTable().alarmRestartsTestPeriod.label.trimmed() + QLatin1Char(' ') +
                  box(alarmRestartsTestPeriod);
     return lines;
 }
@@ -237,140 +349,8 @@ void MilcolDModel::resetToDefaults() {
     }
 }
 
-QString MilcolDModel::labelFor(const QString& name) {
-    static const QHash<QString, QString> labels = {
-        {QStringLiteral("systemNumber"), QStringLiteral("Numer systemu (000-255):")},
-        {QStringLiteral("transmitterNumber"), QStringLiteral("Numer nadajnika (000-777):")},
-        {QStringLiteral("codesPerTelegram"), QStringLiteral("Liczba kodów w telegramie:")},
-        {QStringLiteral("testRepeats"), QStringLiteral("Liczba powtórzeń testu:")},
-        {QStringLiteral("alarmRepeats"), QStringLiteral("Liczba powtórzeń alarmu:")},
-        {QStringLiteral("testPeriodHours"), QStringLiteral("Czas powtarzania testów:")},
-        {QStringLiteral("alarmRepeatInterval"), QStringLiteral("Czas powtarzania alarmów:")},
-        {QStringLiteral("mainsFailureDelayHours"), QStringLiteral("Opóźnienie zaniku zasilania:")},
-        {QStringLiteral("testCode"), QStringLiteral("Kod testu okresowego:")},
-        {QStringLiteral("mainsFailureCode"), QStringLiteral("Kod zaniku zasilania sieciowego:")},
-        {QStringLiteral("lowBatteryCode"), QStringLiteral("Kod niskiego napięcia akumulatora:")},
-        {QStringLiteral("alarmRestartsTestPeriod"),
-         QStringLiteral("Zerowanie czasu testu przez alarm:  ")},
-    };
-    return labels.value(name);
-}
-
-QString MilcolDModel::unitLabelFor(const QString& fieldName) {
-    static const QHash<QString, QString> units = {
-        {QStringLiteral("testPeriodHours"), QStringLiteral("[h]")},
-        {QStringLiteral("testPeriodQuarters"), QStringLiteral("[kwd]")},
-        {QStringLiteral("alarmRepeatInterval"), QStringLiteral("[s]")},
-        {QStringLiteral("mainsFailureDelayHours"), QStringLiteral("[h]")},
-        {QStringLiteral("mainsFailureDelayQuarters"), QStringLiteral("[kwd]")},
-    };
-    return units.value(fieldName);
-}
-
-QString MilcolDModel::hintFor(const QString& name) {
-    if (name == QLatin1String("reportMainsFailure"))
-        return QStringLiteral("Włączenie sygnalizacji awarii zasilania sieciowego");
-    if (name == QLatin1String("reportLowBattery"))
-        return QStringLiteral("Włączenie sygnalizacji niskiego napięcia akumulatora");
-    if (name == QLatin1String("alarmRestartsTestPeriod"))
-        return QStringLiteral("Włączenie funkcji zerowania licznika czasu testów przez alarmy");
-    for (int i = 1; i <= 8; ++i) {
-        if (name == QStringLiteral("input%1").arg(i))
-            return QStringLiteral("NO - normalnie otwarte; NC - normalnie zamknięte");
-        if (name == QStringLiteral("input%1Restore").arg(i))
-            return QStringLiteral("P - z sygnalizacją powrotów; B - bez sygnalizacji powrotów");
-    }
-    return {};
-}
-
 QString MilcolDModel::inputRowLabel(int input) {
     return QStringLiteral("Wejście %1:").arg(input);
-}
-
-void MilcolDModel::checkTransmitterNumber() {
-    for (int pos = 0; pos < 3; ++pos) {
-        const QChar digit = transmitterNumber.displayText().at(pos);
-        if (digit > QLatin1Char('7') && digit <= QLatin1Char('9')) {
-            ui_.showMessage(kOctal);
-            // Emptying changes the field again; that run finds nothing to report.
-            transmitterNumber.setText(QString());
-            return;
-        }
-    }
-}
-
-namespace {
-
-/// A check on leaving a field: a value above max shows the message and resets the field.
-bool checkMaximum(MaskedField& field, int max, const QString& message, const QString& reset,
-                  UserSurface& ui) {
-    const auto value = digitsValue(field);
-    if (!value || *value <= max)
-        return true;
-    ui.showMessage(message);
-    field.setText(reset);
-    return false;
-}
-
-} // namespace
-
-bool MilcolDModel::checkSystemNumberOnLeave() {
-    return checkMaximum(systemNumber, 255, kMaxSystem, QStringLiteral("255"), ui_);
-}
-
-bool MilcolDModel::checkCodesPerTelegramOnLeave() {
-    return checkMaximum(codesPerTelegram, 15, kMax15, QStringLiteral("15"), ui_);
-}
-
-bool MilcolDModel::checkTestPeriodHoursOnLeave() {
-    return checkMaximum(testPeriodHours, 63, kMax63, QStringLiteral("63"), ui_);
-}
-
-bool MilcolDModel::checkTestPeriodQuartersOnLeave() {
-    return checkMaximum(testPeriodQuarters, 3, kRange0to3, QStringLiteral("0"), ui_);
-}
-
-bool MilcolDModel::checkMainsFailureDelayQuartersOnLeave() {
-    return checkMaximum(mainsFailureDelayQuarters, 3, kRange0to3, QStringLiteral("0"), ui_);
-}
-
-bool MilcolDModel::checkCodeOnLeave(MaskedField& code) {
-    // An empty field reads as a blank, which is below "0".
-    const QChar first = code.text().isEmpty() ? QLatin1Char(' ') : code.text().at(0);
-    if (first < QLatin1Char('0')) {
-        ui_.showMessage(kCodeRange);
-        code.setText(QStringLiteral("0"));
-        return false;
-    }
-    if (first > QLatin1Char('F')) {
-        ui_.showMessage(kCodeRange);
-        code.setText(QStringLiteral("F"));
-        return false;
-    }
-    return true;
-}
-
-bool MilcolDModel::runLeaveCheck(MaskedField& field) {
-    if (&field == &systemNumber)
-        return checkSystemNumberOnLeave();
-    if (&field == &codesPerTelegram)
-        return checkCodesPerTelegramOnLeave();
-    if (&field == &testPeriodHours)
-        return checkTestPeriodHoursOnLeave();
-    if (&field == &testPeriodQuarters)
-        return checkTestPeriodQuartersOnLeave();
-    if (&field == &mainsFailureDelayQuarters)
-        return checkMainsFailureDelayQuartersOnLeave();
-    if (isCodeField(field))
-        return checkCodeOnLeave(field);
-    return true;
-}
-
-bool MilcolDModel::runAllLeaveChecks() {
-    for (MaskedField* f : fields())
-        if (!runLeaveCheck(*f))
-            return false;
-    return true;
 }
 
 int MilcolDModel::transmitterNumberValue() const {

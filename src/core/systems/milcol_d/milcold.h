@@ -2,6 +2,7 @@
 
 #include "fields/maskedfield.h"
 #include "link/link.h"
+#include "systems/common/fieldtable.h"
 #include "systems/common/parameterset.h"
 
 #include <QString>
@@ -17,6 +18,33 @@ class UserSurface;
 /// eventCodeValue: the value of a one-character event code: "A".."F" (either case) 10..15, else the
 /// leading digits of the text (0 where there are none), modulo 256.
 std::uint8_t eventCodeValue(const QString& text);
+
+/// What the MILCOL D panel holds, as data: its numeric fields, its event-code fields, its
+/// check boxes and the hints of its input table.
+struct MilcolDTable {
+    FieldSpec systemNumber;
+    FieldSpec transmitterNumber;
+    FieldSpec codesPerTelegram;
+    FieldSpec testRepeats;
+    FieldSpec alarmRepeats;
+    FieldSpec testPeriodHours;
+    FieldSpec testPeriodQuarters;
+    FieldSpec alarmRepeatInterval;
+    FieldSpec mainsFailureDelayHours;
+    FieldSpec mainsFailureDelayQuarters;
+    std::array<FieldSpec, 8> alarmCodes;
+    std::array<FieldSpec, 8> restoreCodes;
+    FieldSpec testCode;
+    FieldSpec mainsFailureCode;
+    FieldSpec mainsRestoreCode;
+    FieldSpec lowBatteryCode;
+    FieldSpec batteryRestoreCode;
+    CheckBoxSpec reportMainsFailure;
+    CheckBoxSpec reportLowBattery;
+    CheckBoxSpec alarmRestartsTestPeriod;
+    QString inputHint;
+    QString restoreHint;
+};
 
 /// The MILCOL D parameter set: the numbers, counts and periods, the input table (convention,
 /// restores reported, alarm and restore code per input) and the event codes of its panel.
@@ -55,15 +83,13 @@ public:
     CheckBox reportLowBattery{true};
     CheckBox alarmRestartsTestPeriod{true};
 
+    /// The panel's fields, check boxes and hints.
+    static const MilcolDTable& fieldTable();
+
     using ParameterSet::fields;
-    /// The numeric fields, then alarm and restore code of each input, then the other codes.
-    std::vector<MaskedField*> fields() override;
     /// The 21 event-code fields.
     std::vector<MaskedField*> codeFields();
     bool isCodeField(const MaskedField& field) const;
-    QString fieldLabel(const MaskedField& field) const override;
-    QString fieldUnit(const MaskedField& field) const override;
-    bool continuesRow(const MaskedField& field) const override;
     QStringList otherLines() const override;
     QString encoderStatusText() const override { return packetStatusText(0); }
     std::vector<Packet> packets() const override;
@@ -75,12 +101,6 @@ public:
     }
     void resetToDefaults() override;
 
-    /// Panel texts by control name: the label before a field, the caption of a check box.
-    static QString labelFor(const QString& name);
-    /// The unit label behind a field ("[h]", "[kwd]", "[s]"); empty where none.
-    static QString unitLabelFor(const QString& fieldName);
-    /// The hint of a check box or radio group by name; the fields carry their own.
-    static QString hintFor(const QString& name);
     /// "Wejście 1:" .. "Wejście 8:".
     static QString inputRowLabel(int input);
 
@@ -92,21 +112,6 @@ public:
     static inline const QString kRestoreCodeColumnHead = QStringLiteral("Powrót");
     static inline const QString kCodeColumnSubhead = QStringLiteral("Kod");
     static inline const QString kActiveColumnHead = QStringLiteral("Aktywny");
-
-    /// Change check of transmitterNumber: a digit above 7 empties the field (shown as 000).
-    void checkTransmitterNumber();
-    /// On-leave checks; true when the value passed (else the message was shown and the field
-    /// reset). A text that does not read as a number is not judged.
-    bool checkSystemNumberOnLeave();
-    bool checkCodesPerTelegramOnLeave();
-    bool checkTestPeriodHoursOnLeave();
-    bool checkTestPeriodQuartersOnLeave();
-    bool checkMainsFailureDelayQuartersOnLeave();
-    /// The on-leave check of every event-code field (alarm, restore, test and mains and battery
-    /// codes): below "0" becomes "0", above "F" becomes "F".
-    bool checkCodeOnLeave(MaskedField& code);
-    bool runLeaveCheck(MaskedField& field) override;
-    bool runAllLeaveChecks() override;
 
     /// The transmitter number N: the three positions as octal digits, an empty one as 0.
     int transmitterNumberValue() const;
@@ -120,9 +125,6 @@ public:
     Packet packet1() const;
     Packet packet2() const;
     Packet packet3() const;
-
-private:
-    UserSurface& ui_;
 };
 
 /// The registry's factory of the MILCOL D parameter set.
