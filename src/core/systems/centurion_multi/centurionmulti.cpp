@@ -6,7 +6,7 @@ namespace nz330 {
 
 const CenturionVariant& CenturionMultiModel::variantMulti() {
     static const CenturionVariant variant{
-        {{
+        centurionFieldTable({{
             {"systemNumber", "000;1;_", 3, "001", "Numer systemu"},
             {"transmitterNumber", "000;1;_", 3, "001", "Numer ndajnika"},
             {"codesPerTelegram", "00;1;_", 2, "18", "Liczba paczek w telegramie (1-30)"},
@@ -17,7 +17,7 @@ const CenturionVariant& CenturionMultiModel::variantMulti() {
             {"mainsFailureDelayHours", "0;1;_", 1, "2",
              "Czas opóźnienia sygnalizacji awarii zasilania (0-9)"},
             {"mainsFailureDelayQuarters", "0", 1, "0", "(0-3)"},
-        }},
+        }}),
         "Włączenie sygnalizacji awarii zasilania",
         "Włączenie trybu pracy przez retransmitery",
         {"\"Partycja 1\"", "\"Alarm 2\"", "\"Alarm 3\"", "\"Alarm 4\"", "\"Partycja 2\"",

@@ -24,62 +24,71 @@ enum FieldIndex {
     kFieldCount
 };
 
-// Both variants label their rows alike; the quarter-hours continue the hours' row.
-const std::array<QString, kFieldCount> kLabels = {
-    QStringLiteral("Numer systemu (000-511):"),     QStringLiteral("Numer abonenta (000-255):"),
-    QStringLiteral("Liczba kodów w telegramie:"),   QStringLiteral("Liczba powtórzeń testu:"),
-    QStringLiteral("Liczba powtórzeń alarmu:"),     QStringLiteral("Czas powtarzania testów:"),
-    QStringLiteral("Czas powtarzania alarmów:"),    QStringLiteral("Opóźnienie zaniku zasilania:"),
-    QStringLiteral("Opóźnienie zaniku zasilania:"),
-};
-const std::array<QString, kFieldCount> kUnits = {
-    QString(),
-    QString(),
-    QString(),
-    QString(),
-    QString(),
-    QStringLiteral("[min.]"),
-    QStringLiteral("[s]"),
-    QStringLiteral("[h]"),
-    QStringLiteral("[kwd]"),
+/// What both variants' fields share: the label and unit of each row (the quarter-hours
+/// continue the hours' row) and the checks made when the focus leaves a field.
+struct SharedRow {
+    QString label;
+    QString unit;
+    std::optional<FieldCheck> onLeave;
 };
 
-/// An upper limit checked when the focus leaves a field.
-struct UpperLimit {
-    int maximum;
-    QString message;
-    QString reset;
-};
-
-std::optional<UpperLimit> upperLimit(int index) {
-    switch (index) {
-    case kSystem:
-        return UpperLimit{511, QStringLiteral("Wartość maksymalna numeru sieci - 511!"),
-                          QStringLiteral("511")};
-    case kTransmitter:
-        return UpperLimit{255, QStringLiteral("Wartość maksymalna numeru nadajnika - 255!"),
-                          QStringLiteral("255")};
-    case kCodes:
-        return UpperLimit{30, QStringLiteral("Maksymalna ilość paczek - 30!"),
-                          QStringLiteral("30")};
-    case kAlarmRepeats:
-        return UpperLimit{15, QStringLiteral("Wartość maksymalna - 15 !"), QStringLiteral("15")};
-    case kTestPeriod:
-        return UpperLimit{255, QStringLiteral("Wartość maksymalna - 255!"), QStringLiteral("255")};
-    default:
-        return std::nullopt;
-    }
+FieldCheck upperLimit(int maximum, const QString& message) {
+    return rangeCheck(0, maximum, true, message, QString::number(maximum));
 }
 
-const QString kQuartersMessage = QStringLiteral("Wpisz wartość z zakresu 0-3");
+/// The quarter-hours: judged by their first character, as typed.
+FieldCheck quartersCheck() {
+    return {QStringLiteral("Wpisz wartość z zakresu 0-3"),
+            [](const MaskedField& field) -> std::optional<QString> {
+                const QString text = field.text();
+                if (text.isEmpty() || text[0] <= QLatin1Char('3'))
+                    return std::nullopt;
+                return QStringLiteral("0");
+            }};
+}
 
-MaskedField makeField(const CenturionFieldSpec& definition) {
-    return MaskedField(QString::fromUtf8(definition.name), QString::fromUtf8(definition.mask),
-                       definition.maxLength, QString::fromUtf8(definition.defaultText),
-                       QString::fromUtf8(definition.hint));
+const std::array<SharedRow, kFieldCount>& sharedRows() {
+    static const std::array<SharedRow, kFieldCount> rows = {
+        SharedRow{QStringLiteral("Numer systemu (000-511):"),
+                  {},
+                  upperLimit(511, QStringLiteral("Wartość maksymalna numeru sieci - 511!"))},
+        SharedRow{QStringLiteral("Numer abonenta (000-255):"),
+                  {},
+                  upperLimit(255, QStringLiteral("Wartość maksymalna numeru nadajnika - 255!"))},
+        SharedRow{QStringLiteral("Liczba kodów w telegramie:"),
+                  {},
+                  upperLimit(30, QStringLiteral("Maksymalna ilość paczek - 30!"))},
+        SharedRow{QStringLiteral("Liczba powtórzeń testu:"), {}, std::nullopt},
+        SharedRow{QStringLiteral("Liczba powtórzeń alarmu:"),
+                  {},
+                  upperLimit(15, QStringLiteral("Wartość maksymalna - 15 !"))},
+        SharedRow{QStringLiteral("Czas powtarzania testów:"), QStringLiteral("[min.]"),
+                  upperLimit(255, QStringLiteral("Wartość maksymalna - 255!"))},
+        SharedRow{QStringLiteral("Czas powtarzania alarmów:"), QStringLiteral("[s]"), std::nullopt},
+        SharedRow{QStringLiteral("Opóźnienie zaniku zasilania:"), QStringLiteral("[h]"),
+                  std::nullopt},
+        SharedRow{{}, QStringLiteral("[kwd]"), quartersCheck()},
+    };
+    return rows;
 }
 
 } // namespace
+
+std::array<FieldSpec, 9> centurionFieldTable(const std::array<CenturionFieldSpec, 9>& own) {
+    std::array<FieldSpec, 9> table;
+    for (size_t i = 0; i < table.size(); ++i) {
+        const SharedRow& shared = sharedRows()[i];
+        table[i] = {.name = QString::fromUtf8(own[i].name),
+                    .label = shared.label,
+                    .unit = shared.unit,
+                    .mask = QString::fromUtf8(own[i].mask),
+                    .maxLength = own[i].maxLength,
+                    .defaultText = QString::fromUtf8(own[i].defaultText),
+                    .hint = QString::fromUtf8(own[i].hint),
+                    .onLeave = shared.onLeave};
+    }
+    return table;
+}
 
 CenturionModel::CenturionModel(const CenturionVariant& variant, UserSurface& ui)
     : systemNumber(makeField(variant.fields[kSystem])),
@@ -90,38 +99,20 @@ CenturionModel::CenturionModel(const CenturionVariant& variant, UserSurface& ui)
       testPeriodMinutes(makeField(variant.fields[kTestPeriod])),
       alarmRepeatInterval(makeField(variant.fields[kAlarmInterval])),
       mainsFailureDelayHours(makeField(variant.fields[kPowerHours])),
-      mainsFailureDelayQuarters(makeField(variant.fields[kPowerQuarters])), variant_(variant),
-      ui_(ui) {
+      mainsFailureDelayQuarters(makeField(variant.fields[kPowerQuarters])), variant_(variant) {
     for (RadioGroup& input : inputNormallyOpen)
         input.set(1);
-}
-
-std::vector<MaskedField*> CenturionModel::fields() {
-    return {&systemNumber,        &transmitterNumber,      &codesPerTelegram,
-            &testRepeats,         &alarmRepeats,           &testPeriodMinutes,
-            &alarmRepeatInterval, &mainsFailureDelayHours, &mainsFailureDelayQuarters};
-}
-
-int CenturionModel::indexOf(const MaskedField& field) const {
-    const auto all = ParameterSet::fields();
-    for (size_t i = 0; i < all.size(); ++i)
-        if (all[i] == &field)
-            return int(i);
-    return -1;
-}
-
-QString CenturionModel::fieldLabel(const MaskedField& field) const {
-    const int index = indexOf(field);
-    return index < 0 ? QString() : kLabels[size_t(index)];
-}
-
-QString CenturionModel::fieldUnit(const MaskedField& field) const {
-    const int index = indexOf(field);
-    return index < 0 ? QString() : kUnits[size_t(index)];
-}
-
-bool CenturionModel::continuesRow(const MaskedField& field) const {
-    return &field == &mainsFailureDelayQuarters;
+    const auto& t = variant.fields;
+    bindFields({{&systemNumber, &t[kSystem]},
+                {&transmitterNumber, &t[kTransmitter]},
+                {&codesPerTelegram, &t[kCodes]},
+                {&testRepeats, &t[kTestRepeats]},
+                {&alarmRepeats, &t[kAlarmRepeats]},
+                {&testPeriodMinutes, &t[kTestPeriod]},
+                {&alarmRepeatInterval, &t[kAlarmInterval]},
+                {&mainsFailureDelayHours, &t[kPowerHours]},
+                {&mainsFailureDelayQuarters, &t[kPowerQuarters]}},
+               ui);
 }
 
 QString CenturionModel::inputName(int input) const {
@@ -166,39 +157,6 @@ QStringList CenturionModel::otherLines() const {
         lines << QStringLiteral("%1 %2 %3").arg(inputRowLabel(i), shown, inputFunction(i));
     }
     return lines;
-}
-
-bool CenturionModel::checkOnLeave(MaskedField& field) {
-    const int index = indexOf(field);
-    if (index == kPowerQuarters) {
-        // Judged by its first character, as typed.
-        const QString text = field.text();
-        if (text.isEmpty() || text[0] <= QLatin1Char('3'))
-            return true;
-        ui_.showMessage(kQuartersMessage);
-        field.setText(QStringLiteral("0"));
-        return false;
-    }
-    const auto limit = upperLimit(index);
-    if (!limit)
-        return true;
-    const auto value = digitsValue(field);
-    if (!value || *value <= limit->maximum)
-        return true;
-    ui_.showMessage(limit->message);
-    field.setText(limit->reset);
-    return false;
-}
-
-bool CenturionModel::runLeaveCheck(MaskedField& field) {
-    return checkOnLeave(field);
-}
-
-bool CenturionModel::runAllLeaveChecks() {
-    for (MaskedField* f : fields())
-        if (!checkOnLeave(*f))
-            return false;
-    return true;
 }
 
 QString CenturionModel::groupWithoutChoice() const {

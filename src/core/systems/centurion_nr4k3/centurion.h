@@ -12,7 +12,7 @@ namespace nz330 {
 
 class UserSurface;
 
-/// A field of a Centurion panel as one variant has it.
+/// What a variant gives of a field of a Centurion panel: its name, mask, default and hint.
 struct CenturionFieldSpec {
     const char* name;
     const char* mask;
@@ -26,7 +26,7 @@ struct CenturionFieldSpec {
 struct CenturionVariant {
     /// The fields top to bottom: system, transmitter, codes per telegram, test and alarm
     /// repetitions, test period, alarm interval, mains-failure delay hours and quarter-hours.
-    std::array<CenturionFieldSpec, 9> fields;
+    std::array<FieldSpec, 9> fields;
     const char* reportMainsFailureHint;
     const char* retransmittersHint;
     /// The function labels beside inputs 1..8, quotes included.
@@ -34,6 +34,10 @@ struct CenturionVariant {
     /// b2 bit 7 of the parameter packet.
     bool b2Bit7;
 };
+
+/// A variant's field table: its own names, masks, defaults and hints, with the labels, units and
+/// on-leave checks both variants share.
+std::array<FieldSpec, 9> centurionFieldTable(const std::array<CenturionFieldSpec, 9>& own);
 
 /// The parameter set shared by Centurion NR4-K3 and Centurion MULTI: nine fields with their
 /// on-leave checks (no change checks), two check boxes, eight input groups, and the one parameter
@@ -63,13 +67,7 @@ public:
     const CenturionVariant& variant() const { return variant_; }
 
     using ParameterSet::fields;
-    std::vector<MaskedField*> fields() override;
-    QString fieldLabel(const MaskedField& field) const override;
-    QString fieldUnit(const MaskedField& field) const override;
-    bool continuesRow(const MaskedField& field) const override;
     QStringList otherLines() const override;
-    bool runLeaveCheck(MaskedField& field) override;
-    bool runAllLeaveChecks() override;
     QString groupWithoutChoice() const override;
     QString encoderStatusText() const override;
     std::vector<Packet> packets() const override;
@@ -78,10 +76,6 @@ public:
     std::optional<TransmitterNumbering> transmitterNumbering() override {
         return TransmitterNumbering{&transmitterNumber, 255, 10};
     }
-
-    /// The on-leave check of a field: true when it passed or the field has none (else its message
-    /// was shown and the field reset). A text that does not read as a number is not judged.
-    bool checkOnLeave(MaskedField& field);
 
     /// The plain values b0..b9 of the parameter packet. Every byte keeps the low 8 bits of
     /// what it is composed of, so an out-of-range value loaded from a file spills into its
@@ -111,10 +105,7 @@ public:
     static QString inputRowLabel(int input);
 
 private:
-    int indexOf(const MaskedField& field) const;
-
     const CenturionVariant& variant_;
-    UserSurface& ui_;
 };
 
 } // namespace nz330

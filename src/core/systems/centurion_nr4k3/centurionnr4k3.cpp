@@ -6,7 +6,7 @@ namespace nz330 {
 
 const CenturionVariant& CenturionNr4k3Model::variantNr4k3() {
     static const CenturionVariant variant{
-        {{
+        centurionFieldTable({{
             {"systemNumber", "000;1;_", 3, "001", "Numer systemu"},
             {"transmitterNumber", "000;1;_", 3, "001", "Numer nadajnika"},
             {"codesPerTelegram", "00;1;_", 2, "18", "Liczba paczek w telegramie (1-30)"},
@@ -18,7 +18,7 @@ const CenturionVariant& CenturionNr4k3Model::variantNr4k3() {
             {"mainsFailureDelayHours", "0;1;_", 1, "2",
              "Opóźnienie sygnalizacji awarii zasilania (0-9)"},
             {"mainsFailureDelayQuarters", "0;1;_", 1, "0", "(0-3)"},
-        }},
+        }}),
         "Włączenie sygnalizacji awarii zasilania sieciwego",
         "Włączenie trybu pracy przez retransmitery",
         {"\"Tryb\"", "\"Alarm\"", "\"Napad\"", "\"Pożar\"", "\"Alarm\"", "\"Alarm\"", "\"Alarm\"",
