@@ -37,7 +37,23 @@ struct Panel {
 
 } // namespace
 
+const std::vector<std::pair<ContractAspect, const char*>>& contractAspects() {
+    static const std::vector<std::pair<ContractAspect, const char*>> all = {
+        {ContractAspect::SaveLoadSave, "SaveLoadSave"}, {ContractAspect::Encoder, "Encoder"},
+        {ContractAspect::MissingFile, "MissingFile"},   {ContractAspect::Fifo, "Fifo"},
+        {ContractAspect::ShortFile, "ShortFile"},       {ContractAspect::Labels, "Labels"},
+    };
+    return all;
+}
+
 void checkSystemContract(const SystemEntry& system) {
+    for (const auto& [aspect, name] : contractAspects()) {
+        SCOPED_TRACE(name);
+        checkSystemContract(system, aspect);
+    }
+}
+
+void checkSystemContract(const SystemEntry& system, ContractAspect aspect) {
     SCOPED_TRACE(system.id.toStdString());
     ASSERT_TRUE(system.isBuilt());
     ASSERT_FALSE(system.extension.isEmpty());
@@ -54,86 +70,99 @@ void checkSystemContract(const SystemEntry& system) {
     EXPECT_EQ(saved.ui.caption.endsWith(QStringLiteral(" - (") + system.defaultFileName() + ")"),
               true);
 
-    Panel loaded(system);
-    ASSERT_TRUE(loaded.parameters->load(defaultPath, loaded.frequency, loaded.ui));
-    EXPECT_TRUE(loaded.ui.messages.isEmpty()) << loaded.ui.messages.join('|').toStdString();
-    EXPECT_EQ(loaded.parameters->record(QStringLiteral("155.3000")),
-              saved.parameters->record(QStringLiteral("155.3000")));
+    if (aspect == ContractAspect::SaveLoadSave || aspect == ContractAspect::Encoder) {
+        Panel loaded(system);
+        ASSERT_TRUE(loaded.parameters->load(defaultPath, loaded.frequency, loaded.ui));
+        EXPECT_TRUE(loaded.ui.messages.isEmpty()) << loaded.ui.messages.join('|').toStdString();
+        EXPECT_EQ(loaded.parameters->record(QStringLiteral("155.3000")),
+                  saved.parameters->record(QStringLiteral("155.3000")));
 
-    // The frequency comes from the file, or frequency keeps its own.
-    if (loaded.parameters->loadsFrequency()) {
-        EXPECT_EQ(loaded.frequency.text(), QStringLiteral("160.1250"));
-    } else {
-        EXPECT_EQ(loaded.frequency.text(), kDefaultFrequency);
-        loaded.frequency.setText(saved.frequency.text());
+        // The frequency comes from the file, or frequency keeps its own.
+        if (loaded.parameters->loadsFrequency()) {
+            EXPECT_EQ(loaded.frequency.text(), QStringLiteral("160.1250"));
+        } else {
+            EXPECT_EQ(loaded.frequency.text(), kDefaultFrequency);
+            loaded.frequency.setText(saved.frequency.text());
+        }
+
+        if (aspect == ContractAspect::SaveLoadSave) {
+            // Save, load, save: the same bytes.
+            const QString again = dir.filePath(QStringLiteral("again.") + system.extension);
+            ASSERT_TRUE(loaded.parameters->save(again, loaded.frequency, loaded.ui));
+            EXPECT_EQ(readAll(again), first);
+        } else {
+            // The encoder reads the loaded panel.
+            const std::vector<Packet> packets = loaded.parameters->packets();
+            EXPECT_FALSE(packets.empty());
+            EXPECT_EQ(packets, saved.parameters->packets());
+            EXPECT_FALSE(loaded.parameters->encoderStatusText().isEmpty());
+        }
     }
 
-    // Save, load, save: the same bytes.
-    const QString again = dir.filePath(QStringLiteral("again.") + system.extension);
-    ASSERT_TRUE(loaded.parameters->save(again, loaded.frequency, loaded.ui));
-    EXPECT_EQ(readAll(again), first);
-
-    // The encoder reads the loaded panel.
-    const std::vector<Packet> packets = loaded.parameters->packets();
-    EXPECT_FALSE(packets.empty());
-    EXPECT_EQ(packets, saved.parameters->packets());
-    EXPECT_FALSE(loaded.parameters->encoderStatusText().isEmpty());
-
     // A missing file loads nothing and leaves panel and caption alone.
-    Panel untouched(system);
-    untouched.ui.setWindowCaption(QStringLiteral("before"));
-    untouched.ui.clearLogs();
-    const QByteArray before = untouched.parameters->record(untouched.frequency.text());
-    EXPECT_FALSE(
-        untouched.parameters->load(dir.filePath(QStringLiteral("missing.") + system.extension),
-                                   untouched.frequency, untouched.ui));
-    EXPECT_EQ(untouched.parameters->record(untouched.frequency.text()), before);
-    EXPECT_EQ(untouched.ui.caption, QStringLiteral("before"));
-    EXPECT_TRUE(untouched.ui.messages.isEmpty());
-
-    // A FIFO under a settings file's name is refused at once, as silently as a missing file.
-    const TestFifo fifo(dir.filePath(QStringLiteral("fifo.") + system.extension));
-    ASSERT_TRUE(fifo.made());
-    QElapsedTimer timer;
-    timer.start();
-    EXPECT_FALSE(untouched.parameters->load(fifo.path(), untouched.frequency, untouched.ui));
-    EXPECT_LT(timer.elapsed(), 1000);
-    EXPECT_EQ(untouched.parameters->record(untouched.frequency.text()), before);
-    EXPECT_EQ(untouched.ui.caption, QStringLiteral("before"));
-    EXPECT_TRUE(untouched.ui.messages.isEmpty());
+    if (aspect == ContractAspect::MissingFile || aspect == ContractAspect::Fifo) {
+        Panel untouched(system);
+        untouched.ui.setWindowCaption(QStringLiteral("before"));
+        untouched.ui.clearLogs();
+        const QByteArray before = untouched.parameters->record(untouched.frequency.text());
+        if (aspect == ContractAspect::MissingFile) {
+            EXPECT_FALSE(untouched.parameters->load(
+                dir.filePath(QStringLiteral("missing.") + system.extension), untouched.frequency,
+                untouched.ui));
+            EXPECT_EQ(untouched.parameters->record(untouched.frequency.text()), before);
+            EXPECT_EQ(untouched.ui.caption, QStringLiteral("before"));
+            EXPECT_TRUE(untouched.ui.messages.isEmpty());
+        } else {
+            // A FIFO under a settings file's name is refused at once, as silently as a missing
+            // file.
+            const TestFifo fifo(dir.filePath(QStringLiteral("fifo.") + system.extension));
+            ASSERT_TRUE(fifo.made());
+            QElapsedTimer timer;
+            timer.start();
+            EXPECT_FALSE(
+                untouched.parameters->load(fifo.path(), untouched.frequency, untouched.ui));
+            EXPECT_LT(timer.elapsed(), 1000);
+            EXPECT_EQ(untouched.parameters->record(untouched.frequency.text()), before);
+            EXPECT_EQ(untouched.ui.caption, QStringLiteral("before"));
+            EXPECT_TRUE(untouched.ui.messages.isEmpty());
+        }
+    }
 
     // A short file.
-    const QString shortPath = dir.filePath(QStringLiteral("short.") + system.extension);
-    if (system.shortFiles == ShortFileRule::EarlierVersion) {
-        // The fields as far as the file goes, the "Uwaga !!!" message, the frequency 155.3000.
-        writeAll(shortPath, first.left(system.recordSize - 1));
-        Panel earlier(system);
-        earlier.frequency.setText(QStringLiteral("170.0000"));
-        ASSERT_TRUE(earlier.parameters->load(shortPath, earlier.frequency, earlier.ui));
-        ASSERT_FALSE(earlier.ui.messages.isEmpty());
-        EXPECT_TRUE(earlier.ui.messages.first().contains(QStringLiteral("Uwaga !!!")));
-        EXPECT_EQ(earlier.frequency.text(), QStringLiteral("155.3000"));
-        EXPECT_EQ(earlier.parameters->record(QStringLiteral("155.3000")),
-                  saved.parameters->record(QStringLiteral("155.3000")));
-    } else {
-        // Shorter than the smallest file: nothing loads, nothing is shown.
-        writeAll(shortPath, first.left(system.minimumFileSize - 1));
-        Panel ignored(system);
-        const QByteArray unchanged = ignored.parameters->record(ignored.frequency.text());
-        EXPECT_FALSE(ignored.parameters->load(shortPath, ignored.frequency, ignored.ui));
-        EXPECT_TRUE(ignored.ui.messages.isEmpty());
-        EXPECT_EQ(ignored.parameters->record(ignored.frequency.text()), unchanged);
-        // From the smallest file on, it loads fully.
-        writeAll(shortPath, first.left(system.minimumFileSize));
-        ASSERT_TRUE(ignored.parameters->load(shortPath, ignored.frequency, ignored.ui));
-        EXPECT_EQ(ignored.parameters->record(QStringLiteral("155.3000")),
-                  saved.parameters->record(QStringLiteral("155.3000")));
+    if (aspect == ContractAspect::ShortFile) {
+        const QString shortPath = dir.filePath(QStringLiteral("short.") + system.extension);
+        if (system.shortFiles == ShortFileRule::EarlierVersion) {
+            // The fields as far as the file goes, the "Uwaga !!!" message, the frequency 155.3000.
+            writeAll(shortPath, first.left(system.recordSize - 1));
+            Panel earlier(system);
+            earlier.frequency.setText(QStringLiteral("170.0000"));
+            ASSERT_TRUE(earlier.parameters->load(shortPath, earlier.frequency, earlier.ui));
+            ASSERT_FALSE(earlier.ui.messages.isEmpty());
+            EXPECT_TRUE(earlier.ui.messages.first().contains(QStringLiteral("Uwaga !!!")));
+            EXPECT_EQ(earlier.frequency.text(), QStringLiteral("155.3000"));
+            EXPECT_EQ(earlier.parameters->record(QStringLiteral("155.3000")),
+                      saved.parameters->record(QStringLiteral("155.3000")));
+        } else {
+            // Shorter than the smallest file: nothing loads, nothing is shown.
+            writeAll(shortPath, first.left(system.minimumFileSize - 1));
+            Panel ignored(system);
+            const QByteArray unchanged = ignored.parameters->record(ignored.frequency.text());
+            EXPECT_FALSE(ignored.parameters->load(shortPath, ignored.frequency, ignored.ui));
+            EXPECT_TRUE(ignored.ui.messages.isEmpty());
+            EXPECT_EQ(ignored.parameters->record(ignored.frequency.text()), unchanged);
+            // From the smallest file on, it loads fully.
+            writeAll(shortPath, first.left(system.minimumFileSize));
+            ASSERT_TRUE(ignored.parameters->load(shortPath, ignored.frequency, ignored.ui));
+            EXPECT_EQ(ignored.parameters->record(QStringLiteral("155.3000")),
+                      saved.parameters->record(QStringLiteral("155.3000")));
+        }
     }
 
     // Every field has a label the installer can be told.
-    for (const MaskedField* field : std::as_const(*saved.parameters).fields())
-        EXPECT_FALSE(saved.parameters->fieldLabel(*field).trimmed().isEmpty())
-            << field->name().toStdString();
+    if (aspect == ContractAspect::Labels)
+        for (const MaskedField* field : std::as_const(*saved.parameters).fields())
+            EXPECT_FALSE(saved.parameters->fieldLabel(*field).trimmed().isEmpty())
+                << field->name().toStdString();
 }
 
 } // namespace nz330

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "systems/registry.h"
 
 namespace nz330 {
@@ -8,6 +11,13 @@ namespace nz330 {
 /// file loads; save, load, save gives the same bytes; the encoder gives packets; a missing
 /// file or a FIFO loads nothing and changes nothing; a short file behaves as the entry's rule
 /// says; every field has a label. Each failure is reported through GoogleTest.
+/// The aspects of the contract, each a case of its own per system.
+enum class ContractAspect { SaveLoadSave, Encoder, MissingFile, Fifo, ShortFile, Labels };
+const std::vector<std::pair<ContractAspect, const char*>>& contractAspects();
+
+/// One aspect of the contract.
+void checkSystemContract(const SystemEntry& system, ContractAspect aspect);
+/// Every aspect.
 void checkSystemContract(const SystemEntry& system);
 
 } // namespace nz330

@@ -6,18 +6,36 @@
 namespace nz330 {
 namespace {
 
-// The contract over every registered system that is built; a later system joins by
-// registering.
-TEST(SystemContract, EveryRegisteredSystem) {
-    int checked = 0;
-    for (const SystemEntry& system : systemRegistry()) {
-        if (!system.isBuilt())
-            continue;
-        checkSystemContract(system);
-        ++checked;
-    }
-    EXPECT_GT(checked, 0);
+// The contract over every registered system that is built, one case per system and aspect
+// (a failure names both); a later system joins by registering.
+struct ContractCase {
+    QString systemId;
+    ContractAspect aspect;
+    const char* aspectName;
+};
+
+std::vector<ContractCase> contractCases() {
+    std::vector<ContractCase> cases;
+    for (const SystemEntry& system : systemRegistry())
+        if (system.isBuilt())
+            for (const auto& [aspect, name] : contractAspects())
+                cases.push_back({system.id, aspect, name});
+    return cases;
 }
+
+class EverySystem : public ::testing::TestWithParam<ContractCase> {};
+
+TEST_P(EverySystem, KeepsTheContract) {
+    const SystemEntry* system = systemById(GetParam().systemId);
+    ASSERT_NE(system, nullptr);
+    checkSystemContract(*system, GetParam().aspect);
+}
+
+INSTANTIATE_TEST_SUITE_P(SystemContract, EverySystem, ::testing::ValuesIn(contractCases()),
+                         [](const ::testing::TestParamInfo<ContractCase>& info) {
+                             return info.param.systemId.toStdString() + "_" +
+                                    info.param.aspectName;
+                         });
 
 TEST(SystemContract, RegistryLinesAreConsistent) {
     QStringList ids, extensions, menuItems, panels;
