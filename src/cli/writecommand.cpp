@@ -14,12 +14,9 @@
 #include "app/journalnote.h"
 #include "app/portdiscovery.h"
 #include "app/tool.h"
-#include "app/tooldirectory.h"
+#include "app/toolsetup.h"
 #include "history/recorder.h"
-#include "link/journal.h"
-#include "link/qtserialport.h"
 #include "link/realclock.h"
-#include "link/settings.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -146,26 +143,18 @@ int runWriteThrough(const CliArguments& args, const WriteLine& line) {
         series = count;
     }
 
-    // The port numbers the window remembers, wherever the tool keeps its files.
-    const QString toolDir = toolDirectory();
-    SettingsFile::useDefaultPath(settingsFilePath(QCoreApplication::applicationDirPath(), toolDir));
-    SettingsFile settings(SettingsFile::defaultPath());
-    PortDirectory ports([&settings] { return settings.portMap(); },
-                        toolDir + QStringLiteral("/nz330-ports.txt"));
-    ports.discover();
-    QtSerialPort::Resolver resolver = [&](int number) { return ports.devicePath(number); };
-    if (!choice->devicePath.isEmpty())
-        resolver = [path = choice->devicePath](int) { return path; };
-    QtSerialPort serialPort(resolver);
-    // Every byte on the line goes to the traffic journal, for support.
-    TrafficJournal journal(toolDir);
-    JournalPort port(line.port ? *line.port : serialPort, journal);
+    // The port numbers the window remembers, wherever the tool keeps its files; every byte on
+    // the line goes to the traffic journal, for support.
+    ToolSetup setup(choice->devicePath, line.port);
+    setup.ports.discover();
+    SettingsFile& settings = setup.settings;
+    PortDirectory& ports = setup.ports;
     RealClock realClock;
     Clock& clock = line.clock ? *line.clock : realClock;
-    WriteSurface ui(&journal);
+    WriteSurface ui(&setup.journal);
     ui.manufacturerCode = manufacturer;
     OverridingCodes codes(settings, manufacturer);
-    Tool tool(port, clock, ui, codes);
+    Tool tool(setup.port, clock, ui, codes);
 
     const QString path = args.positional.first();
     const SystemEntry* system = settingsSystemOf(path);
@@ -212,10 +201,7 @@ int runWriteThrough(const CliArguments& args, const WriteLine& line) {
         });
         ui.endBar();
         // Released after every write: the next transmitter may come on another adapter.
-        port.clearTransmitBuffer();
-        port.setDtr(false);
-        port.setRts(false);
-        port.close();
+        tool.releasePort();
     };
     if (series)
         return runSeries(*series, recorder, writeOnce,

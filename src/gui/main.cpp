@@ -1,12 +1,8 @@
-#include "app/portdiscovery.h"
-#include "app/tooldirectory.h"
+#include "app/toolsetup.h"
 #include "appicon.h"
 #include "dialogs.h"
 #include "installerrecords.h"
-#include "link/journal.h"
-#include "link/qtserialport.h"
 #include "link/realclock.h"
-#include "link/settings.h"
 #include "mainwindow.h"
 #include "shownreport.h"
 #include "systems/registry.h"
@@ -86,9 +82,6 @@ int main(int argc, char** argv) {
     const QCommandLineOption& protocolPdf = options.protocolPdf;
     parser.process(app);
 
-    // The per-user directory for an installed copy; else the executable's directory, or the
-    // per-user one when that is read-only.
-    const QString toolDir = nz330::toolDirectory();
     // Qt's own dialogs (the settings-file dialogs, standard buttons) speak Polish too.
     const QStringList translationDirs =
         nz330::qtTranslationDirs(QCoreApplication::applicationDirPath());
@@ -98,22 +91,17 @@ int main(int argc, char** argv) {
                      "qt6-translations-l10n) are not in %s; the file dialogs use the tool's "
                      "own Polish texts.\n",
                      qPrintable(translationDirs.join(QStringLiteral(", "))));
-    nz330::SettingsFile::useDefaultPath(
-        nz330::settingsFilePath(QCoreApplication::applicationDirPath(), toolDir));
-    nz330::SettingsFile settings(nz330::SettingsFile::defaultPath());
-    nz330::PortDirectory ports([&settings] { return settings.portMap(); },
-                               toolDir + QStringLiteral("/nz330-ports.txt"));
-    const auto devicePath = [&ports](int number) { return ports.devicePath(number); };
-    nz330::QtSerialPort serialPort(devicePath);
-    // Every byte on the line goes to the traffic journal, for support.
-    nz330::TrafficJournal journal(toolDir);
-    nz330::JournalPort port(serialPort, journal);
+    // The per-user directory for an installed copy; else the executable's directory, or the
+    // per-user one when that is read-only. Every byte on the line goes to the traffic journal.
+    nz330::ToolSetup setup;
     nz330::RealClock clock;
     nz330::QtPrompts prompts;
     nz330::QtFileDialogs files;
 
-    nz330::MainWindow window(nz330::MainWindowServices{
-        port, clock, settings, ports, prompts, files, toolDir, {}, &journal});
+    const nz330::MainWindowServices services{setup.port,    clock,   setup.settings,
+                                             setup.ports,   prompts, files,
+                                             setup.toolDir, {},      &setup.journal};
+    nz330::MainWindow window(services);
     prompts.setParent(&window);
     files.setParent(&window);
     if (parser.isSet(reportShown))

@@ -3,18 +3,17 @@
 #include "app/errorhandler.h"
 #include "app/portdiscovery.h"
 #include "app/tool.h"
-#include "choicetabstop.h"
 #include "heldenterguard.h"
 #include "installerrecords.h"
 #include "maskedlineedit.h"
 #include "panelstatusbar.h"
+#include "portchoicepanel.h"
 #include "radio/frequency.h"
 #include "systempanel.h"
 #include "systems/registry.h"
 #include "ui/caption.h"
 
 #include <QApplication>
-#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
@@ -24,7 +23,6 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QTimer>
@@ -42,12 +40,6 @@ QLabel* boldLabel(const QString& text, const QString& name, QWidget* parent) {
     font.setBold(true);
     label->setFont(font);
     return label;
-}
-
-QGroupBox* emptyPanel(const QString& name, const QString& caption, QWidget* parent) {
-    auto* box = new QGroupBox(caption, parent);
-    box->setObjectName(name);
-    return box;
 }
 
 } // namespace
@@ -146,8 +138,7 @@ QWidget* MainWindow::buildPanels() {
     // A system's panel is built when it is first asked for (its menu item, mostly): most
     // sessions use one system, and the window starts faster without the others.
     channelChoicePanel = new ChannelChoicePanel(*tool_, panelArea_);
-    portChoicePanel = buildPortPanel();
-    portChoicePanel->setParent(panelArea_);
+    portChoicePanel = new PortChoicePanel(*tool_, panelArea_);
     channelFrequenciesPanel = new ChannelFrequenciesPanel(*tool_, panelArea_);
     for (QGroupBox* panel : std::initializer_list<QGroupBox*>{channelChoicePanel, portChoicePanel,
                                                               channelFrequenciesPanel})
@@ -223,38 +214,6 @@ SystemPanel* MainWindow::systemPanel(const SystemEntry& system) {
     }
 
     return panel;
-}
-
-QGroupBox* MainWindow::buildPortPanel() {
-    auto* box = emptyPanel(QStringLiteral("portChoicePanel"),
-                           QStringLiteral("Wybór numeru portu szeregowego"), this);
-    auto* group = new QButtonGroup(box);
-    auto radio = [&](const QString& name, const QString& caption) {
-        return choiceButton(group, name, caption, box);
-    };
-    com1Button = radio(QStringLiteral("com1Button"), QStringLiteral("COM1"));
-    com2Button = radio(QStringLiteral("com2Button"), QStringLiteral("COM2"));
-    com3Button = radio(QStringLiteral("com3Button"), QStringLiteral("COM3"));
-    com4Button = radio(QStringLiteral("com4Button"), QStringLiteral("COM4"));
-    com1Button->setChecked(true);
-    keepTabStopOnCheckedButton(group);
-
-    auto button = [&](const QString& name, const QString& caption) {
-        auto* b = new QPushButton(caption, box);
-        b->setObjectName(name);
-        QFont font = b->font();
-        font.setBold(true);
-        b->setFont(font);
-        return b;
-    };
-    acceptPortButton = button(QStringLiteral("acceptPortButton"), QStringLiteral("Wybierz"));
-    cancelPortButton = button(QStringLiteral("cancelPortButton"), QStringLiteral("Anuluj"));
-    connect(acceptPortButton, &QPushButton::clicked, this, &MainWindow::acceptPortChoice);
-    connect(cancelPortButton, &QPushButton::clicked, this, &MainWindow::cancelPortChoice);
-    // COM1..COM4 top to bottom.
-    layOutChoicePanel(box, {com1Button, com2Button, com3Button, com4Button}, acceptPortButton,
-                      cancelPortButton);
-    return box;
 }
 
 QWidget* MainWindow::buildBottomRow() {
@@ -423,13 +382,9 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void MainWindow::releasePortAndSaveState() {
-    SerialPort& port = services_.port;
     // Leaving the program always releases the port; nothing can be reported any more.
     try {
-        port.clearTransmitBuffer();
-        port.setDtr(false);
-        port.setRts(false);
-        port.close();
+        tool_->releasePort();
     } catch (...) {
     }
     writeStateFile();
@@ -464,7 +419,7 @@ void MainWindow::refreshPortList() {
 }
 
 void MainWindow::onPortChanged() {
-    runGuarded(*this, [this] { services_.port.close(); });
+    runGuarded(*this, [this] { tool_->closePort(); });
     setStatusText(StatusPanel::PortState, QStringLiteral("COM: Close"));
     showPortDevice();
 }
@@ -479,19 +434,6 @@ void MainWindow::showPortDevice() {
     const QString device = chosen.isEmpty() || found == items.end() ? QString() : found->toolTip();
     panelStatusBar->panel(3)->setToolTip(device);
     portCombo->setToolTip(device);
-}
-
-void MainWindow::acceptPortChoice() {
-    runGuarded(*this, [this] { services_.port.close(); });
-    const std::array<QRadioButton*, 4> buttons{com1Button, com2Button, com3Button, com4Button};
-    for (int i = 0; i < 4; ++i)
-        if (buttons[size_t(i)]->isChecked())
-            services_.port.setPortNumber(i + 1);
-    portChoicePanel->hide();
-}
-
-void MainWindow::cancelPortChoice() {
-    portChoicePanel->hide();
 }
 
 } // namespace nz330

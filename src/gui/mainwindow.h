@@ -21,7 +21,6 @@ class QLabel;
 class QMenu;
 class QProgressBar;
 class QPushButton;
-class QRadioButton;
 
 namespace nz330 {
 
@@ -30,6 +29,7 @@ class Clock;
 class InstallerRecords;
 class MaskedLineEdit;
 class PanelStatusBar;
+class PortChoicePanel;
 class PortDirectory;
 class SerialPort;
 class SystemPanel;
@@ -91,8 +91,6 @@ public:
     void showAbout();
     void runDosInstaller();
     void runDosFrequencyTool();
-    void acceptPortChoice();
-    void cancelPortChoice();
     void writeToTransmitter();
     void onPortChanged();
     /// Fills portCombo with the machine's serial ports.
@@ -125,7 +123,6 @@ private:
     QWidget* buildCentralFrame();
     QWidget* buildSystemRow();
     QWidget* buildPanels();
-    QGroupBox* buildPortPanel();
     /// Puts a panel into the place all panels share, hidden.
     void addToPanelStack(QGroupBox* panel);
     QWidget* buildBottomRow();
@@ -184,14 +181,8 @@ public:
     // The operator PIN (operatorPin) is kept by the session, never in a widget that an
     // accessibility client could read.
     ChannelChoicePanel* channelChoicePanel = nullptr;
-    QGroupBox* portChoicePanel = nullptr;
+    PortChoicePanel* portChoicePanel = nullptr;
     ChannelFrequenciesPanel* channelFrequenciesPanel = nullptr;
-    QRadioButton* com1Button = nullptr;
-    QRadioButton* com2Button = nullptr;
-    QRadioButton* com3Button = nullptr;
-    QRadioButton* com4Button = nullptr;
-    QPushButton* acceptPortButton = nullptr;
-    QPushButton* cancelPortButton = nullptr;
     QLabel* portLabel = nullptr;
     QComboBox* portCombo = nullptr;
     QPushButton* readButton = nullptr;

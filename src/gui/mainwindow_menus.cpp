@@ -1,5 +1,6 @@
 // The main menu of MainWindow and the handlers that choose the visible panel.
 #include "mainwindow.h"
+#include "portchoicepanel.h"
 
 #include "app/errorhandler.h"
 #include "app/tool.h"
@@ -143,7 +144,7 @@ void MainWindow::runDosFrequencyTool() {
 
 void MainWindow::startExternal(const QString& commands) {
 #ifdef Q_OS_WIN
-    runGuarded(*this, [this] { services_.port.close(); });
+    runGuarded(*this, [this] { tool_->closePort(); });
     // Handed to the command interpreter as one line; whether the program started is not told.
     QProcess process;
     process.setProgram(QStringLiteral("cmd"));

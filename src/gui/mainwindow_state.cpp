@@ -3,6 +3,7 @@
 
 #include "app/statefile.h"
 #include "app/tool.h"
+#include "portchoicepanel.h"
 
 #include <QButtonGroup>
 #include <QDir>
@@ -15,7 +16,8 @@ namespace {
 
 /// COM1..COM4 in the order of the record, which is the order they are applied in.
 std::array<QRadioButton*, 4> portButtons(const MainWindow& window) {
-    return {window.com1Button, window.com2Button, window.com3Button, window.com4Button};
+    const PortChoicePanel& panel = *window.portChoicePanel;
+    return {panel.com1Button, panel.com2Button, panel.com3Button, panel.com4Button};
 }
 
 } // namespace
@@ -33,7 +35,7 @@ bool MainWindow::readStateFile() {
     const std::array<bool, 4> checked = portButtonsAfterApplying(state->ports);
     const auto buttons = portButtons(*this);
     // The group lets no button be unchecked while it is exclusive; a file may check none.
-    QButtonGroup* group = com1Button->group();
+    QButtonGroup* group = portChoicePanel->com1Button->group();
     group->setExclusive(false);
     for (size_t i = 0; i < 4; ++i)
         buttons[i]->setChecked(checked[i]);

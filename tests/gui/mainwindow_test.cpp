@@ -4,6 +4,7 @@
 #include "larspanel.h"
 #include "maskedlineedit.h"
 #include "panelstatusbar.h"
+#include "portchoicepanel.h"
 #include "systems/lars_decimal/larsdecimal.h"
 
 #include <QComboBox>
@@ -368,17 +369,17 @@ TEST(MainWindow, PortNumberPanel) {
     window.systemSelector->setCurrentIndex(kLarsOctal);
     window.portChoiceAction->trigger();
     EXPECT_EQ(visiblePanels(window), QStringList{"portChoicePanel"});
-    EXPECT_TRUE(window.com1Button->isChecked());
-    window.com3Button->setChecked(true);
-    EXPECT_FALSE(window.com1Button->isChecked());
+    EXPECT_TRUE(window.portChoicePanel->com1Button->isChecked());
+    window.portChoicePanel->com3Button->setChecked(true);
+    EXPECT_FALSE(window.portChoicePanel->com1Button->isChecked());
     w.rig.port.open();
-    window.acceptPortButton->click();
+    window.portChoicePanel->acceptButton->click();
     EXPECT_EQ(w.rig.port.portNumber(), 3);
     EXPECT_FALSE(w.rig.port.isOpen());
     EXPECT_TRUE(visiblePanels(window).isEmpty());
 
     window.portChoiceAction->trigger();
-    window.cancelPortButton->click();
+    window.portChoicePanel->cancelButton->click();
     EXPECT_TRUE(visiblePanels(window).isEmpty());
 }
 

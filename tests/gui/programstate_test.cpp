@@ -3,6 +3,7 @@
 #include "app/tooldirectory.h"
 #include "guifixture.h"
 #include "maskedlineedit.h"
+#include "portchoicepanel.h"
 #include "testfiles.h"
 
 #include <QDir>
@@ -26,8 +27,10 @@ QStringList frequencies(MainWindow& window) {
 }
 
 QList<bool> portButtons(MainWindow& window) {
-    return {window.com1Button->isChecked(), window.com2Button->isChecked(),
-            window.com3Button->isChecked(), window.com4Button->isChecked()};
+    return {window.portChoicePanel->com1Button->isChecked(),
+            window.portChoicePanel->com2Button->isChecked(),
+            window.portChoicePanel->com3Button->isChecked(),
+            window.portChoicePanel->com4Button->isChecked()};
 }
 
 bool decimalPanelShown(MainWindow& window) {
@@ -88,8 +91,8 @@ TEST(ProgramState, TheInstallersChangesAreWrittenInPlaceOnClose) {
     QTest::keyClicks(fb, QStringLiteral("1663750"));
     QTest::keyClick(fb, Qt::Key_Tab);
     window.portChoiceAction->trigger();
-    QTest::mouseClick(window.com4Button, Qt::LeftButton);
-    QTest::mouseClick(window.cancelPortButton, Qt::LeftButton);
+    QTest::mouseClick(window.portChoicePanel->com4Button, Qt::LeftButton);
+    QTest::mouseClick(window.portChoicePanel->cancelButton, Qt::LeftButton);
 
     ASSERT_TRUE(window.close());
     ProgramState expected;

@@ -3,6 +3,7 @@
 #include "app/errorhandler.h"
 #include "app/prewritecheck.h"
 #include "app/setfrequency.h"
+#include "link/packetwrite.h"
 #include "link/wirecoding.h"
 #include "radio/frequencypackets.h"
 
@@ -106,21 +107,31 @@ WriteResult Tool::runWrite() {
     const Outcome outcome = runProcedure(ui_, [&] {
         return reported(ProcedureKind::FullWrite, selectedSystem(), [&] {
             result.skippedChannels = {0, 1, 2, 3}; // each leaves the list as its packet goes out
-            Outcome ended = writeAll(result);
-            if (ended == Outcome::Programmed && !result.skippedChannels.empty())
-                ended = Outcome::EchoMismatch;
-            return ended;
+            return completeOnlyWithEveryChannel(writeAll(result), result);
         });
     });
     result.outcome = outcome;
     return result;
 }
 
+Outcome Tool::completeOnlyWithEveryChannel(Outcome ended, const WriteResult& result) {
+    if (ended == Outcome::Programmed && !result.skippedChannels.empty())
+        return Outcome::EchoMismatch;
+    return ended;
+}
+
 Outcome Tool::writeAll(WriteResult& result) {
-    SerialPort& port = link.port();
     if (!checkBeforeWrite())
         return Outcome::Rejected;
+    openPort();
+    const Outcome outcome = writePackets(link, session, fullWritePackets(result));
+    if (result.sessionOpened)
+        ui_.setStatusText(StatusPanel::DeviceVersion, QString());
+    return outcome;
+}
 
+void Tool::openPort() {
+    SerialPort& port = link.port();
     port.setDtr(true);
     port.setRts(false);
     if (port.open()) {
@@ -129,38 +140,44 @@ Outcome Tool::writeAll(WriteResult& result) {
         ui_.setStatusText(StatusPanel::Activity, QString());
         ui_.setStatusText(StatusPanel::PortState, QStringLiteral("COM: Close"));
     }
+}
 
-    const int r = session.openSession(kManufacturerSession);
-    if (r != kAccessGranted) {
-        if (r == kAccessRefused)
-            ui_.showMessage(kProtected);
-        return session.failure();
-    }
-    result.sessionOpened = true;
-    sendPinPacket(link, session.operatorPin);
-    for (int channel = 0; channel < 4; ++channel) {
-        const bool ok = link.echoMatches();
-        ui_.setStatusText(StatusPanel::Activity, kVerifying);
-        if (!ok) {
-            ui_.showMessage(kProgrammingErrorMessage);
-            continue;
-        }
-        session.reauthenticate(kManufacturerSession);
-        sendFrequencyPacket(link, frequency.text(), session.deviceVersion, channel);
-        auto& skipped = result.skippedChannels;
-        skipped.erase(std::remove(skipped.begin(), skipped.end(), channel), skipped.end());
-    }
-    const bool ok = link.echoMatches();
-    ui_.setStatusText(StatusPanel::Activity, QString());
-    Outcome outcome = Outcome::EchoMismatch;
-    if (ok) {
+PacketWrite Tool::fullWritePackets(WriteResult& result) {
+    PacketWrite write;
+    write.sessionByte = kManufacturerSession;
+    write.refusedMessage = kProtected;
+    write.checkedStatusText = kVerifying;
+    write.packets.push_back([this, &result] {
+        result.sessionOpened = true;
+        sendPinPacket(link, session.operatorPin);
+    });
+    for (int channel = 0; channel < 4; ++channel)
+        write.packets.push_back([this, &result, channel] { sendChannelPacket(channel, result); });
+    // The parameters follow the last channel's echo; a channel skipped before it makes the
+    // write incomplete however they end (completeOnlyWithEveryChannel).
+    write.finish = [this, &result](bool) {
         result.parameters = programSelectedSystem();
-        outcome = *result.parameters;
-    } else {
-        ui_.showMessage(kProgrammingErrorMessage);
-    }
-    ui_.setStatusText(StatusPanel::DeviceVersion, QString());
-    return outcome;
+        return *result.parameters;
+    };
+    return write;
+}
+
+void Tool::sendChannelPacket(int channel, WriteResult& result) {
+    sendFrequencyPacket(link, frequency.text(), session.deviceVersion, channel);
+    auto& skipped = result.skippedChannels;
+    skipped.erase(std::remove(skipped.begin(), skipped.end(), channel), skipped.end());
+}
+
+void Tool::releasePort() {
+    SerialPort& port = link.port();
+    port.clearTransmitBuffer();
+    port.setDtr(false);
+    port.setRts(false);
+    closePort();
+}
+
+void Tool::closePort() {
+    link.port().close();
 }
 
 bool Tool::loadSettings(const SystemEntry& system, const QString& path) {

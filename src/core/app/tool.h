@@ -4,6 +4,7 @@
 #include "fields/maskedfield.h"
 #include "link/link.h"
 #include "link/outcome.h"
+#include "link/packetwrite.h"
 #include "link/session.h"
 #include "radio/channelfrequencies.h"
 #include "radio/frequency.h"
@@ -78,6 +79,12 @@ public:
     /// The full write through a port already chosen (setPortNumber, or a port of its own).
     WriteResult fullWrite();
 
+    /// Releases the port: the transmit buffer emptied, DTR and RTS lowered, the port closed
+    /// (the next write may come through another adapter, or the program ends).
+    void releasePort();
+    /// Closes the port (another port is chosen, or another program is to use it).
+    void closePort();
+
     /// Before anything is sent: the selected system is built, every field the write reads is
     /// complete, the on-leave checks of the frequency and of the system's fields pass. Returns
     /// false (one message was shown, a field out of range reset) when one of them fails.
@@ -118,6 +125,15 @@ private:
     WriteResult runWrite();
     /// The steps of the full write; returns how it ended and fills in what it did.
     Outcome writeAll(WriteResult& result);
+    /// A write that ended programmed is complete only when no channel packet was skipped.
+    static Outcome completeOnlyWithEveryChannel(Outcome ended, const WriteResult& result);
+    /// Raises DTR, lowers RTS and opens the port; status panel 3 tells whether it opened.
+    void openPort();
+    /// The packets of the full write behind the manufacturer code: the PIN packet, the four
+    /// channel packets, then the selected system's "Programuj" procedure.
+    PacketWrite fullWritePackets(WriteResult& result);
+    /// A channel's frequency packet; the channel leaves result.skippedChannels.
+    void sendChannelPacket(int channel, WriteResult& result);
     static Outcome outcomeOf(Outcome outcome) { return outcome; }
     static Outcome outcomeOf(const WriteResult& result) { return result.outcome; }
     void beginProcedure(ProcedureKind kind, const SystemEntry* system);

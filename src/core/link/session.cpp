@@ -48,19 +48,41 @@ void Session::reauthenticate(int sessionByte) {
 }
 
 int Session::openSession(int sessionByte) {
-    UserSurface& ui = link_.ui();
-    SerialPort& port = link_.port();
-    link_.checkDevice(); // a device lost since the last exchange is reported as lost
-    if (!port.isOpen()) {
-        const QString reason = port.openErrorText();
-        if (reason.isEmpty())
-            ui.showMessage(kPortNotOpen);
-        else
-            ui.showMessageWithDetail(kPortNotOpen, reason);
-        failure_ = Outcome::PortError;
+    if (!portReady())
         return kNoSession;
+    UserSurface& ui = link_.ui();
+    int result = kNoSession;
+    if (!askForVersion(sessionByte)) {
+        failure_ = Outcome::Silent;
+        ui.showMessage(kNoCommunication);
+    } else {
+        deviceVersion = versionReply();
+        ui.setStatusText(StatusPanel::DeviceVersion, deviceVersion);
+        const QChar series = deviceVersion[0];
+        if (series == QLatin1Char('S') || series == QLatin1Char('K'))
+            result = presentAccessCode(sessionByte, series == QLatin1Char('S'));
+        else
+            refuseDevice(series);
     }
+    ui.setStatusText(StatusPanel::Activity, QString());
+    return result;
+}
 
+bool Session::portReady() {
+    link_.checkDevice(); // a device lost since the last exchange is reported as lost
+    SerialPort& port = link_.port();
+    if (port.isOpen())
+        return true;
+    const QString reason = port.openErrorText();
+    if (reason.isEmpty())
+        link_.ui().showMessage(kPortNotOpen);
+    else
+        link_.ui().showMessageWithDetail(kPortNotOpen, reason);
+    failure_ = Outcome::PortError;
+    return false;
+}
+
+bool Session::askForVersion(int sessionByte) {
     link_.receivedPacket.fill(0);
     // Characters held back from an earlier exchange (a stalled echo, line noise) would be
     // taken for the start of this reply.
@@ -68,63 +90,57 @@ int Session::openSession(int sessionByte) {
     deviceVersion = QStringLiteral("XX");
     ++versionQueries_;
     link_.sendText(QByteArray(1, char(std::uint8_t(sessionByte))));
-    ui.setStatusText(StatusPanel::Activity, kCheckingVersion);
+    link_.ui().setStatusText(StatusPanel::Activity, kCheckingVersion);
     link_.awaitingReply = 1;
     link_.wait(25000);
+    return link_.awaitingReply != 1;
+}
 
-    int result = kNoSession;
-    if (link_.awaitingReply == 1) {
-        failure_ = Outcome::Silent;
-        ui.showMessage(kNoCommunication);
-    } else {
-        QString reply;
-        for (int i = 0; i < 4; ++i) {
-            if (link_.receivedPacket[i] != 0)
-                reply += QChar(char16_t(link_.receivedPacket[i]));
-        }
-        if (reply.size() < 2)
-            reply = QStringLiteral("**");
-        deviceVersion = reply;
-        ui.setStatusText(StatusPanel::DeviceVersion, deviceVersion);
-
-        const QChar series = reply[0];
-        if (series == QLatin1Char('S') || series == QLatin1Char('K')) {
-            // The codes are read afresh from the settings at every opening.
-            const AccessCodes codes = codes_.accessCodes();
-            const bool seriesS = series == QLatin1Char('S');
-            const QByteArray seriesOperatorCode = seriesS ? codes.operatorS : codes.operatorK;
-            operatorPin = QString::fromLatin1(seriesOperatorCode);
-            if (sessionByte == kOperatorSession) {
-                ui.setStatusText(StatusPanel::Activity, QString());
-                operatorCode = seriesOperatorCode;
-                sendCode(operatorCode, kVerifyingOperator);
-            } else if (sessionByte == kManufacturerSession) {
-                ui.setStatusText(StatusPanel::Activity, QString());
-                if (seriesS && codes.manufacturerS) {
-                    manufacturerCode = *codes.manufacturerS;
-                } else {
-                    // Series K, or a series S code the settings do not hold: the installer
-                    // types it. Closing the dialog by its frame counts as "Anuluj": a code the
-                    // installer did not confirm is never sent.
-                    manufacturerCode = ui.askManufacturerCode(deviceVersion).value_or(kNoCode);
-                }
-                sendCode(manufacturerCode, kVerifyingManufacturer);
-            }
-            link_.wait(25000);
-            result = link_.receivedPacket[0] == 6 ? kAccessGranted : kAccessRefused;
-            failure_ = sessionByte == kManufacturerSession && manufacturerCode == kNoCode
-                           ? Outcome::Cancelled
-                           : Outcome::Refused;
-        } else if (series == QLatin1Char('*')) {
-            failure_ = Outcome::WrongDevice;
-            ui.showMessage(kBadReply);
-        } else {
-            failure_ = Outcome::WrongDevice;
-            ui.showMessage(kWrongSeries);
-        }
+QString Session::versionReply() const {
+    QString reply;
+    for (int i = 0; i < 4; ++i) {
+        if (link_.receivedPacket[i] != 0)
+            reply += QChar(char16_t(link_.receivedPacket[i]));
     }
-    ui.setStatusText(StatusPanel::Activity, QString());
-    return result;
+    if (reply.size() < 2)
+        reply = QStringLiteral("**");
+    return reply;
+}
+
+int Session::presentAccessCode(int sessionByte, bool seriesS) {
+    UserSurface& ui = link_.ui();
+    // The codes are read afresh from the settings at every opening.
+    const AccessCodes codes = codes_.accessCodes();
+    const QByteArray seriesOperatorCode = seriesS ? codes.operatorS : codes.operatorK;
+    operatorPin = QString::fromLatin1(seriesOperatorCode);
+    if (sessionByte == kOperatorSession) {
+        ui.setStatusText(StatusPanel::Activity, QString());
+        operatorCode = seriesOperatorCode;
+        sendCode(operatorCode, kVerifyingOperator);
+    } else if (sessionByte == kManufacturerSession) {
+        ui.setStatusText(StatusPanel::Activity, QString());
+        manufacturerCode = chooseManufacturerCode(codes, seriesS);
+        sendCode(manufacturerCode, kVerifyingManufacturer);
+    }
+    link_.wait(25000);
+    failure_ = sessionByte == kManufacturerSession && manufacturerCode == kNoCode
+                   ? Outcome::Cancelled
+                   : Outcome::Refused;
+    return link_.receivedPacket[0] == 6 ? kAccessGranted : kAccessRefused;
+}
+
+QByteArray Session::chooseManufacturerCode(const AccessCodes& codes, bool seriesS) {
+    if (seriesS && codes.manufacturerS)
+        return *codes.manufacturerS;
+    // Series K, or a series S code the settings do not hold: the installer types it. Closing
+    // the dialog by its frame counts as "Anuluj": a code the installer did not confirm is never
+    // sent.
+    return link_.ui().askManufacturerCode(deviceVersion).value_or(kNoCode);
+}
+
+void Session::refuseDevice(QChar series) {
+    failure_ = Outcome::WrongDevice;
+    link_.ui().showMessage(series == QLatin1Char('*') ? kBadReply : kWrongSeries);
 }
 
 } // namespace nz330

@@ -45,6 +45,19 @@ public:
     QString operatorPin = QStringLiteral("QEH3");
 
 private:
+    /// The steps of openSession.
+    /// A lost device throws; a port not open shows why and fails the opening (PortError).
+    bool portReady();
+    /// Sends the session byte and waits for the version reply; false when none came.
+    bool askForVersion(int sessionByte);
+    /// The version text of the reply: its characters up to four, "**" when shorter than two.
+    QString versionReply() const;
+    /// A series S or K transmitter: the session's access code is presented and judged.
+    int presentAccessCode(int sessionByte, bool seriesS);
+    /// The manufacturer code from the settings (series S), else as the installer types it.
+    QByteArray chooseManufacturerCode(const AccessCodes& codes, bool seriesS);
+    /// A reply of no series S or K transmitter: its message, WrongDevice.
+    void refuseDevice(QChar series);
     void sendCode(QByteArray& code, const QString& statusText);
 
     Link& link_;

@@ -11,33 +11,38 @@ void sendEncoded(Link& link, const QString& statusText, const std::function<Pack
     link.sendPacket(encode());
 }
 
+Outcome programPackets(ProcedureContext& context, std::vector<std::function<void()>> packets,
+                       std::optional<int> progressOnSuccess) {
+    UserSurface& ui = context.ui;
+    ui.setWindowEnabled(false);
+    PacketWrite write;
+    write.sessionByte = kOperatorSession;
+    write.refusedMessage = kWrongCodeMessage;
+    write.packets = std::move(packets);
+    write.finish = [&ui, progressOnSuccess](bool everyEarlierEchoed) {
+        // A late echo can pass the check after the one that failed: the packet in between was
+        // never sent, so the write is not complete.
+        if (!everyEarlierEchoed) {
+            ui.showMessage(kProgrammingErrorMessage);
+            return Outcome::EchoMismatch;
+        }
+        if (progressOnSuccess)
+            ui.setProgress(*progressOnSuccess);
+        ui.showMessage(kProgrammedMessage);
+        return Outcome::Programmed;
+    };
+    const Outcome outcome = writePackets(context.link, context.session, write);
+    ui.setWindowEnabled(true);
+    return outcome;
+}
+
 Outcome writeOnePacket(ProcedureContext& context, const QString& statusText,
                        const std::function<Packet()>& encode,
                        std::optional<int> progressOnSuccess) {
-    UserSurface& ui = context.ui;
     Link& link = context.link;
-    ui.setWindowEnabled(false);
-    Outcome outcome = Outcome::Programmed;
-    const int r = context.session.openSession(kOperatorSession);
-    if (r == kAccessGranted) {
-        sendEncoded(link, statusText, encode);
-        const bool ok = link.echoMatches();
-        ui.setStatusText(StatusPanel::Activity, QString());
-        if (ok) {
-            if (progressOnSuccess)
-                ui.setProgress(*progressOnSuccess);
-            ui.showMessage(kProgrammedMessage);
-        } else {
-            outcome = Outcome::EchoMismatch;
-            ui.showMessage(kProgrammingErrorMessage);
-        }
-    } else {
-        outcome = context.session.failure();
-        if (r == kAccessRefused)
-            ui.showMessage(kWrongCodeMessage);
-    }
-    ui.setWindowEnabled(true);
-    return outcome;
+    return programPackets(
+        context, {[&link, &statusText, &encode] { sendEncoded(link, statusText, encode); }},
+        progressOnSuccess);
 }
 
 Outcome programOnePacket(ProcedureContext& context, ParameterSet& parameters,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "link/link.h"
+#include "link/packetwrite.h"
 #include "systems/common/systementry.h"
 
 #include <QString>
@@ -13,9 +14,6 @@ namespace nz330 {
 /// What a parameter write reports when the transmitter echoed the packet.
 inline const QString kProgrammedMessage =
     QStringLiteral("Parametry pracy NZ330 zaprogramowane poprawnie !!!");
-/// What a write reports when an echo differs or does not come.
-inline const QString kProgrammingErrorMessage =
-    QStringLiteral("Wystapił błąd w trakcie programowania !!!");
 /// What a "Programuj" procedure reports when the operator code is refused.
 inline const QString kWrongCodeMessage = QStringLiteral("Podano nieprawidłowy kod !!!");
 
@@ -23,6 +21,12 @@ inline const QString kWrongCodeMessage = QStringLiteral("Podano nieprawidłowy k
 /// sends its packet. A field that does not read as a number throws before anything is sent
 /// and leaves the status text shown.
 void sendEncoded(Link& link, const QString& statusText, const std::function<Packet()>& encode);
+
+/// A parameter write behind an operator session: the window disabled while writePackets sends
+/// the packets (each encoded when its turn comes) with the operator code presented before each,
+/// then the result message and, on success, the progress position when there is one.
+Outcome programPackets(ProcedureContext& context, std::vector<std::function<void()>> packets,
+                       std::optional<int> progressOnSuccess);
 
 /// The one-packet write behind an operator session: openSession(224), the status text and the
 /// packet (encoded after the session opened, so it may carry the code just presented), one echo

@@ -1,0 +1,28 @@
+#include "app/toolsetup.h"
+
+#include "app/tooldirectory.h"
+
+#include <QCoreApplication>
+
+namespace nz330 {
+
+namespace {
+
+/// Makes nz330.ini of the tool's directory the default settings file and returns its path.
+QString defaultSettingsFile(const QString& toolDir) {
+    SettingsFile::useDefaultPath(settingsFilePath(QCoreApplication::applicationDirPath(), toolDir));
+    return SettingsFile::defaultPath();
+}
+
+} // namespace
+
+ToolSetup::ToolSetup(const QString& devicePath, SerialPort* line)
+    : toolDir(toolDirectory()), settings(defaultSettingsFile(toolDir)),
+      ports([this] { return settings.portMap(); }, toolDir + QStringLiteral("/nz330-ports.txt")),
+      serialPort_(
+          devicePath.isEmpty()
+              ? QtSerialPort::Resolver([this](int number) { return ports.devicePath(number); })
+              : QtSerialPort::Resolver([devicePath](int) { return devicePath; })),
+      journal(toolDir), port(line ? *line : serialPort_, journal) {}
+
+} // namespace nz330
