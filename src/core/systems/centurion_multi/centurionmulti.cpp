@@ -23,25 +23,12 @@ const CenturionVariant& CenturionMultiModel::variantMulti() {
         {"\"Partycja 1\"", "\"Alarm 2\"", "\"Alarm 3\"", "\"Alarm 4\"", "\"Partycja 2\"",
          "\"Alarm 6\"", "\"Alarm 7\"", "\"Alarm 8\""},
         true,
+        &MulFileRecord::build,
     };
     return variant;
 }
 
 CenturionMultiModel::CenturionMultiModel(UserSurface& ui) : CenturionModel(variantMulti(), ui) {}
-
-QByteArray CenturionMultiModel::record(const QString& frequencyText) const {
-    return MulFileRecord::build(*this, frequencyText);
-}
-
-bool CenturionMultiModel::load(const QString& path, MaskedField& frequency, UserSurface& ui) {
-    Q_UNUSED(frequency);
-    return readMulFile(path, *this, ui);
-}
-
-bool CenturionMultiModel::save(const QString& path, const MaskedField& frequency,
-                               UserSurface& ui) const {
-    return writeMulFile(path, *this, frequency, ui);
-}
 
 std::unique_ptr<ParameterSet> createCenturionMulti(UserSurface& ui) {
     return std::make_unique<CenturionMultiModel>(ui);

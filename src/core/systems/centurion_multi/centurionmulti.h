@@ -6,19 +6,14 @@
 
 namespace nz330 {
 
-/// The Centurion MULTI parameter set and its ".mul" file: the NR4-K3 set
-/// with other labels and hints, and b2 bit 7 set.
+/// The Centurion MULTI parameter set: the Centurion panel with MULTI's hints and input
+/// functions, b2 bit 7 set, and a ".mul" file that keeps the frequency behind the record.
 class CenturionMultiModel : public CenturionModel {
 public:
     explicit CenturionMultiModel(UserSurface& ui);
 
-    /// The variant: the names, hints and labels of MULTI, b2 bit 7 set.
+    /// The variant: MULTI's field table, hints, input functions, packet bit and record.
     static const CenturionVariant& variantMulti();
-
-    QByteArray record(const QString& frequencyText) const override;
-    /// Loads the panel only; the working frequency keeps its value.
-    bool load(const QString& path, MaskedField& frequency, UserSurface& ui) override;
-    bool save(const QString& path, const MaskedField& frequency, UserSurface& ui) const override;
 };
 
 /// The registry's factory of the Centurion MULTI parameter set.

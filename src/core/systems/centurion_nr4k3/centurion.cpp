@@ -1,8 +1,8 @@
 #include "systems/centurion_nr4k3/centurion.h"
 
 #include "link/wirecoding.h"
+#include "systems/centurion_nr4k3/nokfile.h"
 #include "systems/common/fieldvalue.h"
-#include "systems/common/parameterwrite.h"
 #include "ui/usersurface.h"
 
 #include <optional>
@@ -113,6 +113,20 @@ CenturionModel::CenturionModel(const CenturionVariant& variant, UserSurface& ui)
                 {&mainsFailureDelayHours, &t[kPowerHours]},
                 {&mainsFailureDelayQuarters, &t[kPowerQuarters]}},
                ui);
+}
+
+QByteArray CenturionModel::record(const QString& frequencyText) const {
+    return variant_.buildRecord(*this, frequencyText);
+}
+
+bool CenturionModel::load(const QString& path, MaskedField& frequency, UserSurface& ui) {
+    Q_UNUSED(frequency);
+    return loadCenturionFile(path, *this, ui);
+}
+
+bool CenturionModel::save(const QString& path, const MaskedField& frequency,
+                          UserSurface& ui) const {
+    return saveCenturionFile(path, record(frequency.text()), ui);
 }
 
 QString CenturionModel::inputName(int input) const {

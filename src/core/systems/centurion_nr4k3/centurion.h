@@ -23,6 +23,8 @@ struct CenturionFieldSpec {
 
 /// What tells the Centurion variants apart: the hints of their controls, the function labels
 /// of their inputs, and b2 bit 7 of the packet. Everything else they share.
+class CenturionModel;
+
 struct CenturionVariant {
     /// The fields top to bottom: system, transmitter, codes per telegram, test and alarm
     /// repetitions, test period, alarm interval, mains-failure delay hours and quarter-hours.
@@ -33,6 +35,8 @@ struct CenturionVariant {
     std::array<const char*, 8> inputFunctions;
     /// b2 bit 7 of the parameter packet.
     bool b2Bit7;
+    /// The settings-file record of the panel (and, where the file keeps one, the frequency).
+    QByteArray (*buildRecord)(const CenturionModel& model, const QString& frequencyText);
 };
 
 /// A variant's field table: its own names, masks, defaults and hints, with the labels, units and
@@ -72,6 +76,10 @@ public:
     QString encoderStatusText() const override;
     std::vector<Packet> packets() const override;
     bool loadsFrequency() const override { return false; }
+    QByteArray record(const QString& frequencyText) const override;
+    /// The first 64 bytes of the file into the panel; a file's frequency is not read.
+    bool load(const QString& path, MaskedField& frequency, UserSurface& ui) override;
+    bool save(const QString& path, const MaskedField& frequency, UserSurface& ui) const override;
     void resetToDefaults() override;
     std::optional<TransmitterNumbering> transmitterNumbering() override {
         return TransmitterNumbering{&transmitterNumber, 255, 10};

@@ -24,27 +24,12 @@ const CenturionVariant& CenturionNr4k3Model::variantNr4k3() {
         {"\"Tryb\"", "\"Alarm\"", "\"Napad\"", "\"Pożar\"", "\"Alarm\"", "\"Alarm\"", "\"Alarm\"",
          "\"Alarm\""},
         false,
+        [](const CenturionModel& model, const QString&) { return NokFileRecord::build(model); },
     };
     return variant;
 }
 
 CenturionNr4k3Model::CenturionNr4k3Model(UserSurface& ui) : CenturionModel(variantNr4k3(), ui) {}
-
-QByteArray CenturionNr4k3Model::record(const QString& frequencyText) const {
-    Q_UNUSED(frequencyText);
-    return NokFileRecord::build(*this);
-}
-
-bool CenturionNr4k3Model::load(const QString& path, MaskedField& frequency, UserSurface& ui) {
-    Q_UNUSED(frequency);
-    return readNokFile(path, *this, ui);
-}
-
-bool CenturionNr4k3Model::save(const QString& path, const MaskedField& frequency,
-                               UserSurface& ui) const {
-    Q_UNUSED(frequency);
-    return writeNokFile(path, *this, ui);
-}
 
 std::unique_ptr<ParameterSet> createCenturionNr4k3(UserSurface& ui) {
     return std::make_unique<CenturionNr4k3Model>(ui);

@@ -6,18 +6,14 @@
 
 namespace nz330 {
 
-/// The Centurion NR4-K3 parameter set and its ".nok" file.
+/// The Centurion NR4-K3 parameter set: the Centurion panel with NR4-K3's hints and input
+/// functions, b2 bit 7 clear, and a ".nok" file of the record alone.
 class CenturionNr4k3Model : public CenturionModel {
 public:
     explicit CenturionNr4k3Model(UserSurface& ui);
 
-    /// The variant: the names, hints and labels of NR4-K3, b2 bit 7 clear.
+    /// The variant: NR4-K3's field table, hints, input functions, packet bit and record.
     static const CenturionVariant& variantNr4k3();
-
-    /// The ".nok" record has no frequency: frequencyText is not used.
-    QByteArray record(const QString& frequencyText) const override;
-    bool load(const QString& path, MaskedField& frequency, UserSurface& ui) override;
-    bool save(const QString& path, const MaskedField& frequency, UserSurface& ui) const override;
 };
 
 /// The registry's factory of the Centurion NR4-K3 parameter set.
