@@ -10,18 +10,20 @@ namespace nz330 {
 
 namespace {
 
+/// A system that is not shipped: its field table, its packet layout, its file layout.
+const FieldSpec kNumber{.name = QStringLiteral("number"),
+                        .label = QStringLiteral("Numer:"),
+                        .mask = QStringLiteral("00;1;_"),
+                        .maxLength = 2,
+                        .defaultText = QStringLiteral("42")};
+
 class StandInParameters : public ParameterSet {
 public:
-    explicit StandInParameters(UserSurface& ui) : ui_(ui) {}
+    explicit StandInParameters(UserSurface& ui) { bindFields({{&number, &kNumber}}, ui); }
 
-    MaskedField number{QStringLiteral("number"), QStringLiteral("00;1;_"), 2, QStringLiteral("42")};
+    MaskedField number = makeField(kNumber);
 
-    using ParameterSet::fields;
-    std::vector<MaskedField*> fields() override { return {&number}; }
-    QString fieldLabel(const MaskedField&) const override { return QStringLiteral("Numer:"); }
     QStringList otherLines() const override { return {}; }
-    bool runLeaveCheck(MaskedField&) override { return true; }
-    bool runAllLeaveChecks() override { return true; }
     QString encoderStatusText() const override { return QStringLiteral("Próbny..."); }
     std::vector<Packet> packets() const override {
         Packet packet{};
@@ -55,9 +57,6 @@ public:
         return true;
     }
     void resetToDefaults() override { number.setText(number.defaultText()); }
-
-private:
-    UserSurface& ui_;
 };
 
 } // namespace
