@@ -17,21 +17,29 @@
 
 namespace nz330 {
 
-namespace {
-
-QPushButton* pushButton(const QString& name, const QString& caption, QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    return button;
+std::array<QRadioButton*, 4> fourChoices(QGroupBox* panel,
+                                         const std::array<PanelChoice, 4>& choices) {
+    auto* group = new QButtonGroup(panel);
+    std::array<QRadioButton*, 4> buttons{};
+    for (size_t i = 0; i < choices.size(); ++i) {
+        buttons[i] = new QRadioButton(choices[i].caption, panel);
+        buttons[i]->setObjectName(choices[i].name);
+        group->addButton(buttons[i]);
+    }
+    buttons[0]->setChecked(true);
+    keepTabStopOnCheckedButton(group);
+    return buttons;
 }
 
-} // namespace
-
-QRadioButton* choiceButton(QButtonGroup* group, const QString& name, const QString& caption,
-                           QWidget* panel) {
-    auto* button = new QRadioButton(caption, panel);
+QPushButton* choicePanelButton(const QString& name, const QString& caption, bool bold,
+                               QWidget* panel) {
+    auto* button = new QPushButton(caption, panel);
     button->setObjectName(name);
-    group->addButton(button);
+    if (bold) {
+        QFont font = button->font();
+        font.setBold(true);
+        button->setFont(font);
+    }
     return button;
 }
 
@@ -55,21 +63,21 @@ void layOutChoicePanel(QGroupBox* panel, const std::array<QRadioButton*, 4>& cho
 ChannelChoicePanel::ChannelChoicePanel(Tool& tool, QWidget* parent)
     : QGroupBox(QStringLiteral("Wybór częstotliwości pracy nadajnika NZ330"), parent), tool_(tool) {
     setObjectName(QStringLiteral("channelChoicePanel"));
-    auto* group = new QButtonGroup(this);
-    auto radio = [&](const QString& name, const QString& caption) {
-        return choiceButton(group, name, caption, this);
-    };
-    channelAButton = radio(QStringLiteral("channelAButton"), QStringLiteral("Częstotliwość A:"));
-    channelBButton = radio(QStringLiteral("channelBButton"), QStringLiteral("Częstotliwość B:"));
-    channelCButton = radio(QStringLiteral("channelCButton"), QStringLiteral("Częstotliwość C:"));
-    channelDButton = radio(QStringLiteral("channelDButton"), QStringLiteral("Częstotliwość D:"));
-    channelAButton->setChecked(true);
-    keepTabStopOnCheckedButton(group);
+    const auto channels = fourChoices(
+        this, {{{QStringLiteral("channelAButton"), QStringLiteral("Częstotliwość A:")},
+                {QStringLiteral("channelBButton"), QStringLiteral("Częstotliwość B:")},
+                {QStringLiteral("channelCButton"), QStringLiteral("Częstotliwość C:")},
+                {QStringLiteral("channelDButton"), QStringLiteral("Częstotliwość D:")}}});
+    channelAButton = channels[0];
+    channelBButton = channels[1];
+    channelCButton = channels[2];
+    channelDButton = channels[3];
 
-    setButton = pushButton(QStringLiteral("setFrequencyButton"), QStringLiteral("Ustaw"), this);
+    setButton = choicePanelButton(QStringLiteral("setFrequencyButton"), QStringLiteral("Ustaw"),
+                                  false, this);
     setButton->setDefault(true);
-    cancelButton =
-        pushButton(QStringLiteral("cancelChannelChoiceButton"), QStringLiteral("Anuluj"), this);
+    cancelButton = choicePanelButton(QStringLiteral("cancelChannelChoiceButton"),
+                                     QStringLiteral("Anuluj"), false, this);
     connect(setButton, &QPushButton::clicked, this, &ChannelChoicePanel::setFrequency);
     connect(cancelButton, &QPushButton::clicked, this, &ChannelChoicePanel::cancel);
     layOutChoicePanel(this, {channelAButton, channelBButton, channelCButton, channelDButton},
@@ -122,8 +130,8 @@ ChannelFrequenciesPanel::ChannelFrequenciesPanel(Tool& tool, QWidget* parent)
     channelCEdit = edits[2];
     channelDEdit = edits[3];
 
-    cancelButton = pushButton(QStringLiteral("cancelChannelFrequenciesButton"),
-                              QStringLiteral("Anuluj"), this);
+    cancelButton = choicePanelButton(QStringLiteral("cancelChannelFrequenciesButton"),
+                                     QStringLiteral("Anuluj"), false, this);
     connect(cancelButton, &QPushButton::clicked, this, &ChannelFrequenciesPanel::cancel);
     auto* buttons = new QVBoxLayout;
     buttons->addStretch();

@@ -14,9 +14,20 @@ namespace nz330 {
 class MaskedLineEdit;
 class Tool;
 
-/// A radio button named `name` of a panel's group of choices.
-QRadioButton* choiceButton(QButtonGroup* group, const QString& name, const QString& caption,
-                           QWidget* panel);
+/// One choice of a panel that chooses one of four: its object name and caption.
+struct PanelChoice {
+    QString name;
+    QString caption;
+};
+
+/// The four radio buttons of such a panel, top to bottom, the first checked; they form one
+/// group, whose Tab stop follows the checked button.
+std::array<QRadioButton*, 4> fourChoices(QGroupBox* panel,
+                                         const std::array<PanelChoice, 4>& choices);
+
+/// A button of a choice panel, its caption bold where the panel wants it so.
+QPushButton* choicePanelButton(const QString& name, const QString& caption, bool bold,
+                               QWidget* panel);
 
 /// Lays out a panel that chooses one of four (a channel, a port): the choices stacked on the
 /// left, the accepting and the cancelling button beside them at the top. Enter on a focused

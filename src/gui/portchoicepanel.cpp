@@ -13,38 +13,26 @@
 
 namespace nz330 {
 
-namespace {
-
-QPushButton* boldButton(const QString& name, const QString& caption, QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    QFont font = button->font();
-    font.setBold(true);
-    button->setFont(font);
-    return button;
-}
-
-} // namespace
-
 PortChoicePanel::PortChoicePanel(Tool& tool, QWidget* parent)
     : QGroupBox(QStringLiteral("Wybór numeru portu szeregowego"), parent), tool_(tool) {
     setObjectName(QStringLiteral("portChoicePanel"));
-    auto* group = new QButtonGroup(this);
-    auto radio = [&](const QString& name, const QString& caption) {
-        return choiceButton(group, name, caption, this);
-    };
-    com1Button = radio(QStringLiteral("com1Button"), QStringLiteral("COM1"));
-    com2Button = radio(QStringLiteral("com2Button"), QStringLiteral("COM2"));
-    com3Button = radio(QStringLiteral("com3Button"), QStringLiteral("COM3"));
-    com4Button = radio(QStringLiteral("com4Button"), QStringLiteral("COM4"));
-    com1Button->setChecked(true);
-    keepTabStopOnCheckedButton(group);
+    // COM1..COM4 top to bottom.
+    const auto ports =
+        fourChoices(this, {{{QStringLiteral("com1Button"), QStringLiteral("COM1")},
+                            {QStringLiteral("com2Button"), QStringLiteral("COM2")},
+                            {QStringLiteral("com3Button"), QStringLiteral("COM3")},
+                            {QStringLiteral("com4Button"), QStringLiteral("COM4")}}});
+    com1Button = ports[0];
+    com2Button = ports[1];
+    com3Button = ports[2];
+    com4Button = ports[3];
 
-    acceptButton = boldButton(QStringLiteral("acceptPortButton"), QStringLiteral("Wybierz"), this);
-    cancelButton = boldButton(QStringLiteral("cancelPortButton"), QStringLiteral("Anuluj"), this);
+    acceptButton = choicePanelButton(QStringLiteral("acceptPortButton"), QStringLiteral("Wybierz"),
+                                     true, this);
+    cancelButton =
+        choicePanelButton(QStringLiteral("cancelPortButton"), QStringLiteral("Anuluj"), true, this);
     connect(acceptButton, &QPushButton::clicked, this, &PortChoicePanel::accept);
     connect(cancelButton, &QPushButton::clicked, this, &PortChoicePanel::cancel);
-    // COM1..COM4 top to bottom.
     layOutChoicePanel(this, {com1Button, com2Button, com3Button, com4Button}, acceptButton,
                       cancelButton);
 }
