@@ -4,7 +4,7 @@
 
 namespace nz330 {
 
-LarsModel::LarsModel(const LarsTable& table, UserSurface& ui)
+LarsModel::LarsModel(const LarsTable& table)
     : systemNumber(makeField(table.systemNumber)),
       transmitterNumber(makeField(table.transmitterNumber)),
       codesPerTelegram(makeField(table.codesPerTelegram)),
@@ -13,8 +13,7 @@ LarsModel::LarsModel(const LarsTable& table, UserSurface& ui)
       testPeriodQuarters(makeField(table.testPeriodQuarters)),
       alarmRepeatInterval(makeField(table.alarmRepeatInterval)),
       mainsFailureDelayHours(makeField(table.mainsFailureDelayHours)),
-      mainsFailureDelayQuarters(makeField(table.mainsFailureDelayQuarters)), ui_(ui),
-      table_(table) {
+      mainsFailureDelayQuarters(makeField(table.mainsFailureDelayQuarters)), table_(table) {
     for (size_t i = 0; i < 8; ++i) {
         inputNormallyOpen[i].set(i == 7 ? 1 : 0);
         reportInputRestore[i].set(1);

@@ -89,11 +89,9 @@ public:
 protected:
     /// The fields take their masks, defaults and hints from the table; the subclass binds
     /// them in its panel's order.
-    LarsModel(const LarsTable& table, UserSurface& ui);
+    explicit LarsModel(const LarsTable& table);
     /// Puts the check boxes and the input table into the packet's content.
     void fillChoices(LarsPacketContent& content) const;
-
-    UserSurface& ui_;
 
 private:
     const LarsTable& table_;

@@ -114,7 +114,7 @@ const LarsTable& LarsDecimalModel::fieldTable() {
     return table;
 }
 
-LarsDecimalModel::LarsDecimalModel(UserSurface& ui) : LarsModel(fieldTable(), ui) {
+LarsDecimalModel::LarsDecimalModel(UserSurface& ui) : LarsModel(fieldTable()) {
     const LarsTable& t = fieldTable();
     bindFields({{&systemNumber, &t.systemNumber},
                 {&transmitterNumber, &t.transmitterNumber},

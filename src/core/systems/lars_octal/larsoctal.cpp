@@ -166,7 +166,7 @@ const FieldSpec& LarsOctalModel::groupSpec() {
 }
 
 LarsOctalModel::LarsOctalModel(UserSurface& ui)
-    : LarsModel(fieldTable(), ui), groupLetter(makeField(groupSpec())) {
+    : LarsModel(fieldTable()), groupLetter(makeField(groupSpec())) {
     const LarsTable& t = fieldTable();
     bindFields({{&systemNumber, &t.systemNumber},
                 {&groupLetter, &groupSpec()},
