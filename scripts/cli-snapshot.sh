@@ -501,10 +501,10 @@ started=$(date +%s)
 
 # The writes, JOBS at once, in the background while the other cases run.
 run_writes() {
-    local spec name file sim_options cli_options running=0
+    local entry name file sim_options cli_options running=0
     trap 'kill $(jobs -p) 2>/dev/null; exit 1' TERM
-    for spec in "${WRITES[@]}"; do
-        IFS='|' read -r name file sim_options cli_options <<<"$spec"
+    for entry in "${WRITES[@]}"; do
+        IFS='|' read -r name file sim_options cli_options <<<"$entry"
         if ((running >= JOBS)); then
             wait -n || true
             running=$((running - 1))
@@ -591,8 +591,8 @@ run_case history.dev-null history --history /dev/null
 # The writes, then the history they left (in the cases' order).
 offline_done=$(date +%s)
 wait "$writes_pid"
-for spec in "${WRITES[@]}"; do
-    name=${spec%%|*}
+for entry in "${WRITES[@]}"; do
+    name=${entry%%|*}
     [[ -f $WORK/w/$name/history.jsonl ]] && cat "$WORK/w/$name/history.jsonl"
 done >"$WORK/writes-history.jsonl"
 CASE_PROFILE=timed run_case history.after-writes history --history "$WORK/writes-history.jsonl"

@@ -30,18 +30,18 @@ SystemPanel* makeCenturionMultiPanel(const SystemEntry& system, Tool& tool, File
 }
 
 CenturionPanel::CenturionPanel(const SystemEntry& system, Tool& tool, FileDialogs& files,
-                               QString exeDir, CenturionPanelSpec definition, QWidget* parent)
+                               QString exeDir, CenturionPanelLook definition, QWidget* parent)
     : SystemPanel(system, tool, files, std::move(exeDir), parent),
       model_(dynamic_cast<CenturionModel&>(*tool.parameters(system))),
-      spec_(std::move(definition)) {
+      look_(std::move(definition)) {
     addHiddenButtons();
-    loadButton_->setToolTip(spec_.loadHint);
+    loadButton_->setToolTip(look_.loadHint);
     cancelButton_ = new QPushButton(QStringLiteral("Anuluj"), this);
     cancelButton_->setObjectName(QStringLiteral("cancelButton"));
     cancelButton_->setFont(programButton_->font());
     connect(cancelButton_, &QPushButton::clicked, this, &CenturionPanel::cancelClick);
     for (QPushButton* button : {programButton_, cancelButton_, saveButton_, loadButton_})
-        button->setVisible(spec_.buttonsVisible);
+        button->setVisible(look_.buttonsVisible);
 
     auto* column = new QVBoxLayout;
     column->addLayout(buildFields());
@@ -88,7 +88,7 @@ QLayout* CenturionPanel::buildButtons() {
 }
 
 void CenturionPanel::menuItemClick() {
-    tool_.ui().setWindowCaption(spec_.caption);
+    tool_.ui().setWindowCaption(look_.caption);
     setOpenFileName(exeDir_ + QLatin1Char('/') + system_.defaultFileName());
     if (QFileInfo::exists(openFileName_) && !loadOpenFile())
         return;

@@ -9,7 +9,7 @@ namespace nz330 {
 class CenturionModel;
 
 /// What tells the two Centurion panels apart beyond their parameter sets.
-struct CenturionPanelSpec {
+struct CenturionPanelLook {
     /// The caption the menu item sets.
     QString caption;
     QString loadHint;
@@ -24,7 +24,7 @@ class CenturionPanel : public SystemPanel {
     Q_OBJECT
 public:
     CenturionPanel(const SystemEntry& system, Tool& tool, FileDialogs& files, QString exeDir,
-                   CenturionPanelSpec definition, QWidget* parent = nullptr);
+                   CenturionPanelLook definition, QWidget* parent = nullptr);
 
     /// The panel's menu item: the caption, the default file loaded when it
     /// exists, and only then the panel shown; a default file that cannot be read, or is too
@@ -40,7 +40,7 @@ private:
     QLayout* buildButtons();
 
     CenturionModel& model_;
-    CenturionPanelSpec spec_;
+    CenturionPanelLook look_;
     QPushButton* cancelButton_ = nullptr;
 };
 

@@ -26,8 +26,8 @@ LarsPanel::LarsPanel(const SystemEntry& system, Tool& tool, FileDialogs& files, 
 }
 
 QGridLayout* LarsPanel::buildFields() {
-    const auto box = [this](CheckBox& model, const CheckBoxSpec& spec) {
-        return boundCheckBox(model, spec.name, spec.label, spec.hint);
+    const auto box = [this](CheckBox& model, const CheckBoxRow& tableRow) {
+        return boundCheckBox(model, tableRow.name, tableRow.label, tableRow.hint);
     };
     QGridLayout* grid = fieldGrid(model_);
     const LarsTable& table = model_.table();

@@ -93,11 +93,11 @@ QGridLayout* MilcolDPanel::buildCodes() {
 
     // A failure code, its restore code and whether it is reported, on one row.
     auto failureRow = [&](int row, MaskedField& failure, MaskedField& restore, CheckBox& active,
-                          const CheckBoxSpec& spec) {
+                          const CheckBoxRow& tableRow) {
         grid->addWidget(label(failure), row, 0);
         grid->addWidget(fieldEdit(failure), row, 1);
         grid->addWidget(fieldEdit(restore), row, 2);
-        QCheckBox* box = boundCheckBox(active, spec.name, spec.label, spec.hint);
+        QCheckBox* box = boundCheckBox(active, tableRow.name, tableRow.label, tableRow.hint);
         // The box has no caption of its own: a screen reader names it by its row and column,
         // not by the panel's caption.
         box->setAccessibleName(vis_.fieldLabel(failure) + QLatin1Char(' ') +
@@ -110,7 +110,7 @@ QGridLayout* MilcolDPanel::buildCodes() {
     failureRow(3, vis_.lowBatteryCode, vis_.batteryRestoreCode, vis_.reportLowBattery,
                table.reportLowBattery);
 
-    const CheckBoxSpec& zero = table.alarmRestartsTestPeriod;
+    const CheckBoxRow& zero = table.alarmRestartsTestPeriod;
     grid->addWidget(boundCheckBox(vis_.alarmRestartsTestPeriod, zero.name, zero.label, zero.hint),
                     4, 0, 1, 4, Qt::AlignLeft);
     grid->setColumnStretch(4, 1);

@@ -11,11 +11,11 @@ namespace nz330 {
 namespace {
 
 /// A system that is not shipped: its field table, its packet layout, its file layout.
-const FieldSpec kNumber{.name = QStringLiteral("number"),
-                        .label = QStringLiteral("Numer:"),
-                        .mask = QStringLiteral("00;1;_"),
-                        .maxLength = 2,
-                        .defaultText = QStringLiteral("42")};
+const FieldRow kNumber{.name = QStringLiteral("number"),
+                       .label = QStringLiteral("Numer:"),
+                       .mask = QStringLiteral("00;1;_"),
+                       .maxLength = 2,
+                       .defaultText = QStringLiteral("42")};
 
 class StandInParameters : public ParameterSet {
 public:

@@ -159,10 +159,11 @@ void checkSystemContract(const SystemEntry& system, ContractAspect aspect) {
     }
 
     // Every field has a label the installer can be told.
-    if (aspect == ContractAspect::Labels)
+    if (aspect == ContractAspect::Labels) {
         for (const MaskedField* field : std::as_const(*saved.parameters).fields())
             EXPECT_FALSE(saved.parameters->fieldLabel(*field).trimmed().isEmpty())
                 << field->name().toStdString();
+    }
 }
 
 } // namespace nz330

@@ -74,8 +74,8 @@ const std::array<SharedRow, kFieldCount>& sharedRows() {
 
 } // namespace
 
-std::array<FieldSpec, 9> centurionFieldTable(const std::array<CenturionFieldSpec, 9>& own) {
-    std::array<FieldSpec, 9> table;
+std::array<FieldRow, 9> centurionFieldTable(const std::array<CenturionOwnField, 9>& own) {
+    std::array<FieldRow, 9> table;
     for (size_t i = 0; i < table.size(); ++i) {
         const SharedRow& shared = sharedRows()[i];
         table[i] = {.name = QString::fromUtf8(own[i].name),

@@ -13,7 +13,7 @@ namespace nz330 {
 class UserSurface;
 
 /// What a variant gives of a field of a Centurion panel: its name, mask, default and hint.
-struct CenturionFieldSpec {
+struct CenturionOwnField {
     const char* name;
     const char* mask;
     int maxLength;
@@ -28,7 +28,7 @@ class CenturionModel;
 struct CenturionVariant {
     /// The fields top to bottom: system, transmitter, codes per telegram, test and alarm
     /// repetitions, test period, alarm interval, mains-failure delay hours and quarter-hours.
-    std::array<FieldSpec, 9> fields;
+    std::array<FieldRow, 9> fields;
     const char* reportMainsFailureHint;
     const char* retransmittersHint;
     /// The function labels beside inputs 1..8, quotes included.
@@ -41,7 +41,7 @@ struct CenturionVariant {
 
 /// A variant's field table: its own names, masks, defaults and hints, with the labels, units and
 /// on-leave checks both variants share.
-std::array<FieldSpec, 9> centurionFieldTable(const std::array<CenturionFieldSpec, 9>& own);
+std::array<FieldRow, 9> centurionFieldTable(const std::array<CenturionOwnField, 9>& own);
 
 /// The parameter set shared by Centurion NR4-K3 and Centurion MULTI: nine fields with their
 /// on-leave checks (no change checks), two check boxes, eight input groups, and the one parameter

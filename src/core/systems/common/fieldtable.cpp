@@ -16,8 +16,9 @@ FieldCheck rangeCheck(int minimum, int maximum, bool blankPasses, const QString&
             }};
 }
 
-MaskedField makeField(const FieldSpec& spec) {
-    return MaskedField(spec.name, spec.mask, spec.maxLength, spec.defaultText, spec.hint);
+MaskedField makeField(const FieldRow& tableRow) {
+    return MaskedField(tableRow.name, tableRow.mask, tableRow.maxLength, tableRow.defaultText,
+                       tableRow.hint);
 }
 
 } // namespace nz330

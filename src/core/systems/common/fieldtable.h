@@ -24,7 +24,7 @@ FieldCheck rangeCheck(int minimum, int maximum, bool blankPasses, const QString&
 
 /// One edit field of a system's panel, as data: what the panel shows around it, its mask and
 /// default, and its checks (on every change of the text, and when the installer leaves it).
-struct FieldSpec {
+struct FieldRow {
     /// The field's name: the object name of its editor.
     QString name;
     /// The label of its row ("Numer systemu:"); empty for a field that continues the row
@@ -42,11 +42,11 @@ struct FieldSpec {
     bool continuesRow() const { return label.isEmpty(); }
 };
 
-/// The field a spec describes, with its default text.
-MaskedField makeField(const FieldSpec& spec);
+/// The field a table row describes, with its default text.
+MaskedField makeField(const FieldRow& tableRow);
 
 /// A check box of a system's panel, as data.
-struct CheckBoxSpec {
+struct CheckBoxRow {
     QString name;
     /// Its caption, exactly as the panel shows it (some end in blanks).
     QString label;

@@ -17,18 +17,18 @@ class UserSurface;
 /// What a LARS system's panel holds, as data: its fields (the octal one has a group besides),
 /// its two check boxes, the hints of its input table and how its transmitters are numbered.
 struct LarsTable {
-    FieldSpec systemNumber;
-    FieldSpec transmitterNumber;
-    FieldSpec codesPerTelegram;
-    FieldSpec testRepeats;
-    FieldSpec alarmRepeats;
-    FieldSpec testPeriodHours;
-    FieldSpec testPeriodQuarters;
-    FieldSpec alarmRepeatInterval;
-    FieldSpec mainsFailureDelayHours;
-    FieldSpec mainsFailureDelayQuarters;
-    CheckBoxSpec reportMainsFailure;
-    CheckBoxSpec alarmRestartsTestPeriod;
+    FieldRow systemNumber;
+    FieldRow transmitterNumber;
+    FieldRow codesPerTelegram;
+    FieldRow testRepeats;
+    FieldRow alarmRepeats;
+    FieldRow testPeriodHours;
+    FieldRow testPeriodQuarters;
+    FieldRow alarmRepeatInterval;
+    FieldRow mainsFailureDelayHours;
+    FieldRow mainsFailureDelayQuarters;
+    CheckBoxRow reportMainsFailure;
+    CheckBoxRow alarmRestartsTestPeriod;
     /// The hint of an input's NC/NO group; LARS decimal gives it to input 1 only.
     QString inputHint;
     bool inputHintOnFirstOnly = false;

@@ -18,7 +18,7 @@ MaskedField* ParameterSet::field(const QString& fieldName) {
 
 std::vector<MaskedField*> ParameterSet::fields() {
     std::vector<MaskedField*> all;
-    for (const auto& [field, spec] : bound_)
+    for (const auto& [field, tableRow] : bound_)
         all.push_back(field);
     return all;
 }
@@ -26,9 +26,9 @@ std::vector<MaskedField*> ParameterSet::fields() {
 QString ParameterSet::fieldLabel(const MaskedField& field) const {
     // A field continuing a row stands under the label of the row's first field.
     QString label;
-    for (const auto& [bound, spec] : bound_) {
-        if (!spec->continuesRow())
-            label = spec->label;
+    for (const auto& [bound, tableRow] : bound_) {
+        if (!tableRow->continuesRow())
+            label = tableRow->label;
         if (bound == &field)
             return label;
     }
@@ -36,42 +36,43 @@ QString ParameterSet::fieldLabel(const MaskedField& field) const {
 }
 
 QString ParameterSet::fieldUnit(const MaskedField& field) const {
-    const FieldSpec* spec = specOf(field);
-    return spec ? spec->unit : QString();
+    const FieldRow* tableRow = rowOf(field);
+    return tableRow ? tableRow->unit : QString();
 }
 
 bool ParameterSet::continuesRow(const MaskedField& field) const {
-    const FieldSpec* spec = specOf(field);
-    return spec && spec->continuesRow();
+    const FieldRow* tableRow = rowOf(field);
+    return tableRow && tableRow->continuesRow();
 }
 
 bool ParameterSet::runLeaveCheck(MaskedField& field) {
-    const FieldSpec* spec = specOf(field);
-    return !spec || !spec->onLeave || applyCheck(field, *spec->onLeave);
+    const FieldRow* tableRow = rowOf(field);
+    return !tableRow || !tableRow->onLeave || applyCheck(field, *tableRow->onLeave);
 }
 
 bool ParameterSet::runAllLeaveChecks() {
-    for (const auto& [field, spec] : bound_)
-        if (spec->onLeave && !applyCheck(*field, *spec->onLeave))
+    for (const auto& [field, tableRow] : bound_)
+        if (tableRow->onLeave && !applyCheck(*field, *tableRow->onLeave))
             return false;
     return true;
 }
 
-void ParameterSet::bindFields(std::initializer_list<std::pair<MaskedField*, const FieldSpec*>> rows,
+void ParameterSet::bindFields(std::initializer_list<std::pair<MaskedField*, const FieldRow*>> rows,
                               UserSurface& ui) {
     checkUi_ = &ui;
-    for (const auto& [field, spec] : rows) {
-        bound_.emplace_back(field, spec);
-        if (spec->onChange)
-            field->subscribe(
-                [this, field = field, spec = spec] { applyCheck(*field, *spec->onChange); });
+    for (const auto& [field, tableRow] : rows) {
+        bound_.emplace_back(field, tableRow);
+        if (tableRow->onChange)
+            field->subscribe([this, field = field, tableRow = tableRow] {
+                applyCheck(*field, *tableRow->onChange);
+            });
     }
 }
 
-const FieldSpec* ParameterSet::specOf(const MaskedField& field) const {
-    for (const auto& [bound, spec] : bound_)
+const FieldRow* ParameterSet::rowOf(const MaskedField& field) const {
+    for (const auto& [bound, tableRow] : bound_)
         if (bound == &field)
-            return spec;
+            return tableRow;
     return nullptr;
 }
 

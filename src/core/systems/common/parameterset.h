@@ -89,17 +89,17 @@ protected:
     /// Binds the fields to their rows of the system's table, in the order of the panel: the
     /// table gives their labels, units and checks. Each change check is wired to its field's
     /// text changes; messages go to ui.
-    void bindFields(std::initializer_list<std::pair<MaskedField*, const FieldSpec*>> rows,
+    void bindFields(std::initializer_list<std::pair<MaskedField*, const FieldRow*>> rows,
                     UserSurface& ui);
     /// The table row of a bound field; nullptr for a field not bound.
-    const FieldSpec* specOf(const MaskedField& field) const;
+    const FieldRow* rowOf(const MaskedField& field) const;
 
 private:
     /// Runs a check on the field: its message and reset when the value fails. True when it
     /// passed.
     bool applyCheck(MaskedField& field, const FieldCheck& check);
 
-    std::vector<std::pair<MaskedField*, const FieldSpec*>> bound_;
+    std::vector<std::pair<MaskedField*, const FieldRow*>> bound_;
     UserSurface* checkUi_ = nullptr;
 };
 

@@ -154,22 +154,22 @@ const LarsTable& LarsOctalModel::fieldTable() {
     return table;
 }
 
-const FieldSpec& LarsOctalModel::groupSpec() {
-    static const FieldSpec spec{.name = QStringLiteral("groupLetter"),
-                                .label = QStringLiteral("Grupa:"),
-                                .mask = QStringLiteral(">L;1; "),
-                                .maxLength = 1,
-                                .defaultText = QStringLiteral("A"),
-                                .hint = QStringLiteral("Numer grupy - wartość A-P"),
-                                .onChange = groupCheck()};
-    return spec;
+const FieldRow& LarsOctalModel::groupRow() {
+    static const FieldRow tableRow{.name = QStringLiteral("groupLetter"),
+                                   .label = QStringLiteral("Grupa:"),
+                                   .mask = QStringLiteral(">L;1; "),
+                                   .maxLength = 1,
+                                   .defaultText = QStringLiteral("A"),
+                                   .hint = QStringLiteral("Numer grupy - wartość A-P"),
+                                   .onChange = groupCheck()};
+    return tableRow;
 }
 
 LarsOctalModel::LarsOctalModel(UserSurface& ui)
-    : LarsModel(fieldTable()), groupLetter(makeField(groupSpec())) {
+    : LarsModel(fieldTable()), groupLetter(makeField(groupRow())) {
     const LarsTable& t = fieldTable();
     bindFields({{&systemNumber, &t.systemNumber},
-                {&groupLetter, &groupSpec()},
+                {&groupLetter, &groupRow()},
                 {&transmitterNumber, &t.transmitterNumber},
                 {&codesPerTelegram, &t.codesPerTelegram},
                 {&testRepeats, &t.testRepeats},

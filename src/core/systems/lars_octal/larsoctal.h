@@ -17,9 +17,9 @@ public:
     /// Messages of the checks go to ui.
     explicit LarsOctalModel(UserSurface& ui);
 
-    /// The panel's fields, check boxes and hints; the group's row is groupSpec().
+    /// The panel's fields, check boxes and hints; the group's row is groupRow().
     static const LarsTable& fieldTable();
-    static const FieldSpec& groupSpec();
+    static const FieldRow& groupRow();
 
     MaskedField groupLetter;
 

@@ -34,7 +34,7 @@ FieldCheck codeCheck() {
             }};
 }
 
-FieldSpec codeSpec(const QString& name, const QString& label, const QString& defaultText) {
+FieldRow codeRow(const QString& name, const QString& label, const QString& defaultText) {
     return {.name = name,
             .label = label,
             .mask = kCodeMask,
@@ -46,19 +46,19 @@ FieldSpec codeSpec(const QString& name, const QString& label, const QString& def
 
 /// The code fields of inputs 1..8 in one column of the input table ("alarmCode1", "Wejście 1:
 /// Alarm", default "1" ...).
-std::array<FieldSpec, 8> inputCodeSpecs(const QString& prefix, const QString& column) {
-    std::array<FieldSpec, 8> specs;
+std::array<FieldRow, 8> inputCodeRows(const QString& prefix, const QString& column) {
+    std::array<FieldRow, 8> tableRows;
     for (int i = 0; i < 8; ++i)
-        specs[size_t(i)] = codeSpec(prefix + QString::number(i + 1),
-                                    MilcolDModel::inputRowLabel(i + 1) + QLatin1Char(' ') + column,
-                                    QString::number(i + 1));
-    return specs;
+        tableRows[size_t(i)] = codeRow(
+            prefix + QString::number(i + 1),
+            MilcolDModel::inputRowLabel(i + 1) + QLatin1Char(' ') + column, QString::number(i + 1));
+    return tableRows;
 }
 
 template <std::size_t... I>
-std::array<MaskedField, 8> makeFields(const std::array<FieldSpec, 8>& specs,
+std::array<MaskedField, 8> makeFields(const std::array<FieldRow, 8>& tableRows,
                                       std::index_sequence<I...>) {
-    return {{makeField(specs[I])...}};
+    return {{makeField(tableRows[I])...}};
 }
 
 /// The transmitter number: a digit above 7 in any of its three positions empties the field
@@ -202,19 +202,19 @@ const MilcolDTable& MilcolDModel::fieldTable() {
                                       .defaultText = QStringLiteral("0"),
                                       .onLeave =
                                           rangeCheck(0, 3, true, kRange0to3, QStringLiteral("0"))},
-        .alarmCodes = inputCodeSpecs(QStringLiteral("alarmCode"), kAlarmColumnHead),
-        .restoreCodes = inputCodeSpecs(QStringLiteral("restoreCode"), kRestoreCodeColumnHead),
-        .testCode = codeSpec(QStringLiteral("testCode"), QStringLiteral("Kod testu okresowego:"),
-                             QStringLiteral("F")),
+        .alarmCodes = inputCodeRows(QStringLiteral("alarmCode"), kAlarmColumnHead),
+        .restoreCodes = inputCodeRows(QStringLiteral("restoreCode"), kRestoreCodeColumnHead),
+        .testCode = codeRow(QStringLiteral("testCode"), QStringLiteral("Kod testu okresowego:"),
+                            QStringLiteral("F")),
         .mainsFailureCode =
-            codeSpec(QStringLiteral("mainsFailureCode"),
-                     QStringLiteral("Kod zaniku zasilania sieciowego:"), QStringLiteral("A")),
-        .mainsRestoreCode = codeSpec(QStringLiteral("mainsRestoreCode"), {}, QStringLiteral("B")),
+            codeRow(QStringLiteral("mainsFailureCode"),
+                    QStringLiteral("Kod zaniku zasilania sieciowego:"), QStringLiteral("A")),
+        .mainsRestoreCode = codeRow(QStringLiteral("mainsRestoreCode"), {}, QStringLiteral("B")),
         .lowBatteryCode =
-            codeSpec(QStringLiteral("lowBatteryCode"),
-                     QStringLiteral("Kod niskiego napięcia akumulatora:"), QStringLiteral("C")),
+            codeRow(QStringLiteral("lowBatteryCode"),
+                    QStringLiteral("Kod niskiego napięcia akumulatora:"), QStringLiteral("C")),
         .batteryRestoreCode =
-            codeSpec(QStringLiteral("batteryRestoreCode"), {}, QStringLiteral("D")),
+            codeRow(QStringLiteral("batteryRestoreCode"), {}, QStringLiteral("D")),
         .reportMainsFailure = {QStringLiteral("reportMainsFailure"),
                                {},
                                QStringLiteral(
