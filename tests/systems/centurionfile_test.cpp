@@ -45,9 +45,9 @@ TEST_F(CenturionFile, DefaultPanelRecordsAreByteExact) {
     ASSERT_EQ(kDefaultNok.size(), NokFileRecord::kSize);
     ASSERT_EQ(kDefaultMul.size(), MulFileRecord::kSize);
 
-    ASSERT_TRUE(writeNokFile(path("default.nok"), nok, ui));
+    ASSERT_TRUE(nok.save(path("default.nok"), frequency, ui));
     EXPECT_EQ(readFile(path("default.nok")).toHex(' '), kDefaultNok.toHex(' '));
-    ASSERT_TRUE(writeMulFile(path("default.mul"), mul, frequency, ui));
+    ASSERT_TRUE(mul.save(path("default.mul"), frequency, ui));
     EXPECT_EQ(readFile(path("default.mul")).toHex(' '), kDefaultMul.toHex(' '));
     // No confirmation: the caption alone names the file.
     EXPECT_TRUE(ui.messages.isEmpty());
@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CenturionFile, TheFrequencyIsWrittenToMulOnlyAndNeverRead) {
     frequency.setText(QStringLiteral("160.1250"));
     EXPECT_EQ(nok.record(frequency.text()), kDefaultNok);
-    ASSERT_TRUE(writeMulFile(path("a.mul"), mul, frequency, ui));
+    ASSERT_TRUE(mul.save(path("a.mul"), frequency, ui));
     EXPECT_EQ(readFile(path("a.mul")).mid(MulFileRecord::kFrequency),
               hex("08 31 36 30 2E 31 32 35 30 00 00 00"));
 
@@ -156,8 +156,8 @@ TEST_F(CenturionFile, BooleanBytesHoldingTwoLoadChecked) {
     nok.retransmitters = false;
     mul.reportMainsFailure = false;
     mul.retransmitters = false;
-    ASSERT_TRUE(readNokFile(path("a.nok"), nok, ui));
-    ASSERT_TRUE(readMulFile(path("a.mul"), mul, ui));
+    ASSERT_TRUE(nok.load(path("a.nok"), frequency, ui));
+    ASSERT_TRUE(mul.load(path("a.mul"), frequency, ui));
     EXPECT_TRUE(nok.reportMainsFailure);
     EXPECT_TRUE(nok.retransmitters);
     EXPECT_TRUE(mul.reportMainsFailure);
@@ -171,7 +171,7 @@ TEST_F(CenturionFile, DamagedChoiceIndexesAreShownAsARadioGroupTakesThem) {
         for (int b = 0; b < 4; ++b)
             record[NokFileRecord::kInputs + 4 * i + b] = char((stored[i] >> (8 * b)) & 0xFF);
     writeFile(path("a.nok"), record);
-    ASSERT_TRUE(readNokFile(path("a.nok"), nok, ui));
+    ASSERT_TRUE(nok.load(path("a.nok"), frequency, ui));
     const int shown[8] = {1, 1, -1, -1, 0, 1, -1, 1};
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(nok.inputNormallyOpen[size_t(i)].get(), shown[i]) << "input " << i + 1;
@@ -182,7 +182,7 @@ TEST_F(CenturionFile, ValuesLoadWithoutTheLeaveChecks) {
     record.replace(NokFileRecord::kTransmitter, 4, hex("03 39 39 39"));
     record.replace(NokFileRecord::kPowerQuarters, 2, hex("01 37"));
     writeFile(path("a.nok"), record);
-    ASSERT_TRUE(readNokFile(path("a.nok"), nok, ui));
+    ASSERT_TRUE(nok.load(path("a.nok"), frequency, ui));
     EXPECT_EQ(nok.transmitterNumber.text(), "999");
     EXPECT_EQ(nok.mainsFailureDelayQuarters.text(), "7");
     EXPECT_TRUE(ui.messages.isEmpty());
@@ -198,8 +198,8 @@ TEST_F(CenturionFile, AFileThatCannotBeReadOrIsShortLoadsNothing) {
     ui.setWindowCaption(QStringLiteral("before"));
     ui.clearLogs();
     for (const char* name : {"short.nok", "empty.nok", "folder.nok", "missing.nok"})
-        EXPECT_FALSE(readNokFile(path(name), nok, ui)) << name;
-    EXPECT_FALSE(readMulFile(path("short.mul"), mul, ui));
+        EXPECT_FALSE(nok.load(path(name), frequency, ui)) << name;
+    EXPECT_FALSE(mul.load(path("short.mul"), frequency, ui));
     EXPECT_EQ(nok.systemNumber.text(), "300");
     EXPECT_EQ(mul.systemNumber.text(), "300");
     EXPECT_TRUE(ui.messages.isEmpty());
@@ -209,7 +209,7 @@ TEST_F(CenturionFile, AFileThatCannotBeReadOrIsShortLoadsNothing) {
 TEST_F(CenturionFile, A64ByteMulLoadsLikeAWholeOne) {
     mul.retransmitters = false;
     writeFile(path("short.mul"), kDefaultMul.left(64));
-    ASSERT_TRUE(readMulFile(path("short.mul"), mul, ui));
+    ASSERT_TRUE(mul.load(path("short.mul"), frequency, ui));
     EXPECT_TRUE(mul.retransmitters);
     EXPECT_TRUE(ui.messages.isEmpty());
     EXPECT_EQ(ui.caption, captionWithFile(path("short.mul")));
@@ -220,19 +220,19 @@ TEST_F(CenturionFile, SavingOverAnOldFile) {
     for (int i = 0; i < old.size(); ++i)
         old[i] = char(i);
     writeFile(path("long.nok"), old);
-    ASSERT_TRUE(writeNokFile(path("long.nok"), nok, ui));
+    ASSERT_TRUE(nok.save(path("long.nok"), frequency, ui));
     const QByteArray now = readFile(path("long.nok"));
     EXPECT_EQ(now.left(64), kDefaultNok);
     EXPECT_EQ(now.mid(64), old.mid(64));
 
     writeFile(path("old.mul"), old.left(64));
-    ASSERT_TRUE(writeMulFile(path("old.mul"), mul, frequency, ui));
+    ASSERT_TRUE(mul.save(path("old.mul"), frequency, ui));
     EXPECT_EQ(readFile(path("old.mul")), kDefaultMul);
 }
 
 TEST_F(CenturionFile, AFileThatCannotBeCreatedIsReportedAndTheCaptionStays) {
     ui.setWindowCaption(QStringLiteral("before"));
-    EXPECT_FALSE(writeNokFile("/dev/null/nowy.nok", nok, ui));
+    EXPECT_FALSE(nok.save("/dev/null/nowy.nok", frequency, ui));
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_TRUE(
         ui.messages[0].startsWith("Nie można zapisać ustawień w pliku: /dev/null/nowy.nok\r\n"));
@@ -251,7 +251,7 @@ TEST_F(CenturionFile, AWriteFailingAfterTheFileOpenedNamesItAndKeepsTheOldFile) 
     limited.rlim_cur = 50;
     const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-    const bool ok = writeNokFile(path("full.nok"), nok, ui);
+    const bool ok = nok.save(path("full.nok"), frequency, ui);
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previousHandler);
 

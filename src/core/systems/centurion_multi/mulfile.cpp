@@ -11,13 +11,4 @@ QByteArray MulFileRecord::build(const CenturionModel& model, const QString& freq
     return record.bytes();
 }
 
-bool writeMulFile(const QString& path, const CenturionModel& model, const MaskedField& frequency,
-                  UserSurface& ui) {
-    return saveCenturionFile(path, MulFileRecord::build(model, frequency.text()), ui);
-}
-
-bool readMulFile(const QString& path, CenturionModel& model, UserSurface& ui) {
-    return loadCenturionFile(path, model, ui);
-}
-
 } // namespace nz330

@@ -16,12 +16,4 @@ struct MulFileRecord {
     static QByteArray build(const CenturionModel& model, const QString& frequencyText);
 };
 
-/// writeMulFile: the panel and the frequency field to the ".mul" file at path, as
-/// saveCenturionFile.
-bool writeMulFile(const QString& path, const CenturionModel& model, const MaskedField& frequency,
-                  UserSurface& ui);
-/// readMulFile: the first 64 bytes of the ".mul" file at path into the panel, as
-/// loadCenturionFile; the frequency stored in the file is not read.
-bool readMulFile(const QString& path, CenturionModel& model, UserSurface& ui);
-
 } // namespace nz330

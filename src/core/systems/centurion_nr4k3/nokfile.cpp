@@ -67,12 +67,4 @@ bool loadCenturionFile(const QString& path, CenturionModel& model, UserSurface& 
     return true;
 }
 
-bool writeNokFile(const QString& path, const CenturionModel& model, UserSurface& ui) {
-    return saveCenturionFile(path, NokFileRecord::build(model), ui);
-}
-
-bool readNokFile(const QString& path, CenturionModel& model, UserSurface& ui) {
-    return loadCenturionFile(path, model, ui);
-}
-
 } // namespace nz330

@@ -37,9 +37,4 @@ bool saveCenturionFile(const QString& path, const QByteArray& record, UserSurfac
 /// nothing changed and nothing shown, for a file that cannot be read or is shorter than 64 bytes.
 bool loadCenturionFile(const QString& path, CenturionModel& model, UserSurface& ui);
 
-/// writeNokFile: the panel to the ".nok" file at path, as saveCenturionFile.
-bool writeNokFile(const QString& path, const CenturionModel& model, UserSurface& ui);
-/// readNokFile: the ".nok" file at path into the panel, as loadCenturionFile.
-bool readNokFile(const QString& path, CenturionModel& model, UserSurface& ui);
-
 } // namespace nz330
