@@ -2,6 +2,7 @@
 
 #include "app/tool.h"
 #include "systems/centurion_nr4k3/centurion.h"
+#include "systems/common/inputtable.h"
 #include "ui/caption.h"
 
 #include <QCheckBox>
@@ -65,13 +66,13 @@ QWidget* CenturionPanel::buildInputs() {
     auto* inputs = new QWidget(this);
     auto* grid = new QGridLayout(inputs);
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->addWidget(new QLabel(CenturionModel::kInputsTitle, inputs), 0, 0, 1, 3);
-    grid->addWidget(new QLabel(CenturionModel::kInputColumnHead, inputs), 1, 1, Qt::AlignHCenter);
+    grid->addWidget(new QLabel(InputTexts::title(), inputs), 0, 0, 1, 3);
+    grid->addWidget(new QLabel(InputTexts::normallyOpenColumnHead(), inputs), 1, 1, Qt::AlignHCenter);
     for (int input = 1; input <= 8; ++input) {
         const int row = input + 1;
         grid->addWidget(new QLabel(CenturionModel::inputRowLabel(input), inputs), row, 0);
         grid->addWidget(choiceGroup(model_.inputNormallyOpen[size_t(input - 1)],
-                                    model_.inputName(input), CenturionModel::kInputHint),
+                                    model_.inputName(input), InputTexts::normallyOpenHint()),
                         row, 1);
         grid->addWidget(new QLabel(model_.inputFunction(input), inputs), row, 2);
     }

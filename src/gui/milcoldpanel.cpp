@@ -2,6 +2,7 @@
 
 #include "app/tool.h"
 #include "maskedlineedit.h"
+#include "systems/common/inputtable.h"
 #include "systems/milcol_d/milcold.h"
 #include "ui/caption.h"
 
@@ -47,20 +48,20 @@ QWidget* MilcolDPanel::buildInputs() {
     auto head = [&](const QString& text, int row, int column) {
         grid->addWidget(new QLabel(text, inputs), row, column, Qt::AlignHCenter);
     };
-    grid->addWidget(new QLabel(MilcolDModel::kInputsTitle, inputs), 0, 0, 1, 5);
-    head(MilcolDModel::kInputColumnHead, 1, 1);
-    head(MilcolDModel::kRestoreColumnHead, 1, 2);
-    head(MilcolDModel::kAlarmColumnHead, 1, 3);
-    head(MilcolDModel::kRestoreCodeColumnHead, 1, 4);
-    head(MilcolDModel::kCodeColumnSubhead, 2, 3);
-    head(MilcolDModel::kCodeColumnSubhead, 2, 4);
+    grid->addWidget(new QLabel(InputTexts::title(), inputs), 0, 0, 1, 5);
+    head(InputTexts::normallyOpenColumnHead(), 1, 1);
+    head(InputTexts::restoreColumnHead(), 1, 2);
+    head(MilcolDModel::alarmColumnHead(), 1, 3);
+    head(MilcolDModel::restoreCodeColumnHead(), 1, 4);
+    head(MilcolDModel::codeColumnSubhead(), 2, 3);
+    head(MilcolDModel::codeColumnSubhead(), 2, 4);
     const MilcolDTable& table = MilcolDModel::fieldTable();
     for (int i = 0; i < 8; ++i) {
         const int row = i + 3;
         const QString input = QStringLiteral("input%1").arg(i + 1);
         const QString restore = QStringLiteral("input%1Restore").arg(i + 1);
-        const QString rowLabel = MilcolDModel::inputRowLabel(i + 1) + QLatin1Char(' ');
-        grid->addWidget(new QLabel(MilcolDModel::inputRowLabel(i + 1), inputs), row, 0);
+        const QString rowLabel = inputRowLabel(i + 1) + QLatin1Char(' ');
+        grid->addWidget(new QLabel(inputRowLabel(i + 1), inputs), row, 0);
         grid->addWidget(
             choiceGroup(vis_.inputNormallyOpen[size_t(i)], input, table.inputHint,
                         {rowLabel + QStringLiteral("NC"), rowLabel + QStringLiteral("NO")}),
@@ -89,7 +90,7 @@ QGridLayout* MilcolDPanel::buildCodes() {
     };
     grid->addWidget(label(vis_.testCode), 0, 0);
     grid->addWidget(fieldEdit(vis_.testCode), 0, 1);
-    grid->addWidget(new QLabel(MilcolDModel::kActiveColumnHead, this), 1, 3, Qt::AlignHCenter);
+    grid->addWidget(new QLabel(MilcolDModel::activeColumnHead(), this), 1, 3, Qt::AlignHCenter);
 
     // A failure code, its restore code and whether it is reported, on one row.
     auto failureRow = [&](int row, MaskedField& failure, MaskedField& restore, CheckBox& active,
@@ -101,7 +102,7 @@ QGridLayout* MilcolDPanel::buildCodes() {
         // The box has no caption of its own: a screen reader names it by its row and column,
         // not by the panel's caption.
         box->setAccessibleName(vis_.fieldLabel(failure) + QLatin1Char(' ') +
-                               MilcolDModel::kActiveColumnHead);
+                               MilcolDModel::activeColumnHead());
         grid->addWidget(box, row, 3, Qt::AlignHCenter);
     };
     const MilcolDTable& table = MilcolDModel::fieldTable();

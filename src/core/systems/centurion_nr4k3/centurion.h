@@ -105,10 +105,6 @@ public:
         QStringLiteral("Alarm zaniku zasilania aktywny:");
     static inline const QString kRetransmittersCaption =
         QStringLiteral("Włączona praca przez retransmitery:");
-    static inline const QString kInputsTitle = QStringLiteral("Konwencja wejść");
-    static inline const QString kInputColumnHead = QStringLiteral("NC / NO");
-    static inline const QString kInputHint =
-        QStringLiteral("NC - normalnie zwarte;  NO - normalnie otwarte");
     /// "Wejście 1:" .. "Wejście 8:" for input 1..8.
     static QString inputRowLabel(int input);
 

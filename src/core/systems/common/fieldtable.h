@@ -26,10 +26,10 @@ FieldCheck rangeCheck(int minimum, int maximum, bool blankPasses, const QString&
 /// default, and its checks (on every change of the text, and when the installer leaves it).
 struct FieldRow {
     /// The field's name: the object name of its editor.
-    QString name;
+    QString name = {};
     /// The label of its row ("Numer systemu:"); empty for a field that continues the row
     /// before it, under that row's label.
-    QString label;
+    QString label = {};
     /// The unit behind it ("[h]"); empty where none.
     QString unit = {};
     QString mask = {};

@@ -3,7 +3,7 @@
 namespace nz330 {
 
 QString inputRowLabel(int input) {
-    return QStringLiteral("Wejście %1:").arg(input);
+    return InputTexts::tr("Wejście %1:").arg(input);
 }
 
 QStringList inputLines(const InputChoices& inputs, const InputChoices& restores) {

@@ -2,6 +2,7 @@
 
 #include "fields/maskedfield.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -12,9 +13,19 @@ namespace nz330 {
 /// (0 = NC, 1 = NO) and a restore reporting (0 = B, 1 = P) per input.
 using InputChoices = std::array<RadioGroup, 8>;
 
-inline const QString kInputsTitle = QStringLiteral("Konwencja wejść");
-inline const QString kInputColumnHead = QStringLiteral("NC / NO");
-inline const QString kRestoreColumnHead = QStringLiteral("B    P");
+/// The texts of the input table, the same in every panel that has one.
+class InputTexts {
+    Q_DECLARE_TR_FUNCTIONS(InputTexts)
+
+public:
+    static QString title() { return tr("Konwencja wejść"); }
+    static QString normallyOpenColumnHead() { return tr("NC / NO"); }
+    static QString restoreColumnHead() { return tr("B    P"); }
+    /// The hint of an input's NC/NO group (MILCOL D has its own).
+    static QString normallyOpenHint() {
+        return tr("NC - normalnie zwarte;  NO - normalnie otwarte");
+    }
+};
 
 /// "Wejście 1:" .. "Wejście 8:" for input 1..8.
 QString inputRowLabel(int input);

@@ -4,16 +4,7 @@
 
 namespace nz330 {
 
-LarsModel::LarsModel(const LarsTable& table)
-    : systemNumber(makeField(table.systemNumber)),
-      transmitterNumber(makeField(table.transmitterNumber)),
-      codesPerTelegram(makeField(table.codesPerTelegram)),
-      testRepeats(makeField(table.testRepeats)), alarmRepeats(makeField(table.alarmRepeats)),
-      testPeriodHours(makeField(table.testPeriodHours)),
-      testPeriodQuarters(makeField(table.testPeriodQuarters)),
-      alarmRepeatInterval(makeField(table.alarmRepeatInterval)),
-      mainsFailureDelayHours(makeField(table.mainsFailureDelayHours)),
-      mainsFailureDelayQuarters(makeField(table.mainsFailureDelayQuarters)), table_(table) {
+LarsModel::LarsModel(const LarsTable& table) : TelegramFields(table.fields), table_(table) {
     for (size_t i = 0; i < 8; ++i) {
         inputNormallyOpen[i].set(i == 7 ? 1 : 0);
         reportInputRestore[i].set(1);
@@ -21,7 +12,7 @@ LarsModel::LarsModel(const LarsTable& table)
 }
 
 QString LarsModel::inputHint(int input) const {
-    return input == 1 || !table_.inputHintOnFirstOnly ? table_.inputHint : QString();
+    return input == 1 || !table_.inputHintOnFirstOnly ? InputTexts::normallyOpenHint() : QString();
 }
 
 QString LarsModel::restoreHint(int input) const {

@@ -6,6 +6,7 @@
 #include "systems/common/inputtable.h"
 #include "systems/common/larspacket.h"
 #include "systems/common/parameterset.h"
+#include "systems/common/telegramfields.h"
 
 #include <QString>
 #include <QStringList>
@@ -17,20 +18,10 @@ class UserSurface;
 /// What a LARS system's panel holds, as data: its fields (the octal one has a group besides),
 /// its two check boxes, the hints of its input table and how its transmitters are numbered.
 struct LarsTable {
-    FieldRow systemNumber;
-    FieldRow transmitterNumber;
-    FieldRow codesPerTelegram;
-    FieldRow testRepeats;
-    FieldRow alarmRepeats;
-    FieldRow testPeriodHours;
-    FieldRow testPeriodQuarters;
-    FieldRow alarmRepeatInterval;
-    FieldRow mainsFailureDelayHours;
-    FieldRow mainsFailureDelayQuarters;
+    TelegramRows fields;
     CheckBoxRow reportMainsFailure;
     CheckBoxRow alarmRestartsTestPeriod;
-    /// The hint of an input's NC/NO group; LARS decimal gives it to input 1 only.
-    QString inputHint;
+    /// LARS decimal gives the hint of the NC/NO groups to input 1 only.
     bool inputHintOnFirstOnly = false;
     /// The hint of an input's B/P group.
     QString restoreHint;
@@ -42,21 +33,11 @@ struct LarsTable {
 /// What LARS decimal and LARS octal share: the telegram, test, power and input settings of
 /// their panels, the one parameter packet (its frame is larsPacketValues) and the panel's
 /// defaults. Each system gives its table, its field order and how it reads its identity.
-class LarsModel : public ParameterSet {
+class LarsModel : public ParameterSet, public TelegramFields {
 public:
     LarsModel(const LarsModel&) = delete;
     LarsModel& operator=(const LarsModel&) = delete;
 
-    MaskedField systemNumber;
-    MaskedField transmitterNumber;
-    MaskedField codesPerTelegram;
-    MaskedField testRepeats;
-    MaskedField alarmRepeats;
-    MaskedField testPeriodHours;
-    MaskedField testPeriodQuarters;
-    MaskedField alarmRepeatInterval;
-    MaskedField mainsFailureDelayHours;
-    MaskedField mainsFailureDelayQuarters;
     CheckBox reportMainsFailure{true};
     CheckBox alarmRestartsTestPeriod{true};
     /// Per input 1..8: 0 = NC, 1 = NO.

@@ -57,7 +57,7 @@ bool ParameterSet::runAllLeaveChecks() {
     return true;
 }
 
-void ParameterSet::bindFields(std::initializer_list<std::pair<MaskedField*, const FieldRow*>> rows,
+void ParameterSet::bindFields(const std::vector<std::pair<MaskedField*, const FieldRow*>>& rows,
                               UserSurface& ui) {
     checkUi_ = &ui;
     for (const auto& [field, tableRow] : rows) {

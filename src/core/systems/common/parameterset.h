@@ -6,7 +6,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <initializer_list>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -89,7 +88,7 @@ protected:
     /// Binds the fields to their rows of the system's table, in the order of the panel: the
     /// table gives their labels, units and checks. Each change check is wired to its field's
     /// text changes; messages go to ui.
-    void bindFields(std::initializer_list<std::pair<MaskedField*, const FieldRow*>> rows,
+    void bindFields(const std::vector<std::pair<MaskedField*, const FieldRow*>>& rows,
                     UserSurface& ui);
     /// The table row of a bound field; nullptr for a field not bound.
     const FieldRow* rowOf(const MaskedField& field) const;

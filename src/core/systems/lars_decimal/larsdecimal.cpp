@@ -6,127 +6,42 @@
 
 namespace nz330 {
 
-namespace {
-
-const QString kRange0to3 = QStringLiteral("Wpisz wartość z zakresu 0-3");
-const QString kTestHint = QStringLiteral("Czas testu nadajnika");
-const QString kPowerHint = QStringLiteral("Opóźnienie sygnalizacji awarii zasilania sieciowego");
-
-} // namespace
+using namespace Qt::StringLiterals;
 
 const LarsTable& LarsDecimalModel::fieldTable() {
-    static const LarsTable table{
-        .systemNumber = {.name = QStringLiteral("systemNumber"),
-                         .label = QStringLiteral("Numer systemu:"),
-                         .mask = QStringLiteral("9;1;0"),
-                         .maxLength = 1,
-                         .defaultText = QStringLiteral("1"),
-                         .hint = QStringLiteral("Numer systemu (1-7)"),
-                         .onChange =
-                             rangeCheck(1, 7, false, QStringLiteral("Wpisz wartość z zakresu 1-7"),
-                                        QStringLiteral("1"))},
-        .transmitterNumber = {.name = QStringLiteral("transmitterNumber"),
-                              .label = QStringLiteral("Numer nadajnika (0000-8191):"),
-                              .mask = QStringLiteral("0000;1;_"),
-                              .maxLength = 4,
-                              .defaultText = QStringLiteral("0001"),
-                              .hint = QStringLiteral("Numer nadajnika"),
-                              .onLeave = rangeCheck(
-                                  0, 8191, true,
-                                  QStringLiteral("Wpisz wartość z zakresu od 0 do 8191 !"),
-                                  QStringLiteral("0000"))},
-        .codesPerTelegram = {.name = QStringLiteral("codesPerTelegram"),
-                             .label = QStringLiteral("Liczba kodów w telegramie:"),
-                             .mask = QStringLiteral("0;1;_"),
-                             .maxLength = 1,
-                             .defaultText = QStringLiteral("8"),
-                             .hint = QStringLiteral("Liczba paczek w telegramie (1-9)"),
-                             .onChange = rangeCheck(
-                                 1, 9, false, QStringLiteral("Dopuszczalne wartości z zakresu 1-9"),
-                                 QStringLiteral("8"))},
-        .testRepeats = {.name = QStringLiteral("testRepeats"),
-                        .label = QStringLiteral("Liczba powtórzeń testu:"),
-                        .mask = QStringLiteral("0;1;_"),
-                        .maxLength = 1,
-                        .defaultText = QStringLiteral("2"),
-                        .hint = QStringLiteral("Liczba powtórzeń telegramów testowych (1-9)")},
-        .alarmRepeats = {.name = QStringLiteral("alarmRepeats"),
-                         .label = QStringLiteral("Liczba powtórzeń alarmu:"),
-                         .mask = QStringLiteral("0;1;_"),
-                         .maxLength = 1,
-                         .defaultText = QStringLiteral("4"),
-                         .hint = QStringLiteral("Liczba powtórzeń alarmów (1-9)")},
-        .testPeriodHours = {.name = QStringLiteral("testPeriodHours"),
-                            .label = QStringLiteral("Czas powtarzania testów:"),
-                            .unit = QStringLiteral("[h]"),
-                            .mask = QStringLiteral("00;1;_"),
-                            .maxLength = 2,
-                            .defaultText = QStringLiteral("12"),
-                            .hint = kTestHint,
-                            .onLeave =
-                                rangeCheck(0, 63, true, QStringLiteral("Wartość maksymalna - 63!"),
-                                           QStringLiteral("63"))},
-        .testPeriodQuarters = {.name = QStringLiteral("testPeriodQuarters"),
-                               .label = {},
-                               .unit = QStringLiteral("[kwd]"),
-                               .mask = QStringLiteral("0;1;_"),
-                               .maxLength = 1,
-                               .defaultText = QStringLiteral("0"),
-                               .hint = kTestHint,
-                               .onChange = rangeCheck(0, 3, true, kRange0to3, QStringLiteral("0"))},
-        .alarmRepeatInterval = {.name = QStringLiteral("alarmRepeatInterval"),
-                                .label = QStringLiteral("Czas powtarzania alarmów:"),
-                                .unit = QStringLiteral("[s]"),
-                                .mask = QStringLiteral("00;1;_"),
-                                .maxLength = 2,
-                                .defaultText = QStringLiteral("10"),
-                                .hint = QStringLiteral("Czas powtarzania telegramów alarmowych")},
-        .mainsFailureDelayHours = {.name = QStringLiteral("mainsFailureDelayHours"),
-                                   .label = QStringLiteral("Opóźnienie zaniku zasilania:"),
-                                   .unit = QStringLiteral("[h]"),
-                                   .mask = QStringLiteral("0"),
-                                   .maxLength = 1,
-                                   .defaultText = QStringLiteral("2"),
-                                   .hint = kPowerHint},
-        .mainsFailureDelayQuarters = {.name = QStringLiteral("mainsFailureDelayQuarters"),
-                                      .label = {},
-                                      .unit = QStringLiteral("[kwd]"),
-                                      .mask = QStringLiteral("0;1;_"),
-                                      .maxLength = 1,
-                                      .defaultText = QStringLiteral("0"),
-                                      .hint = kPowerHint,
-                                      .onChange =
-                                          rangeCheck(0, 3, true, kRange0to3, QStringLiteral("0"))},
-        .reportMainsFailure = {QStringLiteral("reportMainsFailure"),
-                               QStringLiteral("Alarm zaniku zasilania aktywny:     "),
-                               QStringLiteral(
-                                   "Włączenie sygnalizacji awarii zasilania sieciowego")},
-        .alarmRestartsTestPeriod = {QStringLiteral("alarmRestartsTestPeriod"),
-                                    QStringLiteral("Zerowanie czasu testu przez alarm:  "),
-                                    QStringLiteral(
-                                        "Włączenie funkcji kasowania czasu testów przez alarmy")},
-        .inputHint = QStringLiteral("NC - normalnie zwarte;  NO - normalnie otwarte"),
-        .inputHintOnFirstOnly = true,
-        .restoreHint = QStringLiteral("P - z sygnalizacją powrotów; B - bez sygnalizacji powrotów"),
-        .highestTransmitter = 8191,
-        .transmitterRadix = 10,
-    };
+    static const LarsTable table = [] {
+        const QString testHint = tr("Czas testu nadajnika");
+        const QString powerHint = tr("Opóźnienie sygnalizacji awarii zasilania sieciowego");
+        // clang-format off
+        return LarsTable{
+            .fields = telegramRows({
+                .systemNumber =              {.mask = u"9;1;0"_s, .maxLength = 1, .defaultText = u"1"_s, .hint = tr("Numer systemu (1-7)"),
+                                              .onChange = rangeCheck(1, 7, false, tr("Wpisz wartość z zakresu 1-7"), u"1"_s)},
+                .transmitterNumber =         {.label = tr("Numer nadajnika (0000-8191):"), .mask = u"0000;1;_"_s, .maxLength = 4, .defaultText = u"0001"_s, .hint = tr("Numer nadajnika"),
+                                              .onLeave = rangeCheck(0, 8191, true, tr("Wpisz wartość z zakresu od 0 do 8191 !"), u"0000"_s)},
+                .codesPerTelegram =          {.mask = u"0;1;_"_s, .maxLength = 1, .defaultText = u"8"_s, .hint = tr("Liczba paczek w telegramie (1-9)"), .onChange = oneToNineCheck(u"8"_s)},
+                .testRepeats =               {.mask = u"0;1;_"_s, .maxLength = 1, .defaultText = u"2"_s, .hint = tr("Liczba powtórzeń telegramów testowych (1-9)")},
+                .alarmRepeats =              {.mask = u"0;1;_"_s, .maxLength = 1, .defaultText = u"4"_s, .hint = tr("Liczba powtórzeń alarmów (1-9)")},
+                .testPeriodHours =           {.mask = u"00;1;_"_s, .maxLength = 2, .defaultText = u"12"_s, .hint = testHint, .onLeave = testHoursCheck()},
+                .testPeriodQuarters =        {.mask = u"0;1;_"_s, .maxLength = 1, .defaultText = u"0"_s, .hint = testHint, .onChange = quarterHoursCheck()},
+                .alarmRepeatInterval =       {.mask = u"00;1;_"_s, .maxLength = 2, .defaultText = u"10"_s, .hint = tr("Czas powtarzania telegramów alarmowych")},
+                .mainsFailureDelayHours =    {.mask = u"0"_s, .maxLength = 1, .defaultText = u"2"_s, .hint = powerHint},
+                .mainsFailureDelayQuarters = {.mask = u"0;1;_"_s, .maxLength = 1, .defaultText = u"0"_s, .hint = powerHint, .onChange = quarterHoursCheck()},
+            }),
+            .reportMainsFailure =      {u"reportMainsFailure"_s, tr("Alarm zaniku zasilania aktywny:     "), tr("Włączenie sygnalizacji awarii zasilania sieciowego")},
+            .alarmRestartsTestPeriod = {u"alarmRestartsTestPeriod"_s, tr("Zerowanie czasu testu przez alarm:  "), tr("Włączenie funkcji kasowania czasu testów przez alarmy")},
+            .inputHintOnFirstOnly = true,
+            .restoreHint = tr("P - z sygnalizacją powrotów; B - bez sygnalizacji powrotów"),
+            .highestTransmitter = 8191,
+            .transmitterRadix = 10,
+        };
+        // clang-format on
+    }();
     return table;
 }
 
 LarsDecimalModel::LarsDecimalModel(UserSurface& ui) : LarsModel(fieldTable()) {
-    const LarsTable& t = fieldTable();
-    bindFields({{&systemNumber, &t.systemNumber},
-                {&transmitterNumber, &t.transmitterNumber},
-                {&codesPerTelegram, &t.codesPerTelegram},
-                {&testRepeats, &t.testRepeats},
-                {&alarmRepeats, &t.alarmRepeats},
-                {&testPeriodHours, &t.testPeriodHours},
-                {&testPeriodQuarters, &t.testPeriodQuarters},
-                {&alarmRepeatInterval, &t.alarmRepeatInterval},
-                {&mainsFailureDelayHours, &t.mainsFailureDelayHours},
-                {&mainsFailureDelayQuarters, &t.mainsFailureDelayQuarters}},
-               ui);
+    bindFields(withRows(fieldTable().fields), ui);
 }
 
 QByteArray LarsDecimalModel::record(const QString& frequencyText) const {

@@ -9,10 +9,7 @@ namespace nz330 {
 
 namespace {
 
-const QString kRange0to3 = QStringLiteral("Wpisz wartość z zakresu 0-3");
-const QString kRange1to9 = QStringLiteral("Dopuszczalne wartości z zakresu 1-9");
-const QString kTestHint = QStringLiteral("Czas testów nadajnika");
-const QString kPowerHint = QStringLiteral("Czas opóźnienia sygnalizacji awarii zasilania");
+using namespace Qt::StringLiterals;
 
 /// What the field shows, as a number: an unfilled 0-position counts as the digit 0.
 int shownValue(const MaskedField& field) {
@@ -25,7 +22,7 @@ bool isDigitAbove(QChar c, char highest) {
 
 /// The system number: a first digit above 3 empties the field.
 FieldCheck systemNumberCheck() {
-    return {kRange0to3, [](const MaskedField& field) -> std::optional<QString> {
+    return {LarsOctalModel::tr("Wpisz wartość z zakresu 0-3"), [](const MaskedField& field) -> std::optional<QString> {
                 const QString text = field.text();
                 if (text.isEmpty() || !isDigitAbove(text[0], '3'))
                     return std::nullopt;
@@ -35,7 +32,7 @@ FieldCheck systemNumberCheck() {
 
 /// The group: a blank becomes "A", a letter after "P" becomes "P".
 FieldCheck groupCheck() {
-    return {QStringLiteral("Wartość od A do P"),
+    return {LarsOctalModel::tr("Wartość od A do P"),
             [](const MaskedField& field) -> std::optional<QString> {
                 const QString text = field.text();
                 if (text.trimmed().isEmpty())
@@ -49,7 +46,7 @@ FieldCheck groupCheck() {
 /// The transmitter number: the field is emptied at the first 8 or 9 (first, middle, last
 /// position).
 FieldCheck octalNumberCheck() {
-    return {QStringLiteral("Wartość oktalna 000-777"),
+    return {LarsOctalModel::tr("Wartość oktalna 000-777"),
             [](const MaskedField& field) -> std::optional<QString> {
                 for (const QChar c : field.text())
                     if (isDigitAbove(c, '7'))
@@ -61,125 +58,53 @@ FieldCheck octalNumberCheck() {
 } // namespace
 
 const LarsTable& LarsOctalModel::fieldTable() {
-    static const LarsTable table{
-        .systemNumber = {.name = QStringLiteral("systemNumber"),
-                         .label = QStringLiteral("Numer systemu:"),
-                         .mask = QStringLiteral("9;1;0"),
-                         .maxLength = 1,
-                         .defaultText = QStringLiteral(" "),
-                         .hint = QStringLiteral("Numer systemu - wartość 0-3"),
-                         .onChange = systemNumberCheck()},
-        .transmitterNumber = {.name = QStringLiteral("transmitterNumber"),
-                              .label = QStringLiteral("Numer nadajnika (000-777):"),
-                              .mask = QStringLiteral("999;1;0"),
-                              .maxLength = 3,
-                              .defaultText = QStringLiteral("  1"),
-                              .hint = QStringLiteral("Wartość oktalna od 000 do 777"),
-                              .onChange = octalNumberCheck()},
-        .codesPerTelegram = {.name = QStringLiteral("codesPerTelegram"),
-                             .label = QStringLiteral("Liczba kodów w telegramie:"),
-                             .mask = QStringLiteral("0;1;0"),
-                             .maxLength = 1,
-                             .defaultText = QStringLiteral("8"),
-                             .hint = QStringLiteral("Liczba paczek w telegramie (1-9)"),
-                             .onChange = rangeCheck(1, 9, false, kRange1to9, QStringLiteral("8"))},
-        .testRepeats = {.name = QStringLiteral("testRepeats"),
-                        .label = QStringLiteral("Liczba powtórzeń testu:"),
-                        .mask = QStringLiteral("0;1;0"),
-                        .maxLength = 1,
-                        .defaultText = QStringLiteral("2"),
-                        .hint = QStringLiteral("Liczba powtórzeń telegramów testowych (1-9)"),
-                        .onChange = rangeCheck(1, 9, false, kRange1to9, QStringLiteral("2"))},
-        .alarmRepeats = {.name = QStringLiteral("alarmRepeats"),
-                         .label = QStringLiteral("Liczba powtórzeń alarmu:"),
-                         .mask = QStringLiteral("9;1;0"),
-                         .maxLength = 1,
-                         .defaultText = QStringLiteral("5"),
-                         .hint = QStringLiteral("Liczba powtórzeń telegramów alarmowych (1-9)"),
-                         .onChange = rangeCheck(1, 9, false, kRange1to9, QStringLiteral("4"))},
-        .testPeriodHours = {.name = QStringLiteral("testPeriodHours"),
-                            .label = QStringLiteral("Okres testów"),
-                            .unit = QStringLiteral("[h]"),
-                            .mask = QStringLiteral("00;1;_"),
-                            .maxLength = 2,
-                            .defaultText = QStringLiteral("12"),
-                            .hint = kTestHint,
-                            .onLeave =
-                                rangeCheck(0, 63, true, QStringLiteral("Wartość maksymalna - 63!"),
-                                           QStringLiteral("63"))},
-        .testPeriodQuarters = {.name = QStringLiteral("testPeriodQuarters"),
-                               .label = {},
-                               .unit = QStringLiteral("[kwd]"),
-                               .mask = QStringLiteral("9;1;0"),
-                               .maxLength = 1,
-                               .defaultText = QStringLiteral(" "),
-                               .hint = kTestHint,
-                               .onChange = rangeCheck(0, 3, true, kRange0to3, QStringLiteral("0"))},
-        .alarmRepeatInterval = {.name = QStringLiteral("alarmRepeatInterval"),
-                                .label = QStringLiteral("Czas powtarzania alarmów:"),
-                                .unit = QStringLiteral("[s]"),
-                                .mask = QStringLiteral("99;1;0"),
-                                .maxLength = 2,
-                                .defaultText = QStringLiteral("1 "),
-                                .hint = QStringLiteral("Czas pomiędzy kolejnymi telegramami")},
-        .mainsFailureDelayHours = {.name = QStringLiteral("mainsFailureDelayHours"),
-                                   .label = QStringLiteral("Opóźnienie zaniku zasilania:"),
-                                   .unit = QStringLiteral("[h]"),
-                                   .mask = QStringLiteral("9;1;0"),
-                                   .maxLength = 1,
-                                   .defaultText = QStringLiteral("2"),
-                                   .hint = kPowerHint},
-        .mainsFailureDelayQuarters = {.name = QStringLiteral("mainsFailureDelayQuarters"),
-                                      .label = {},
-                                      .unit = QStringLiteral("[kwd]"),
-                                      .mask = QStringLiteral("9;1;0"),
-                                      .maxLength = 1,
-                                      .defaultText = QStringLiteral(" "),
-                                      .hint = kPowerHint,
-                                      .onChange =
-                                          rangeCheck(0, 3, true, kRange0to3, QStringLiteral("0"))},
-        .reportMainsFailure = {QStringLiteral("reportMainsFailure"),
-                               QStringLiteral("Alarm zaniku zasilania aktywny:"),
-                               QStringLiteral("Włączenie sygnalizacji awarii zasilania")},
-        .alarmRestartsTestPeriod = {QStringLiteral("alarmRestartsTestPeriod"),
-                                    QStringLiteral("Zerowanie czasu testu przez alarm:"),
-                                    QStringLiteral(
-                                        "Włączenie kasowania licznika czasu testu przez alarmy")},
-        .inputHint = QStringLiteral("NC - normalnie zwarte;  NO - normalnie otwarte"),
-        .inputHintOnFirstOnly = false,
-        .restoreHint = QStringLiteral("P - z sygnalizacją powrotu;  B - bez sygnalizacji powrotu"),
-        .highestTransmitter = 0777,
-        .transmitterRadix = 8,
-    };
+    static const LarsTable table = [] {
+        const QString testHint = tr("Czas testów nadajnika");
+        const QString powerHint = tr("Czas opóźnienia sygnalizacji awarii zasilania");
+        // clang-format off
+        return LarsTable{
+            .fields = telegramRows({
+                .systemNumber =              {.mask = u"9;1;0"_s, .maxLength = 1, .defaultText = u" "_s, .hint = tr("Numer systemu - wartość 0-3"), .onChange = systemNumberCheck()},
+                .transmitterNumber =         {.label = tr("Numer nadajnika (000-777):"), .mask = u"999;1;0"_s, .maxLength = 3, .defaultText = u"  1"_s, .hint = tr("Wartość oktalna od 000 do 777"),
+                                              .onChange = octalNumberCheck()},
+                .codesPerTelegram =          {.mask = u"0;1;0"_s, .maxLength = 1, .defaultText = u"8"_s, .hint = tr("Liczba paczek w telegramie (1-9)"), .onChange = oneToNineCheck(u"8"_s)},
+                .testRepeats =               {.mask = u"0;1;0"_s, .maxLength = 1, .defaultText = u"2"_s, .hint = tr("Liczba powtórzeń telegramów testowych (1-9)"), .onChange = oneToNineCheck(u"2"_s)},
+                .alarmRepeats =              {.mask = u"9;1;0"_s, .maxLength = 1, .defaultText = u"5"_s, .hint = tr("Liczba powtórzeń telegramów alarmowych (1-9)"), .onChange = oneToNineCheck(u"4"_s)},
+                .testPeriodHours =           {.label = tr("Okres testów"), .mask = u"00;1;_"_s, .maxLength = 2, .defaultText = u"12"_s, .hint = testHint, .onLeave = testHoursCheck()},
+                .testPeriodQuarters =        {.mask = u"9;1;0"_s, .maxLength = 1, .defaultText = u" "_s, .hint = testHint, .onChange = quarterHoursCheck()},
+                .alarmRepeatInterval =       {.mask = u"99;1;0"_s, .maxLength = 2, .defaultText = u"1 "_s, .hint = tr("Czas pomiędzy kolejnymi telegramami")},
+                .mainsFailureDelayHours =    {.mask = u"9;1;0"_s, .maxLength = 1, .defaultText = u"2"_s, .hint = powerHint},
+                .mainsFailureDelayQuarters = {.mask = u"9;1;0"_s, .maxLength = 1, .defaultText = u" "_s, .hint = powerHint, .onChange = quarterHoursCheck()},
+            }),
+            .reportMainsFailure =      {u"reportMainsFailure"_s, tr("Alarm zaniku zasilania aktywny:"), tr("Włączenie sygnalizacji awarii zasilania")},
+            .alarmRestartsTestPeriod = {u"alarmRestartsTestPeriod"_s, tr("Zerowanie czasu testu przez alarm:"), tr("Włączenie kasowania licznika czasu testu przez alarmy")},
+            .inputHintOnFirstOnly = false,
+            .restoreHint = tr("P - z sygnalizacją powrotu;  B - bez sygnalizacji powrotu"),
+            .highestTransmitter = 0777,
+            .transmitterRadix = 8,
+        };
+        // clang-format on
+    }();
     return table;
 }
 
 const FieldRow& LarsOctalModel::groupRow() {
-    static const FieldRow tableRow{.name = QStringLiteral("groupLetter"),
-                                   .label = QStringLiteral("Grupa:"),
-                                   .mask = QStringLiteral(">L;1; "),
+    static const FieldRow tableRow{.name = u"groupLetter"_s,
+                                   .label = tr("Grupa:"),
+                                   .mask = u">L;1; "_s,
                                    .maxLength = 1,
-                                   .defaultText = QStringLiteral("A"),
-                                   .hint = QStringLiteral("Numer grupy - wartość A-P"),
+                                   .defaultText = u"A"_s,
+                                   .hint = tr("Numer grupy - wartość A-P"),
                                    .onChange = groupCheck()};
     return tableRow;
 }
 
 LarsOctalModel::LarsOctalModel(UserSurface& ui)
     : LarsModel(fieldTable()), groupLetter(makeField(groupRow())) {
-    const LarsTable& t = fieldTable();
-    bindFields({{&systemNumber, &t.systemNumber},
-                {&groupLetter, &groupRow()},
-                {&transmitterNumber, &t.transmitterNumber},
-                {&codesPerTelegram, &t.codesPerTelegram},
-                {&testRepeats, &t.testRepeats},
-                {&alarmRepeats, &t.alarmRepeats},
-                {&testPeriodHours, &t.testPeriodHours},
-                {&testPeriodQuarters, &t.testPeriodQuarters},
-                {&alarmRepeatInterval, &t.alarmRepeatInterval},
-                {&mainsFailureDelayHours, &t.mainsFailureDelayHours},
-                {&mainsFailureDelayQuarters, &t.mainsFailureDelayQuarters}},
-               ui);
+    // The group stands between the system and the transmitter number.
+    auto rows = withRows(fieldTable().fields);
+    rows.insert(rows.begin() + 1, {&groupLetter, &groupRow()});
+    bindFields(rows, ui);
 }
 
 QByteArray LarsOctalModel::record(const QString& frequencyText) const {

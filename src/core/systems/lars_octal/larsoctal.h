@@ -2,6 +2,7 @@
 
 #include "systems/common/larsmodel.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <memory>
 
@@ -13,6 +14,8 @@ class UserSurface;
 /// number, with the telegram, test, power and input settings every LARS panel has. Most fields
 /// show an unfilled position as 0; their text reads it (and a typed 0) as a blank.
 class LarsOctalModel : public LarsModel {
+    Q_DECLARE_TR_FUNCTIONS(LarsOctalModel)
+
 public:
     /// Messages of the checks go to ui.
     explicit LarsOctalModel(UserSurface& ui);

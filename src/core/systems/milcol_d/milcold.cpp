@@ -2,6 +2,7 @@
 
 #include "link/wirecoding.h"
 #include "systems/common/fieldvalue.h"
+#include "systems/common/inputtable.h"
 #include "systems/common/parameterwrite.h"
 #include "ui/usersurface.h"
 #include "visfile.h"
@@ -12,19 +13,12 @@ namespace nz330 {
 
 namespace {
 
-const QString kCodeMask = QStringLiteral(">A;1;_");
-const QString kCodeHint = QStringLiteral("Kod zdarzenia (0-9 oraz A-F)");
-const QString kCodeRange = QStringLiteral("Wartość 0-9 lub od A do F");
-const QString kOctal = QStringLiteral("Wartość oktalna 000-777");
-const QString kMaxSystem = QStringLiteral("Wartość maksymalna numeru systemu - 255!");
-const QString kMax15 = QStringLiteral("Wartość maksymalna - 15 !");
-const QString kMax63 = QStringLiteral("Wartość maksymalna - 63!");
-const QString kRange0to3 = QStringLiteral("Wpisz wartość z zakresu 0-3");
+using namespace Qt::StringLiterals;
 
 /// An event code: one character 0..9 or A..F; on leaving, below "0" becomes "0" and above
 /// "F" becomes "F" (an empty field reads as a blank, which is below "0").
 FieldCheck codeCheck() {
-    return {kCodeRange, [](const MaskedField& code) -> std::optional<QString> {
+    return {MilcolDModel::tr("Wartość 0-9 lub od A do F"), [](const MaskedField& code) -> std::optional<QString> {
                 const QChar first = code.text().isEmpty() ? QLatin1Char(' ') : code.text().at(0);
                 if (first < QLatin1Char('0'))
                     return QStringLiteral("0");
@@ -37,10 +31,10 @@ FieldCheck codeCheck() {
 FieldRow codeRow(const QString& name, const QString& label, const QString& defaultText) {
     return {.name = name,
             .label = label,
-            .mask = kCodeMask,
+            .mask = u">A;1;_"_s,
             .maxLength = 1,
             .defaultText = defaultText,
-            .hint = kCodeHint,
+            .hint = MilcolDModel::tr("Kod zdarzenia (0-9 oraz A-F)"),
             .onLeave = codeCheck()};
 }
 
@@ -51,7 +45,7 @@ std::array<FieldRow, 8> inputCodeRows(const QString& prefix, const QString& colu
     for (int i = 0; i < 8; ++i)
         tableRows[size_t(i)] = codeRow(
             prefix + QString::number(i + 1),
-            MilcolDModel::inputRowLabel(i + 1) + QLatin1Char(' ') + column, QString::number(i + 1));
+            inputRowLabel(i + 1) + QLatin1Char(' ') + column, QString::number(i + 1));
     return tableRows;
 }
 
@@ -64,7 +58,7 @@ std::array<MaskedField, 8> makeFields(const std::array<FieldRow, 8>& tableRows,
 /// The transmitter number: a digit above 7 in any of its three positions empties the field
 /// (shown as 000).
 FieldCheck octalNumberCheck() {
-    return {kOctal, [](const MaskedField& field) -> std::optional<QString> {
+    return {MilcolDModel::tr("Wartość oktalna 000-777"), [](const MaskedField& field) -> std::optional<QString> {
                 for (int pos = 0; pos < 3; ++pos) {
                     const QChar digit = field.displayText().at(pos);
                     if (digit > QLatin1Char('7') && digit <= QLatin1Char('9'))
@@ -129,121 +123,46 @@ std::uint8_t eventCodeValue(const QString& text) {
 }
 
 const MilcolDTable& MilcolDModel::fieldTable() {
-    static const MilcolDTable table{
-        .systemNumber = {.name = QStringLiteral("systemNumber"),
-                         .label = QStringLiteral("Numer systemu (000-255):"),
-                         .mask = QStringLiteral("000;1;_"),
-                         .maxLength = 3,
-                         .defaultText = QStringLiteral("001"),
-                         .hint = QStringLiteral("Numer systemu (000-255)"),
-                         .onLeave = rangeCheck(0, 255, true, kMaxSystem, QStringLiteral("255"))},
-        .transmitterNumber = {.name = QStringLiteral("transmitterNumber"),
-                              .label = QStringLiteral("Numer nadajnika (000-777):"),
-                              .mask = QStringLiteral("999;1;0"),
-                              .maxLength = 3,
-                              .defaultText = QStringLiteral("001"),
-                              .hint =
-                                  QStringLiteral("Numer nadajnika (wartość oktalna 000 do 777)"),
-                              .onChange = octalNumberCheck()},
-        .codesPerTelegram = {.name = QStringLiteral("codesPerTelegram"),
-                             .label = QStringLiteral("Liczba kodów w telegramie:"),
-                             .mask = QStringLiteral("00;1;_"),
-                             .maxLength = 2,
-                             .defaultText = QStringLiteral("15"),
-                             .hint = QStringLiteral("Liczba paczek w telegramie (1-15)"),
-                             .onLeave = rangeCheck(0, 15, true, kMax15, QStringLiteral("15"))},
-        .testRepeats = {.name = QStringLiteral("testRepeats"),
-                        .label = QStringLiteral("Liczba powtórzeń testu:"),
-                        .mask = QStringLiteral("0;1;_"),
-                        .maxLength = 1,
-                        .defaultText = QStringLiteral("3"),
-                        .hint = QStringLiteral("Liczba powtórzeń telegramów testowych")},
-        .alarmRepeats = {.name = QStringLiteral("alarmRepeats"),
-                         .label = QStringLiteral("Liczba powtórzeń alarmu:"),
-                         .mask = QStringLiteral("0;1;_"),
-                         .maxLength = 1,
-                         .defaultText = QStringLiteral("4"),
-                         .hint = QStringLiteral("Liczba powtórzeń telegramów alarmowych")},
-        .testPeriodHours = {.name = QStringLiteral("testPeriodHours"),
-                            .label = QStringLiteral("Czas powtarzania testów:"),
-                            .unit = QStringLiteral("[h]"),
-                            .mask = QStringLiteral("00;1;_"),
-                            .maxLength = 2,
-                            .defaultText = QStringLiteral("12"),
-                            .hint = QStringLiteral("Czas powtarzania telegramów testowych"),
-                            .onLeave = rangeCheck(0, 63, true, kMax63, QStringLiteral("63"))},
-        .testPeriodQuarters = {.name = QStringLiteral("testPeriodQuarters"),
-                               .label = {},
-                               .unit = QStringLiteral("[kwd]"),
-                               .mask = QStringLiteral("0"),
-                               .maxLength = 1,
-                               .defaultText = QStringLiteral("0"),
-                               .onLeave = rangeCheck(0, 3, true, kRange0to3, QStringLiteral("0"))},
-        .alarmRepeatInterval = {.name = QStringLiteral("alarmRepeatInterval"),
-                                .label = QStringLiteral("Czas powtarzania alarmów:"),
-                                .unit = QStringLiteral("[s]"),
-                                .mask = QStringLiteral("00;1;_"),
-                                .maxLength = 2,
-                                .defaultText = QStringLiteral("10"),
-                                .hint = QStringLiteral("Czas powtarzania telegramów alrmowych")},
-        .mainsFailureDelayHours = {.name = QStringLiteral("mainsFailureDelayHours"),
-                                   .label = QStringLiteral("Opóźnienie zaniku zasilania:"),
-                                   .unit = QStringLiteral("[h]"),
-                                   .mask = QStringLiteral("0;1;_"),
-                                   .maxLength = 1,
-                                   .defaultText = QStringLiteral("2"),
-                                   .hint =
-                                       QStringLiteral("Opóźnienie sygnalizacji awarii zailania")},
-        .mainsFailureDelayQuarters = {.name = QStringLiteral("mainsFailureDelayQuarters"),
-                                      .label = {},
-                                      .unit = QStringLiteral("[kwd]"),
-                                      .mask = QStringLiteral("0;1;_"),
-                                      .maxLength = 1,
-                                      .defaultText = QStringLiteral("0"),
-                                      .onLeave =
-                                          rangeCheck(0, 3, true, kRange0to3, QStringLiteral("0"))},
-        .alarmCodes = inputCodeRows(QStringLiteral("alarmCode"), kAlarmColumnHead),
-        .restoreCodes = inputCodeRows(QStringLiteral("restoreCode"), kRestoreCodeColumnHead),
-        .testCode = codeRow(QStringLiteral("testCode"), QStringLiteral("Kod testu okresowego:"),
-                            QStringLiteral("F")),
-        .mainsFailureCode =
-            codeRow(QStringLiteral("mainsFailureCode"),
-                    QStringLiteral("Kod zaniku zasilania sieciowego:"), QStringLiteral("A")),
-        .mainsRestoreCode = codeRow(QStringLiteral("mainsRestoreCode"), {}, QStringLiteral("B")),
-        .lowBatteryCode =
-            codeRow(QStringLiteral("lowBatteryCode"),
-                    QStringLiteral("Kod niskiego napięcia akumulatora:"), QStringLiteral("C")),
-        .batteryRestoreCode =
-            codeRow(QStringLiteral("batteryRestoreCode"), {}, QStringLiteral("D")),
-        .reportMainsFailure = {QStringLiteral("reportMainsFailure"),
-                               {},
-                               QStringLiteral(
-                                   "Włączenie sygnalizacji awarii zasilania sieciowego")},
-        .reportLowBattery = {QStringLiteral("reportLowBattery"),
-                             {},
-                             QStringLiteral(
-                                 "Włączenie sygnalizacji niskiego napięcia akumulatora")},
-        .alarmRestartsTestPeriod =
-            {QStringLiteral("alarmRestartsTestPeriod"),
-             QStringLiteral("Zerowanie czasu testu przez alarm:  "),
-             QStringLiteral("Włączenie funkcji zerowania licznika czasu testów przez alarmy")},
-        .inputHint = QStringLiteral("NO - normalnie otwarte; NC - normalnie zamknięte"),
-        .restoreHint = QStringLiteral("P - z sygnalizacją powrotów; B - bez sygnalizacji powrotów"),
-    };
+    static const MilcolDTable table = [] {
+        // clang-format off
+        return MilcolDTable{
+            .fields = telegramRows({
+                .systemNumber =              {.label = tr("Numer systemu (000-255):"), .mask = u"000;1;_"_s, .maxLength = 3, .defaultText = u"001"_s, .hint = tr("Numer systemu (000-255)"),
+                                              .onLeave = rangeCheck(0, 255, true, tr("Wartość maksymalna numeru systemu - 255!"), u"255"_s)},
+                .transmitterNumber =         {.label = tr("Numer nadajnika (000-777):"), .mask = u"999;1;0"_s, .maxLength = 3, .defaultText = u"001"_s,
+                                              .hint = tr("Numer nadajnika (wartość oktalna 000 do 777)"), .onChange = octalNumberCheck()},
+                .codesPerTelegram =          {.mask = u"00;1;_"_s, .maxLength = 2, .defaultText = u"15"_s, .hint = tr("Liczba paczek w telegramie (1-15)"),
+                                              .onLeave = rangeCheck(0, 15, true, tr("Wartość maksymalna - 15 !"), u"15"_s)},
+                .testRepeats =               {.mask = u"0;1;_"_s, .maxLength = 1, .defaultText = u"3"_s, .hint = tr("Liczba powtórzeń telegramów testowych")},
+                .alarmRepeats =              {.mask = u"0;1;_"_s, .maxLength = 1, .defaultText = u"4"_s, .hint = tr("Liczba powtórzeń telegramów alarmowych")},
+                .testPeriodHours =           {.mask = u"00;1;_"_s, .maxLength = 2, .defaultText = u"12"_s, .hint = tr("Czas powtarzania telegramów testowych"), .onLeave = testHoursCheck()},
+                // The quarter hours have no hint here; their check runs on leaving.
+                .testPeriodQuarters =        {.mask = u"0"_s, .maxLength = 1, .defaultText = u"0"_s, .onLeave = quarterHoursCheck()},
+                .alarmRepeatInterval =       {.mask = u"00;1;_"_s, .maxLength = 2, .defaultText = u"10"_s, .hint = tr("Czas powtarzania telegramów alrmowych")},
+                .mainsFailureDelayHours =    {.mask = u"0;1;_"_s, .maxLength = 1, .defaultText = u"2"_s, .hint = tr("Opóźnienie sygnalizacji awarii zailania")},
+                .mainsFailureDelayQuarters = {.mask = u"0;1;_"_s, .maxLength = 1, .defaultText = u"0"_s, .onLeave = quarterHoursCheck()},
+            }),
+            .alarmCodes = inputCodeRows(u"alarmCode"_s, alarmColumnHead()),
+            .restoreCodes = inputCodeRows(u"restoreCode"_s, restoreCodeColumnHead()),
+            .testCode =           codeRow(u"testCode"_s, tr("Kod testu okresowego:"), u"F"_s),
+            .mainsFailureCode =   codeRow(u"mainsFailureCode"_s, tr("Kod zaniku zasilania sieciowego:"), u"A"_s),
+            .mainsRestoreCode =   codeRow(u"mainsRestoreCode"_s, {}, u"B"_s),
+            .lowBatteryCode =     codeRow(u"lowBatteryCode"_s, tr("Kod niskiego napięcia akumulatora:"), u"C"_s),
+            .batteryRestoreCode = codeRow(u"batteryRestoreCode"_s, {}, u"D"_s),
+            .reportMainsFailure =      {u"reportMainsFailure"_s, {}, tr("Włączenie sygnalizacji awarii zasilania sieciowego")},
+            .reportLowBattery =        {u"reportLowBattery"_s, {}, tr("Włączenie sygnalizacji niskiego napięcia akumulatora")},
+            .alarmRestartsTestPeriod = {u"alarmRestartsTestPeriod"_s, tr("Zerowanie czasu testu przez alarm:  "),
+                                        tr("Włączenie funkcji zerowania licznika czasu testów przez alarmy")},
+            .inputHint = tr("NO - normalnie otwarte; NC - normalnie zamknięte"),
+            .restoreHint = tr("P - z sygnalizacją powrotów; B - bez sygnalizacji powrotów"),
+        };
+        // clang-format on
+    }();
     return table;
 }
 
 MilcolDModel::MilcolDModel(UserSurface& ui)
-    : systemNumber(makeField(fieldTable().systemNumber)),
-      transmitterNumber(makeField(fieldTable().transmitterNumber)),
-      codesPerTelegram(makeField(fieldTable().codesPerTelegram)),
-      testRepeats(makeField(fieldTable().testRepeats)),
-      alarmRepeats(makeField(fieldTable().alarmRepeats)),
-      testPeriodHours(makeField(fieldTable().testPeriodHours)),
-      testPeriodQuarters(makeField(fieldTable().testPeriodQuarters)),
-      alarmRepeatInterval(makeField(fieldTable().alarmRepeatInterval)),
-      mainsFailureDelayHours(makeField(fieldTable().mainsFailureDelayHours)),
-      mainsFailureDelayQuarters(makeField(fieldTable().mainsFailureDelayQuarters)),
+    : TelegramFields(fieldTable().fields),
       alarmCodes(makeFields(fieldTable().alarmCodes, std::make_index_sequence<8>())),
       restoreCodes(makeFields(fieldTable().restoreCodes, std::make_index_sequence<8>())),
       testCode(makeField(fieldTable().testCode)),
@@ -256,17 +175,7 @@ MilcolDModel::MilcolDModel(UserSurface& ui)
         reportInputRestore[size_t(i)].set(1);
     }
     const MilcolDTable& t = fieldTable();
-    bindFields({{&systemNumber, &t.systemNumber},
-                {&transmitterNumber, &t.transmitterNumber},
-                {&codesPerTelegram, &t.codesPerTelegram},
-                {&testRepeats, &t.testRepeats},
-                {&alarmRepeats, &t.alarmRepeats},
-                {&testPeriodHours, &t.testPeriodHours},
-                {&testPeriodQuarters, &t.testPeriodQuarters},
-                {&alarmRepeatInterval, &t.alarmRepeatInterval},
-                {&mainsFailureDelayHours, &t.mainsFailureDelayHours},
-                {&mainsFailureDelayQuarters, &t.mainsFailureDelayQuarters}},
-               ui);
+    bindFields(withRows(t.fields), ui);
     // The alarm and restore code of each input, then the other codes.
     for (size_t i = 0; i < 8; ++i)
         bindFields({{&alarmCodes[i], &t.alarmCodes[i]}, {&restoreCodes[i], &t.restoreCodes[i]}},
@@ -303,19 +212,12 @@ QStringList MilcolDModel::otherLines() const {
         return checked ? QStringLiteral("[x]") : QStringLiteral("[ ]");
     };
     QStringList lines;
-    for (int i = 0; i < 8; ++i) {
-        lines << QStringLiteral("%1 %2 %3")
-                     .arg(inputRowLabel(i + 1),
-                          inputNormallyOpen[size_t(i)] == 0 ? QStringLiteral("NC")
-                                                            : QStringLiteral("NO"),
-                          reportInputRestore[size_t(i)] == 0 ? QStringLiteral("B")
-                                                             : QStringLiteral("P"));
-    }
+    lines << inputLines(inputNormallyOpen, reportInputRestore);
     lines << QStringLiteral("%1 %2 %3")
-                 .arg(fieldTable().mainsFailureCode.label, kActiveColumnHead,
+                 .arg(fieldTable().mainsFailureCode.label, activeColumnHead(),
                       box(reportMainsFailure));
     lines << QStringLiteral("%1 %2 %3")
-                 .arg(fieldTable().lowBatteryCode.label, kActiveColumnHead, box(reportLowBattery));
+                 .arg(fieldTable().lowBatteryCode.label, activeColumnHead(), box(reportLowBattery));
     lines << fieldTable().alarmRestartsTestPeriod.label.trimmed() + QLatin1Char(' ') +
                  box(alarmRestartsTestPeriod);
     return lines;
@@ -349,10 +251,6 @@ void MilcolDModel::resetToDefaults() {
     }
 }
 
-QString MilcolDModel::inputRowLabel(int input) {
-    return QStringLiteral("Wejście %1:").arg(input);
-}
-
 int MilcolDModel::transmitterNumberValue() const {
     // An empty position shows 0 and counts as the digit 0.
     const QString digits = transmitterNumber.displayText();
@@ -363,7 +261,7 @@ int MilcolDModel::transmitterNumberValue() const {
 }
 
 QString MilcolDModel::packetStatusText(int packet) {
-    return QStringLiteral("Programowanie parametrów") + QString(3 * (packet + 1), QLatin1Char('.'));
+    return tr("Programowanie parametrów") + QString(3 * (packet + 1), QLatin1Char('.'));
 }
 
 Packet MilcolDModel::packet1Values() const {

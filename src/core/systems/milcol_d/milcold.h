@@ -4,7 +4,9 @@
 #include "link/link.h"
 #include "systems/common/fieldtable.h"
 #include "systems/common/parameterset.h"
+#include "systems/common/telegramfields.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -22,16 +24,7 @@ std::uint8_t eventCodeValue(const QString& text);
 /// What the MILCOL D panel holds, as data: its numeric fields, its event-code fields, its
 /// check boxes and the hints of its input table.
 struct MilcolDTable {
-    FieldRow systemNumber;
-    FieldRow transmitterNumber;
-    FieldRow codesPerTelegram;
-    FieldRow testRepeats;
-    FieldRow alarmRepeats;
-    FieldRow testPeriodHours;
-    FieldRow testPeriodQuarters;
-    FieldRow alarmRepeatInterval;
-    FieldRow mainsFailureDelayHours;
-    FieldRow mainsFailureDelayQuarters;
+    TelegramRows fields;
     std::array<FieldRow, 8> alarmCodes;
     std::array<FieldRow, 8> restoreCodes;
     FieldRow testCode;
@@ -50,23 +43,15 @@ struct MilcolDTable {
 /// restores reported, alarm and restore code per input) and the event codes of its panel.
 /// Its checks run when the focus leaves a field, except the transmitter number's, which runs
 /// on every change of its text (a file load too).
-class MilcolDModel : public ParameterSet {
+class MilcolDModel : public ParameterSet, public TelegramFields {
+    Q_DECLARE_TR_FUNCTIONS(MilcolDModel)
+
 public:
     /// Messages of the checks go to ui.
     explicit MilcolDModel(UserSurface& ui);
     MilcolDModel(const MilcolDModel&) = delete;
     MilcolDModel& operator=(const MilcolDModel&) = delete;
 
-    MaskedField systemNumber;
-    MaskedField transmitterNumber;
-    MaskedField codesPerTelegram;
-    MaskedField testRepeats;
-    MaskedField alarmRepeats;
-    MaskedField testPeriodHours;
-    MaskedField testPeriodQuarters;
-    MaskedField alarmRepeatInterval;
-    MaskedField mainsFailureDelayHours;
-    MaskedField mainsFailureDelayQuarters;
     /// Per input 1..8: 0 = NC, 1 = NO.
     std::array<RadioGroup, 8> inputNormallyOpen;
     /// Per input 1..8, whether its restore is reported: 0 = B (restores not reported), 1 = P.
@@ -101,17 +86,11 @@ public:
     }
     void resetToDefaults() override;
 
-    /// "Wejście 1:" .. "Wejście 8:".
-    static QString inputRowLabel(int input);
-
-    static inline const QString kPanelCaption = QStringLiteral("MILCOL D");
-    static inline const QString kInputsTitle = QStringLiteral("Konwencja wejść");
-    static inline const QString kInputColumnHead = QStringLiteral("NC / NO");
-    static inline const QString kRestoreColumnHead = QStringLiteral("B    P");
-    static inline const QString kAlarmColumnHead = QStringLiteral("Alarm");
-    static inline const QString kRestoreCodeColumnHead = QStringLiteral("Powrót");
-    static inline const QString kCodeColumnSubhead = QStringLiteral("Kod");
-    static inline const QString kActiveColumnHead = QStringLiteral("Aktywny");
+    /// The heads of the code columns and of the check boxes beside the codes.
+    static QString alarmColumnHead() { return tr("Alarm"); }
+    static QString restoreCodeColumnHead() { return tr("Powrót"); }
+    static QString codeColumnSubhead() { return tr("Kod"); }
+    static QString activeColumnHead() { return tr("Aktywny"); }
 
     /// The transmitter number N: the three positions as octal digits, an empty one as 0.
     int transmitterNumberValue() const;

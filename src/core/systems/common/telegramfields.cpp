@@ -1,0 +1,88 @@
+#include "systems/common/telegramfields.h"
+
+#include <QCoreApplication>
+
+namespace nz330 {
+
+namespace {
+
+/// Names the texts the rows share for translation.
+class TelegramTexts {
+    Q_DECLARE_TR_FUNCTIONS(TelegramTexts)
+
+public:
+    struct Shared {
+        const char* name;
+        QString label;
+        QString unit;
+    };
+
+    /// What the ten rows share, in the panel's order; a row without a label continues the
+    /// row before it.
+    static std::array<Shared, 10> rows() {
+        return {{{"systemNumber", tr("Numer systemu:"), {}},
+                 {"transmitterNumber", {}, {}},
+                 {"codesPerTelegram", tr("Liczba kodów w telegramie:"), {}},
+                 {"testRepeats", tr("Liczba powtórzeń testu:"), {}},
+                 {"alarmRepeats", tr("Liczba powtórzeń alarmu:"), {}},
+                 {"testPeriodHours", tr("Czas powtarzania testów:"), tr("[h]")},
+                 {"testPeriodQuarters", {}, tr("[kwd]")},
+                 {"alarmRepeatInterval", tr("Czas powtarzania alarmów:"), tr("[s]")},
+                 {"mainsFailureDelayHours", tr("Opóźnienie zaniku zasilania:"), tr("[h]")},
+                 {"mainsFailureDelayQuarters", {}, tr("[kwd]")}}};
+    }
+};
+
+} // namespace
+
+FieldCheck quarterHoursCheck() {
+    return rangeCheck(0, 3, true, TelegramTexts::tr("Wpisz wartość z zakresu 0-3"),
+                      QStringLiteral("0"));
+}
+
+FieldCheck testHoursCheck() {
+    return rangeCheck(0, 63, true, TelegramTexts::tr("Wartość maksymalna - 63!"),
+                      QStringLiteral("63"));
+}
+
+FieldCheck oneToNineCheck(const QString& resetText) {
+    return rangeCheck(1, 9, false, TelegramTexts::tr("Dopuszczalne wartości z zakresu 1-9"),
+                      resetText);
+}
+
+TelegramRows telegramRows(TelegramRows own) {
+    const auto shared = TelegramTexts::rows();
+    const auto members = TelegramRows::members();
+    for (size_t i = 0; i < members.size(); ++i) {
+        FieldRow& row = own.*members[i];
+        row.name = QString::fromLatin1(shared[i].name);
+        if (row.label.isEmpty())
+            row.label = shared[i].label;
+        row.unit = shared[i].unit;
+    }
+    return own;
+}
+
+TelegramFields::TelegramFields(const TelegramRows& rows)
+    : TelegramSettings<MaskedField>{makeField(rows.systemNumber),
+                                    makeField(rows.transmitterNumber),
+                                    makeField(rows.codesPerTelegram),
+                                    makeField(rows.testRepeats),
+                                    makeField(rows.alarmRepeats),
+                                    makeField(rows.testPeriodHours),
+                                    makeField(rows.testPeriodQuarters),
+                                    makeField(rows.alarmRepeatInterval),
+                                    makeField(rows.mainsFailureDelayHours),
+                                    makeField(rows.mainsFailureDelayQuarters)} {}
+
+std::vector<std::pair<MaskedField*, const FieldRow*>>
+TelegramFields::withRows(const TelegramRows& rows) {
+    const auto fieldMembers = TelegramSettings<MaskedField>::members();
+    const auto rowMembers = TelegramRows::members();
+    std::vector<std::pair<MaskedField*, const FieldRow*>> pairs;
+    for (size_t i = 0; i < fieldMembers.size(); ++i)
+        pairs.emplace_back(&(this->*fieldMembers[i]), &(rows.*rowMembers[i]));
+    return pairs;
+}
+
+} // namespace nz330
