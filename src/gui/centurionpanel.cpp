@@ -67,7 +67,8 @@ QWidget* CenturionPanel::buildInputs() {
     auto* grid = new QGridLayout(inputs);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->addWidget(new QLabel(InputTexts::title(), inputs), 0, 0, 1, 3);
-    grid->addWidget(new QLabel(InputTexts::normallyOpenColumnHead(), inputs), 1, 1, Qt::AlignHCenter);
+    grid->addWidget(new QLabel(InputTexts::normallyOpenColumnHead(), inputs), 1, 1,
+                    Qt::AlignHCenter);
     for (int input = 1; input <= 8; ++input) {
         const int row = input + 1;
         grid->addWidget(new QLabel(CenturionModel::inputRowLabel(input), inputs), row, 0);

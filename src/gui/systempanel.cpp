@@ -254,7 +254,8 @@ QWidget* SystemPanel::inputTable(std::array<RadioGroup, 8>& inputs,
     for (int input = 1; input <= 8; ++input)
         rows << inputRowLabel(input);
     return titledTable(
-        InputTexts::title(), {InputTexts::normallyOpenColumnHead(), InputTexts::restoreColumnHead()}, rows,
+        InputTexts::title(),
+        {InputTexts::normallyOpenColumnHead(), InputTexts::restoreColumnHead()}, rows,
         [&, rows, inputHint, restoreHint](int row, int column) {
             const QString name =
                 (column == 0 ? QStringLiteral("input%1") : QStringLiteral("input%1Restore"))

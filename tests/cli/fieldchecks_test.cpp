@@ -1,13 +1,13 @@
 // A settings file holding a value that a field check changes or refuses, through nz330-cli:
 // show says what was changed, encode and write refuse the file and send nothing.
-#include "commandrun.h"
 #include "command.h"
+#include "commandrun.h"
 
 #include "recordingsurface.h"
 #include "systems/centurion_nr4k3/nokfile.h"
 #include "systems/common/parameterset.h"
-#include "systems/lars_decimal/decfile.h"
-#include "systems/lars_octal/oktfile.h"
+#include "systems/lars_decimal/larsdecimal.h"
+#include "systems/lars_octal/larsoctal.h"
 #include "systems/milcol_d/visfile.h"
 #include "systems/registry.h"
 #include "testfiles.h"
@@ -78,71 +78,76 @@ struct CheckCase {
 
 const CheckCase kCases[] = {
     // LARS decimal: the change checks, then those on leaving a field and the frequency's.
-    {"dec", DecFileRecord::kSystem, 1, "9", OnLoad, "Numer systemu:", "9", "1", kRange1to7},
-    {"dec", DecFileRecord::kSystem, 1, "8", OnLoad, "Numer systemu:", "8", "1", kRange1to7},
-    {"dec", DecFileRecord::kSystem, 1, "0", OnLoad, "Numer systemu:", "0", "1", kRange1to7},
-    {"dec", DecFileRecord::kSystem, 1, "", OnLoad, "Numer systemu:", "0", "1", kRange1to7},
-    {"dec", DecFileRecord::kCodes, 1, "0", OnLoad, "Liczba kodów w telegramie:", "0", "8",
-     kRange1to9},
-    {"dec", DecFileRecord::kCodes, 1, "", OnLoad, "Liczba kodów w telegramie:", "_", "8",
-     kRange1to9},
-    {"dec", DecFileRecord::kTestQuarters, 1, "4", OnLoad, "Czas powtarzania testów: [kwd]", "4",
-     "0", kRange0to3},
-    {"dec", DecFileRecord::kPowerQuarters, 1, "9", OnLoad,
+    {"dec", kDecFile.fields.systemNumber.offset, 1, "9", OnLoad, "Numer systemu:", "9", "1",
+     kRange1to7},
+    {"dec", kDecFile.fields.systemNumber.offset, 1, "8", OnLoad, "Numer systemu:", "8", "1",
+     kRange1to7},
+    {"dec", kDecFile.fields.systemNumber.offset, 1, "0", OnLoad, "Numer systemu:", "0", "1",
+     kRange1to7},
+    {"dec", kDecFile.fields.systemNumber.offset, 1, "", OnLoad, "Numer systemu:", "0", "1",
+     kRange1to7},
+    {"dec", kDecFile.fields.codesPerTelegram.offset, 1, "0", OnLoad,
+     "Liczba kodów w telegramie:", "0", "8", kRange1to9},
+    {"dec", kDecFile.fields.codesPerTelegram.offset, 1, "", OnLoad,
+     "Liczba kodów w telegramie:", "_", "8", kRange1to9},
+    {"dec", kDecFile.fields.testPeriodQuarters.offset, 1, "4", OnLoad,
+     "Czas powtarzania testów: [kwd]", "4", "0", kRange0to3},
+    {"dec", kDecFile.fields.mainsFailureDelayQuarters.offset, 1, "9", OnLoad,
      "Opóźnienie zaniku zasilania: [kwd]", "9", "0", kRange0to3},
-    {"dec", DecFileRecord::kTransmitter, 4, "9999", BeforeWrite, "Numer nadajnika (0000-8191):",
-     "9999", "0000", "Wpisz wartość z zakresu od 0 do 8191 !"},
-    {"dec", DecFileRecord::kTestHours, 2, "64", BeforeWrite, "Czas powtarzania testów: [h]", "64",
-     "63", kMax63},
-    {"dec", DecFileRecord::kFrequency, 9, "176.0000", BeforeWrite, "Częstotliwość:", "176.0000",
+    {"dec", kDecFile.fields.transmitterNumber.offset, 4, "9999", BeforeWrite,
+     "Numer nadajnika (0000-8191):", "9999", "0000", "Wpisz wartość z zakresu od 0 do 8191 !"},
+    {"dec", kDecFile.fields.testPeriodHours.offset, 2, "64", BeforeWrite,
+     "Czas powtarzania testów: [h]", "64", "63", kMax63},
+    {"dec", kDecFile.frequency, 9, "176.0000", BeforeWrite, "Częstotliwość:", "176.0000",
      "175.0000", kTooHigh},
-    {"dec", DecFileRecord::kFrequency, 9, "147.9999", BeforeWrite, "Częstotliwość:", "147.9999",
+    {"dec", kDecFile.frequency, 9, "147.9999", BeforeWrite, "Częstotliwość:", "147.9999",
      "148.0000", kTooLow},
 
     // LARS octal.
-    {"okt", OktFileRecord::kSystem, 1, "4", OnLoad, "Numer systemu:", "4", "0", kRange0to3},
-    {"okt", OktFileRecord::kGroup, 1, "", OnLoad, "Grupa:", " ", "A", kGroup},
-    {"okt", OktFileRecord::kGroup, 1, "Q", OnLoad, "Grupa:", "Q", "P", kGroup},
-    {"okt", OktFileRecord::kTransmitter, 3, "8 1", OnLoad, "Numer nadajnika (000-777):", "801",
-     "000", kOctal},
-    {"okt", OktFileRecord::kTransmitter, 3, " 9 ", OnLoad, "Numer nadajnika (000-777):", "090",
-     "000", kOctal},
-    {"okt", OktFileRecord::kTransmitter, 3, "778", OnLoad, "Numer nadajnika (000-777):", "778",
-     "000", kOctal},
-    {"okt", OktFileRecord::kCodes, 1, "0", OnLoad, "Liczba kodów w telegramie:", "0", "8",
-     kRange1to9},
-    {"okt", OktFileRecord::kTestRepeats, 1, "0", OnLoad, "Liczba powtórzeń testu:", "0", "2",
-     kRange1to9},
-    {"okt", OktFileRecord::kAlarmRepeats, 1, "", OnLoad, "Liczba powtórzeń alarmu:", "0", "4",
-     kRange1to9},
-    {"okt", OktFileRecord::kTestQuarters, 1, "7", OnLoad, "Okres testów [kwd]", "7", "0",
+    {"okt", kOktFile.fields.systemNumber.offset, 1, "4", OnLoad, "Numer systemu:", "4", "0",
      kRange0to3},
-    {"okt", OktFileRecord::kPowerQuarters, 1, "4", OnLoad, "Opóźnienie zaniku zasilania: [kwd]",
-     "4", "0", kRange0to3},
-    {"okt", OktFileRecord::kTestHours, 2, "64", BeforeWrite, "Okres testów [h]", "64", "63",
-     kMax63},
-    {"okt", OktFileRecord::kFrequency, 9, "199.9999", BeforeWrite, "Częstotliwość:", "199.9999",
+    {"okt", kOktGroupSlot.offset, 1, "", OnLoad, "Grupa:", " ", "A", kGroup},
+    {"okt", kOktGroupSlot.offset, 1, "Q", OnLoad, "Grupa:", "Q", "P", kGroup},
+    {"okt", kOktFile.fields.transmitterNumber.offset, 3, "8 1", OnLoad,
+     "Numer nadajnika (000-777):", "801", "000", kOctal},
+    {"okt", kOktFile.fields.transmitterNumber.offset, 3, " 9 ", OnLoad,
+     "Numer nadajnika (000-777):", "090", "000", kOctal},
+    {"okt", kOktFile.fields.transmitterNumber.offset, 3, "778", OnLoad,
+     "Numer nadajnika (000-777):", "778", "000", kOctal},
+    {"okt", kOktFile.fields.codesPerTelegram.offset, 1, "0", OnLoad,
+     "Liczba kodów w telegramie:", "0", "8", kRange1to9},
+    {"okt", kOktFile.fields.testRepeats.offset, 1, "0", OnLoad, "Liczba powtórzeń testu:", "0", "2",
+     kRange1to9},
+    {"okt", kOktFile.fields.alarmRepeats.offset, 1, "", OnLoad, "Liczba powtórzeń alarmu:", "0",
+     "4", kRange1to9},
+    {"okt", kOktFile.fields.testPeriodQuarters.offset, 1, "7", OnLoad, "Okres testów [kwd]", "7",
+     "0", kRange0to3},
+    {"okt", kOktFile.fields.mainsFailureDelayQuarters.offset, 1, "4", OnLoad,
+     "Opóźnienie zaniku zasilania: [kwd]", "4", "0", kRange0to3},
+    {"okt", kOktFile.fields.testPeriodHours.offset, 2, "64", BeforeWrite, "Okres testów [h]", "64",
+     "63", kMax63},
+    {"okt", kOktFile.frequency, 9, "199.9999", BeforeWrite, "Częstotliwość:", "199.9999",
      "175.0000", kTooHigh},
 
     // MILCOL D: one change check; the others run on leaving a field.
-    {"vis", VisFileRecord::kTransmitter, 3, "800", OnLoad, "Numer nadajnika (000-777):", "800",
-     "000", kOctal},
-    {"vis", VisFileRecord::kTransmitter, 3, "  9", OnLoad, "Numer nadajnika (000-777):", "009",
-     "000", kOctal},
-    {"vis", VisFileRecord::kSystem, 3, "256", BeforeWrite, "Numer systemu (000-255):", "256", "255",
-     "Wartość maksymalna numeru systemu - 255!"},
-    {"vis", VisFileRecord::kCodes, 2, "16", BeforeWrite, "Liczba kodów w telegramie:", "16", "15",
-     kMax15},
-    {"vis", VisFileRecord::kTestHours, 2, "99", BeforeWrite, "Czas powtarzania testów: [h]", "99",
-     "63", kMax63},
-    {"vis", VisFileRecord::kTestQuarters, 1, "4", BeforeWrite, "Czas powtarzania testów: [kwd]",
-     "4", "0", kRange0to3},
-    {"vis", VisFileRecord::kPowerQuarters, 1, "9", BeforeWrite,
+    {"vis", VisFileRecord::kFields.transmitterNumber.offset, 3, "800", OnLoad,
+     "Numer nadajnika (000-777):", "800", "000", kOctal},
+    {"vis", VisFileRecord::kFields.transmitterNumber.offset, 3, "  9", OnLoad,
+     "Numer nadajnika (000-777):", "009", "000", kOctal},
+    {"vis", VisFileRecord::kFields.systemNumber.offset, 3, "256", BeforeWrite,
+     "Numer systemu (000-255):", "256", "255", "Wartość maksymalna numeru systemu - 255!"},
+    {"vis", VisFileRecord::kFields.codesPerTelegram.offset, 2, "16", BeforeWrite,
+     "Liczba kodów w telegramie:", "16", "15", kMax15},
+    {"vis", VisFileRecord::kFields.testPeriodHours.offset, 2, "99", BeforeWrite,
+     "Czas powtarzania testów: [h]", "99", "63", kMax63},
+    {"vis", VisFileRecord::kFields.testPeriodQuarters.offset, 1, "4", BeforeWrite,
+     "Czas powtarzania testów: [kwd]", "4", "0", kRange0to3},
+    {"vis", VisFileRecord::kFields.mainsFailureDelayQuarters.offset, 1, "9", BeforeWrite,
      "Opóźnienie zaniku zasilania: [kwd]", "9", "0", kRange0to3},
     {"vis", VisFileRecord::kAlarmCodes + 2 * 2, 1, "G", BeforeWrite, "Wejście 3: Alarm", "G", "F",
      kCode},
-    {"vis", VisFileRecord::kRestoreCodes + 2 * 7, 1, "", BeforeWrite, "Wejście 8: Powrót", "_",
-     "0", kCode},
+    {"vis", VisFileRecord::kRestoreCodes + 2 * 7, 1, "", BeforeWrite, "Wejście 8: Powrót", "_", "0",
+     kCode},
     {"vis", VisFileRecord::kTestCode, 1, "Z", BeforeWrite, "Kod testu okresowego:", "Z", "F",
      kCode},
     {"vis", VisFileRecord::kPowerCode, 1, "", BeforeWrite,
@@ -157,12 +162,12 @@ const CheckCase kCases[] = {
     // Centurion NR4-K3 and MULTI: every check runs on leaving a field.
     {"nok mul", NokFileRecord::kSystem, 3, "512", BeforeWrite, "Numer systemu (000-511):", "512",
      "511", "Wartość maksymalna numeru sieci - 511!"},
-    {"nok mul", NokFileRecord::kTransmitter, 3, "999", BeforeWrite, "Numer abonenta (000-255):",
-     "999", "255", "Wartość maksymalna numeru nadajnika - 255!"},
+    {"nok mul", NokFileRecord::kTransmitter, 3, "999", BeforeWrite,
+     "Numer abonenta (000-255):", "999", "255", "Wartość maksymalna numeru nadajnika - 255!"},
     {"nok mul", NokFileRecord::kCodes, 2, "31", BeforeWrite, "Liczba kodów w telegramie:", "31",
      "30", "Maksymalna ilość paczek - 30!"},
-    {"nok mul", NokFileRecord::kAlarmRepeats, 2, "16", BeforeWrite, "Liczba powtórzeń alarmu:",
-     "16", "15", kMax15},
+    {"nok mul", NokFileRecord::kAlarmRepeats, 2, "16", BeforeWrite,
+     "Liczba powtórzeń alarmu:", "16", "15", kMax15},
     {"nok mul", NokFileRecord::kTestPeriod, 3, "256", BeforeWrite,
      "Czas powtarzania testów: [min.]", "256", "255", "Wartość maksymalna - 255!"},
     {"nok mul", NokFileRecord::kPowerQuarters, 1, "4", BeforeWrite,
@@ -171,7 +176,9 @@ const CheckCase kCases[] = {
 
 class FieldCheckCli : public ::testing::Test {
 protected:
-    QString file(const QString& name, const QByteArray& bytes) { return writeFileIn(dir, name, bytes); }
+    QString file(const QString& name, const QByteArray& bytes) {
+        return writeFileIn(dir, name, bytes);
+    }
     QHash<QString, QString> writeOptions() const {
         // A port that is not there: a write that began would say so and be recorded.
         return {{QStringLiteral("port"), dir.filePath(QStringLiteral("no-such-port"))},
@@ -195,10 +202,11 @@ TEST_F(FieldCheckCli, EveryCheckOfAFileValueIsNamedAndTheFileIsNeitherEncodedNor
             // show: the panel as loaded, the line, and what encode and write will do.
             const CommandRun shown = runCommand(kShowCommand, path);
             EXPECT_EQ(shown.exitCode, kOk);
-            EXPECT_EQ(shown.err.toStdString(), lines({line, "nz330-cli: " + path +
-                                                         ": encode and write refuse this file "
-                                                         "until it is corrected (loaded, checked "
-                                                         "and saved in the window)"}));
+            EXPECT_EQ(shown.err.toStdString(),
+                      lines({line, "nz330-cli: " + path +
+                                       ": encode and write refuse this file "
+                                       "until it is corrected (loaded, checked "
+                                       "and saved in the window)"}));
             if (c.stage == OnLoad) {
                 // The panel shows what the check put in the field.
                 const QString corrected = file("corrected." + extension,
@@ -216,9 +224,9 @@ TEST_F(FieldCheckCli, EveryCheckOfAFileValueIsNamedAndTheFileIsNeitherEncodedNor
             if (systemForExtension(extension)->selectorIndex) {
                 const CommandRun written = runCommand(kWriteCommand, path, writeOptions());
                 EXPECT_EQ(written.exitCode, kFailed);
-                EXPECT_EQ(written.err.toStdString(), lines({line, "nz330-cli: " + path +
-                                                               ": nothing was sent" +
-                                                               kMustBeCorrected}));
+                EXPECT_EQ(
+                    written.err.toStdString(),
+                    lines({line, "nz330-cli: " + path + ": nothing was sent" + kMustBeCorrected}));
                 EXPECT_FALSE(QFile::exists(historyPath())) << "a write began";
             }
         }
@@ -227,8 +235,8 @@ TEST_F(FieldCheckCli, EveryCheckOfAFileValueIsNamedAndTheFileIsNeitherEncodedNor
 
 TEST_F(FieldCheckCli, AWriteOfTheSameFileCorrectedBeginsAndIsRecorded) {
     // The other side of the table's "nothing was sent": the port is tried, the write recorded.
-    const CommandRun written = runCommand(kWriteCommand, file("default.dec", defaultRecord("dec")),
-                                   writeOptions());
+    const CommandRun written =
+        runCommand(kWriteCommand, file("default.dec", defaultRecord("dec")), writeOptions());
     EXPECT_EQ(written.exitCode, kFailed);
     EXPECT_TRUE(QFile::exists(historyPath()));
     EXPECT_FALSE(written.err.contains("field check")) << written.err.toStdString();
@@ -236,10 +244,10 @@ TEST_F(FieldCheckCli, AWriteOfTheSameFileCorrectedBeginsAndIsRecorded) {
 
 TEST_F(FieldCheckCli, EveryValueChangedIsNamedInTheOrderTheChecksMeetThem) {
     QByteArray record = defaultRecord("dec");
-    record = withText(record, DecFileRecord::kSystem, 1, "9");
-    record = withText(record, DecFileRecord::kTransmitter, 4, "9999");
-    record = withText(record, DecFileRecord::kCodes, 1, "0");
-    record = withText(record, DecFileRecord::kTestHours, 2, "70");
+    record = withText(record, kDecFile.fields.systemNumber.offset, 1, "9");
+    record = withText(record, kDecFile.fields.transmitterNumber.offset, 4, "9999");
+    record = withText(record, kDecFile.fields.codesPerTelegram.offset, 1, "0");
+    record = withText(record, kDecFile.fields.testPeriodHours.offset, 2, "70");
     const QString path = file("several.dec", record);
     const CommandRun encoded = runCommand(kEncodeCommand, path);
     EXPECT_EQ(encoded.exitCode, kFailed);

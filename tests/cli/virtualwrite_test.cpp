@@ -7,7 +7,7 @@
 #include "sim/transmittermodel.h"
 #include "sim/virtualport.h"
 #include "systems/common/parameterset.h"
-#include "systems/lars_decimal/decfile.h"
+#include "systems/lars_decimal/larsdecimal.h"
 #include "systems/registry.h"
 
 #include <QFile>
@@ -15,7 +15,6 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-
 
 namespace nz330::cli {
 namespace {
@@ -55,7 +54,8 @@ TEST(CliWriteInVirtualTime, ProgramsTheSimulatedTransmitter) {
     EXPECT_TRUE(run.err.contains("Parametry pracy NZ330 zaprogramowane poprawnie !!!"));
     EXPECT_TRUE(run.err.contains("32/32")); // the progress bar
     EXPECT_TRUE(run.out.isEmpty());
-    EXPECT_TRUE(run.received.contains("18 42 00 88 00 04 00 00 5C 0C")) << run.received.toStdString();
+    EXPECT_TRUE(run.received.contains("18 42 00 88 00 04 00 00 5C 0C"))
+        << run.received.toStdString();
     EXPECT_TRUE(run.received.contains("01 FF 1D CA 20 0C 50 10 01 14"));
 }
 
@@ -82,13 +82,15 @@ TEST(CliWriteInVirtualTime, AnyErrorShownFailsTheWriteAndTheLastLineNamesWhatWas
     } cases[] = {
         // The echo of channel A's packet comes late: channel B's packet is never sent, yet the
         // parameters are programmed.
-        {"--late-echo 1", [](C& c) { c.lateEchoPacket = 1; },
+        {"--late-echo 1",
+         [](C& c) { c.lateEchoPacket = 1; },
          {"Wystapił błąd w trakcie programowania !!!",
           "Parametry pracy NZ330 zaprogramowane poprawnie !!!"},
          "nz330-cli: not programmed: Kanał B not sent (programmed in part)"},
         // The transmitter goes away once channel D's packet is echoed, before the tool has
         // compared that echo.
-        {"--vanish-after 4", [](C& c) { c.vanishAfterPacket = 4; },
+        {"--vanish-after 4",
+         [](C& c) { c.vanishAfterPacket = 4; },
          {"Port not open"},
          "nz330-cli: not programmed: Kanał D not echoed; Parametry not sent (device lost)"},
     };
@@ -109,9 +111,11 @@ TEST(CliWriteInVirtualTime, AnyErrorShownFailsTheWriteAndTheLastLineNamesWhatWas
 
 TEST(CliWriteInVirtualTime, AFileWhoseValueAFieldCheckChangesSendsNothing) {
     RecordingSurface ui;
-    QByteArray record =
-        systemForExtension(QStringLiteral("dec"))->createModel(ui)->record(QStringLiteral("155.3000"));
-    record[DecFileRecord::kSystem + 1] = '9'; // the system number's one digit: 1 to 7 only
+    QByteArray record = systemForExtension(QStringLiteral("dec"))
+                            ->createModel(ui)
+                            ->record(QStringLiteral("155.3000"));
+    record[kDecFile.fields.systemNumber.offset + 1] =
+        '9'; // the system number's one digit: 1 to 7 only
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("system9.dec"));
     QFile file(path);

@@ -1,4 +1,4 @@
-#include "systems/lars_decimal/decfile.h"
+#include "systems/lars_decimal/larsdecimal.h"
 
 #include "radio/frequency.h"
 #include "recordingsurface.h"
@@ -83,10 +83,10 @@ protected:
 };
 
 TEST_F(DecFile, DefaultPanelRecordIsByteExact) {
-    ASSERT_EQ(kDefaultDecRecord.size(), DecFileRecord::kSize);
-    EXPECT_EQ(DecFileRecord::build(model, frequency.text()).toHex(), kDefaultDecRecord.toHex());
+    ASSERT_EQ(kDefaultDecRecord.size(), kDecFile.size);
+    EXPECT_EQ(model.record(frequency.text()).toHex(), kDefaultDecRecord.toHex());
 
-    ASSERT_TRUE(writeDecFile(path(), model, frequency, ui));
+    ASSERT_TRUE(model.save(path(), frequency, ui));
     EXPECT_EQ(readFile(path()), kDefaultDecRecord);
     EXPECT_EQ(ui.caption, captionWithFile(path()));
     EXPECT_TRUE(ui.caption.endsWith(" - (ustawienia.dec)"));
@@ -98,13 +98,13 @@ TEST_F(DecFile, DefaultPanelRecordIsByteExact) {
 TEST_F(DecFile, SaveLoadRoundTrip) {
     fillNonDefault();
     const QStringList saved = snapshot();
-    ASSERT_TRUE(writeDecFile(path(), model, frequency, ui));
-    EXPECT_EQ(readFile(path()).size(), DecFileRecord::kSize);
+    ASSERT_TRUE(model.save(path(), frequency, ui));
+    EXPECT_EQ(readFile(path()).size(), kDecFile.size);
 
     model.resetToDefaults();
     frequency.setText(kDefaultFrequency);
     ui.clearLogs();
-    ASSERT_TRUE(readDecFile(path(), model, frequency, ui));
+    ASSERT_TRUE(model.load(path(), frequency, ui));
     EXPECT_EQ(snapshot(), saved);
     EXPECT_TRUE(ui.messages.isEmpty());
     EXPECT_EQ(ui.captionLog, QStringList{captionWithFile(path())});
@@ -113,34 +113,31 @@ TEST_F(DecFile, SaveLoadRoundTrip) {
 TEST_F(DecFile, EarlierVersionFileIsLoadedWithWarningAndUpgradedBySaving) {
     fillNonDefault();
     const QStringList saved = snapshot();
-    writeFile(path(),
-              DecFileRecord::build(model, frequency.text()).left(DecFileRecord::kEarlierSize));
+    writeFile(path(), model.record(frequency.text()).left(kDecFile.earlierSize));
 
     model.resetToDefaults();
     ui.clearLogs();
-    ASSERT_TRUE(readDecFile(path(), model, frequency, ui));
+    ASSERT_TRUE(model.load(path(), frequency, ui));
     const QString warning = QString(42, ' ') + "Uwaga !!!\r\n\n" +
                             "Plik ustawień został utworzony wcześniejszą wersją programu...\r\n\n" +
                             "  Aby go uaktualnić zapisz ponownie załadowane ustawienia";
     EXPECT_EQ(ui.messages, QStringList{warning});
-    EXPECT_EQ(DecFileRecord::earlierVersionMessage(), warning);
+    EXPECT_EQ(earlierVersionMessage(), warning);
     QStringList expected = saved;
     expected.last() = "155.3000";
     EXPECT_EQ(snapshot(), expected);
 
-    ASSERT_TRUE(writeDecFile(path(), model, frequency, ui));
+    ASSERT_TRUE(model.save(path(), frequency, ui));
     const QByteArray upgraded = readFile(path());
-    EXPECT_EQ(upgraded.size(), DecFileRecord::kSize);
-    EXPECT_EQ(upgraded.mid(DecFileRecord::kFrequency),
-              QByteArray::fromHex("083135352E33303030000000"));
+    EXPECT_EQ(upgraded.size(), kDecFile.size);
+    EXPECT_EQ(upgraded.mid(kDecFile.frequency), QByteArray::fromHex("083135352E33303030000000"));
 }
 
 TEST_F(DecFile, ShortRecordLeavesTheRestEmptyAndMeetsTheChangeChecks) {
     writeFile(path(), QByteArray::fromHex("0000043939393901"));
-    ASSERT_TRUE(readDecFile(path(), model, frequency, ui));
-    EXPECT_EQ(ui.messages,
-              (QStringList{DecFileRecord::earlierVersionMessage(), "Wpisz wartość z zakresu 1-7",
-                           "Dopuszczalne wartości z zakresu 1-9"}));
+    ASSERT_TRUE(model.load(path(), frequency, ui));
+    EXPECT_EQ(ui.messages, (QStringList{earlierVersionMessage(), "Wpisz wartość z zakresu 1-7",
+                                        "Dopuszczalne wartości z zakresu 1-9"}));
     EXPECT_EQ(model.systemNumber.text(), "1");
     EXPECT_EQ(model.transmitterNumber.text(), "9999");
     EXPECT_EQ(model.codesPerTelegram.text(), "8");
@@ -157,11 +154,11 @@ TEST_F(DecFile, ShortRecordLeavesTheRestEmptyAndMeetsTheChangeChecks) {
 
 TEST_F(DecFile, LoadRunsChangeChecksButNotLeaveChecks) {
     QByteArray record = kDefaultDecRecord;
-    record.replace(DecFileRecord::kTransmitter, 5, QByteArray::fromHex("0439393939"));
-    record.replace(DecFileRecord::kTestHours, 3, QByteArray::fromHex("023939"));
-    record.replace(DecFileRecord::kTestQuarters, 2, QByteArray::fromHex("0137"));
+    record.replace(kDecFile.fields.transmitterNumber.offset, 5, QByteArray::fromHex("0439393939"));
+    record.replace(kDecFile.fields.testPeriodHours.offset, 3, QByteArray::fromHex("023939"));
+    record.replace(kDecFile.fields.testPeriodQuarters.offset, 2, QByteArray::fromHex("0137"));
     writeFile(path(), record);
-    ASSERT_TRUE(readDecFile(path(), model, frequency, ui));
+    ASSERT_TRUE(model.load(path(), frequency, ui));
     EXPECT_EQ(ui.messages, QStringList{"Wpisz wartość z zakresu 0-3"});
     EXPECT_EQ(model.transmitterNumber.text(), "9999");
     EXPECT_EQ(model.testPeriodHours.text(), "99");
@@ -170,14 +167,15 @@ TEST_F(DecFile, LoadRunsChangeChecksButNotLeaveChecks) {
 
 TEST_F(DecFile, DamagedValuesAreShownAsTheyWillBeSent) {
     QByteArray record = kDefaultDecRecord;
-    record[DecFileRecord::kPowerAlarm] = char(0x7F);
-    record[DecFileRecord::kTestReset] = 0;
-    record.replace(DecFileRecord::kInputs, 4, QByteArray::fromHex("07000000"));
-    record.replace(DecFileRecord::kInputs + 28, 4, QByteArray::fromHex("FDFFFFFF"));
-    record.replace(DecFileRecord::kRestores, 4, QByteArray::fromHex("00000100"));
-    record.replace(DecFileRecord::kCodes, 2, QByteArray::fromHex("0978")); // length 9, "x"
+    record[kDecFile.reportMainsFailure] = char(0x7F);
+    record[kDecFile.alarmRestartsTestPeriod] = 0;
+    record.replace(kDecFile.inputs, 4, QByteArray::fromHex("07000000"));
+    record.replace(kDecFile.inputs + 28, 4, QByteArray::fromHex("FDFFFFFF"));
+    record.replace(kDecFile.restores, 4, QByteArray::fromHex("00000100"));
+    record.replace(kDecFile.fields.codesPerTelegram.offset, 2,
+                   QByteArray::fromHex("0978")); // length 9, "x"
     writeFile(path(), record);
-    ASSERT_TRUE(readDecFile(path(), model, frequency, ui));
+    ASSERT_TRUE(model.load(path(), frequency, ui));
     EXPECT_TRUE(model.reportMainsFailure);
     EXPECT_FALSE(model.alarmRestartsTestPeriod);
     EXPECT_EQ(model.inputNormallyOpen[0].get(), 1);
@@ -190,8 +188,8 @@ TEST_F(DecFile, MissingFileChangesNothing) {
     fillNonDefault();
     const QStringList before = snapshot();
     ui.clearLogs();
-    EXPECT_FALSE(readDecFile(path("brak.dec"), model, frequency, ui));
-    EXPECT_FALSE(readDecFile(dir.path(), model, frequency, ui));
+    EXPECT_FALSE(model.load(path("brak.dec"), frequency, ui));
+    EXPECT_FALSE(model.load(dir.path(), frequency, ui));
     EXPECT_EQ(snapshot(), before);
     EXPECT_TRUE(ui.messages.isEmpty());
     EXPECT_TRUE(ui.captionLog.isEmpty());
@@ -202,11 +200,11 @@ TEST_F(DecFile, SavingOverALongerFileKeepsItsTail) {
     for (int i = 0; i < old.size(); ++i)
         old[i] = char(i);
     writeFile(path(), old);
-    ASSERT_TRUE(writeDecFile(path(), model, frequency, ui));
+    ASSERT_TRUE(model.save(path(), frequency, ui));
     const QByteArray now = readFile(path());
     ASSERT_EQ(now.size(), 200);
-    EXPECT_EQ(now.left(DecFileRecord::kSize), kDefaultDecRecord);
-    EXPECT_EQ(now.mid(DecFileRecord::kSize), old.mid(DecFileRecord::kSize));
+    EXPECT_EQ(now.left(kDecFile.size), kDefaultDecRecord);
+    EXPECT_EQ(now.mid(kDecFile.size), old.mid(kDecFile.size));
 }
 
 TEST_F(DecFile, PathLongerThanAHundredCharactersWorksWhole) {
@@ -216,13 +214,13 @@ TEST_F(DecFile, PathLongerThanAHundredCharactersWorksWhole) {
     ASSERT_GT(file.size(), 150);
     fillNonDefault();
     const QStringList saved = snapshot();
-    ASSERT_TRUE(writeDecFile(file, model, frequency, ui));
-    EXPECT_EQ(readFile(file).size(), DecFileRecord::kSize);
+    ASSERT_TRUE(model.save(file, frequency, ui));
+    EXPECT_EQ(readFile(file).size(), kDecFile.size);
     EXPECT_EQ(ui.messages.last(),
               "Zapisano ustawienia w pliku: ustawienia_z_bardzo_dluga_nazwa.dec");
 
     model.resetToDefaults();
-    ASSERT_TRUE(readDecFile(file, model, frequency, ui));
+    ASSERT_TRUE(model.load(file, frequency, ui));
     EXPECT_EQ(snapshot(), saved);
     EXPECT_EQ(ui.caption, captionWithFile(file));
 }
@@ -240,7 +238,7 @@ void expectFailedSave(const RecordingSurface& ui, const QString& fileName) {
 }
 
 TEST_F(DecFile, SaveUnderANonDirectoryFails) {
-    EXPECT_FALSE(writeDecFile("/dev/null/nowy.dec", model, frequency, ui));
+    EXPECT_FALSE(model.save("/dev/null/nowy.dec", frequency, ui));
     expectFailedSave(ui, "nowy.dec");
 }
 
@@ -249,7 +247,7 @@ TEST_F(DecFile, SaveInAReadOnlyDirectoryKeepsTheOldFile) {
         GTEST_SKIP() << "directory permissions do not bind root";
     writeFile(path(), "stara zawartosc");
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
-    const bool saved = writeDecFile(path(), model, frequency, ui);
+    const bool saved = model.save(path(), frequency, ui);
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_FALSE(saved);
     expectFailedSave(ui, "ustawienia.dec");
@@ -267,7 +265,7 @@ TEST_F(DecFile, FullDiskKeepsTheOldFile) {
     limited.rlim_cur = 50;
     const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-    const bool ok = writeDecFile(path(), model, frequency, ui);
+    const bool ok = model.save(path(), frequency, ui);
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previousHandler);
 

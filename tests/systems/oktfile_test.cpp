@@ -1,4 +1,4 @@
-#include "systems/lars_octal/oktfile.h"
+#include "systems/lars_octal/larsoctal.h"
 
 #include "radio/frequency.h"
 #include "recordingsurface.h"
@@ -85,8 +85,8 @@ protected:
 };
 
 TEST_F(OktFile, DefaultPanelIsSavedByteForByte) {
-    ASSERT_EQ(kDefaultOktRecord.size(), OktFileRecord::kSize);
-    ASSERT_TRUE(writeOktFile(path(), model, frequency, ui));
+    ASSERT_EQ(kDefaultOktRecord.size(), kOktFile.size);
+    ASSERT_TRUE(model.save(path(), frequency, ui));
     EXPECT_EQ(readFile(path()).toHex(), kDefaultOktRecord.toHex());
     EXPECT_EQ(ui.caption, captionWithFile(path()));
     ASSERT_EQ(ui.messageLog.size(), 1);
@@ -101,31 +101,32 @@ TEST_F(OktFile, ZerosOfFieldsShowingZerosAreStoredAsBlanks) {
         int offset;
         const char* stored; // length byte and characters, in hexadecimal
     } cases[] = {
-        {&model.transmitterNumber, "001", OktFileRecord::kTransmitter, "03202031"},
-        {&model.transmitterNumber, "010", OktFileRecord::kTransmitter, "03203120"},
-        {&model.transmitterNumber, "100", OktFileRecord::kTransmitter, "03312020"},
-        {&model.transmitterNumber, "000", OktFileRecord::kTransmitter, "03202020"},
-        {&model.alarmRepeatInterval, "10", OktFileRecord::kAlarmInterval, "023120"},
-        {&model.alarmRepeatInterval, "05", OktFileRecord::kAlarmInterval, "022035"},
-        {&model.systemNumber, "0", OktFileRecord::kSystem, "0120"},
-        {&model.mainsFailureDelayQuarters, "0", OktFileRecord::kPowerQuarters, "0120"},
+        {&model.transmitterNumber, "001", kOktFile.fields.transmitterNumber.offset, "03202031"},
+        {&model.transmitterNumber, "010", kOktFile.fields.transmitterNumber.offset, "03203120"},
+        {&model.transmitterNumber, "100", kOktFile.fields.transmitterNumber.offset, "03312020"},
+        {&model.transmitterNumber, "000", kOktFile.fields.transmitterNumber.offset, "03202020"},
+        {&model.alarmRepeatInterval, "10", kOktFile.fields.alarmRepeatInterval.offset, "023120"},
+        {&model.alarmRepeatInterval, "05", kOktFile.fields.alarmRepeatInterval.offset, "022035"},
+        {&model.systemNumber, "0", kOktFile.fields.systemNumber.offset, "0120"},
+        {&model.mainsFailureDelayQuarters, "0", kOktFile.fields.mainsFailureDelayQuarters.offset,
+         "0120"},
         // The test hours show unfilled positions as "_": their zeros are digits.
-        {&model.testPeriodHours, "00", OktFileRecord::kTestHours, "023030"},
-        {&model.testPeriodHours, "05", OktFileRecord::kTestHours, "023035"},
-        {&model.groupLetter, "P", OktFileRecord::kGroup, "0150"},
+        {&model.testPeriodHours, "00", kOktFile.fields.testPeriodHours.offset, "023030"},
+        {&model.testPeriodHours, "05", kOktFile.fields.testPeriodHours.offset, "023035"},
+        {&model.groupLetter, "P", kOktGroupSlot.offset, "0150"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.field->name().toStdString() + " " + c.shown);
         c.field->setDisplayText(QString::fromUtf8(c.shown));
         const QByteArray stored = QByteArray::fromHex(c.stored);
-        const QByteArray record = OktFileRecord::build(model, frequency.text());
+        const QByteArray record = model.record(frequency.text());
         EXPECT_EQ(record.mid(c.offset, stored.size()).toHex(), stored.toHex());
 
         // And a blank loads as the 0 it stood for.
         RecordingSurface otherUi;
         LarsOctalModel other(otherUi);
         writeFile(path(), record);
-        ASSERT_TRUE(readOktFile(path(), other, frequency, otherUi));
+        ASSERT_TRUE(other.load(path(), frequency, otherUi));
         EXPECT_EQ(other.field(c.field->name())->displayText(), QString::fromUtf8(c.shown));
         EXPECT_EQ(other.packet(), model.packet());
     }
@@ -135,13 +136,13 @@ TEST_F(OktFile, SaveLoadRoundTrip) {
     fillNonDefault();
     const QStringList saved = snapshot();
     const Packet packet = model.packet();
-    ASSERT_TRUE(writeOktFile(path(), model, frequency, ui));
-    EXPECT_EQ(readFile(path()).size(), OktFileRecord::kSize);
+    ASSERT_TRUE(model.save(path(), frequency, ui));
+    EXPECT_EQ(readFile(path()).size(), kOktFile.size);
 
     model.resetToDefaults();
     frequency.setText(kDefaultFrequency);
     ui.clearLogs();
-    ASSERT_TRUE(readOktFile(path(), model, frequency, ui));
+    ASSERT_TRUE(model.load(path(), frequency, ui));
     EXPECT_EQ(snapshot(), saved);
     EXPECT_EQ(model.packet(), packet);
     EXPECT_TRUE(ui.messages.isEmpty());
@@ -176,29 +177,29 @@ TEST_F(OktFile, LoadsOfWholeShortAndDamagedFiles) {
          "155.3000"},
         {"transmitter with 8 first",
          QByteArray(kDefaultOktRecord)
-             .replace(OktFileRecord::kTransmitter, 4, QByteArray::fromHex("03383120")),
+             .replace(kOktFile.fields.transmitterNumber.offset, 4, QByteArray::fromHex("03383120")),
          {"Wartość oktalna 000-777"},
          {"0", "A", "000", "8", "2", "5", "12", "0", "10", "2", "0"},
          "155.3000"},
         {"transmitter with 9 last",
          QByteArray(kDefaultOktRecord)
-             .replace(OktFileRecord::kTransmitter, 4, QByteArray::fromHex("03313139")),
+             .replace(kOktFile.fields.transmitterNumber.offset, 4, QByteArray::fromHex("03313139")),
          {"Wartość oktalna 000-777"},
          {"0", "A", "000", "8", "2", "5", "12", "0", "10", "2", "0"},
          "155.3000"},
         // Out of range where only leaving the field checks it: loaded as it stands.
         {"test hours 99",
          QByteArray(kDefaultOktRecord)
-             .replace(OktFileRecord::kTestHours, 3, QByteArray::fromHex("023939")),
+             .replace(kOktFile.fields.testPeriodHours.offset, 3, QByteArray::fromHex("023939")),
          {},
          {"0", "A", "001", "8", "2", "5", "99", "0", "10", "2", "0"},
          "155.3000"},
         // Texts that do not fit the mask leave their position unfilled.
         {"group '1', system 7, codes '*'",
          QByteArray(kDefaultOktRecord)
-             .replace(OktFileRecord::kGroup, 2, QByteArray::fromHex("0131"))
-             .replace(OktFileRecord::kSystem, 2, QByteArray::fromHex("0137"))
-             .replace(OktFileRecord::kCodes, 2, QByteArray::fromHex("012A")),
+             .replace(kOktGroupSlot.offset, 2, QByteArray::fromHex("0131"))
+             .replace(kOktFile.fields.systemNumber.offset, 2, QByteArray::fromHex("0137"))
+             .replace(kOktFile.fields.codesPerTelegram.offset, 2, QByteArray::fromHex("012A")),
          {"Wpisz wartość z zakresu 0-3", group, range},
          {"0", "A", "001", "8", "2", "5", "12", "0", "10", "2", "0"},
          "155.3000"},
@@ -211,7 +212,7 @@ TEST_F(OktFile, LoadsOfWholeShortAndDamagedFiles) {
             loaded.reportInputRestore[i] = 0;
         frequency.setText("170.0000");
         writeFile(path(), c.bytes);
-        ASSERT_TRUE(readOktFile(path(), loaded, frequency, loadUi));
+        ASSERT_TRUE(loaded.load(path(), frequency, loadUi));
         EXPECT_EQ(loadUi.messages, c.messages);
         QStringList shown;
         for (const MaskedField* f : std::as_const(loaded).fields())
@@ -220,7 +221,7 @@ TEST_F(OktFile, LoadsOfWholeShortAndDamagedFiles) {
         EXPECT_EQ(frequency.text(), QString::fromUtf8(c.frequency));
         EXPECT_EQ(loadUi.caption, captionWithFile(path()));
         // What the file does not hold is unchecked and choice 0.
-        const bool whole = c.bytes.size() >= OktFileRecord::kEarlierSize;
+        const bool whole = c.bytes.size() >= kOktFile.earlierSize;
         EXPECT_EQ(loaded.reportMainsFailure.get(), whole);
         EXPECT_EQ(loaded.inputNormallyOpen[7].get(), whole ? 1 : 0);
         EXPECT_EQ(loaded.reportInputRestore[0].get(), whole ? 1 : 0);
@@ -230,31 +231,29 @@ TEST_F(OktFile, LoadsOfWholeShortAndDamagedFiles) {
 TEST_F(OktFile, EarlierVersionIsUpgradedBySaving) {
     fillNonDefault();
     QStringList expected = snapshot();
-    writeFile(path(),
-              OktFileRecord::build(model, frequency.text()).left(OktFileRecord::kEarlierSize));
+    writeFile(path(), model.record(frequency.text()).left(kOktFile.earlierSize));
     model.resetToDefaults();
     ui.clearLogs();
-    ASSERT_TRUE(readOktFile(path(), model, frequency, ui));
+    ASSERT_TRUE(model.load(path(), frequency, ui));
     EXPECT_EQ(ui.messages, QStringList{earlierVersionMessage()});
     expected.last() = "155.3000";
     EXPECT_EQ(snapshot(), expected);
 
-    ASSERT_TRUE(writeOktFile(path(), model, frequency, ui));
+    ASSERT_TRUE(model.save(path(), frequency, ui));
     const QByteArray upgraded = readFile(path());
-    EXPECT_EQ(upgraded.size(), OktFileRecord::kSize);
-    EXPECT_EQ(upgraded.mid(OktFileRecord::kFrequency),
-              QByteArray::fromHex("083135352E33303030000000"));
+    EXPECT_EQ(upgraded.size(), kOktFile.size);
+    EXPECT_EQ(upgraded.mid(kOktFile.frequency), QByteArray::fromHex("083135352E33303030000000"));
 }
 
 TEST_F(OktFile, DamagedChoiceIndexesShowWhatWillBeSent) {
     QByteArray record = kDefaultOktRecord;
-    record.replace(OktFileRecord::kInputs, 4, QByteArray::fromHex("07000000"));       // 7
-    record.replace(OktFileRecord::kInputs + 28, 4, QByteArray::fromHex("FFFFFFFF"));  // -1
-    record.replace(OktFileRecord::kRestores + 8, 4, QByteArray::fromHex("00000080")); // min
-    record.replace(OktFileRecord::kRestores + 12, 4, QByteArray::fromHex("02000000"));
-    record[OktFileRecord::kPowerAlarm] = char(0x80);
+    record.replace(kOktFile.inputs, 4, QByteArray::fromHex("07000000"));       // 7
+    record.replace(kOktFile.inputs + 28, 4, QByteArray::fromHex("FFFFFFFF"));  // -1
+    record.replace(kOktFile.restores + 8, 4, QByteArray::fromHex("00000080")); // min
+    record.replace(kOktFile.restores + 12, 4, QByteArray::fromHex("02000000"));
+    record[kOktFile.reportMainsFailure] = char(0x80);
     writeFile(path(), record);
-    ASSERT_TRUE(readOktFile(path(), model, frequency, ui));
+    ASSERT_TRUE(model.load(path(), frequency, ui));
     EXPECT_EQ(model.inputNormallyOpen[0].get(), 1);
     EXPECT_EQ(model.inputNormallyOpen[7].get(), 0);
     EXPECT_EQ(model.reportInputRestore[2].get(), 0);
@@ -264,19 +263,19 @@ TEST_F(OktFile, DamagedChoiceIndexesShowWhatWillBeSent) {
     EXPECT_EQ(b[0], 0x01);
     EXPECT_EQ(b[1], 0xFB);
     // Saved again, the file holds the indexes the panel shows.
-    ASSERT_TRUE(writeOktFile(path(), model, frequency, ui));
+    ASSERT_TRUE(model.save(path(), frequency, ui));
     const QByteArray saved = readFile(path());
-    EXPECT_EQ(saved.mid(OktFileRecord::kInputs, 4).toHex(), "01000000");
-    EXPECT_EQ(saved.mid(OktFileRecord::kInputs + 28, 4).toHex(), "00000000");
-    EXPECT_EQ(saved[OktFileRecord::kPowerAlarm], 1);
+    EXPECT_EQ(saved.mid(kOktFile.inputs, 4).toHex(), "01000000");
+    EXPECT_EQ(saved.mid(kOktFile.inputs + 28, 4).toHex(), "00000000");
+    EXPECT_EQ(saved[kOktFile.reportMainsFailure], 1);
 }
 
 TEST_F(OktFile, NoFileChangesNothing) {
     fillNonDefault();
     const QStringList before = snapshot();
     ui.clearLogs();
-    EXPECT_FALSE(readOktFile(path("brak.okt"), model, frequency, ui));
-    EXPECT_FALSE(readOktFile(dir.path(), model, frequency, ui));
+    EXPECT_FALSE(model.load(path("brak.okt"), frequency, ui));
+    EXPECT_FALSE(model.load(dir.path(), frequency, ui));
     EXPECT_EQ(snapshot(), before);
     EXPECT_TRUE(ui.messages.isEmpty());
     EXPECT_TRUE(ui.captionLog.isEmpty());
@@ -287,11 +286,11 @@ TEST_F(OktFile, SavingOverALongerFileKeepsItsTail) {
     for (int i = 0; i < old.size(); ++i)
         old[i] = char(255 - i);
     writeFile(path(), old);
-    ASSERT_TRUE(writeOktFile(path(), model, frequency, ui));
+    ASSERT_TRUE(model.save(path(), frequency, ui));
     const QByteArray now = readFile(path());
     ASSERT_EQ(now.size(), 200);
-    EXPECT_EQ(now.left(OktFileRecord::kSize), kDefaultOktRecord);
-    EXPECT_EQ(now.mid(OktFileRecord::kSize), old.mid(OktFileRecord::kSize));
+    EXPECT_EQ(now.left(kOktFile.size), kDefaultOktRecord);
+    EXPECT_EQ(now.mid(kOktFile.size), old.mid(kOktFile.size));
 }
 
 TEST_F(OktFile, PathLongerThanAHundredCharactersWorksWhole) {
@@ -301,11 +300,11 @@ TEST_F(OktFile, PathLongerThanAHundredCharactersWorksWhole) {
     ASSERT_GT(file.size(), 150);
     fillNonDefault();
     const QStringList saved = snapshot();
-    ASSERT_TRUE(writeOktFile(file, model, frequency, ui));
+    ASSERT_TRUE(model.save(file, frequency, ui));
     EXPECT_EQ(ui.messages.last(),
               "Zapisano ustawienia w pliku: ustawienia_oktalne_z_dluga_nazwa.okt");
     model.resetToDefaults();
-    ASSERT_TRUE(readOktFile(file, model, frequency, ui));
+    ASSERT_TRUE(model.load(file, frequency, ui));
     EXPECT_EQ(snapshot(), saved);
     EXPECT_EQ(ui.caption, captionWithFile(file));
 }
@@ -313,7 +312,7 @@ TEST_F(OktFile, PathLongerThanAHundredCharactersWorksWhole) {
 TEST_F(OktFile, AFailedSaveIsReportedAndKeepsTheCaption) {
     ui.setWindowCaption(kWindowCaption);
     ui.clearLogs();
-    EXPECT_FALSE(writeOktFile("/dev/null/nowy.okt", model, frequency, ui));
+    EXPECT_FALSE(model.save("/dev/null/nowy.okt", frequency, ui));
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_TRUE(ui.messages[0].startsWith("Nie można zapisać ustawień w pliku: "));
     EXPECT_TRUE(ui.messages[0].contains("nowy.okt\r\n"));

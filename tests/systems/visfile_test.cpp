@@ -95,7 +95,7 @@ protected:
 
 TEST_F(VisFile, DefaultPanelRecordIsByteExact) {
     ASSERT_EQ(kDefaultVisRecord.size(), VisFileRecord::kSize);
-    ASSERT_TRUE(writeVisFile(path(), model, frequency, ui));
+    ASSERT_TRUE(model.save(path(), frequency, ui));
     EXPECT_EQ(readFile(path()).toHex(' '), kDefaultVisRecord.toHex(' '));
     EXPECT_EQ(ui.caption, captionWithFile(path()));
     ASSERT_EQ(ui.messageLog.size(), 1);
@@ -152,7 +152,7 @@ TEST_F(VisFile, EveryFieldHasItsSlot) {
         writeFile(path(), record);
         MilcolDModel loaded(ui);
         MaskedField loadedFx(QStringLiteral("frequency"), kFrequencyMask, 8, kDefaultFrequency);
-        ASSERT_TRUE(readVisFile(path(), loaded, loadedFx, ui));
+        ASSERT_TRUE(loaded.load(path(), loadedFx, ui));
         EXPECT_EQ(loaded.record(QStringLiteral("155.3000")).toHex(' '), record.toHex(' '));
     }
     EXPECT_TRUE(ui.messages.isEmpty());
@@ -161,13 +161,13 @@ TEST_F(VisFile, EveryFieldHasItsSlot) {
 TEST_F(VisFile, SaveLoadRoundTrip) {
     fillNonDefault();
     const QStringList saved = snapshot();
-    ASSERT_TRUE(writeVisFile(path(), model, frequency, ui));
+    ASSERT_TRUE(model.save(path(), frequency, ui));
     EXPECT_EQ(readFile(path()).size(), VisFileRecord::kSize);
 
     model.resetToDefaults();
     frequency.setText(kDefaultFrequency);
     ui.clearLogs();
-    ASSERT_TRUE(readVisFile(path(), model, frequency, ui));
+    ASSERT_TRUE(model.load(path(), frequency, ui));
     EXPECT_EQ(snapshot(), saved);
     EXPECT_TRUE(ui.messages.isEmpty());
     EXPECT_EQ(ui.captionLog, QStringList{captionWithFile(path())});
@@ -183,13 +183,13 @@ TEST_F(VisFile, ShortFilesOfEarlierVersions) {
         model.resetToDefaults();
         frequency.setText("170.0000");
         ui.clearLogs();
-        ASSERT_TRUE(readVisFile(path(), model, frequency, ui));
+        ASSERT_TRUE(model.load(path(), frequency, ui));
         EXPECT_EQ(ui.messages, QStringList{earlierVersionMessage()});
         EXPECT_EQ(frequency.text(), "155.3000");
         const QStringList loaded = snapshot();
 
         // Saving makes it a whole record.
-        ASSERT_TRUE(writeVisFile(path(), model, frequency, ui));
+        ASSERT_TRUE(model.save(path(), frequency, ui));
         EXPECT_EQ(readFile(path()).size(), VisFileRecord::kSize);
 
         if (size == VisFileRecord::kEarlierSize) { // every panel value
@@ -210,7 +210,7 @@ TEST_F(VisFile, ShortFilesOfEarlierVersions) {
 
 TEST_F(VisFile, AnEmptyFileEmptiesEveryTextButTheFrequency) {
     writeFile(path(), QByteArray());
-    ASSERT_TRUE(readVisFile(path(), model, frequency, ui));
+    ASSERT_TRUE(model.load(path(), frequency, ui));
     EXPECT_EQ(ui.messages, QStringList{earlierVersionMessage()}); // no check complains
     for (const MaskedField* f : model.fields())
         EXPECT_EQ(f->text().trimmed(), QString()) << f->name().toStdString();
@@ -227,7 +227,7 @@ TEST_F(VisFile, SavingOverALongerFileKeepsItsTail) {
     for (int i = 0; i < old.size(); ++i)
         old[i] = char(i);
     writeFile(path(), old);
-    ASSERT_TRUE(writeVisFile(path(), model, frequency, ui));
+    ASSERT_TRUE(model.save(path(), frequency, ui));
     const QByteArray now = readFile(path());
     ASSERT_EQ(now.size(), 200);
     EXPECT_EQ(now.left(VisFileRecord::kSize), kDefaultVisRecord);
@@ -236,13 +236,15 @@ TEST_F(VisFile, SavingOverALongerFileKeepsItsTail) {
 
 TEST_F(VisFile, LoadRunsOnlyTheTransmitterNumbersCheck) {
     QByteArray record = kDefaultVisRecord;
-    record.replace(VisFileRecord::kSystem, 4, QByteArray::fromHex("03393939"));
-    record.replace(VisFileRecord::kCodes, 3, QByteArray::fromHex("023939"));
-    record.replace(VisFileRecord::kTestQuarters, 2, QByteArray::fromHex("0137"));
+    record.replace(VisFileRecord::kFields.systemNumber.offset, 4, QByteArray::fromHex("03393939"));
+    record.replace(VisFileRecord::kFields.codesPerTelegram.offset, 3,
+                   QByteArray::fromHex("023939"));
+    record.replace(VisFileRecord::kFields.testPeriodQuarters.offset, 2,
+                   QByteArray::fromHex("0137"));
     record.replace(VisFileRecord::kTestCode, 2, QByteArray::fromHex("015A"));   // "Z"
     record.replace(VisFileRecord::kAlarmCodes, 2, QByteArray::fromHex("0000")); // empty
     writeFile(path(), record);
-    ASSERT_TRUE(readVisFile(path(), model, frequency, ui));
+    ASSERT_TRUE(model.load(path(), frequency, ui));
     EXPECT_TRUE(ui.messages.isEmpty());
     EXPECT_EQ(model.systemNumber.text(), "999");
     EXPECT_EQ(model.codesPerTelegram.text(), "99");
@@ -250,9 +252,10 @@ TEST_F(VisFile, LoadRunsOnlyTheTransmitterNumbersCheck) {
     EXPECT_EQ(model.testCode.text(), "Z");
     EXPECT_EQ(model.alarmCodes[0].text(), " ");
 
-    record.replace(VisFileRecord::kTransmitter, 4, QByteArray::fromHex("03313831")); // "181"
+    record.replace(VisFileRecord::kFields.transmitterNumber.offset, 4,
+                   QByteArray::fromHex("03313831")); // "181"
     writeFile(path(), record);
-    ASSERT_TRUE(readVisFile(path(), model, frequency, ui));
+    ASSERT_TRUE(model.load(path(), frequency, ui));
     EXPECT_EQ(ui.messages, QStringList{"Wartość oktalna 000-777"});
     EXPECT_EQ(model.transmitterNumber.displayText(), "000");
 }
@@ -266,7 +269,7 @@ TEST_F(VisFile, DamagedValuesAreShownAsTheyWillBeSent) {
     record.replace(VisFileRecord::kRestores + 8, 4, QByteArray::fromHex("00000100"));
     record.replace(VisFileRecord::kRestores + 12, 4, QByteArray::fromHex("FFFFFFFF"));
     writeFile(path(), record);
-    ASSERT_TRUE(readVisFile(path(), model, frequency, ui));
+    ASSERT_TRUE(model.load(path(), frequency, ui));
     EXPECT_TRUE(model.reportLowBattery);
     EXPECT_FALSE(model.reportMainsFailure);
     EXPECT_EQ(model.inputNormallyOpen[0].get(), 1);
@@ -286,8 +289,8 @@ TEST_F(VisFile, MissingOrUnreadableFileChangesNothing) {
     fillNonDefault();
     const QStringList before = snapshot();
     ui.clearLogs();
-    EXPECT_FALSE(readVisFile(path("brak.vis"), model, frequency, ui));
-    EXPECT_FALSE(readVisFile(dir.path(), model, frequency, ui));
+    EXPECT_FALSE(model.load(path("brak.vis"), frequency, ui));
+    EXPECT_FALSE(model.load(dir.path(), frequency, ui));
     EXPECT_EQ(snapshot(), before);
     EXPECT_TRUE(ui.messages.isEmpty());
     EXPECT_TRUE(ui.captionLog.isEmpty());
@@ -300,19 +303,19 @@ TEST_F(VisFile, PathLongerThanAHundredCharactersWorksWhole) {
     ASSERT_GT(file.size(), 150);
     fillNonDefault();
     const QStringList saved = snapshot();
-    ASSERT_TRUE(writeVisFile(file, model, frequency, ui));
+    ASSERT_TRUE(model.save(file, frequency, ui));
     EXPECT_EQ(readFile(file).size(), VisFileRecord::kSize);
     EXPECT_EQ(ui.messages.last(),
               "Zapisano ustawienia w pliku: ustawienia_z_bardzo_dluga_nazwa.vis");
 
     model.resetToDefaults();
-    ASSERT_TRUE(readVisFile(file, model, frequency, ui));
+    ASSERT_TRUE(model.load(file, frequency, ui));
     EXPECT_EQ(snapshot(), saved);
     EXPECT_EQ(ui.caption, captionWithFile(file));
 }
 
 TEST_F(VisFile, AFailedSaveIsReportedAndChangesNothing) {
-    EXPECT_FALSE(writeVisFile("/dev/null/nowy.vis", model, frequency, ui));
+    EXPECT_FALSE(model.save("/dev/null/nowy.vis", frequency, ui));
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_TRUE(
         ui.messages[0].startsWith("Nie można zapisać ustawień w pliku: /dev/null/nowy.vis\r\n"));

@@ -7,12 +7,10 @@
 
 namespace nz330 {
 
-QByteArray buildLarsRecord(const LarsFileLayout& layout,
-                           const std::vector<LarsTextSlot>& fieldSlots, const LarsModel& model,
-                           const QString& frequencyText) {
+QByteArray buildLarsRecord(const LarsFileLayout& layout, const std::vector<FieldSlot>& fieldSlots,
+                           const LarsModel& model, const QString& frequencyText) {
     RecordBuffer record(layout.size);
-    for (const LarsTextSlot& slot : fieldSlots)
-        record.putString(slot.offset, slot.capacity, slot.field->text());
+    putFieldSlots(record, fieldSlots);
     record.putBool(layout.reportMainsFailure, model.reportMainsFailure);
     record.putBool(layout.alarmRestartsTestPeriod, model.alarmRestartsTestPeriod);
     putChoices(record, layout.inputs, model.inputNormallyOpen);
@@ -22,14 +20,14 @@ QByteArray buildLarsRecord(const LarsFileLayout& layout,
 }
 
 bool writeLarsFile(const QString& path, const LarsFileLayout& layout,
-                   const std::vector<LarsTextSlot>& fieldSlots, const LarsModel& model,
+                   const std::vector<FieldSlot>& fieldSlots, const LarsModel& model,
                    const MaskedField& frequency, UserSurface& ui) {
     return writeSettingsRecord(path, buildLarsRecord(layout, fieldSlots, model, frequency.text()),
                                ui);
 }
 
 bool readLarsFile(const QString& path, const LarsFileLayout& layout,
-                  const std::vector<LarsTextSlot>& fieldSlots, LarsModel& model,
+                  const std::vector<FieldSlot>& fieldSlots, LarsModel& model,
                   MaskedField& frequency, UserSurface& ui) {
     const std::optional<RecordBuffer> read =
         readSettingsRecord(path, layout.size, layout.frequency, ui);
@@ -37,8 +35,7 @@ bool readLarsFile(const QString& path, const LarsFileLayout& layout,
         return false;
     const RecordBuffer& record = *read;
 
-    for (const LarsTextSlot& slot : fieldSlots)
-        slot.field->setText(record.string(slot.offset, slot.capacity));
+    getFieldSlots(record, fieldSlots);
     model.reportMainsFailure = record.boolean(layout.reportMainsFailure);
     model.alarmRestartsTestPeriod = record.boolean(layout.alarmRestartsTestPeriod);
     getChoices(record, layout.inputs, model.inputNormallyOpen);

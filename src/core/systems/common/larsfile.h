@@ -1,6 +1,8 @@
 #pragma once
 
 #include "fields/maskedfield.h"
+#include "systems/common/settingsfile.h"
+#include "systems/common/telegramfields.h"
 
 #include <QByteArray>
 #include <QString>
@@ -11,16 +13,12 @@ namespace nz330 {
 class LarsModel;
 class UserSurface;
 
-/// A text field of a LARS panel at its place in the system's settings-file record.
-struct LarsTextSlot {
-    MaskedField* field;
-    int offset;
-    int capacity;
-};
-
-/// Where a LARS settings-file record keeps what every LARS panel has besides its text fields.
+/// A LARS settings-file record: its size, and where it keeps what every LARS panel has.
 struct LarsFileLayout {
     int size;
+    /// A file of the earlier version: the record without the frequency.
+    int earlierSize;
+    TelegramSlots fields;
     int reportMainsFailure;
     int alarmRestartsTestPeriod;
     int inputs;
@@ -30,13 +28,12 @@ struct LarsFileLayout {
 
 /// The record of the panel and the frequency text: the text fieldSlots, the two check boxes, the
 /// input table, the frequency.
-QByteArray buildLarsRecord(const LarsFileLayout& layout,
-                           const std::vector<LarsTextSlot>& fieldSlots, const LarsModel& model,
-                           const QString& frequencyText);
+QByteArray buildLarsRecord(const LarsFileLayout& layout, const std::vector<FieldSlot>& fieldSlots,
+                           const LarsModel& model, const QString& frequencyText);
 
 /// Writes the record to path as every settings file is written (writeSettingsRecord).
 bool writeLarsFile(const QString& path, const LarsFileLayout& layout,
-                   const std::vector<LarsTextSlot>& fieldSlots, const LarsModel& model,
+                   const std::vector<FieldSlot>& fieldSlots, const LarsModel& model,
                    const MaskedField& frequency, UserSurface& ui);
 
 /// Reads path into the panel and the frequency field: the text fieldSlots in their order (each
@@ -45,7 +42,7 @@ bool writeLarsFile(const QString& path, const LarsFileLayout& layout,
 /// "Uwaga !!!" message and takes "155.3000" as the frequency. Sets the caption. Returns false
 /// (nothing changed, no message) when the file cannot be opened or read.
 bool readLarsFile(const QString& path, const LarsFileLayout& layout,
-                  const std::vector<LarsTextSlot>& fieldSlots, LarsModel& model,
+                  const std::vector<FieldSlot>& fieldSlots, LarsModel& model,
                   MaskedField& frequency, UserSurface& ui);
 
 } // namespace nz330

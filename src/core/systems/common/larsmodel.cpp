@@ -4,7 +4,8 @@
 
 namespace nz330 {
 
-LarsModel::LarsModel(const LarsTable& table) : TelegramFields(table.fields), table_(table) {
+LarsModel::LarsModel(const LarsTable& table, const LarsFileLayout& file)
+    : TelegramFields(table.fields), table_(table), file_(file) {
     for (size_t i = 0; i < 8; ++i) {
         inputNormallyOpen[i].set(i == 7 ? 1 : 0);
         reportInputRestore[i].set(1);
@@ -29,6 +30,18 @@ QStringList LarsModel::otherLines() const {
 
 QString LarsModel::encoderStatusText() const {
     return QStringLiteral("Programowanie parametrów...");
+}
+
+QByteArray LarsModel::record(const QString& frequencyText) const {
+    return buildLarsRecord(file_, fileSlots(), *this, frequencyText);
+}
+
+bool LarsModel::load(const QString& path, MaskedField& frequency, UserSurface& ui) {
+    return readLarsFile(path, file_, fileSlots(), *this, frequency, ui);
+}
+
+bool LarsModel::save(const QString& path, const MaskedField& frequency, UserSurface& ui) const {
+    return writeLarsFile(path, file_, fileSlots(), *this, frequency, ui);
 }
 
 Packet LarsModel::packet() const {

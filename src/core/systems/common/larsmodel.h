@@ -4,6 +4,7 @@
 #include "link/link.h"
 #include "systems/common/fieldtable.h"
 #include "systems/common/inputtable.h"
+#include "systems/common/larsfile.h"
 #include "systems/common/larspacket.h"
 #include "systems/common/parameterset.h"
 #include "systems/common/telegramfields.h"
@@ -31,8 +32,9 @@ struct LarsTable {
 };
 
 /// What LARS decimal and LARS octal share: the telegram, test, power and input settings of
-/// their panels, the one parameter packet (its frame is larsPacketValues) and the panel's
-/// defaults. Each system gives its table, its field order and how it reads its identity.
+/// their panels, the one parameter packet (its frame is larsPacketValues), the panel's
+/// defaults and the settings file. Each system gives its table, its file layout, its field
+/// order and how it reads its identity.
 class LarsModel : public ParameterSet, public TelegramFields {
 public:
     LarsModel(const LarsModel&) = delete;
@@ -60,6 +62,9 @@ public:
                                     table_.transmitterRadix};
     }
     void resetToDefaults() override;
+    QByteArray record(const QString& frequencyText) const override;
+    bool load(const QString& path, MaskedField& frequency, UserSurface& ui) override;
+    bool save(const QString& path, const MaskedField& frequency, UserSurface& ui) const override;
 
     /// The plain values b0..b9 of the parameter packet; throws ConversionError when a field
     /// does not read as a number. A choice index of 1 or more counts as 1 (NO, P).
@@ -69,13 +74,16 @@ public:
 
 protected:
     /// The fields take their masks, defaults and hints from the table; the subclass binds
-    /// them in its panel's order.
-    explicit LarsModel(const LarsTable& table);
+    /// them in its panel's order. Settings files have the layout file.
+    LarsModel(const LarsTable& table, const LarsFileLayout& file);
+    /// The text fields at their places in a settings file, in the order a file is read.
+    virtual std::vector<FieldSlot> fileSlots() const { return atSlots(file_.fields); }
     /// Puts the check boxes and the input table into the packet's content.
     void fillChoices(LarsPacketContent& content) const;
 
 private:
     const LarsTable& table_;
+    const LarsFileLayout& file_;
 };
 
 } // namespace nz330

@@ -50,6 +50,16 @@ int choiceFromFile(std::int32_t index) {
     return index >= 1 ? 1 : 0;
 }
 
+void putFieldSlots(RecordBuffer& record, const std::vector<FieldSlot>& fieldSlots) {
+    for (const FieldSlot& at : fieldSlots)
+        record.putString(at.slot.offset, at.slot.capacity, at.field->text());
+}
+
+void getFieldSlots(const RecordBuffer& record, const std::vector<FieldSlot>& fieldSlots) {
+    for (const FieldSlot& at : fieldSlots)
+        at.field->setText(record.string(at.slot.offset, at.slot.capacity));
+}
+
 void putChoices(RecordBuffer& record, int offset, const std::array<RadioGroup, 8>& groups) {
     for (size_t i = 0; i < groups.size(); ++i)
         record.putInt32(offset + 4 * int(i), groups[i]);

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace nz330 {
 
@@ -42,6 +43,26 @@ bool writeSettingsRecord(const QString& path, const QByteArray& record, UserSurf
 /// A radio group's choice as read from a file: any index of 1 or more is the right-hand
 /// choice, anything else the left-hand one, so that a damaged file shows what will be sent.
 int choiceFromFile(std::int32_t index);
+
+/// Where a settings-file record keeps a text: the offset of its length byte and how many
+/// characters it holds.
+struct RecordSlot {
+    int offset = 0;
+    int capacity = 0;
+};
+
+/// A text field at its place in a record.
+struct FieldSlot {
+    MaskedField* field;
+    RecordSlot slot;
+};
+
+/// Puts the fields' texts into the record.
+void putFieldSlots(RecordBuffer& record, const std::vector<FieldSlot>& fieldSlots);
+
+/// Puts the record's texts into the fields, in the order given (each field's change check runs
+/// as it is set).
+void getFieldSlots(const RecordBuffer& record, const std::vector<FieldSlot>& fieldSlots);
 
 /// A text field of a system's parameter set at its place in the system's settings-file record.
 template <class Model> struct TextSlot {

@@ -64,16 +64,12 @@ TelegramRows telegramRows(TelegramRows own) {
 }
 
 TelegramFields::TelegramFields(const TelegramRows& rows)
-    : TelegramSettings<MaskedField>{makeField(rows.systemNumber),
-                                    makeField(rows.transmitterNumber),
-                                    makeField(rows.codesPerTelegram),
-                                    makeField(rows.testRepeats),
-                                    makeField(rows.alarmRepeats),
-                                    makeField(rows.testPeriodHours),
-                                    makeField(rows.testPeriodQuarters),
-                                    makeField(rows.alarmRepeatInterval),
-                                    makeField(rows.mainsFailureDelayHours),
-                                    makeField(rows.mainsFailureDelayQuarters)} {}
+    : TelegramSettings<MaskedField>{
+          makeField(rows.systemNumber),           makeField(rows.transmitterNumber),
+          makeField(rows.codesPerTelegram),       makeField(rows.testRepeats),
+          makeField(rows.alarmRepeats),           makeField(rows.testPeriodHours),
+          makeField(rows.testPeriodQuarters),     makeField(rows.alarmRepeatInterval),
+          makeField(rows.mainsFailureDelayHours), makeField(rows.mainsFailureDelayQuarters)} {}
 
 std::vector<std::pair<MaskedField*, const FieldRow*>>
 TelegramFields::withRows(const TelegramRows& rows) {
@@ -83,6 +79,17 @@ TelegramFields::withRows(const TelegramRows& rows) {
     for (size_t i = 0; i < fieldMembers.size(); ++i)
         pairs.emplace_back(&(this->*fieldMembers[i]), &(rows.*rowMembers[i]));
     return pairs;
+}
+
+std::vector<FieldSlot> TelegramFields::atSlots(const TelegramSlots& places) const {
+    // The slots serve reading as well as writing.
+    auto* self = const_cast<TelegramFields*>(this);
+    const auto fieldMembers = TelegramSettings<MaskedField>::members();
+    const auto slotMembers = TelegramSlots::members();
+    std::vector<FieldSlot> fieldSlots;
+    for (size_t i = 0; i < fieldMembers.size(); ++i)
+        fieldSlots.push_back({&(self->*fieldMembers[i]), places.*slotMembers[i]});
+    return fieldSlots;
 }
 
 } // namespace nz330

@@ -1,6 +1,5 @@
 #include "larsdecimal.h"
 
-#include "decfile.h"
 #include "systems/common/fieldvalue.h"
 #include "systems/common/larspacket.h"
 
@@ -40,21 +39,8 @@ const LarsTable& LarsDecimalModel::fieldTable() {
     return table;
 }
 
-LarsDecimalModel::LarsDecimalModel(UserSurface& ui) : LarsModel(fieldTable()) {
+LarsDecimalModel::LarsDecimalModel(UserSurface& ui) : LarsModel(fieldTable(), kDecFile) {
     bindFields(withRows(fieldTable().fields), ui);
-}
-
-QByteArray LarsDecimalModel::record(const QString& frequencyText) const {
-    return DecFileRecord::build(*this, frequencyText);
-}
-
-bool LarsDecimalModel::load(const QString& path, MaskedField& frequency, UserSurface& ui) {
-    return readDecFile(path, *this, frequency, ui);
-}
-
-bool LarsDecimalModel::save(const QString& path, const MaskedField& frequency,
-                            UserSurface& ui) const {
-    return writeDecFile(path, *this, frequency, ui);
 }
 
 std::uint16_t LarsDecimalModel::identityWord(int system, int transmitter) {

@@ -11,6 +11,15 @@ namespace nz330 {
 
 class UserSurface;
 
+/// The ".dec" settings file.
+// clang-format off
+inline constexpr LarsFileLayout kDecFile{
+    .size = 104, .earlierSize = 92,
+    // systemNumber .. mainsFailureDelayQuarters: {offset, characters}
+    .fields = {{0, 1}, {2, 4}, {7, 1}, {9, 1}, {11, 1}, {13, 2}, {16, 1}, {18, 2}, {21, 2}, {24, 1}},
+    .reportMainsFailure = 26, .alarmRestartsTestPeriod = 27, .inputs = 28, .restores = 60, .frequency = 92};
+// clang-format on
+
 /// The LARS decimal parameter set: system 1..7 and a four-digit transmitter number 0..8191,
 /// with the telegram, test, power and input settings every LARS panel has.
 class LarsDecimalModel : public LarsModel {
@@ -22,10 +31,6 @@ public:
 
     /// The panel's fields, check boxes and hints.
     static const LarsTable& fieldTable();
-
-    QByteArray record(const QString& frequencyText) const override;
-    bool load(const QString& path, MaskedField& frequency, UserSurface& ui) override;
-    bool save(const QString& path, const MaskedField& frequency, UserSurface& ui) const override;
 
     /// The plain values b0..b9 of the parameter packet, every field read as the encoder reads
     /// it (fieldValue).

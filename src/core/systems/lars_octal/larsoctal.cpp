@@ -1,7 +1,6 @@
 #include "larsoctal.h"
 
 #include "link/wirecoding.h"
-#include "oktfile.h"
 #include "systems/common/fieldvalue.h"
 #include "systems/common/larspacket.h"
 
@@ -22,7 +21,8 @@ bool isDigitAbove(QChar c, char highest) {
 
 /// The system number: a first digit above 3 empties the field.
 FieldCheck systemNumberCheck() {
-    return {LarsOctalModel::tr("Wpisz wartość z zakresu 0-3"), [](const MaskedField& field) -> std::optional<QString> {
+    return {LarsOctalModel::tr("Wpisz wartość z zakresu 0-3"),
+            [](const MaskedField& field) -> std::optional<QString> {
                 const QString text = field.text();
                 if (text.isEmpty() || !isDigitAbove(text[0], '3'))
                     return std::nullopt;
@@ -78,7 +78,6 @@ const LarsTable& LarsOctalModel::fieldTable() {
             }),
             .reportMainsFailure =      {u"reportMainsFailure"_s, tr("Alarm zaniku zasilania aktywny:"), tr("Włączenie sygnalizacji awarii zasilania")},
             .alarmRestartsTestPeriod = {u"alarmRestartsTestPeriod"_s, tr("Zerowanie czasu testu przez alarm:"), tr("Włączenie kasowania licznika czasu testu przez alarmy")},
-            .inputHintOnFirstOnly = false,
             .restoreHint = tr("P - z sygnalizacją powrotu;  B - bez sygnalizacji powrotu"),
             .highestTransmitter = 0777,
             .transmitterRadix = 8,
@@ -100,24 +99,18 @@ const FieldRow& LarsOctalModel::groupRow() {
 }
 
 LarsOctalModel::LarsOctalModel(UserSurface& ui)
-    : LarsModel(fieldTable()), groupLetter(makeField(groupRow())) {
+    : LarsModel(fieldTable(), kOktFile), groupLetter(makeField(groupRow())) {
     // The group stands between the system and the transmitter number.
     auto rows = withRows(fieldTable().fields);
     rows.insert(rows.begin() + 1, {&groupLetter, &groupRow()});
     bindFields(rows, ui);
 }
 
-QByteArray LarsOctalModel::record(const QString& frequencyText) const {
-    return OktFileRecord::build(*this, frequencyText);
-}
-
-bool LarsOctalModel::load(const QString& path, MaskedField& frequency, UserSurface& ui) {
-    return readOktFile(path, *this, frequency, ui);
-}
-
-bool LarsOctalModel::save(const QString& path, const MaskedField& frequency,
-                          UserSurface& ui) const {
-    return writeOktFile(path, *this, frequency, ui);
+std::vector<FieldSlot> LarsOctalModel::fileSlots() const {
+    std::vector<FieldSlot> fileOrder = LarsModel::fileSlots();
+    fileOrder.insert(fileOrder.begin() + 1,
+                     {const_cast<MaskedField*>(&groupLetter), kOktGroupSlot});
+    return fileOrder;
 }
 
 Packet LarsOctalModel::packetValues() const {

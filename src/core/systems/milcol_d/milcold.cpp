@@ -4,6 +4,7 @@
 #include "systems/common/fieldvalue.h"
 #include "systems/common/inputtable.h"
 #include "systems/common/parameterwrite.h"
+#include "systems/common/settingsfile.h"
 #include "ui/usersurface.h"
 #include "visfile.h"
 
@@ -18,7 +19,8 @@ using namespace Qt::StringLiterals;
 /// An event code: one character 0..9 or A..F; on leaving, below "0" becomes "0" and above
 /// "F" becomes "F" (an empty field reads as a blank, which is below "0").
 FieldCheck codeCheck() {
-    return {MilcolDModel::tr("Wartość 0-9 lub od A do F"), [](const MaskedField& code) -> std::optional<QString> {
+    return {MilcolDModel::tr("Wartość 0-9 lub od A do F"),
+            [](const MaskedField& code) -> std::optional<QString> {
                 const QChar first = code.text().isEmpty() ? QLatin1Char(' ') : code.text().at(0);
                 if (first < QLatin1Char('0'))
                     return QStringLiteral("0");
@@ -43,9 +45,9 @@ FieldRow codeRow(const QString& name, const QString& label, const QString& defau
 std::array<FieldRow, 8> inputCodeRows(const QString& prefix, const QString& column) {
     std::array<FieldRow, 8> tableRows;
     for (int i = 0; i < 8; ++i)
-        tableRows[size_t(i)] = codeRow(
-            prefix + QString::number(i + 1),
-            inputRowLabel(i + 1) + QLatin1Char(' ') + column, QString::number(i + 1));
+        tableRows[size_t(i)] =
+            codeRow(prefix + QString::number(i + 1),
+                    inputRowLabel(i + 1) + QLatin1Char(' ') + column, QString::number(i + 1));
     return tableRows;
 }
 
@@ -58,7 +60,8 @@ std::array<MaskedField, 8> makeFields(const std::array<FieldRow, 8>& tableRows,
 /// The transmitter number: a digit above 7 in any of its three positions empties the field
 /// (shown as 000).
 FieldCheck octalNumberCheck() {
-    return {MilcolDModel::tr("Wartość oktalna 000-777"), [](const MaskedField& field) -> std::optional<QString> {
+    return {MilcolDModel::tr("Wartość oktalna 000-777"),
+            [](const MaskedField& field) -> std::optional<QString> {
                 for (int pos = 0; pos < 3; ++pos) {
                     const QChar digit = field.displayText().at(pos);
                     if (digit > QLatin1Char('7') && digit <= QLatin1Char('9'))
@@ -232,11 +235,11 @@ QByteArray MilcolDModel::record(const QString& frequencyText) const {
 }
 
 bool MilcolDModel::load(const QString& path, MaskedField& frequency, UserSurface& ui) {
-    return readVisFile(path, *this, frequency, ui);
+    return VisFileRecord::read(path, *this, frequency, ui);
 }
 
 bool MilcolDModel::save(const QString& path, const MaskedField& frequency, UserSurface& ui) const {
-    return writeVisFile(path, *this, frequency, ui);
+    return writeSettingsRecord(path, record(frequency.text()), ui);
 }
 
 void MilcolDModel::resetToDefaults() {

@@ -11,20 +11,6 @@ namespace nz330 {
 
 namespace {
 
-// The numeric fields in the order the file is put into the panel.
-constexpr TextSlot<MilcolDModel> kNumberSlots[] = {
-    {&MilcolDModel::systemNumber, VisFileRecord::kSystem, 3},
-    {&MilcolDModel::transmitterNumber, VisFileRecord::kTransmitter, 3},
-    {&MilcolDModel::codesPerTelegram, VisFileRecord::kCodes, 2},
-    {&MilcolDModel::testRepeats, VisFileRecord::kTestRepeats, 1},
-    {&MilcolDModel::alarmRepeats, VisFileRecord::kAlarmRepeats, 1},
-    {&MilcolDModel::testPeriodHours, VisFileRecord::kTestHours, 2},
-    {&MilcolDModel::testPeriodQuarters, VisFileRecord::kTestQuarters, 1},
-    {&MilcolDModel::alarmRepeatInterval, VisFileRecord::kAlarmInterval, 2},
-    {&MilcolDModel::mainsFailureDelayHours, VisFileRecord::kPowerHours, 1},
-    {&MilcolDModel::mainsFailureDelayQuarters, VisFileRecord::kPowerQuarters, 1},
-};
-
 // The event codes other than the inputs', in the order they are put into the panel (after
 // the alarm codes, before the restore codes).
 constexpr TextSlot<MilcolDModel> kCodeSlots[] = {
@@ -39,7 +25,7 @@ constexpr TextSlot<MilcolDModel> kCodeSlots[] = {
 
 QByteArray VisFileRecord::build(const MilcolDModel& model, const QString& frequencyText) {
     RecordBuffer record(kSize);
-    putTextSlots(record, model, kNumberSlots);
+    putFieldSlots(record, model.atSlots(kFields));
     record.putBool(kPowerReported, model.reportMainsFailure);
     record.putBool(kBatteryReported, model.reportLowBattery);
     record.putBool(kAlarmResetsTest, model.alarmRestartsTestPeriod);
@@ -54,13 +40,8 @@ QByteArray VisFileRecord::build(const MilcolDModel& model, const QString& freque
     return record.bytes();
 }
 
-bool writeVisFile(const QString& path, const MilcolDModel& model, const MaskedField& frequency,
-                  UserSurface& ui) {
-    return writeSettingsRecord(path, VisFileRecord::build(model, frequency.text()), ui);
-}
-
-bool readVisFile(const QString& path, MilcolDModel& model, MaskedField& frequency,
-                 UserSurface& ui) {
+bool VisFileRecord::read(const QString& path, MilcolDModel& model, MaskedField& frequency,
+                         UserSurface& ui) {
     // A missing file is no error here: nothing happens.
     if (!QFileInfo::exists(path))
         return false;
@@ -70,7 +51,7 @@ bool readVisFile(const QString& path, MilcolDModel& model, MaskedField& frequenc
         return false;
     const RecordBuffer& record = *read;
 
-    getTextSlots(record, model, kNumberSlots);
+    getFieldSlots(record, model.atSlots(VisFileRecord::kFields));
     model.reportMainsFailure = record.boolean(VisFileRecord::kPowerReported);
     model.reportLowBattery = record.boolean(VisFileRecord::kBatteryReported);
     model.alarmRestartsTestPeriod = record.boolean(VisFileRecord::kAlarmResetsTest);
