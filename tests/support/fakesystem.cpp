@@ -3,6 +3,7 @@
 #include "link/wirecoding.h"
 #include "records/record.h"
 #include "systems/common/parameterwrite.h"
+#include "systems/common/settingsfile.h"
 #include "ui/caption.h"
 #include "ui/usersurface.h"
 
@@ -37,24 +38,16 @@ public:
         return record.bytes();
     }
     bool load(const QString& path, MaskedField& frequency, UserSurface& ui) override {
-        const LoadOutcome loaded = loadRecordFile(path, 16);
-        if (!loaded.opened)
+        const std::optional<RecordBuffer> record = readSettingsRecord(path, 16, 4, ui);
+        if (!record)
             return false;
-        RecordBuffer record(loaded.bytes.leftJustified(16, '\0'));
-        if (loaded.bytes.size() < 16) {
-            ui.showMessage(QStringLiteral("Uwaga !!! (fak)"));
-            record.putString(4, 9, QStringLiteral("155.3000"));
-        }
-        number.setText(record.string(0, 2));
-        frequency.setText(record.string(4, 9));
+        number.setText(record->string(0, 2));
+        frequency.setText(record->string(4, 9));
         ui.setWindowCaption(captionWithFile(path));
         return true;
     }
     bool save(const QString& path, const MaskedField& frequency, UserSurface& ui) const override {
-        if (!saveRecordFile(path, record(frequency.text())).ok)
-            return false;
-        ui.setWindowCaption(captionWithFile(path));
-        return true;
+        return writeSettingsRecord(path, record(frequency.text()), ui);
     }
     void resetToDefaults() override { number.setText(number.defaultText()); }
 };

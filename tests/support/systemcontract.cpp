@@ -3,7 +3,9 @@
 #include "radio/frequency.h"
 #include "recordingsurface.h"
 #include "testfifo.h"
+#include "ui/caption.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -39,9 +41,15 @@ struct Panel {
 
 const std::vector<std::pair<ContractAspect, const char*>>& contractAspects() {
     static const std::vector<std::pair<ContractAspect, const char*>> all = {
-        {ContractAspect::SaveLoadSave, "SaveLoadSave"}, {ContractAspect::Encoder, "Encoder"},
-        {ContractAspect::MissingFile, "MissingFile"},   {ContractAspect::Fifo, "Fifo"},
-        {ContractAspect::ShortFile, "ShortFile"},       {ContractAspect::Labels, "Labels"},
+        {ContractAspect::SaveLoadSave, "SaveLoadSave"},
+        {ContractAspect::Encoder, "Encoder"},
+        {ContractAspect::MissingFile, "MissingFile"},
+        {ContractAspect::Fifo, "Fifo"},
+        {ContractAspect::ShortFile, "ShortFile"},
+        {ContractAspect::LongerFile, "LongerFile"},
+        {ContractAspect::LongPath, "LongPath"},
+        {ContractAspect::FailedSave, "FailedSave"},
+        {ContractAspect::Labels, "Labels"},
     };
     return all;
 }
@@ -109,6 +117,8 @@ void checkSystemContract(const SystemEntry& system, ContractAspect aspect) {
             EXPECT_FALSE(untouched.parameters->load(
                 dir.filePath(QStringLiteral("missing.") + system.extension), untouched.frequency,
                 untouched.ui));
+            // A directory is no file either.
+            EXPECT_FALSE(untouched.parameters->load(dir.path(), untouched.frequency, untouched.ui));
             EXPECT_EQ(untouched.parameters->record(untouched.frequency.text()), before);
             EXPECT_EQ(untouched.ui.caption, QStringLiteral("before"));
             EXPECT_TRUE(untouched.ui.messages.isEmpty());
@@ -156,6 +166,56 @@ void checkSystemContract(const SystemEntry& system, ContractAspect aspect) {
             EXPECT_EQ(ignored.parameters->record(QStringLiteral("155.3000")),
                       saved.parameters->record(QStringLiteral("155.3000")));
         }
+    }
+
+    // Saving over a longer file keeps the bytes behind the record.
+    if (aspect == ContractAspect::LongerFile) {
+        const QString longer = dir.filePath(QStringLiteral("longer.") + system.extension);
+        QByteArray old(system.recordSize + 96, '\0');
+        for (int i = 0; i < old.size(); ++i)
+            old[i] = char(255 - i);
+        writeAll(longer, old);
+        ASSERT_TRUE(saved.parameters->save(longer, saved.frequency, saved.ui));
+        const QByteArray now = readAll(longer);
+        ASSERT_EQ(now.size(), old.size());
+        EXPECT_EQ(now.left(system.recordSize), first);
+        EXPECT_EQ(now.mid(system.recordSize), old.mid(system.recordSize));
+    }
+
+    // A path of more than a hundred characters is used whole.
+    if (aspect == ContractAspect::LongPath) {
+        const QString deep = dir.filePath(QString(60, 'k') + "/" + QString(60, 'l'));
+        ASSERT_TRUE(QDir().mkpath(deep));
+        const QString name = QStringLiteral("ustawienia_z_bardzo_dluga_nazwa.") + system.extension;
+        const QString file = deep + "/" + name;
+        ASSERT_TRUE(saved.parameters->save(file, saved.frequency, saved.ui));
+        EXPECT_EQ(readAll(file), first);
+        // A system that confirms a save names the file whole.
+        if (!saved.ui.messages.isEmpty())
+            EXPECT_EQ(saved.ui.messages.last(),
+                      QStringLiteral("Zapisano ustawienia w pliku: ") + name);
+        Panel loaded(system);
+        ASSERT_TRUE(loaded.parameters->load(file, loaded.frequency, loaded.ui));
+        EXPECT_EQ(loaded.parameters->record(QStringLiteral("155.3000")),
+                  saved.parameters->record(QStringLiteral("155.3000")));
+        EXPECT_EQ(loaded.ui.caption, captionWithFile(file));
+    }
+
+    // A save that fails names the file with the system's reason on the next line, and leaves
+    // the caption alone.
+    if (aspect == ContractAspect::FailedSave) {
+        Panel failing(system);
+        failing.ui.clearLogs();
+        const QString file = QStringLiteral("/dev/null/nowy.") + system.extension;
+        EXPECT_FALSE(failing.parameters->save(file, failing.frequency, failing.ui));
+        ASSERT_EQ(failing.ui.messages.size(), 1);
+        const QString message = failing.ui.messages[0];
+        EXPECT_TRUE(message.startsWith(QStringLiteral("Nie można zapisać ustawień w pliku: ") +
+                                       file + QStringLiteral("\r\n")))
+            << message.toStdString();
+        EXPECT_FALSE(message.endsWith(QStringLiteral("\r\n")));
+        EXPECT_FALSE(message.contains(QStringLiteral("Unknown error")));
+        EXPECT_TRUE(failing.ui.captionLog.isEmpty());
     }
 
     // Every field has a label the installer can be told.

@@ -184,47 +184,6 @@ TEST_F(DecFile, DamagedValuesAreShownAsTheyWillBeSent) {
     EXPECT_EQ(model.codesPerTelegram.text(), "8"); // not a digit: empty, then reset
 }
 
-TEST_F(DecFile, MissingFileChangesNothing) {
-    fillNonDefault();
-    const QStringList before = snapshot();
-    ui.clearLogs();
-    EXPECT_FALSE(model.load(path("brak.dec"), frequency, ui));
-    EXPECT_FALSE(model.load(dir.path(), frequency, ui));
-    EXPECT_EQ(snapshot(), before);
-    EXPECT_TRUE(ui.messages.isEmpty());
-    EXPECT_TRUE(ui.captionLog.isEmpty());
-}
-
-TEST_F(DecFile, SavingOverALongerFileKeepsItsTail) {
-    QByteArray old(200, '\0');
-    for (int i = 0; i < old.size(); ++i)
-        old[i] = char(i);
-    writeFile(path(), old);
-    ASSERT_TRUE(model.save(path(), frequency, ui));
-    const QByteArray now = readFile(path());
-    ASSERT_EQ(now.size(), 200);
-    EXPECT_EQ(now.left(kDecFile.size), kDefaultDecRecord);
-    EXPECT_EQ(now.mid(kDecFile.size), old.mid(kDecFile.size));
-}
-
-TEST_F(DecFile, PathLongerThanAHundredCharactersWorksWhole) {
-    const QString deep = dir.filePath(QString(60, 'k') + "/" + QString(60, 'l'));
-    ASSERT_TRUE(QDir().mkpath(deep));
-    const QString file = deep + "/ustawienia_z_bardzo_dluga_nazwa.dec";
-    ASSERT_GT(file.size(), 150);
-    fillNonDefault();
-    const QStringList saved = snapshot();
-    ASSERT_TRUE(model.save(file, frequency, ui));
-    EXPECT_EQ(readFile(file).size(), kDecFile.size);
-    EXPECT_EQ(ui.messages.last(),
-              "Zapisano ustawienia w pliku: ustawienia_z_bardzo_dluga_nazwa.dec");
-
-    model.resetToDefaults();
-    ASSERT_TRUE(model.load(file, frequency, ui));
-    EXPECT_EQ(snapshot(), saved);
-    EXPECT_EQ(ui.caption, captionWithFile(file));
-}
-
 // A failed save must name the file, give a reason and leave the old file and caption alone.
 void expectFailedSave(const RecordingSurface& ui, const QString& fileName) {
     ASSERT_EQ(ui.messages.size(), 1);
@@ -235,11 +194,6 @@ void expectFailedSave(const RecordingSurface& ui, const QString& fileName) {
     EXPECT_FALSE(ui.messages[0].endsWith("\r\n"));
     EXPECT_FALSE(ui.messages[0].contains("Unknown error"));
     EXPECT_TRUE(ui.captionLog.isEmpty());
-}
-
-TEST_F(DecFile, SaveUnderANonDirectoryFails) {
-    EXPECT_FALSE(model.save("/dev/null/nowy.dec", frequency, ui));
-    expectFailedSave(ui, "nowy.dec");
 }
 
 TEST_F(DecFile, SaveInAReadOnlyDirectoryKeepsTheOldFile) {

@@ -222,18 +222,6 @@ TEST_F(VisFile, AnEmptyFileEmptiesEveryTextButTheFrequency) {
     EXPECT_EQ(frequency.text(), "155.3000");
 }
 
-TEST_F(VisFile, SavingOverALongerFileKeepsItsTail) {
-    QByteArray old(200, '\0');
-    for (int i = 0; i < old.size(); ++i)
-        old[i] = char(i);
-    writeFile(path(), old);
-    ASSERT_TRUE(model.save(path(), frequency, ui));
-    const QByteArray now = readFile(path());
-    ASSERT_EQ(now.size(), 200);
-    EXPECT_EQ(now.left(VisFileRecord::kSize), kDefaultVisRecord);
-    EXPECT_EQ(now.mid(VisFileRecord::kSize), old.mid(VisFileRecord::kSize));
-}
-
 TEST_F(VisFile, LoadRunsOnlyTheTransmitterNumbersCheck) {
     QByteArray record = kDefaultVisRecord;
     record.replace(VisFileRecord::kFields.systemNumber.offset, 4, QByteArray::fromHex("03393939"));
@@ -283,44 +271,6 @@ TEST_F(VisFile, DamagedValuesAreShownAsTheyWillBeSent) {
     const QByteArray saved = model.record(frequency.text());
     EXPECT_EQ(saved.mid(VisFileRecord::kInputs, 4), QByteArray::fromHex("01000000"));
     EXPECT_EQ(saved.mid(VisFileRecord::kRestores + 12, 4), QByteArray::fromHex("00000000"));
-}
-
-TEST_F(VisFile, MissingOrUnreadableFileChangesNothing) {
-    fillNonDefault();
-    const QStringList before = snapshot();
-    ui.clearLogs();
-    EXPECT_FALSE(model.load(path("brak.vis"), frequency, ui));
-    EXPECT_FALSE(model.load(dir.path(), frequency, ui));
-    EXPECT_EQ(snapshot(), before);
-    EXPECT_TRUE(ui.messages.isEmpty());
-    EXPECT_TRUE(ui.captionLog.isEmpty());
-}
-
-TEST_F(VisFile, PathLongerThanAHundredCharactersWorksWhole) {
-    const QString deep = dir.filePath(QString(60, 'k') + "/" + QString(60, 'l'));
-    ASSERT_TRUE(QDir().mkpath(deep));
-    const QString file = deep + "/ustawienia_z_bardzo_dluga_nazwa.vis";
-    ASSERT_GT(file.size(), 150);
-    fillNonDefault();
-    const QStringList saved = snapshot();
-    ASSERT_TRUE(model.save(file, frequency, ui));
-    EXPECT_EQ(readFile(file).size(), VisFileRecord::kSize);
-    EXPECT_EQ(ui.messages.last(),
-              "Zapisano ustawienia w pliku: ustawienia_z_bardzo_dluga_nazwa.vis");
-
-    model.resetToDefaults();
-    ASSERT_TRUE(model.load(file, frequency, ui));
-    EXPECT_EQ(snapshot(), saved);
-    EXPECT_EQ(ui.caption, captionWithFile(file));
-}
-
-TEST_F(VisFile, AFailedSaveIsReportedAndChangesNothing) {
-    EXPECT_FALSE(model.save("/dev/null/nowy.vis", frequency, ui));
-    ASSERT_EQ(ui.messages.size(), 1);
-    EXPECT_TRUE(
-        ui.messages[0].startsWith("Nie można zapisać ustawień w pliku: /dev/null/nowy.vis\r\n"));
-    EXPECT_FALSE(ui.messages[0].endsWith("\r\n")); // the system's reason follows
-    EXPECT_TRUE(ui.captionLog.isEmpty());
 }
 
 } // namespace
