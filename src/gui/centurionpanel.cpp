@@ -52,13 +52,12 @@ CenturionPanel::CenturionPanel(const SystemEntry& system, Tool& tool, FileDialog
 }
 
 QLayout* CenturionPanel::buildFields() {
+    const auto box = [this](CheckBox& model, const CheckBoxRow& tableRow) {
+        return boundCheckBox(model, tableRow.name, tableRow.label, tableRow.hint);
+    };
     QGridLayout* grid = fieldGrid(model_);
-    addCheckBoxRows(
-        grid,
-        {boundCheckBox(model_.reportMainsFailure, model_.reportMainsFailureName(),
-                       CenturionModel::kReportMainsFailureCaption, model_.reportMainsFailureHint()),
-         boundCheckBox(model_.retransmitters, model_.retransmittersName(),
-                       CenturionModel::kRetransmittersCaption, model_.retransmittersHint())});
+    addCheckBoxRows(grid, {box(model_.reportMainsFailure, model_.reportMainsFailureRow()),
+                           box(model_.retransmitters, model_.retransmittersRow())});
     return grid;
 }
 
@@ -71,7 +70,7 @@ QWidget* CenturionPanel::buildInputs() {
                     Qt::AlignHCenter);
     for (int input = 1; input <= 8; ++input) {
         const int row = input + 1;
-        grid->addWidget(new QLabel(CenturionModel::inputRowLabel(input), inputs), row, 0);
+        grid->addWidget(new QLabel(inputRowLabel(input), inputs), row, 0);
         grid->addWidget(choiceGroup(model_.inputNormallyOpen[size_t(input - 1)],
                                     model_.inputName(input), InputTexts::normallyOpenHint()),
                         row, 1);

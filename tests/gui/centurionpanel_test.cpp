@@ -214,8 +214,8 @@ TEST_P(CenturionPanels, LabelsHintsAndBoxes) {
     for (MaskedField* field : model.fields())
         EXPECT_EQ(w.edit(field->name())->toolTip(), field->hint());
 
-    auto* power = w.window->findChild<QCheckBox*>(model.reportMainsFailureName());
-    auto* retr = w.window->findChild<QCheckBox*>(model.retransmittersName());
+    auto* power = w.window->findChild<QCheckBox*>(model.reportMainsFailureRow().name);
+    auto* retr = w.window->findChild<QCheckBox*>(model.retransmittersRow().name);
     ASSERT_NE(power, nullptr);
     ASSERT_NE(retr, nullptr);
     EXPECT_EQ(power->text(), "Alarm zaniku zasilania aktywny:");

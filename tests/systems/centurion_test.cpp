@@ -86,12 +86,13 @@ TEST(Centurion, PanelDefaults) {
     EXPECT_EQ(m.mul.mainsFailureDelayQuarters.displayText(),
               m.nok.mainsFailureDelayQuarters.displayText());
 
-    EXPECT_EQ(m.nok.reportMainsFailureName(), "reportMainsFailure");
-    EXPECT_EQ(m.nok.retransmittersName(), "retransmitters");
-    EXPECT_EQ(m.mul.reportMainsFailureName(), "reportMainsFailure");
-    EXPECT_EQ(m.mul.retransmittersName(), "retransmitters");
-    EXPECT_EQ(m.nok.reportMainsFailureHint(), "Włączenie sygnalizacji awarii zasilania sieciwego");
-    EXPECT_EQ(m.mul.reportMainsFailureHint(), "Włączenie sygnalizacji awarii zasilania");
+    EXPECT_EQ(m.nok.reportMainsFailureRow().name, "reportMainsFailure");
+    EXPECT_EQ(m.nok.retransmittersRow().name, "retransmitters");
+    EXPECT_EQ(m.mul.reportMainsFailureRow().name, "reportMainsFailure");
+    EXPECT_EQ(m.mul.retransmittersRow().name, "retransmitters");
+    EXPECT_EQ(m.nok.reportMainsFailureRow().hint,
+              "Włączenie sygnalizacji awarii zasilania sieciwego");
+    EXPECT_EQ(m.mul.reportMainsFailureRow().hint, "Włączenie sygnalizacji awarii zasilania");
     EXPECT_EQ(m.nok.inputName(8), "input8");
     EXPECT_EQ(m.mul.inputName(1), "input1");
     EXPECT_EQ(m.nok.inputFunction(4), "\"Pożar\"");

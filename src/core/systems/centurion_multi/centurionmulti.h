@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include "systems/centurion_nr4k3/centurion.h"
 
 #include <memory>
@@ -9,6 +11,8 @@ namespace nz330 {
 /// The Centurion MULTI parameter set: the Centurion panel with MULTI's hints and input
 /// functions, b2 bit 7 set, and a ".mul" file that keeps the frequency behind the record.
 class CenturionMultiModel : public CenturionModel {
+    Q_DECLARE_TR_FUNCTIONS(CenturionMultiModel)
+
 public:
     explicit CenturionMultiModel(UserSurface& ui);
 

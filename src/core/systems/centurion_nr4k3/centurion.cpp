@@ -3,6 +3,7 @@
 #include "link/wirecoding.h"
 #include "systems/centurion_nr4k3/nokfile.h"
 #include "systems/common/fieldvalue.h"
+#include "systems/common/inputtable.h"
 #include "ui/usersurface.h"
 
 #include <optional>
@@ -38,7 +39,7 @@ FieldCheck upperLimit(int maximum, const QString& message) {
 
 /// The quarter-hours: judged by their first character, as typed.
 FieldCheck quartersCheck() {
-    return {QStringLiteral("Wpisz wartość z zakresu 0-3"),
+    return {CenturionModel::tr("Wpisz wartość z zakresu 0-3"),
             [](const MaskedField& field) -> std::optional<QString> {
                 const QString text = field.text();
                 if (text.isEmpty() || text[0] <= QLatin1Char('3'))
@@ -48,26 +49,26 @@ FieldCheck quartersCheck() {
 }
 
 const std::array<SharedRow, kFieldCount>& sharedRows() {
+    using M = CenturionModel;
     static const std::array<SharedRow, kFieldCount> rows = {
-        SharedRow{QStringLiteral("Numer systemu (000-511):"),
+        SharedRow{M::tr("Numer systemu (000-511):"),
                   {},
-                  upperLimit(511, QStringLiteral("Wartość maksymalna numeru sieci - 511!"))},
-        SharedRow{QStringLiteral("Numer abonenta (000-255):"),
+                  upperLimit(511, M::tr("Wartość maksymalna numeru sieci - 511!"))},
+        SharedRow{M::tr("Numer abonenta (000-255):"),
                   {},
-                  upperLimit(255, QStringLiteral("Wartość maksymalna numeru nadajnika - 255!"))},
-        SharedRow{QStringLiteral("Liczba kodów w telegramie:"),
+                  upperLimit(255, M::tr("Wartość maksymalna numeru nadajnika - 255!"))},
+        SharedRow{M::tr("Liczba kodów w telegramie:"),
                   {},
-                  upperLimit(30, QStringLiteral("Maksymalna ilość paczek - 30!"))},
-        SharedRow{QStringLiteral("Liczba powtórzeń testu:"), {}, std::nullopt},
-        SharedRow{QStringLiteral("Liczba powtórzeń alarmu:"),
+                  upperLimit(30, M::tr("Maksymalna ilość paczek - 30!"))},
+        SharedRow{M::tr("Liczba powtórzeń testu:"), {}, std::nullopt},
+        SharedRow{M::tr("Liczba powtórzeń alarmu:"),
                   {},
-                  upperLimit(15, QStringLiteral("Wartość maksymalna - 15 !"))},
-        SharedRow{QStringLiteral("Czas powtarzania testów:"), QStringLiteral("[min.]"),
-                  upperLimit(255, QStringLiteral("Wartość maksymalna - 255!"))},
-        SharedRow{QStringLiteral("Czas powtarzania alarmów:"), QStringLiteral("[s]"), std::nullopt},
-        SharedRow{QStringLiteral("Opóźnienie zaniku zasilania:"), QStringLiteral("[h]"),
-                  std::nullopt},
-        SharedRow{{}, QStringLiteral("[kwd]"), quartersCheck()},
+                  upperLimit(15, M::tr("Wartość maksymalna - 15 !"))},
+        SharedRow{M::tr("Czas powtarzania testów:"), M::tr("[min.]"),
+                  upperLimit(255, M::tr("Wartość maksymalna - 255!"))},
+        SharedRow{M::tr("Czas powtarzania alarmów:"), M::tr("[s]"), std::nullopt},
+        SharedRow{M::tr("Opóźnienie zaniku zasilania:"), M::tr("[h]"), std::nullopt},
+        SharedRow{{}, M::tr("[kwd]"), quartersCheck()},
     };
     return rows;
 }
@@ -84,7 +85,7 @@ std::array<FieldRow, 9> centurionFieldTable(const std::array<CenturionOwnField, 
                     .mask = QString::fromUtf8(own[i].mask),
                     .maxLength = own[i].maxLength,
                     .defaultText = QString::fromUtf8(own[i].defaultText),
-                    .hint = QString::fromUtf8(own[i].hint),
+                    .hint = own[i].hint,
                     .onLeave = shared.onLeave};
     }
     return table;
@@ -134,40 +135,30 @@ QString CenturionModel::inputName(int input) const {
 }
 
 QString CenturionModel::inputFunction(int input) const {
-    return QString::fromUtf8(variant_.inputFunctions[size_t(input - 1)]);
+    return variant_.inputFunctions[size_t(input - 1)];
 }
 
-QString CenturionModel::reportMainsFailureName() const {
-    return QStringLiteral("reportMainsFailure");
+CheckBoxRow CenturionModel::reportMainsFailureRow() const {
+    return {QStringLiteral("reportMainsFailure"), tr("Alarm zaniku zasilania aktywny:"),
+            variant_.reportMainsFailureHint};
 }
 
-QString CenturionModel::retransmittersName() const {
-    return QStringLiteral("retransmitters");
-}
-
-QString CenturionModel::reportMainsFailureHint() const {
-    return QString::fromUtf8(variant_.reportMainsFailureHint);
-}
-
-QString CenturionModel::retransmittersHint() const {
-    return QString::fromUtf8(variant_.retransmittersHint);
-}
-
-QString CenturionModel::inputRowLabel(int input) {
-    return QStringLiteral("Wejście %1:").arg(input);
+CheckBoxRow CenturionModel::retransmittersRow() const {
+    return {QStringLiteral("retransmitters"), tr("Włączona praca przez retransmitery:"),
+            variant_.retransmittersHint};
 }
 
 QStringList CenturionModel::otherLines() const {
     const auto box = [](const QString& caption, bool checked) {
         return caption + (checked ? QStringLiteral(" [x]") : QStringLiteral(" [ ]"));
     };
-    QStringList lines{box(kReportMainsFailureCaption, reportMainsFailure),
-                      box(kRetransmittersCaption, retransmitters)};
+    QStringList lines{box(reportMainsFailureRow().label, reportMainsFailure),
+                      box(retransmittersRow().label, retransmitters)};
     for (int i = 1; i <= 8; ++i) {
         const int choice = inputNormallyOpen[size_t(i - 1)];
         const QString shown = choice == 0   ? QStringLiteral("NC")
                               : choice == 1 ? QStringLiteral("NO")
-                                            : QStringLiteral("(brak wyboru)");
+                                            : tr("(brak wyboru)");
         lines << QStringLiteral("%1 %2 %3").arg(inputRowLabel(i), shown, inputFunction(i));
     }
     return lines;
@@ -181,7 +172,7 @@ QString CenturionModel::groupWithoutChoice() const {
 }
 
 QString CenturionModel::encoderStatusText() const {
-    return QStringLiteral("Programowanie parametrów...");
+    return tr("Programowanie parametrów...");
 }
 
 std::vector<Packet> CenturionModel::packets() const {

@@ -2,8 +2,10 @@
 
 #include "fields/maskedfield.h"
 #include "link/link.h"
+#include "systems/common/fieldtable.h"
 #include "systems/common/parameterset.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -18,7 +20,7 @@ struct CenturionOwnField {
     const char* mask;
     int maxLength;
     const char* defaultText;
-    const char* hint;
+    QString hint;
 };
 
 /// What tells the Centurion variants apart: the hints of their controls, the function labels
@@ -29,10 +31,11 @@ struct CenturionVariant {
     /// The fields top to bottom: system, transmitter, codes per telegram, test and alarm
     /// repetitions, test period, alarm interval, mains-failure delay hours and quarter-hours.
     std::array<FieldRow, 9> fields;
-    const char* reportMainsFailureHint;
-    const char* retransmittersHint;
+    /// The hints of the two check boxes (their captions are the same in both).
+    QString reportMainsFailureHint;
+    QString retransmittersHint;
     /// The function labels beside inputs 1..8, quotes included.
-    std::array<const char*, 8> inputFunctions;
+    std::array<QString, 8> inputFunctions;
     /// b2 bit 7 of the parameter packet.
     bool b2Bit7;
     /// The settings-file record of the panel (and, where the file keeps one, the frequency).
@@ -47,6 +50,8 @@ std::array<FieldRow, 9> centurionFieldTable(const std::array<CenturionOwnField, 
 /// on-leave checks (no change checks), two check boxes, eight input groups, and the one parameter
 /// packet. The variants differ in their hints, input functions and one bit of the packet.
 class CenturionModel : public ParameterSet {
+    Q_DECLARE_TR_FUNCTIONS(CenturionModel)
+
 public:
     CenturionModel(const CenturionVariant& variant, UserSurface& ui);
     CenturionModel(const CenturionModel&) = delete;
@@ -97,16 +102,8 @@ public:
     /// Names and texts of the panel around the fields.
     QString inputName(int input) const;
     QString inputFunction(int input) const;
-    QString reportMainsFailureName() const;
-    QString retransmittersName() const;
-    QString reportMainsFailureHint() const;
-    QString retransmittersHint() const;
-    static inline const QString kReportMainsFailureCaption =
-        QStringLiteral("Alarm zaniku zasilania aktywny:");
-    static inline const QString kRetransmittersCaption =
-        QStringLiteral("Włączona praca przez retransmitery:");
-    /// "Wejście 1:" .. "Wejście 8:" for input 1..8.
-    static QString inputRowLabel(int input);
+    CheckBoxRow reportMainsFailureRow() const;
+    CheckBoxRow retransmittersRow() const;
 
 private:
     const CenturionVariant& variant_;
