@@ -29,10 +29,13 @@ void settle(int ms) {
 
 /// PNG of 256 colours at the strongest compression: the pictures are committed, and a window's
 /// few colours lose nothing to the palette.
+bool saveImage(const QImage& image, const QString& file) {
+    return image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither)
+        .save(file, "PNG", 0);
+}
+
 bool savePicture(QWidget* widget, const QString& file) {
-    const QImage image = widget->grab().toImage().convertToFormat(
-        QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
-    return image.save(file, "PNG", 0);
+    return saveImage(widget->grab().toImage(), file);
 }
 
 } // namespace
@@ -85,7 +88,8 @@ bool takeManualPictures(MainWindow& window, const QString& folder, const QString
     window.writeButton->click(); // returns when the write has ended
     boxes.stop();
     settle(300);
-    saved = saveHistoryPictures(window.records(), dir.filePath(QStringLiteral("history.png")), {}) &&
+    const QString history = dir.filePath(QStringLiteral("history.png"));
+    saved = saveHistoryPictures(window.records(), history, {}) && saveImage(QImage(history), history) &&
             saved;
     if (QWidget* history = window.records().historyWindow())
         history->close();

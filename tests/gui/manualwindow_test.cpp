@@ -132,7 +132,7 @@ TEST_P(ManualPages, EveryLinkAndPictureIsInTheProgram) {
             const std::string where =
                 page.fileName().toStdString() + " -> " + link.target.toStdString();
             // Nothing outside the program: no browser, no network.
-            EXPECT_EQ(target.scheme(), "qrc") << where;
+            EXPECT_EQ(target.scheme().toStdString(), "qrc") << where;
             const QUrl file = target.adjusted(QUrl::RemoveFragment);
             ASSERT_TRUE(QFileInfo::exists(QLatin1Char(':') + file.path())) << where;
             if (file.path().endsWith(QLatin1String(".png"))) {
@@ -177,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(BothLanguages, ManualPages,
                              return languageCode(info.param).toStdString();
                          });
 
-TEST(ManualPages, BothLanguagesHaveTheSamePages) {
+TEST(ManualLanguages, HaveTheSamePages) {
     QStringList polish;
     QStringList english;
     for (const QUrl& page : manual::pages(Language::Polish))
