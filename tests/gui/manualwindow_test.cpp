@@ -1,6 +1,8 @@
 // The installer's manual: the menu "Pomoc" and F1 open it, once; its pages and pictures are
 // all in the program, in both languages.
 #include "guifixture.h"
+#include "historywindow.h"
+#include "installerrecords.h"
 #include "manualwindow.h"
 #include "recordingsurface.h"
 #include "systems/registry.h"
@@ -71,10 +73,15 @@ TEST(ManualMenu, F1AndTheMenuItemOpenOneManualAndRaiseIt) {
     window.findChild<QAction*>("manualAction")->trigger();
     EXPECT_EQ(openManuals(), QList<ManualWindow*>{manual});
 
-    // Closed, it opens again; the main window's end takes it along.
+    // Closed, it opens again, also with F1 in the history window; the main window's end
+    // takes it along.
     manual->close();
-    window.findChild<QAction*>("manualAction")->trigger();
-    EXPECT_EQ(openManuals().size(), 1);
+    window.records().showHistory();
+    HistoryWindow* history = window.records().historyWindow();
+    QApplication::setActiveWindow(history);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(history));
+    QTest::keyClick(history, Qt::Key_F1);
+    EXPECT_TRUE(eventually([] { return openManuals().size() == 1; }));
     w.window.reset();
     EXPECT_TRUE(openManuals().isEmpty());
 }
