@@ -46,7 +46,8 @@ struct Options {
                                       QStringLiteral("folder")};
     QCommandLineOption manualWritePort{
         QStringLiteral("manual-write-port"),
-        QStringLiteral("The port of the write the manual's pictures show."), QStringLiteral("port")};
+        QStringLiteral("The port of the write the manual's pictures show."),
+        QStringLiteral("port")};
     QCommandLineOption manualShot{QStringLiteral("screenshot-manual"),
                                   QStringLiteral("Save a picture of the manual's window."),
                                   QStringLiteral("file")};

@@ -89,8 +89,8 @@ bool takeManualPictures(MainWindow& window, const QString& folder, const QString
     boxes.stop();
     settle(300);
     const QString history = dir.filePath(QStringLiteral("history.png"));
-    saved = saveHistoryPictures(window.records(), history, {}) && saveImage(QImage(history), history) &&
-            saved;
+    saved = saveHistoryPictures(window.records(), history, {}) &&
+            saveImage(QImage(history), history) && saved;
     if (QWidget* history = window.records().historyWindow())
         history->close();
     return saved && shown > 0;

@@ -29,9 +29,7 @@ public:
     void setProgress(int) override {}
     int progress() const override { return 0; }
     void setWindowEnabled(bool) override {}
-    std::optional<QByteArray> askManufacturerCode(const QString&) override {
-        return std::nullopt;
-    }
+    std::optional<QByteArray> askManufacturerCode(const QString&) override { return std::nullopt; }
 };
 
 bool english(Language language) {
@@ -45,7 +43,7 @@ QString count(int n, Language language, const char* pl1, const char* pl2to4, con
         return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(n == 1 ? en1 : enMany));
     const int lastTwo = n % 100;
     const int last = n % 10;
-    const char* word = n == 1                                                   ? pl1
+    const char* word = n == 1                                                       ? pl1
                        : (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14)) ? pl2to4
                                                                                     : pl5;
     return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(word));
@@ -55,8 +53,9 @@ QString count(int n, Language language, const char* pl1, const char* pl2to4, con
 QString entryDescription(const MaskedField& field, Language language) {
     const EditMask& mask = field.mask();
     if (field.isUnmasked())
-        return english(language) ? QStringLiteral("text of up to %1 characters").arg(field.maxLength())
-                                 : QStringLiteral("tekst do %1 znaków").arg(field.maxLength());
+        return english(language)
+                   ? QStringLiteral("text of up to %1 characters").arg(field.maxLength())
+                   : QStringLiteral("tekst do %1 znaków").arg(field.maxLength());
     int digits = 0;
     int letters = 0;
     int either = 0;
@@ -130,7 +129,8 @@ QString fieldTable(const SystemEntry& system, Language language) {
     html += headerCell(en ? QStringLiteral("Field (as the panel labels it)")
                           : QStringLiteral("Pole (napis w panelu)"));
     html += headerCell(en ? QStringLiteral("Unit") : QStringLiteral("Jednostka"));
-    html += headerCell(en ? QStringLiteral("What may be typed") : QStringLiteral("Co można wpisać"));
+    html +=
+        headerCell(en ? QStringLiteral("What may be typed") : QStringLiteral("Co można wpisać"));
     html += headerCell(en ? QStringLiteral("At first") : QStringLiteral("Na początku"));
     html += headerCell(en ? QStringLiteral("Hint (shown when the mouse rests on it)")
                           : QStringLiteral("Podpowiedź (pod kursorem myszy)"));

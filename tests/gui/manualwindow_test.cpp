@@ -180,9 +180,7 @@ TEST_P(ManualPages, ListEveryFieldOfEachSelectableSystem) {
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, ManualPages,
                          ::testing::Values(Language::Polish, Language::English),
-                         [](const auto& info) {
-                             return languageCode(info.param).toStdString();
-                         });
+                         [](const auto& info) { return languageCode(info.param).toStdString(); });
 
 TEST(ManualLanguages, HaveTheSamePages) {
     QStringList polish;
