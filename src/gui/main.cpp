@@ -38,8 +38,9 @@ struct Options {
                                    QStringLiteral("Save the newest programmed record's protocol."),
                                    QStringLiteral("file")};
 
-    // --manual-pictures DIR [--manual-write-port PORT]: the pictures of the installer's manual
-    // (the write's pictures when PORT reaches a transmitter); --screenshot-manual FILE: the
+    // --manual-pictures DIR [--manual-write-port PORT] [--manual-silent-port PORT]: the
+    // pictures of the installer's manual (a write's pictures when the first PORT reaches a
+    // transmitter, a failed write's message on the second); --screenshot-manual FILE: the
     // manual's window on its contents page.
     QCommandLineOption manualPictures{QStringLiteral("manual-pictures"),
                                       QStringLiteral("Save the manual's pictures into a folder."),
@@ -47,6 +48,10 @@ struct Options {
     QCommandLineOption manualWritePort{
         QStringLiteral("manual-write-port"),
         QStringLiteral("The port of the write the manual's pictures show."),
+        QStringLiteral("port")};
+    QCommandLineOption manualSilentPort{
+        QStringLiteral("manual-silent-port"),
+        QStringLiteral("The port of the failed write the manual's pictures show."),
         QStringLiteral("port")};
     QCommandLineOption manualShot{QStringLiteral("screenshot-manual"),
                                   QStringLiteral("Save a picture of the manual's window."),
@@ -60,7 +65,7 @@ struct Options {
             "parameter sets as settings files. nz330-cli does the same from a terminal."));
         parser.addHelpOption();
         parser.addOptions({screenshot, reportShown, historyShot, protocolPdf, manualPictures,
-                           manualWritePort, manualShot});
+                           manualWritePort, manualSilentPort, manualShot});
     }
 };
 
@@ -143,11 +148,12 @@ int main(int argc, char** argv) {
     if (parser.isSet(options.manualPictures) || parser.isSet(options.manualShot)) {
         const QString folder = parser.value(options.manualPictures);
         const QString port = parser.value(options.manualWritePort);
+        const QString silentPort = parser.value(options.manualSilentPort);
         const QString shot = parser.value(options.manualShot);
-        QTimer::singleShot(500, &window, [&window, folder, port, shot] {
+        QTimer::singleShot(500, &window, [&window, folder, port, silentPort, shot] {
             bool saved = true;
             if (!folder.isEmpty())
-                saved = nz330::takeManualPictures(window, folder, port);
+                saved = nz330::takeManualPictures(window, folder, port, silentPort);
             if (!shot.isEmpty())
                 saved = nz330::saveManualPicture(shot) && saved;
             QCoreApplication::exit(saved ? 0 : 1);

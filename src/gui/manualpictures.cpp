@@ -12,6 +12,8 @@
 #include <QDialog>
 #include <QDir>
 #include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPushButton>
 #include <QTimer>
@@ -40,7 +42,8 @@ bool savePicture(QWidget* widget, const QString& file) {
 
 } // namespace
 
-bool takeManualPictures(MainWindow& window, const QString& folder, const QString& writePort) {
+bool takeManualPictures(MainWindow& window, const QString& folder, const QString& writePort,
+                        const QString& silentPort) {
     const QDir dir(folder);
     bool saved = dir.exists() || QDir().mkpath(folder);
     settle(300);
@@ -61,33 +64,44 @@ bool takeManualPictures(MainWindow& window, const QString& folder, const QString
         saved = savePicture(&dialog, dir.filePath(QStringLiteral("code-dialog.png"))) && saved;
     }
 
-    const int row = window.portCombo->findText(writePort, Qt::MatchStartsWith);
-    if (writePort.isEmpty() || row < 0)
-        return saved;
-    window.portCombo->setCurrentIndex(row);
-    settle(300);
-    // During the write: the window some seconds in; each message box as it shows, then OK.
-    QTimer during;
-    during.setSingleShot(true);
-    QObject::connect(&during, &QTimer::timeout, &window, [&] {
-        saved = savePicture(&window, dir.filePath(QStringLiteral("writing.png"))) && saved;
-    });
-    during.start(9000);
-    QTimer boxes;
+    // A write on each port: the window some seconds into the first, and the message box each
+    // ends with (then OK).
     int shown = 0;
-    QObject::connect(&boxes, &QTimer::timeout, &window, [&] {
-        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        const QString name = shown++ == 0 ? QStringLiteral("write-message.png")
-                                          : QStringLiteral("write-message-%1.png").arg(shown);
-        saved = savePicture(box, dir.filePath(name)) && saved;
-        box->accept();
-    });
-    boxes.start(500);
-    window.writeButton->click(); // returns when the write has ended
-    boxes.stop();
-    settle(300);
+    const auto write = [&](const QString& port, const QString& messagePicture,
+                           const QString& duringPicture) {
+        const int row = window.portCombo->findText(port, Qt::MatchStartsWith);
+        if (port.isEmpty() || row < 0)
+            return false;
+        window.portCombo->setCurrentIndex(row);
+        settle(300);
+        QTimer during;
+        during.setSingleShot(true);
+        QObject::connect(&during, &QTimer::timeout, &window, [&] {
+            saved = savePicture(&window, dir.filePath(duringPicture)) && saved;
+        });
+        if (!duringPicture.isEmpty())
+            during.start(9000);
+        QTimer boxes;
+        QObject::connect(&boxes, &QTimer::timeout, &window, [&] {
+            auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            // A write that shows several boxes keeps the first.
+            if (!QFileInfo::exists(dir.filePath(messagePicture)))
+                saved = savePicture(box, dir.filePath(messagePicture)) && saved;
+            ++shown;
+            box->accept();
+        });
+        QFile::remove(dir.filePath(messagePicture));
+        boxes.start(500);
+        window.writeButton->click(); // returns when the write has ended
+        settle(300);
+        return true;
+    };
+    if (!write(writePort, QStringLiteral("write-message.png"), QStringLiteral("writing.png")))
+        return saved;
+    write(silentPort, QStringLiteral("write-message-silent.png"), {});
+
     const QString history = dir.filePath(QStringLiteral("history.png"));
     saved = saveHistoryPictures(window.records(), history, {}) &&
             saveImage(QImage(history), history) && saved;
