@@ -4,6 +4,7 @@
 #include "installerrecords.h"
 #include "link/realclock.h"
 #include "mainwindow.h"
+#include "manualpictures.h"
 #include "shownreport.h"
 #include "systems/registry.h"
 #include "translations.h"
@@ -37,6 +38,25 @@ struct Options {
                                    QStringLiteral("Save the newest programmed record's protocol."),
                                    QStringLiteral("file")};
 
+    // --manual-pictures DIR [--manual-write-port PORT] [--manual-silent-port PORT]: the
+    // pictures of the installer's manual (a write's pictures when the first PORT reaches a
+    // transmitter, a failed write's message on the second); --screenshot-manual FILE: the
+    // manual's window on its contents page.
+    QCommandLineOption manualPictures{QStringLiteral("manual-pictures"),
+                                      QStringLiteral("Save the manual's pictures into a folder."),
+                                      QStringLiteral("folder")};
+    QCommandLineOption manualWritePort{
+        QStringLiteral("manual-write-port"),
+        QStringLiteral("The port of the write the manual's pictures show."),
+        QStringLiteral("port")};
+    QCommandLineOption manualSilentPort{
+        QStringLiteral("manual-silent-port"),
+        QStringLiteral("The port of the failed write the manual's pictures show."),
+        QStringLiteral("port")};
+    QCommandLineOption manualShot{QStringLiteral("screenshot-manual"),
+                                  QStringLiteral("Save a picture of the manual's window."),
+                                  QStringLiteral("file")};
+
     explicit Options(QCommandLineParser& parser) {
         parser.setApplicationDescription(QStringLiteral(
             "The NZ330 setup tool's window (in Polish): programs the operator PIN, the\n"
@@ -44,7 +64,8 @@ struct Options {
             "of an NZ330 radio alarm transmitter through a serial port, and loads and saves\n"
             "parameter sets as settings files. nz330-cli does the same from a terminal."));
         parser.addHelpOption();
-        parser.addOptions({screenshot, reportShown, historyShot, protocolPdf});
+        parser.addOptions({screenshot, reportShown, historyShot, protocolPdf, manualPictures,
+                           manualWritePort, manualSilentPort, manualShot});
     }
 };
 
@@ -122,6 +143,20 @@ int main(int argc, char** argv) {
         const QString pdf = parser.value(protocolPdf);
         QTimer::singleShot(500, &window, [&window, shot, pdf] {
             QCoreApplication::exit(nz330::saveHistoryPictures(window.records(), shot, pdf) ? 0 : 1);
+        });
+    }
+    if (parser.isSet(options.manualPictures) || parser.isSet(options.manualShot)) {
+        const QString folder = parser.value(options.manualPictures);
+        const QString port = parser.value(options.manualWritePort);
+        const QString silentPort = parser.value(options.manualSilentPort);
+        const QString shot = parser.value(options.manualShot);
+        QTimer::singleShot(500, &window, [&window, folder, port, silentPort, shot] {
+            bool saved = true;
+            if (!folder.isEmpty())
+                saved = nz330::takeManualPictures(window, folder, port, silentPort);
+            if (!shot.isEmpty())
+                saved = nz330::saveManualPicture(shot) && saved;
+            QCoreApplication::exit(saved ? 0 : 1);
         });
     }
     return app.exec();

@@ -5,6 +5,7 @@
 #include "app/errorhandler.h"
 #include "app/tool.h"
 #include "installerrecords.h"
+#include "manualwindow.h"
 #include "systempanel.h"
 #include "systems/registry.h"
 #include "ui/caption.h"
@@ -41,8 +42,8 @@ void MainWindow::buildMenus() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("menuBar"));
 
-    // Every shown menu has a letter of its own for Alt+letter ("Historia" takes H, a "Pomoc"
-    // would take M); the captions read as before.
+    // Every shown menu has a letter of its own for Alt+letter ("Historia" takes H, "Pomoc"
+    // takes M); the captions read as before.
     fileMenu = topMenu(bar, QStringLiteral("fileMenu"), QStringLiteral("&Plik"), true);
     loadSettingsAction = item(fileMenu, QStringLiteral("loadSettingsAction"),
                               QStringLiteral("Załaduj ustawienia z dysku"));
@@ -90,6 +91,9 @@ void MainWindow::buildMenus() {
         item(extrasMenu, QStringLiteral("dosFrequencyToolAction"), QStringLiteral("Częstotliwość"));
     connect(dosInstallerAction, &QAction::triggered, this, &MainWindow::runDosInstaller);
     connect(dosFrequencyToolAction, &QAction::triggered, this, &MainWindow::runDosFrequencyTool);
+
+    // "Pomoc" at the right end: the installer's manual (F1).
+    new HelpMenu(bar, this);
 
     // F10 opens the first menu, as it does in the desktops' own programs; Alt alone and
     // Alt+letter are the menu bar's.

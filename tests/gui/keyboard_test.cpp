@@ -25,10 +25,11 @@ TEST(Keyboard, EachShownMenuHasALetterOfItsOwnAndKeepsItsCaption) {
             captions << QString(action->text()).remove(QLatin1Char('&'));
             letters << QKeySequence::mnemonic(action->text());
         }
-    EXPECT_EQ(captions, (QStringList{"Plik", "Historia", "Informacje"}));
+    EXPECT_EQ(captions, (QStringList{"Plik", "Historia", "Informacje", "Pomoc"}));
     EXPECT_EQ(letters, (QList<QKeySequence>{QKeySequence(Qt::ALT | Qt::Key_P),
                                             QKeySequence(Qt::ALT | Qt::Key_H),
-                                            QKeySequence(Qt::ALT | Qt::Key_I)}));
+                                            QKeySequence(Qt::ALT | Qt::Key_I),
+                                            QKeySequence(Qt::ALT | Qt::Key_M)}));
 }
 
 struct MenuKeyCase {
@@ -64,6 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "fileMenu"},
         MenuKeyCase{"Alt+H", [](QWidget* f) { QTest::keyClick(f, Qt::Key_H, Qt::AltModifier); },
                     "historyMenu"},
+        MenuKeyCase{"Alt+M", [](QWidget* f) { QTest::keyClick(f, Qt::Key_M, Qt::AltModifier); },
+                    "helpMenu"},
         MenuKeyCase{"F10", [](QWidget* f) { QTest::keyClick(f, Qt::Key_F10); }, "fileMenu"},
         MenuKeyCase{"Alt, then Down",
                     [](QWidget* f) {
