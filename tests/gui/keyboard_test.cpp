@@ -25,10 +25,10 @@ TEST(Keyboard, EachShownMenuHasALetterOfItsOwnAndKeepsItsCaption) {
             captions << QString(action->text()).remove(QLatin1Char('&'));
             letters << QKeySequence::mnemonic(action->text());
         }
-    EXPECT_EQ(captions, (QStringList{"Plik", "Historia", "Informacje"}));
-    EXPECT_EQ(letters, (QList<QKeySequence>{QKeySequence(Qt::ALT | Qt::Key_P),
-                                            QKeySequence(Qt::ALT | Qt::Key_H),
-                                            QKeySequence(Qt::ALT | Qt::Key_I)}));
+    EXPECT_EQ(captions, (QStringList{"Plik", "Historia", "Informacje", "Pomoc"}));
+    EXPECT_EQ(letters, (QList<QKeySequence>{
+                           QKeySequence(Qt::ALT | Qt::Key_P), QKeySequence(Qt::ALT | Qt::Key_H),
+                           QKeySequence(Qt::ALT | Qt::Key_I), QKeySequence(Qt::ALT | Qt::Key_M)}));
 }
 
 struct MenuKeyCase {
@@ -80,7 +80,7 @@ TEST(Keyboard, AltIShowsTheInformation) {
     ASSERT_TRUE(focusOn(window.frequencyEdit, Qt::TabFocusReason));
     QTest::keyClick(window.frequencyEdit, Qt::Key_I, Qt::AltModifier);
     EXPECT_TRUE(eventually([&] {
-        return w.prompts.texts() == QStringList{MainWindow::kInformation};
+        return w.prompts.texts() == QStringList{MainWindow::information()};
     })) << w.prompts.texts().join('|').toStdString();
 }
 

@@ -54,7 +54,7 @@ TEST(MainWindow, StartsWithItsLayoutAndNoPanel) {
     for (QAction* action : bar->actions())
         if (action->isVisible())
             shownMenus << QString(action->text()).remove(QLatin1Char('&')); // less the Alt letter
-    EXPECT_EQ(shownMenus, (QStringList{"Plik", "Historia", "Informacje"}));
+    EXPECT_EQ(shownMenus, (QStringList{"Plik", "Historia", "Informacje", "Pomoc"}));
     EXPECT_EQ(window.fileMenu->actions().size(), 2);
     EXPECT_FALSE(window.findChild<QAction*>("centurion_nr4k3_action")->isEnabled());
     EXPECT_FALSE(window.findChild<QAction*>("centurion_multi_action")->isEnabled());
