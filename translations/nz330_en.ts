@@ -1265,6 +1265,38 @@ Check the connection and put the transmitter into programming mode !</translatio
         <source>Weryfikacja zabezpieczeń ...</source>
         <translation>Verifying the protection ...</translation>
     </message>
+    <message>
+        <source>zaprogramowany</source>
+        <translation>programmed</translation>
+    </message>
+    <message>
+        <source>kod odrzucony</source>
+        <translation>refused</translation>
+    </message>
+    <message>
+        <source>nadajnik nie odpowiada</source>
+        <translation>transmitter silent</translation>
+    </message>
+    <message>
+        <source>to nie nadajnik serii S lub K</source>
+        <translation>not a series S or K transmitter</translation>
+    </message>
+    <message>
+        <source>błąd echa</source>
+        <translation>echo mismatch</translation>
+    </message>
+    <message>
+        <source>anulowano</source>
+        <translation>cancelled</translation>
+    </message>
+    <message>
+        <source>błąd portu</source>
+        <translation>port error</translation>
+    </message>
+    <message>
+        <source>odrzucono przed wysłaniem</source>
+        <translation>rejected before sending</translation>
+    </message>
 </context>
 <context>
     <name>nz330::radio</name>

@@ -1,5 +1,7 @@
 #include "history/protocol.h"
 
+#include "app/procedurereport.h"
+
 #include <QCoreApplication>
 #include <QStringList>
 
