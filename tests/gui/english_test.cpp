@@ -56,7 +56,10 @@ TEST(English, TheWindowsOwnTextsAreEnglish) {
     // system panels are checked by their own tests.
     QStringList polish;
     for (QAction* action : window.findChildren<QAction*>())
-        if (readsPolish(action->text()) && action->parent() != window.languageMenu)
+        // The systems' own captions are their tables' (wrapped with them), the language item
+        // reads in both languages on purpose.
+        if (readsPolish(action->text()) && !window.systemMenu->actions().contains(action) &&
+            action != window.languageMenu->languageMenu->menuAction())
             polish << action->objectName() + QStringLiteral(": ") + action->text();
     for (QWidget* panel :
          std::initializer_list<QWidget*>{window.channelChoicePanel, window.channelFrequenciesPanel,

@@ -51,7 +51,8 @@ Messages readTs(const QString& path) {
     Messages messages;
     QString context;
     Message message;
-    while (xml.readNextStartElement() || !xml.atEnd()) {
+    while (!xml.atEnd()) {
+        xml.readNext();
         if (!xml.isStartElement())
             continue;
         const auto name = xml.name();
