@@ -1,5 +1,5 @@
-# Makes the manual page of one program from its own --help with help2man, compressed as
-# Debian installs manual pages. Run by the build as
+# Makes the manual page of one program from its own --help in English (--lang en) with
+# help2man, compressed as Debian installs manual pages. Run by the build as
 #   cmake -DHELP2MAN=... -DPROGRAM=<executable> -DNAME=<one line> -DVERSION=<version>
 #         -DOUTPUT=<page>.1.gz [-DCOMMANDS=ON] -P manpage.cmake
 # With COMMANDS, the page also holds the help of every command the program's help lists
@@ -26,7 +26,8 @@ endfunction()
 
 set(_include_args)
 if(COMMANDS)
-    execute_process(COMMAND "${_name}" --help OUTPUT_VARIABLE _help RESULT_VARIABLE _status)
+    execute_process(COMMAND "${_name}" --lang en --help OUTPUT_VARIABLE _help
+                    RESULT_VARIABLE _status)
     if(NOT _status EQUAL 0)
         message(FATAL_ERROR "${_name} --help failed: ${_status}")
     endif()
@@ -35,7 +36,7 @@ if(COMMANDS)
     set(_include "[COMMANDS]\n")
     foreach(_command IN LISTS _commands)
         string(STRIP "${_command}" _command)
-        execute_process(COMMAND "${_name}" "${_command}" --help OUTPUT_VARIABLE _text
+        execute_process(COMMAND "${_name}" --lang en "${_command}" --help OUTPUT_VARIABLE _text
                         RESULT_VARIABLE _status)
         if(NOT _status EQUAL 0)
             message(FATAL_ERROR "${_name} ${_command} --help failed: ${_status}")
@@ -48,7 +49,7 @@ if(COMMANDS)
 endif()
 
 execute_process(
-    COMMAND "${HELP2MAN}" --no-info --section=1 "--name=${NAME}"
+    COMMAND "${HELP2MAN}" --no-info --section=1 "--name=${NAME}" "--help-option=--lang en --help"
             "--version-string=${VERSION}" ${_include_args} "--output=${_page}" "${_name}"
     RESULT_VARIABLE _status)
 if(NOT _status EQUAL 0)

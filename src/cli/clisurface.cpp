@@ -8,9 +8,9 @@ namespace nz330::cli {
 
 void CliSurface::showMessage(const QString& text) {
     if (diverted_)
-        diverted_(text);
+        diverted_(shownText(text));
     else
-        printError(oneLine(text));
+        printError(oneLine(shownText(text)));
 }
 
 void CliSurface::setStatusText(StatusPanel panel, const QString& text) {

@@ -18,13 +18,15 @@ struct CliArguments {
     QStringList flags;
 };
 
-/// One subcommand: its help and what it runs. Each lives in its own source file.
+/// One subcommand: its help and what it runs. Each lives in its own source file. The
+/// commands are built before main() installs a translation: their texts are marked with
+/// QT_TRANSLATE_NOOP or made by a function, and translated where they are printed.
 struct CliCommand {
     QString name;
-    /// One line for the command list of the top-level help.
-    QString summary;
-    /// The full text of "nz330-cli <name> --help".
-    QString help;
+    /// One line for the command list of the top-level help (context "nz330::cli").
+    const char* summary = nullptr;
+    /// The full text of "nz330-cli <name> --help", in the language of the run.
+    QString (*help)() = nullptr;
     /// Long names of the options that take a value ("--version VALUE" or "--version=VALUE").
     QStringList valueOptions;
     /// Long names of the options without a value.

@@ -8,6 +8,8 @@
 #include "app/prewritecheck.h"
 #include "link/wirecoding.h"
 
+#include <QCoreApplication>
+
 namespace nz330::cli {
 namespace {
 
@@ -20,7 +22,7 @@ int runEncode(const CliArguments& args) {
     settings.checks->checkBeforeWrite();
     settings.checks->printNotes();
     if (settings.checks->anyValueChecked()) {
-        printError(refusalLine(path, QStringLiteral("not encoded")));
+        printError(refusalLine(path, QCoreApplication::translate("nz330::cli", "nie zakodowano")));
         return kFailed;
     }
     // The rest of the check a write makes before it sends anything; a write would stop here.
@@ -30,7 +32,8 @@ int runEncode(const CliArguments& args) {
     try {
         packets = settings.parameters->packets();
     } catch (const ConversionError& error) {
-        printError(QStringLiteral("nz330-cli: a field does not read as a number: %1")
+        printError(QCoreApplication::translate(
+                       "nz330::cli", "nz330-cli: pole nie daje się odczytać jako liczba: %1")
                        .arg(QString::fromStdString(error.what())));
         return kFailed;
     }
@@ -41,25 +44,30 @@ int runEncode(const CliArguments& args) {
 
 } // namespace
 
+QString encodeHelp() {
+    return QCoreApplication::translate(
+               "nz330::cli",
+               "Użycie: nz330-cli encode PLIK\n\n"
+               "Wczytuje plik ustawień PLIK tak jak program (system wynika z rozszerzenia\n"
+               "pliku: %1)\n"
+               "i wypisuje pakiet(y) parametrów, które wysłałby zapis, po jednym wierszu na\n"
+               "pakiet: dziesięć bajtów tak, jak idą na linię, szesnastkowo.\n"
+               "Gdy sprawdzenie pola zmienia albo odrzuca wartość z pliku, czy to przy\n"
+               "wczytywaniu, czy przy sprawdzeniu przed zapisem, stderr podaje pole, wartość\n"
+               "z pliku i tę, którą sprawdzenie wstawia w jej miejsce, z komunikatem\n"
+               "sprawdzenia, i nic nie jest wypisywane: plik trzeba poprawić (wczytać,\n"
+               "sprawdzić i zapisać w oknie). Pozostałe sprawdzenia zapisu (pole niewypełnione,\n"
+               "wejście bez wyboru) zatrzymują go własnym komunikatem na stderr.\n\n"
+               "Opcje:\n"
+               "  -h, --help  pokazuje tę pomoc")
+        .arg(knownExtensions());
+}
+
 const CliCommand kEncodeCommand{
     QStringLiteral("encode"),
-    QStringLiteral("print the parameter packet(s) a write of a settings file would send"),
-    QStringLiteral("Usage: nz330-cli encode FILE\n\n"
-                   "Loads the settings file FILE as the tool does (the system follows from its\n"
-                   "extension: ") +
-        knownExtensions() +
-        QStringLiteral(
-            ")\n"
-            "and prints the parameter packet(s) a write would send, one line per\n"
-            "packet: ten bytes as they go on the line, in hexadecimal.\n"
-            "Where a field check changes or refuses a value of the file, whether while it\n"
-            "loads or in the check a write makes first, stderr names the field, the value the\n"
-            "file holds and the one the check puts in its place, with the check's message, and\n"
-            "nothing is printed: the file must be corrected (loaded, checked and saved in the\n"
-            "window). The write's other checks (a field not filled in, an input without a\n"
-            "choice) stop it with their own message on stderr.\n\n"
-            "Options:\n"
-            "  -h, --help  show this help"),
+    QT_TRANSLATE_NOOP("nz330::cli",
+                      "wypisuje pakiet(y) parametrów, które wysłałby zapis pliku ustawień"),
+    &encodeHelp,
     {},
     {},
     1,

@@ -7,6 +7,7 @@
 #include "radio/frequency.h"
 #include "systems/common/parameterset.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <map>
 #include <utility>
@@ -14,7 +15,10 @@
 namespace nz330::cli {
 namespace {
 
-const QString kFrequencyLabel = QStringLiteral("Częstotliwość:");
+/// The frequency field's label, as the window shows it.
+QString frequencyLabel() {
+    return QCoreApplication::translate("nz330::cli", "Częstotliwość:");
+}
 
 /// Gives the messages back to the terminal and ends the subscriptions however a run ends.
 class Watching {
@@ -42,16 +46,24 @@ QString CheckNote::line() const {
     if (!concernsField())
         return message;
     QString text = QStringLiteral("nz330-cli: ") + field +
-                   (field.endsWith(QLatin1Char(':')) ? QStringLiteral(" ") : QStringLiteral(": ")) +
-                   QStringLiteral("the file holds \"%1\", ").arg(held);
-    const QString check = stage == CheckStage::Load ? QStringLiteral("the check")
-                                                    : QStringLiteral("the check before a write");
+                   (field.endsWith(QLatin1Char(':')) ? QStringLiteral(" ") : QStringLiteral(": "));
+    const bool load = stage == CheckStage::Load;
     if (left == held)
-        text += check + QStringLiteral(" refuses it");
-    else if (stage == CheckStage::Load)
-        text += check + QStringLiteral(" put \"%1\" in its place").arg(left);
+        text +=
+            (load ? QCoreApplication::translate("nz330::cli",
+                                                "plik zawiera \"%1\", sprawdzenie go odrzuca")
+                  : QCoreApplication::translate(
+                        "nz330::cli", "plik zawiera \"%1\", sprawdzenie przed zapisem go odrzuca"))
+                .arg(held);
+    else if (load)
+        text += QCoreApplication::translate(
+                    "nz330::cli", "plik zawiera \"%1\", sprawdzenie wstawiło w jego miejsce \"%2\"")
+                    .arg(held, left);
     else
-        text += check + QStringLiteral(" would put \"%1\" in its place").arg(left);
+        text += QCoreApplication::translate("nz330::cli",
+                                            "plik zawiera \"%1\", sprawdzenie przed zapisem "
+                                            "wstawiłoby w jego miejsce \"%2\"")
+                    .arg(held, left);
     if (!message.isEmpty())
         text += QStringLiteral(": ") + message;
     return text;
@@ -67,7 +79,7 @@ std::vector<MaskedField*> FieldChecks::watchedFields() const {
 }
 
 QString FieldChecks::nameOf(const MaskedField& field) const {
-    return &field == &frequency_ ? kFrequencyLabel : fieldName(parameters_, field);
+    return &field == &frequency_ ? frequencyLabel() : fieldName(parameters_, field);
 }
 
 QString FieldChecks::fieldName(const ParameterSet& parameters, const MaskedField& field) {
@@ -89,7 +101,7 @@ QString FieldChecks::fieldName(const ParameterSet& parameters, const MaskedField
             place = count;
     }
     if (count > 1)
-        name += QStringLiteral(" (field %1 of %2)").arg(place).arg(count);
+        name += QCoreApplication::translate("nz330::cli", " (pole %1 z %2)").arg(place).arg(count);
     return name;
 }
 
@@ -176,9 +188,10 @@ void FieldChecks::printNotes() const {
 }
 
 QString refusalLine(const QString& path, const QString& what) {
-    return QStringLiteral("nz330-cli: %1: %2: a field check changes or refuses a value the file "
-                          "holds; the file must be corrected (loaded, checked and saved in the "
-                          "window)")
+    return QCoreApplication::translate("nz330::cli",
+                                       "nz330-cli: %1: %2: sprawdzenie pola zmienia albo odrzuca "
+                                       "wartość z pliku; plik trzeba poprawić (wczytać, sprawdzić "
+                                       "i zapisać w oknie)")
         .arg(path, what);
 }
 

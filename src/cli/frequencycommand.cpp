@@ -7,6 +7,7 @@
 #include "radio/frequency.h"
 #include "radio/frequencypackets.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace nz330::cli {
@@ -15,9 +16,12 @@ namespace {
 int runFrequency(const CliArguments& args) {
     const QString text = args.positional.first();
     const QString hint =
-        QStringLiteral("write the frequency as DDD.DDDD, e.g. %1").arg(kDefaultFrequency);
+        QCoreApplication::translate("nz330::cli", "wpisz częstotliwość jako DDD.DDDD, np. %1")
+            .arg(kDefaultFrequency);
     if (text.startsWith(QLatin1Char('-'))) {
-        printError(QStringLiteral("nz330-cli: the frequency must be positive; %1").arg(hint));
+        printError(QCoreApplication::translate("nz330::cli",
+                                               "nz330-cli: częstotliwość musi być dodatnia; %1")
+                       .arg(hint));
         return kFailed;
     }
     // Only a text of the field's form reaches its range check: the range message for a text
@@ -42,22 +46,30 @@ int runFrequency(const CliArguments& args) {
 
 } // namespace
 
+QString frequencyHelp() {
+    return QCoreApplication::translate(
+        "nz330::cli",
+        "Użycie: nz330-cli frequency TEKST [--version WERSJA]\n"
+        "\n"
+        "Wypisuje pakiety częstotliwości, które pełny zapis wysyła dla częstotliwości\n"
+        "TEKST (MHz, w postaci DDD.DDDD, od 148.0000 do 175.9999), po jednym wierszu na\n"
+        "kanał o indeksie od 0 do 3: dziesięć bajtów tak, jak idą na linię,\n"
+        "szesnastkowo. TEKST innej postaci dostaje postać, której należy użyć; spoza\n"
+        "pasma dostaje komunikat pola częstotliwości.\n"
+        "\n"
+        "Opcje:\n"
+        "  --version WERSJA  tekst wersji nadajnika; \"S1\" i \"S2\" wybierają wartości\n"
+        "                    potencjometru z tablicy S, każdy inny z tablicy G (domyślnie\n"
+        "                    \"XX\", jak gdy żaden nadajnik nie odpowiedział)\n"
+        "  --                koniec opcji: to, co następuje, to TEKST, nawet gdy zaczyna\n"
+        "                    się od myślnika\n"
+        "  -h, --help        pokazuje tę pomoc");
+}
+
 const CliCommand kFrequencyCommand{
     QStringLiteral("frequency"),
-    QStringLiteral("print the four frequency packets of a frequency"),
-    QStringLiteral(
-        "Usage: nz330-cli frequency TEXT [--version VERSION]\n\n"
-        "Prints the frequency packets a full write sends for the frequency TEXT (MHz, written\n"
-        "DDD.DDDD, 148.0000 to 175.9999), one line per channel index 0 to 3: ten bytes as\n"
-        "they go on the line, in hexadecimal. A TEXT of another form gets the form to use; one\n"
-        "outside the band gets the message of the frequency field.\n\n"
-        "Options:\n"
-        "  --version VERSION  the transmitter's version text; \"S1\" and \"S2\" select the\n"
-        "                     pot values of table S, any other the table G (default \"XX\",\n"
-        "                     as when no transmitter answered)\n"
-        "  --                 end of the options: what follows is TEXT even when it starts\n"
-        "                     with a dash\n"
-        "  -h, --help         show this help"),
+    QT_TRANSLATE_NOOP("nz330::cli", "wypisuje cztery pakiety częstotliwości"),
+    &frequencyHelp,
     {QStringLiteral("version")},
     {},
     1,

@@ -52,20 +52,28 @@ int runHistory(const CliArguments& args) {
 
 } // namespace
 
+QString historyHelp() {
+    return QCoreApplication::translate(
+        "nz330::cli",
+        "Użycie: nz330-cli history [--history PLIK]\n"
+        "\n"
+        "Wypisuje wszystkie wpisy historii programowania jako CSV na stdout: wiersz\n"
+        "nagłówka, potem po jednym wierszu na zapis, od najstarszego (data, procedura,\n"
+        "port, urządzenie, wersja, system, numer nadajnika, częstotliwość, plik ustawień,\n"
+        "wynik, pakiety bez zgodnego echa, błąd, parametry). Uszkodzone wiersze są\n"
+        "pomijane z ostrzeżeniem na stderr. Historia, która nie jest zwykłym plikiem\n"
+        "(FIFO, urządzenie), jest odrzucana.\n"
+        "\n"
+        "Opcje:\n"
+        "  --history PLIK  plik historii (domyślnie: nz330-history.jsonl w katalogu danych\n"
+        "                  programu, gdzie trzyma go okno)\n"
+        "  -h, --help      pokazuje tę pomoc");
+}
+
 const CliCommand kHistoryCommand{
     QStringLiteral("history"),
-    QStringLiteral("print the programming history as CSV"),
-    QStringLiteral(
-        "Usage: nz330-cli history [--history FILE]\n\n"
-        "Prints every record of the programming history as CSV on stdout: a header line,\n"
-        "then one line per write, oldest first (date, procedure, port, device, version,\n"
-        "system, transmitter number, frequency, settings file, outcome, packets without a\n"
-        "matching echo, error, parameters). Damaged lines are skipped with a warning on\n"
-        "stderr. A history that is not a regular file (a FIFO, a device) is refused.\n\n"
-        "Options:\n"
-        "  --history FILE  the history file (default: nz330-history.jsonl in the tool's data\n"
-        "                  directory, where the window keeps it)\n"
-        "  -h, --help      show this help"),
+    QT_TRANSLATE_NOOP("nz330::cli", "wypisuje historię programowania jako CSV"),
+    &historyHelp,
     {QStringLiteral("history")},
     {},
     0,

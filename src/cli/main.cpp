@@ -3,6 +3,8 @@
 #include "command.h"
 #include "output.h"
 
+#include "app/language.h"
+
 #include <QCoreApplication>
 
 #include <vector>
@@ -14,11 +16,7 @@ namespace {
 // The subcommands in the order the help lists them; a new command is one line here.
 const std::vector<const CliCommand*>& commands() {
     static const std::vector<const CliCommand*> all = {
-        &kEncodeCommand,
-        &kShowCommand,
-        &kFrequencyCommand,
-        &kWriteCommand,
-        &kHistoryCommand,
+        &kEncodeCommand, &kShowCommand, &kFrequencyCommand, &kWriteCommand, &kHistoryCommand,
     };
     return all;
 }
@@ -32,15 +30,22 @@ const CliCommand* findCommand(const QString& name) {
 }
 
 QString topLevelHelp() {
-    QString text = QStringLiteral("Usage: nz330-cli COMMAND [ARGUMENTS]\n"
-                                  "       nz330-cli COMMAND --help\n\n"
-                                  "Commands:\n");
+    QString text =
+        QCoreApplication::translate("nz330::cli", "Użycie: nz330-cli POLECENIE [ARGUMENTY]\n"
+                                                  "        nz330-cli POLECENIE --help\n\n"
+                                                  "Polecenia:\n");
     for (const CliCommand* command : commands())
-        text += QStringLiteral("  %1%2\n").arg(command->name, -12).arg(command->summary);
-    text += QStringLiteral("\nOptions:\n"
-                           "  -h, --help  show this help\n"
-                           "  --          end of the options: what follows are arguments even\n"
-                           "              when they start with a dash");
+        text += QStringLiteral("  %1%2\n")
+                    .arg(command->name, -12)
+                    .arg(QCoreApplication::translate("nz330::cli", command->summary));
+    text += QCoreApplication::translate(
+        "nz330::cli",
+        "\nOpcje:\n"
+        "  --lang JĘZYK  język komunikatów: pl (polski, domyślny) albo en (angielski);\n"
+        "                może stać w dowolnym miejscu przed --\n"
+        "  -h, --help    pokazuje tę pomoc\n"
+        "  --            koniec opcji: to, co następuje, to argumenty, nawet gdy\n"
+        "                zaczynają się od myślnika");
     return text;
 }
 
@@ -83,20 +88,21 @@ QString parseArguments(const CliCommand& command, const QStringList& args, CliAr
         if (command.valueOptions.contains(name)) {
             if (!inlineValue) {
                 if (i + 1 >= args.size())
-                    return QStringLiteral("option --%1 needs a value").arg(name);
+                    return QCoreApplication::translate("nz330::cli", "opcja --%1 wymaga wartości")
+                        .arg(name);
                 value = args[++i];
             }
             out.values.insert(name, value);
         } else if (command.flagOptions.contains(name) && !inlineValue) {
             out.flags << name;
         } else {
-            return QStringLiteral("unknown option %1").arg(arg);
+            return QCoreApplication::translate("nz330::cli", "nieznana opcja %1").arg(arg);
         }
     }
     if (!help && out.positional.size() != command.positionalCount)
         return out.positional.size() < command.positionalCount
-                   ? QStringLiteral("missing argument")
-                   : QStringLiteral("too many arguments");
+                   ? QCoreApplication::translate("nz330::cli", "brak argumentu")
+                   : QCoreApplication::translate("nz330::cli", "za dużo argumentów");
     return {};
 }
 
@@ -105,8 +111,17 @@ QString parseArguments(const CliCommand& command, const QStringList& args, CliAr
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("nz330-cli"));
+    // The language first, before anything makes a text: Polish unless --lang en.
+    const nz330::LanguageOption language =
+        nz330::parseLanguageOption(QCoreApplication::arguments());
+    if (!language.error.isEmpty()) {
+        printError(QStringLiteral("nz330-cli: ") + language.error);
+        return kUsage;
+    }
+    if (!nz330::installLanguage(app, language.language.value_or(nz330::Language::Polish)))
+        printError(QStringLiteral("nz330-cli: the English translation could not be loaded"));
 
-    QStringList args = QCoreApplication::arguments().mid(1);
+    QStringList args = language.rest.mid(1);
     if (args.isEmpty()) {
         printError(topLevelHelp());
         return kUsage;
@@ -115,7 +130,7 @@ int main(int argc, char** argv) {
     if (isHelp(name) || name == QLatin1String("help")) {
         if (!args.isEmpty()) {
             if (const CliCommand* command = findCommand(args.first())) {
-                printLine(command->help);
+                printLine(command->help());
                 return kOk;
             }
         }
@@ -125,7 +140,8 @@ int main(int argc, char** argv) {
 
     const CliCommand* command = findCommand(name);
     if (!command) {
-        printError(QStringLiteral("nz330-cli: unknown command '%1'").arg(name));
+        printError(QCoreApplication::translate("nz330::cli", "nz330-cli: nieznane polecenie '%1'")
+                       .arg(name));
         printError(topLevelHelp());
         return kUsage;
     }
@@ -133,12 +149,12 @@ int main(int argc, char** argv) {
     bool help = false;
     const QString error = parseArguments(*command, args, parsed, help);
     if (help) {
-        printLine(command->help);
+        printLine(command->help());
         return kOk;
     }
     if (!error.isEmpty()) {
         printError(QStringLiteral("nz330-cli %1: %2").arg(command->name, error));
-        printError(command->help);
+        printError(command->help());
         return kUsage;
     }
     return command->run(parsed);

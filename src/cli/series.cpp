@@ -6,6 +6,7 @@
 #include "app/portdiscovery.h"
 #include "history/recorder.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QSet>
 #include <QTimer>
@@ -29,7 +30,8 @@ int runSeries(int count, HistoryRecorder& recorder, const std::function<void()>&
         const auto& record = recorder.lastRecord();
         if (record && record->outcome == QLatin1String("programmed")) {
             ++programmed;
-            printError(QStringLiteral("nz330-cli: transmitter %1 of %2 programmed (number %3)")
+            printError(QCoreApplication::translate(
+                           "nz330::cli", "nz330-cli: nadajnik %1 z %2 zaprogramowany (numer %3)")
                            .arg(programmed)
                            .arg(count)
                            .arg(record->transmitter));
@@ -39,22 +41,27 @@ int runSeries(int count, HistoryRecorder& recorder, const std::function<void()>&
             if (programmed == count)
                 return kOk;
             if (step && step->kind != SeriesStep::Kind::Advanced) {
-                printError(QStringLiteral("nz330-cli: the series stops after %1 of %2")
+                printError(QCoreApplication::translate("nz330::cli",
+                                                       "nz330-cli: seria zatrzymuje się po %1 z %2")
                                .arg(programmed)
                                .arg(count));
                 return kFailed;
             }
         } else {
-            printError(QStringLiteral("nz330-cli: this transmitter was not programmed (%1); "
-                                      "the next write uses the same number")
+            printError(QCoreApplication::translate("nz330::cli",
+                                                   "nz330-cli: ten nadajnik nie został "
+                                                   "zaprogramowany (%1); następny zapis użyje tego "
+                                                   "samego numeru")
                            .arg(record ? outcomeText(record->outcome) : QString()));
         }
-        printError(QStringLiteral("nz330-cli: connect the next transmitter in programming mode "
-                                  "and press Enter (end of input stops the series)"));
+        printError(QCoreApplication::translate(
+            "nz330::cli", "nz330-cli: podłącz następny nadajnik w trybie programowania i naciśnij "
+                          "Enter (koniec wejścia kończy serię)"));
         if (!waitForNext()) {
-            printError(QStringLiteral("nz330-cli: series ended after %1 of %2")
-                           .arg(programmed)
-                           .arg(count));
+            printError(
+                QCoreApplication::translate("nz330::cli", "nz330-cli: seria zakończona po %1 z %2")
+                    .arg(programmed)
+                    .arg(count));
             return kFailed;
         }
     }
@@ -98,7 +105,8 @@ bool waitForEnterOrDevice(PortDirectory& ports) {
         if (!items)
             return;
         if (const std::optional<QString> name = newlyConnected(present, *items)) {
-            printError(QStringLiteral("nz330-cli: %1 connected").arg(*name));
+            printError(
+                QCoreApplication::translate("nz330::cli", "nz330-cli: podłączono %1").arg(*name));
             go = true;
             loop.quit();
         }

@@ -4,6 +4,7 @@
 
 #include "records/record.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -21,7 +22,8 @@ const SystemEntry* settingsSystemOf(const QString& path) {
     const QFileInfo info(path);
     const SystemEntry* system = systemForExtension(info.suffix());
     if (!system || !system->isBuilt()) {
-        printError(QStringLiteral("nz330-cli: %1: unknown settings file type (known: %2)")
+        printError(QCoreApplication::translate(
+                       "nz330::cli", "nz330-cli: %1: nieznany rodzaj pliku ustawień (znane: %2)")
                        .arg(path, knownExtensions()));
         return nullptr;
     }
@@ -29,13 +31,16 @@ const SystemEntry* settingsSystemOf(const QString& path) {
     // or a device is refused here without waiting on it, as the readers refuse it.
     QFile file;
     if (const QString reason = openSettingsFile(file, path); !reason.isEmpty()) {
-        printError(QStringLiteral("nz330-cli: %1: cannot read: %2").arg(path, reason));
+        printError(
+            QCoreApplication::translate("nz330::cli", "nz330-cli: %1: nie można odczytać: %2")
+                .arg(path, reason));
         return nullptr;
     }
     // The tool loads nothing from such a file and says nothing; say it here.
     if (system->shortFiles == ShortFileRule::Ignored && file.size() < system->minimumFileSize) {
-        printError(QStringLiteral("nz330-cli: %1: too short: %2 bytes, a settings file of this "
-                                  "type has at least %3")
+        printError(QCoreApplication::translate("nz330::cli",
+                                               "nz330-cli: %1: za krótki: %2 bajtów, plik ustawień "
+                                               "tego rodzaju ma co najmniej %3")
                        .arg(path)
                        .arg(file.size())
                        .arg(system->minimumFileSize));
@@ -48,7 +53,8 @@ bool loadSettingsFile(const QString& path, ParameterSet& parameters, MaskedField
                       UserSurface& ui) {
     if (parameters.load(path, frequency, ui))
         return true;
-    printError(QStringLiteral("nz330-cli: %1: cannot read").arg(path));
+    printError(
+        QCoreApplication::translate("nz330::cli", "nz330-cli: %1: nie można odczytać").arg(path));
     return false;
 }
 

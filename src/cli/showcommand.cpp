@@ -4,6 +4,8 @@
 #include "offlinesettings.h"
 #include "output.h"
 
+#include <QCoreApplication>
+
 namespace nz330::cli {
 namespace {
 
@@ -16,33 +18,43 @@ int runShow(const CliArguments& args) {
         printLine(line);
     // A system whose files do not give the frequency has none to show.
     if (settings.parameters->loadsFrequency())
-        printLine(QStringLiteral("Częstotliwość: %1 MHz").arg(settings.frequency.displayText()));
+        printLine(QCoreApplication::translate("nz330::cli", "Częstotliwość: %1 MHz")
+                      .arg(settings.frequency.displayText()));
     // Shown as loaded; then what the check before a write would make of it.
     settings.checks->checkBeforeWrite();
     settings.checks->printNotes();
     if (settings.checks->anyValueChecked())
-        printError(QStringLiteral("nz330-cli: %1: encode and write refuse this file until it is "
-                                  "corrected (loaded, checked and saved in the window)")
+        printError(QCoreApplication::translate(
+                       "nz330::cli",
+                       "nz330-cli: %1: encode i write odrzucają ten plik, dopóki nie zostanie "
+                       "poprawiony (wczytany, sprawdzony i zapisany w oknie)")
                        .arg(path));
     return kOk;
 }
 
 } // namespace
 
+QString showHelp() {
+    return QCoreApplication::translate(
+        "nz330::cli",
+        "Użycie: nz330-cli show PLIK\n"
+        "\n"
+        "Wczytuje plik ustawień PLIK tak jak program i wypisuje jego parametry, po jednym\n"
+        "wierszu na pole z etykietą panelu, a potem częstotliwość, gdy plik ją zawiera.\n"
+        "Wartość, którą sprawdzenie pola zmieniło przy wczytywaniu, jest pokazana tak, jak\n"
+        "ją zostawiło sprawdzenie. Na stderr po jednym wierszu na każdą wartość, którą\n"
+        "sprawdzenie pola zmieniło albo odrzuciło, przy wczytywaniu lub przy sprawdzeniu\n"
+        "przed zapisem: pole, wartość z pliku, ta, którą sprawdzenie wstawia w jej\n"
+        "miejsce, i komunikat sprawdzenia; encode i write odrzucają taki plik.\n"
+        "\n"
+        "Opcje:\n"
+        "  -h, --help  pokazuje tę pomoc");
+}
+
 const CliCommand kShowCommand{
     QStringLiteral("show"),
-    QStringLiteral("print the parameter set of a settings file as the panel shows it"),
-    QStringLiteral("Usage: nz330-cli show FILE\n\n"
-                   "Loads the settings file FILE as the tool does and prints its parameter set,\n"
-                   "one line per field with the panel's label, then the frequency where the\n"
-                   "file gives it.\n"
-                   "A value a field check changed while the file loaded is shown as the check\n"
-                   "left it. On stderr, one line per value a field check changed or refused,\n"
-                   "while the file loaded or in the check a write makes first: the field, the\n"
-                   "value the file holds, the one the check puts in its place and the check's\n"
-                   "message; encode and write refuse such a file.\n\n"
-                   "Options:\n"
-                   "  -h, --help  show this help"),
+    QT_TRANSLATE_NOOP("nz330::cli", "wypisuje parametry pliku ustawień tak, jak pokazuje je panel"),
+    &showHelp,
     {},
     {},
     1,

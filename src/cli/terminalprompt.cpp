@@ -1,5 +1,6 @@
 #include "terminalprompt.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <cstdio>
@@ -28,13 +29,26 @@ bool isCode(const QByteArray& text) {
 }
 
 QString promptText(const QString& deviceVersion) {
-    return QStringLiteral("Wprowadź kod producenta (PIN2) dla wersji: %1 (4 znaki): ")
+    return QCoreApplication::translate("nz330::cli",
+                                       "Wprowadź kod producenta (PIN2) dla wersji: %1 (4 znaki): ")
         .arg(deviceVersion);
 }
 
-const char kNoTerminal[] = "nz330-cli: the transmitter (version %s) needs the manufacturer "
-                           "code; give it with --manufacturer-code\n";
-const char kNotACode[] = "4 litery lub cyfry.\n";
+/// Said on stderr when there is no terminal to ask on.
+void sayNoTerminal(const QString& deviceVersion) {
+    const QByteArray text =
+        QCoreApplication::translate("nz330::cli",
+                                    "nz330-cli: nadajnik (wersja %1) wymaga kodu producenta; "
+                                    "podaj go opcją --manufacturer-code\n")
+            .arg(deviceVersion)
+            .toUtf8();
+    std::fputs(text.constData(), stderr);
+}
+
+/// Said after a typed code of the wrong form.
+QByteArray notACode() {
+    return QCoreApplication::translate("nz330::cli", "4 litery lub cyfry.\n").toUtf8();
+}
 
 } // namespace
 
@@ -43,7 +57,7 @@ const char kNotACode[] = "4 litery lub cyfry.\n";
 // The console: typed characters are read without echo.
 std::optional<QByteArray> promptManufacturerCode(const QString& deviceVersion) {
     if (!_isatty(_fileno(stdin))) {
-        std::fprintf(stderr, kNoTerminal, qPrintable(deviceVersion));
+        sayNoTerminal(deviceVersion);
         return std::nullopt;
     }
     for (int attempt = 0; attempt < 3; ++attempt) {
@@ -56,7 +70,7 @@ std::optional<QByteArray> promptManufacturerCode(const QString& deviceVersion) {
             return std::nullopt;
         if (isCode(line))
             return line;
-        std::fputs(kNotACode, stderr);
+        std::fputs(notACode().constData(), stderr);
     }
     return std::nullopt;
 }
@@ -96,7 +110,7 @@ std::optional<QByteArray> readHidden(int fd) {
 std::optional<QByteArray> promptManufacturerCode(const QString& deviceVersion) {
     const int fd = open("/dev/tty", O_RDWR | O_NOCTTY);
     if (fd < 0) {
-        std::fprintf(stderr, kNoTerminal, qPrintable(deviceVersion));
+        sayNoTerminal(deviceVersion);
         return std::nullopt;
     }
     std::optional<QByteArray> result;
@@ -109,8 +123,10 @@ std::optional<QByteArray> promptManufacturerCode(const QString& deviceVersion) {
             break;
         if (isCode(*line))
             result = *line;
-        else
-            written = write(fd, kNotACode, sizeof kNotACode - 1);
+        else {
+            const QByteArray again = notACode();
+            written = write(fd, again.constData(), size_t(again.size()));
+        }
     }
     close(fd);
     return result;

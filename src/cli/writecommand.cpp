@@ -119,14 +119,16 @@ std::optional<PortChoice> parsePort(const QString& port) {
 int runWriteThrough(const CliArguments& args, const WriteLine& line) {
     const std::optional<PortChoice> choice = parsePort(args.values.value(QStringLiteral("port")));
     if (!choice) {
-        printError(QStringLiteral("nz330-cli: --port takes COM<number> or a device path"));
+        printError(QCoreApplication::translate(
+            "nz330::cli", "nz330-cli: --port przyjmuje COM<numer> albo ścieżkę urządzenia"));
         return kUsage;
     }
     std::optional<QByteArray> manufacturer;
     if (args.values.contains(QStringLiteral("manufacturer-code"))) {
         const QByteArray code = args.values.value(QStringLiteral("manufacturer-code")).toLatin1();
         if (code.size() != 4) {
-            printError(QStringLiteral("nz330-cli: --manufacturer-code takes 4 letters or digits"));
+            printError(QCoreApplication::translate(
+                "nz330::cli", "nz330-cli: --manufacturer-code przyjmuje 4 litery lub cyfry"));
             return kUsage;
         }
         manufacturer = code;
@@ -136,8 +138,8 @@ int runWriteThrough(const CliArguments& args, const WriteLine& line) {
         bool ok = false;
         const int count = args.values.value(QStringLiteral("series")).toInt(&ok);
         if (!ok || count < 1) {
-            printError(
-                QStringLiteral("nz330-cli: --series takes a number of transmitters, 1 or more"));
+            printError(QCoreApplication::translate(
+                "nz330::cli", "nz330-cli: --series przyjmuje liczbę nadajników, 1 lub więcej"));
             return kUsage;
         }
         series = count;
@@ -161,8 +163,9 @@ int runWriteThrough(const CliArguments& args, const WriteLine& line) {
     if (!system)
         return kFailed;
     if (!system->selectorIndex) {
-        printError(QStringLiteral("nz330-cli: %1: the full write does not program this system "
-                                  "(its menu item is disabled)")
+        printError(QCoreApplication::translate("nz330::cli",
+                                               "nz330-cli: %1: pełny zapis nie programuje tego "
+                                               "systemu (jego pozycja menu jest wyłączona)")
                        .arg(path));
         return kFailed;
     }
@@ -174,11 +177,12 @@ int runWriteThrough(const CliArguments& args, const WriteLine& line) {
         checks.checkBeforeWrite();
     checks.printNotes();
     if (!loaded) {
-        printError(QStringLiteral("nz330-cli: %1: cannot read").arg(path));
+        printError(QCoreApplication::translate("nz330::cli", "nz330-cli: %1: nie można odczytać")
+                       .arg(path));
         return kFailed;
     }
     if (checks.anyValueChecked()) {
-        printError(refusalLine(path, QStringLiteral("nothing was sent")));
+        printError(refusalLine(path, QCoreApplication::translate("nz330::cli", "nic nie wysłano")));
         return kFailed;
     }
     tool.selectorIndex = *system->selectorIndex;
@@ -223,39 +227,49 @@ int runWrite(const CliArguments& args) {
 
 } // namespace
 
+QString writeHelp() {
+    return QCoreApplication::translate(
+        "nz330::cli",
+        "Użycie: nz330-cli write PLIK --port PORT [--manufacturer-code KOD] [--series N]\n"
+        "                       [--history PLIK]\n"
+        "\n"
+        "Zapisuje do nadajnika na porcie PORT hasło operatora (kod PIN), częstotliwość\n"
+        "z pliku ustawień w czterech kanałach i jego parametry, tak jak \"Zapis ustawień\n"
+        "do nadajnika\". Nadajnik musi być podłączony i w trybie programowania.\n"
+        "\n"
+        "PORT to COM<numer>, jak na liście okna (nz330.ini [ports] przypisuje numerom\n"
+        "urządzenia), albo ścieżka urządzenia, np. /dev/ttyUSB0.\n"
+        "Pasek postępu i każdy komunikat zapisu idą na stderr. Kod wyjścia to 0 tylko\n"
+        "wtedy, gdy każdy pakiet wrócił jako echo takie, jak został wysłany; w przeciwnym\n"
+        "razie ostatni wiersz na stderr wymienia każdy pakiet bez echa albo niewysłany\n"
+        "(PIN, Kanał A do D, Parametry) tak, jak zapisuje go historia, i jak zakończył się\n"
+        "zapis. Każdy zapis trafia do historii programowania (nz330-cli history).\n"
+        "Plik, w którym sprawdzenie pola zmienia albo odrzuca wartość, przy wczytywaniu\n"
+        "lub przy sprawdzeniu przed zapisem, nie jest ani zapisywany, ani odnotowywany:\n"
+        "stderr wymienia każde takie pole z wartością z pliku i tą, którą sprawdzenie\n"
+        "wstawia w jej miejsce, a kod wyjścia to 1; popraw plik (wczytaj, sprawdź i zapisz\n"
+        "go w oknie).\n"
+        "\n"
+        "Opcje:\n"
+        "  --port PORT               port szeregowy (wymagany)\n"
+        "  --manufacturer-code KOD   kod producenta (PIN2) dla tego zapisu, 4 litery lub\n"
+        "                            cyfry; bez niego nadajnik, który go wymaga, sprawia,\n"
+        "                            że program pyta o niego w terminalu (wpisywane znaki\n"
+        "                            nie są pokazywane)\n"
+        "  --series N                programuje N nadajników jeden po drugim: po każdym\n"
+        "                            zaprogramowanym numer nadajnika przechodzi na\n"
+        "                            następną wartość swojego zakresu; przed następnym\n"
+        "                            program czeka na Enter albo nowo podłączone\n"
+        "                            urządzenie szeregowe; nadajnik niezaprogramowany jest\n"
+        "                            zapisywany ponownie z tym samym numerem\n"
+        "  --history PLIK            plik historii (domyślnie: własny plik programu)\n"
+        "  -h, --help                pokazuje tę pomoc");
+}
+
 const CliCommand kWriteCommand{
     QStringLiteral("write"),
-    QStringLiteral("program a transmitter with a settings file (full write)"),
-    QStringLiteral(
-        "Usage: nz330-cli write FILE --port PORT [--manufacturer-code CODE] [--series N]\n"
-        "                       [--history FILE]\n\n"
-        "Writes the operator PIN, the settings file's frequency into the four channels and\n"
-        "its parameter set into the transmitter on PORT, as \"Zapis ustawień do nadajnika\"\n"
-        "does. The transmitter must be connected and in programming mode.\n\n"
-        "PORT is COM<number> as the window lists it (nz330.ini [ports] maps numbers to\n"
-        "devices) or a device path such as /dev/ttyUSB0.\n"
-        "The progress bar and every message of the write go to stderr. The exit status is 0\n"
-        "only when every packet was echoed as sent; otherwise the last line on stderr names\n"
-        "each packet not echoed or not sent (PIN, Kanał A to D, Parametry) as the history\n"
-        "records it, and how the write ended. Every write is recorded in the programming\n"
-        "history (nz330-cli history).\n"
-        "A file in which a field check changes or refuses a value, while it loads or in the\n"
-        "check a write makes first, is neither written nor recorded: stderr names each such\n"
-        "field with the value the file holds and the one the check puts in its place, and\n"
-        "the exit status is 1; correct the file (load, check and save it in the window).\n\n"
-        "Options:\n"
-        "  --port PORT               the serial port (required)\n"
-        "  --manufacturer-code CODE  the manufacturer code (PIN2) for this write, 4 letters or\n"
-        "                            digits; without it a transmitter that needs one makes\n"
-        "                            the tool ask on the terminal (typing is not shown)\n"
-        "  --series N                program N transmitters one after another: after each\n"
-        "                            one programmed, the transmitter number goes on to the\n"
-        "                            next value of its range; the tool waits for Enter or a\n"
-        "                            newly connected serial device before the next; a\n"
-        "                            transmitter not programmed is written again with the\n"
-        "                            same number\n"
-        "  --history FILE            the history file (default: the tool's own)\n"
-        "  -h, --help                show this help"),
+    QT_TRANSLATE_NOOP("nz330::cli", "programuje nadajnik plikiem ustawień (pełny zapis)"),
+    &writeHelp,
     {QStringLiteral("port"), QStringLiteral("manufacturer-code"), QStringLiteral("series"),
      QStringLiteral("history")},
     {},

@@ -4,6 +4,8 @@
 
 #include "history/historyrecord.h"
 
+#include <QCoreApplication>
+
 namespace nz330::cli {
 
 namespace {
@@ -12,13 +14,13 @@ namespace {
 QString endedAs(const ProcedureReport& report) {
     const QString key = outcomeKey(report);
     if (key == QLatin1String("incomplete"))
-        return QStringLiteral("programmed in part");
+        return QCoreApplication::translate("nz330::cli", "zaprogramowany częściowo");
     if (key == QLatin1String("echo_mismatch"))
         return outcomeName(Outcome::EchoMismatch);
     if (key == QLatin1String("device_lost"))
-        return QStringLiteral("device lost");
+        return QCoreApplication::translate("nz330::cli", "utracono urządzenie");
     if (key == QLatin1String("abandoned"))
-        return QStringLiteral("abandoned");
+        return QCoreApplication::translate("nz330::cli", "przerwany");
     return outcomeName(report.outcome);
 }
 
@@ -29,9 +31,9 @@ WriteSummary summarizeWrite(const ProcedureReport& report, bool finished) {
     QStringList notSent;
     for (const PacketFate& packet : report.packets) {
         if (packet.result == PacketFate::Result::NoEcho)
-            notEchoed << packet.name;
+            notEchoed << shownPacketName(packet.name);
         else if (packet.result == PacketFate::Result::NotSent)
-            notSent << packet.name;
+            notSent << shownPacketName(packet.name);
     }
     WriteSummary summary;
     const bool allEchoed = notEchoed.isEmpty() && notSent.isEmpty();
@@ -40,21 +42,28 @@ WriteSummary summarizeWrite(const ProcedureReport& report, bool finished) {
 
     summary.exitStatus = kFailed;
     if (!finished)
-        summary.lines << QStringLiteral("nz330-cli: the write was abandoned; the transmitter "
-                                        "may be partly programmed");
+        summary.lines << QCoreApplication::translate("nz330::cli",
+                                                     "nz330-cli: zapis został przerwany; nadajnik "
+                                                     "może być zaprogramowany częściowo");
     const QString why = QStringLiteral(" (") + endedAs(report) + QLatin1Char(')');
     if (notEchoed.isEmpty() && notSent.size() == int(report.packets.size())) {
-        summary.lines << QStringLiteral("nz330-cli: nothing was programmed") + why;
+        summary.lines << QCoreApplication::translate("nz330::cli",
+                                                     "nz330-cli: nic nie zostało zaprogramowane") +
+                             why;
         return summary;
     }
     QStringList missing;
     if (!notEchoed.isEmpty())
-        missing << notEchoed.join(QStringLiteral(", ")) + QStringLiteral(" not echoed");
+        missing << QCoreApplication::translate("nz330::cli", "%1 bez echa")
+                       .arg(notEchoed.join(QStringLiteral(", ")));
     if (!notSent.isEmpty())
-        missing << notSent.join(QStringLiteral(", ")) + QStringLiteral(" not sent");
-    summary.lines << (missing.isEmpty() ? QStringLiteral("nz330-cli: not programmed")
-                                        : QStringLiteral("nz330-cli: not programmed: ") +
-                                              missing.join(QStringLiteral("; "))) +
+        missing << QCoreApplication::translate("nz330::cli", "%1 niewysłane")
+                       .arg(notSent.join(QStringLiteral(", ")));
+    summary.lines << (missing.isEmpty() ? QCoreApplication::translate(
+                                              "nz330::cli", "nz330-cli: nie zaprogramowano")
+                                        : QCoreApplication::translate(
+                                              "nz330::cli", "nz330-cli: nie zaprogramowano: %1")
+                                              .arg(missing.join(QStringLiteral("; ")))) +
                          why;
     return summary;
 }

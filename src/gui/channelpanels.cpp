@@ -61,23 +61,22 @@ void layOutChoicePanel(QGroupBox* panel, const std::array<QRadioButton*, 4>& cho
 }
 
 ChannelChoicePanel::ChannelChoicePanel(Tool& tool, QWidget* parent)
-    : QGroupBox(QStringLiteral("Wybór częstotliwości pracy nadajnika NZ330"), parent), tool_(tool) {
+    : QGroupBox(tr("Wybór częstotliwości pracy nadajnika NZ330"), parent), tool_(tool) {
     setObjectName(QStringLiteral("channelChoicePanel"));
-    const auto channels = fourChoices(
-        this, {{{QStringLiteral("channelAButton"), QStringLiteral("Częstotliwość A:")},
-                {QStringLiteral("channelBButton"), QStringLiteral("Częstotliwość B:")},
-                {QStringLiteral("channelCButton"), QStringLiteral("Częstotliwość C:")},
-                {QStringLiteral("channelDButton"), QStringLiteral("Częstotliwość D:")}}});
+    const auto channels =
+        fourChoices(this, {{{QStringLiteral("channelAButton"), tr("Częstotliwość A:")},
+                            {QStringLiteral("channelBButton"), tr("Częstotliwość B:")},
+                            {QStringLiteral("channelCButton"), tr("Częstotliwość C:")},
+                            {QStringLiteral("channelDButton"), tr("Częstotliwość D:")}}});
     channelAButton = channels[0];
     channelBButton = channels[1];
     channelCButton = channels[2];
     channelDButton = channels[3];
 
-    setButton = choicePanelButton(QStringLiteral("setFrequencyButton"), QStringLiteral("Ustaw"),
-                                  false, this);
+    setButton = choicePanelButton(QStringLiteral("setFrequencyButton"), tr("Ustaw"), false, this);
     setButton->setDefault(true);
-    cancelButton = choicePanelButton(QStringLiteral("cancelChannelChoiceButton"),
-                                     QStringLiteral("Anuluj"), false, this);
+    cancelButton =
+        choicePanelButton(QStringLiteral("cancelChannelChoiceButton"), tr("Anuluj"), false, this);
     connect(setButton, &QPushButton::clicked, this, &ChannelChoicePanel::setFrequency);
     connect(cancelButton, &QPushButton::clicked, this, &ChannelChoicePanel::cancel);
     layOutChoicePanel(this, {channelAButton, channelBButton, channelCButton, channelDButton},
@@ -105,8 +104,7 @@ void ChannelChoicePanel::keyPressEvent(QKeyEvent* event) {
 }
 
 ChannelFrequenciesPanel::ChannelFrequenciesPanel(Tool& tool, QWidget* parent)
-    : QGroupBox(QStringLiteral("Programowanie częstotliwości i hasła operatora (kod PIN)"),
-                parent) {
+    : QGroupBox(tr("Programowanie częstotliwości i hasła operatora (kod PIN)"), parent) {
     setObjectName(QStringLiteral("channelFrequenciesPanel"));
     auto* grid = new QGridLayout;
     const QString letters = QStringLiteral("ABCD");
@@ -119,8 +117,7 @@ ChannelFrequenciesPanel::ChannelFrequenciesPanel(Tool& tool, QWidget* parent)
                             12);
         UserSurface& ui = tool.ui();
         edit->setLeaveHook([&field, &ui] { checkFrequencyOnLeave(field, ui); });
-        grid->addWidget(new QLabel(QStringLiteral("Czestotliwość %1:").arg(letters[i]), this), i,
-                        0);
+        grid->addWidget(new QLabel(tr("Czestotliwość %1:").arg(letters[i]), this), i, 0);
         grid->addWidget(edit, i, 1);
         grid->addWidget(new QLabel(QStringLiteral("MHz"), this), i, 2);
         edits[size_t(i)] = edit;
@@ -130,8 +127,8 @@ ChannelFrequenciesPanel::ChannelFrequenciesPanel(Tool& tool, QWidget* parent)
     channelCEdit = edits[2];
     channelDEdit = edits[3];
 
-    cancelButton = choicePanelButton(QStringLiteral("cancelChannelFrequenciesButton"),
-                                     QStringLiteral("Anuluj"), false, this);
+    cancelButton = choicePanelButton(QStringLiteral("cancelChannelFrequenciesButton"), tr("Anuluj"),
+                                     false, this);
     connect(cancelButton, &QPushButton::clicked, this, &ChannelFrequenciesPanel::cancel);
     auto* buttons = new QVBoxLayout;
     buttons->addStretch();

@@ -1,6 +1,7 @@
 #include "historymodel.h"
 
 #include <QSet>
+#include <iterator>
 
 namespace nz330 {
 
@@ -117,7 +118,7 @@ QVariant HistoryModel::data(const QModelIndex& index, int role) const {
     case Transmitter:
         return text(r.transmitter);
     case Frequency:
-        return r.setFrequencyPacket ? QStringLiteral("(ustaw)") : text(r.frequency);
+        return r.setFrequencyPacket ? tr("(ustaw)") : text(r.frequency);
     case Port:
         return text(r.port);
     case Result:
@@ -130,9 +131,17 @@ QVariant HistoryModel::data(const QModelIndex& index, int role) const {
 QVariant HistoryModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
-    static const QStringList headers{"Data",          "Procedura", "System", "Numer nadajnika",
-                                     "Częstotliwość", "Port",      "Wynik"};
-    return headers.value(section);
+    static const char* const headers[] = {
+        QT_TRANSLATE_NOOP("nz330::HistoryModel", "Data"),
+        QT_TRANSLATE_NOOP("nz330::HistoryModel", "Procedura"),
+        QT_TRANSLATE_NOOP("nz330::HistoryModel", "System"),
+        QT_TRANSLATE_NOOP("nz330::HistoryModel", "Numer nadajnika"),
+        QT_TRANSLATE_NOOP("nz330::HistoryModel", "Częstotliwość"),
+        QT_TRANSLATE_NOOP("nz330::HistoryModel", "Port"),
+        QT_TRANSLATE_NOOP("nz330::HistoryModel", "Wynik")};
+    if (section < 0 || section >= int(std::size(headers)))
+        return {};
+    return tr(headers[section]);
 }
 
 HistoryFilter::HistoryFilter(QObject* parent) : QSortFilterProxyModel(parent) {

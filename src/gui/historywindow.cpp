@@ -1,5 +1,6 @@
 #include "historywindow.h"
 
+#include "app/procedurereport.h"
 #include "history/csv.h"
 #include "historymodel.h"
 #include "protocoldialog.h"
@@ -7,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QDir>
 #include <QFileInfo>
@@ -33,20 +35,25 @@ QString detailsText(const HistoryRecord& r) {
                  .arg(r.time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
                       procedureText(r.procedure), outcomeText(r.outcome));
     const QString device = r.device == r.port ? QString() : r.device;
-    lines << QStringLiteral("Port: %1 %2   Wersja nadajnika: %3")
+    lines << QCoreApplication::translate("nz330::HistoryWindow",
+                                         "Port: %1 %2   Wersja nadajnika: %3")
                  .arg(r.port, device, r.deviceVersion);
     if (!r.settingsFile.isEmpty())
-        lines << QStringLiteral("Plik ustawień: ") + r.settingsFile;
+        lines << QCoreApplication::translate("nz330::HistoryWindow", "Plik ustawień: %1")
+                     .arg(r.settingsFile);
     if (!r.frequency.isEmpty())
-        lines << QStringLiteral("Częstotliwość: %1 MHz").arg(r.frequency);
+        lines << QCoreApplication::translate("nz330::HistoryWindow", "Częstotliwość: %1 MHz")
+                     .arg(r.frequency);
     if (r.setFrequencyPacket)
-        lines << QStringLiteral("Wysłano pakiet ustawienia częstotliwości");
+        lines << QCoreApplication::translate("nz330::HistoryWindow",
+                                             "Wysłano pakiet ustawienia częstotliwości");
     if (!r.error.isEmpty())
-        lines << QStringLiteral("Błąd: ") + r.error;
+        lines << QCoreApplication::translate("nz330::HistoryWindow", "Błąd: %1").arg(r.error);
     QStringList packets;
     for (const HistoryRecord::Packet& p : r.packets)
-        packets << p.name + QStringLiteral(": ") + packetResultText(p.result);
-    lines << QStringLiteral("Pakiety: ") + packets.join(QStringLiteral(", "));
+        packets << shownPacketName(p.name) + QStringLiteral(": ") + packetResultText(p.result);
+    lines << QCoreApplication::translate("nz330::HistoryWindow", "Pakiety: %1")
+                 .arg(packets.join(QStringLiteral(", ")));
     if (!r.parameters.isEmpty())
         lines << QString() << r.systemName + QLatin1Char(':') << r.parameters;
     return lines.join(QLatin1Char('\n'));
@@ -54,7 +61,8 @@ QString detailsText(const HistoryRecord& r) {
 
 /// The file changed under the rows shown (records are only ever appended, so by a hand edit).
 QString staleRecordText() {
-    return QStringLiteral("Plik historii zmienił się od odczytu: naciśnij „Odśwież” !!!");
+    return QCoreApplication::translate(
+        "nz330::HistoryWindow", "Plik historii zmienił się od odczytu: naciśnij „Odśwież” !!!");
 }
 
 } // namespace
@@ -63,7 +71,7 @@ HistoryWindow::HistoryWindow(QString historyPath, FileDialogs& files, QWidget* p
     : QWidget(parent, Qt::Window), path_(std::move(historyPath)), files_(files),
       model_(new HistoryModel(this)), filter_(new HistoryFilter(this)) {
     setObjectName(QStringLiteral("HistoryWindow"));
-    setWindowTitle(QStringLiteral("Historia programowania"));
+    setWindowTitle(tr("Historia programowania"));
     filter_->setSourceModel(model_);
 
     historyTable = new QTableView(this);
@@ -82,13 +90,12 @@ HistoryWindow::HistoryWindow(QString historyPath, FileDialogs& files, QWidget* p
     recordDetails->setReadOnly(true);
     recordDetails->setFixedHeight(recordDetails->fontMetrics().lineSpacing() * 9 + 12);
 
-    exportButton = new QPushButton(QStringLiteral("Eksportuj do CSV…"), this);
+    exportButton = new QPushButton(tr("Eksportuj do CSV…"), this);
     exportButton->setObjectName(QStringLiteral("exportCsv"));
-    exportButton->setToolTip(
-        QStringLiteral("Zaznaczone wpisy; bez zaznaczenia wszystkie widoczne"));
-    protocolButton = new QPushButton(QStringLiteral("Drukuj protokół"), this);
+    exportButton->setToolTip(tr("Zaznaczone wpisy; bez zaznaczenia wszystkie widoczne"));
+    protocolButton = new QPushButton(tr("Drukuj protokół"), this);
     protocolButton->setObjectName(QStringLiteral("printProtocol"));
-    reloadButton = new QPushButton(QStringLiteral("Odśwież"), this);
+    reloadButton = new QPushButton(tr("Odśwież"), this);
     reloadButton->setObjectName(QStringLiteral("reloadHistory"));
     historyStatus = new QLabel(this);
     historyStatus->setObjectName(QStringLiteral("historyStatus"));
@@ -122,7 +129,7 @@ QWidget* HistoryWindow::buildFilters() {
     filterSystem = new QComboBox(box);
     filterSystem->setObjectName(QStringLiteral("filterSystem"));
     fillSystemFilter();
-    filterDates = new QCheckBox(QStringLiteral("Daty od:"), box);
+    filterDates = new QCheckBox(tr("Daty od:"), box);
     filterDates->setObjectName(QStringLiteral("filterDates"));
     const auto dateEdit = [box](const QString& name) {
         auto* edit = new QDateEdit(QDate::currentDate(), box);
@@ -136,10 +143,10 @@ QWidget* HistoryWindow::buildFilters() {
     filterTo = dateEdit(QStringLiteral("filterTo"));
     filterTransmitter = new QLineEdit(box);
     filterTransmitter->setObjectName(QStringLiteral("filterTransmitter"));
-    filterTransmitter->setPlaceholderText(QStringLiteral("wszystkie"));
+    filterTransmitter->setPlaceholderText(tr("wszystkie"));
     filterOutcome = new QComboBox(box);
     filterOutcome->setObjectName(QStringLiteral("filterOutcome"));
-    filterOutcome->addItem(QStringLiteral("Wszystkie wyniki"), QString());
+    filterOutcome->addItem(tr("Wszystkie wyniki"), QString());
     for (const QString& key : outcomeKeys())
         filterOutcome->addItem(outcomeText(key), key);
 
@@ -156,15 +163,15 @@ QWidget* HistoryWindow::buildFilters() {
 
     auto* grid = new QGridLayout(box);
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->addWidget(new QLabel(QStringLiteral("System:"), box), 0, 0);
+    grid->addWidget(new QLabel(tr("System:"), box), 0, 0);
     grid->addWidget(filterSystem, 0, 1);
     grid->addWidget(filterDates, 0, 2);
     grid->addWidget(filterFrom, 0, 3);
-    grid->addWidget(new QLabel(QStringLiteral("do:"), box), 0, 4);
+    grid->addWidget(new QLabel(tr("do:"), box), 0, 4);
     grid->addWidget(filterTo, 0, 5);
-    grid->addWidget(new QLabel(QStringLiteral("Numer nadajnika:"), box), 1, 0);
+    grid->addWidget(new QLabel(tr("Numer nadajnika:"), box), 1, 0);
     grid->addWidget(filterTransmitter, 1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Wynik:"), box), 1, 2);
+    grid->addWidget(new QLabel(tr("Wynik:"), box), 1, 2);
     grid->addWidget(filterOutcome, 1, 3, 1, 3);
     grid->setColumnStretch(6, 1);
     return box;
@@ -174,7 +181,7 @@ void HistoryWindow::fillSystemFilter() {
     const QString current = filterSystem->currentData().toString();
     const QSignalBlocker blocker(filterSystem);
     filterSystem->clear();
-    filterSystem->addItem(QStringLiteral("Wszystkie systemy"), QString());
+    filterSystem->addItem(tr("Wszystkie systemy"), QString());
     for (const SystemEntry& system : systemRegistry())
         filterSystem->addItem(
             system.selectorText.isEmpty() ? system.panelCaption : system.selectorText, system.id);
@@ -210,8 +217,7 @@ void HistoryWindow::applyFilters() {
         filter_->setDates(filterFrom->date(), filterTo->date());
     else
         filter_->setDates(std::nullopt, std::nullopt);
-    QString text =
-        QStringLiteral("Wpisów: %1 z %2").arg(filter_->rowCount()).arg(model_->rowCount());
+    QString text = tr("Wpisów: %1 z %2").arg(filter_->rowCount()).arg(model_->rowCount());
     for (const QString& warning : std::as_const(warnings_))
         text += QLatin1Char('\n') + warning;
     historyStatus->setText(text);
@@ -259,10 +265,10 @@ void HistoryWindow::exportCsv() {
         ++exported;
     });
     const bool saved = written && file.commit();
-    QString text = saved ? QStringLiteral("Wyeksportowano wpisów: %1 do %2")
+    QString text = saved ? tr("Wyeksportowano wpisów: %1 do %2")
                                .arg(exported)
                                .arg(QDir::toNativeSeparators(*chosen))
-                         : QStringLiteral("Nie zapisano pliku %1: %2 !!!")
+                         : tr("Nie zapisano pliku %1: %2 !!!")
                                .arg(QDir::toNativeSeparators(*chosen), file.errorString());
     if (saved && exported < rows.size())
         text += QLatin1Char('\n') + staleRecordText();

@@ -11,6 +11,7 @@
 #include "protocoldialog.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -25,13 +26,17 @@ namespace {
 QString seriesStatusText(const SeriesStep& step) {
     switch (step.kind) {
     case SeriesStep::Kind::Advanced:
-        return QStringLiteral("Następny numer nadajnika: %1").arg(step.to);
+        return QCoreApplication::translate("nz330::InstallerRecords",
+                                           "Następny numer nadajnika: %1")
+            .arg(step.to);
     case SeriesStep::Kind::AtEnd:
-        return QStringLiteral("Numeracja zatrzymana na %1").arg(step.from);
+        return QCoreApplication::translate("nz330::InstallerRecords", "Numeracja zatrzymana na %1")
+            .arg(step.from);
     case SeriesStep::Kind::NotNumbered:
         break;
     }
-    return QStringLiteral("Numeracja: brak numeru nadajnika");
+    return QCoreApplication::translate("nz330::InstallerRecords",
+                                       "Numeracja: brak numeru nadajnika");
 }
 
 } // namespace
@@ -67,16 +72,16 @@ InstallerRecords::~InstallerRecords() {
 }
 
 void InstallerRecords::addMenu(QMenuBar* bar) {
-    historyMenu = bar->addMenu(QStringLiteral("&Historia"));
+    historyMenu = bar->addMenu(tr("&Historia"));
     historyMenu->setObjectName(QStringLiteral("historyMenu"));
-    historyAction = historyMenu->addAction(QStringLiteral("Historia programowania…"));
+    historyAction = historyMenu->addAction(tr("Historia programowania…"));
     historyAction->setObjectName(QStringLiteral("historyAction"));
-    seriesNumberingAction = historyMenu->addAction(QStringLiteral("Numeracja seryjna"));
+    seriesNumberingAction = historyMenu->addAction(tr("Numeracja seryjna"));
     seriesNumberingAction->setObjectName(QStringLiteral("seriesNumberingAction"));
     seriesNumberingAction->setCheckable(true);
     seriesNumberingAction->setChecked(recorder_->seriesNumbering());
     seriesNumberingAction->setToolTip(
-        QStringLiteral("Po poprawnym zapisie numer nadajnika przechodzi na następny"));
+        tr("Po poprawnym zapisie numer nadajnika przechodzi na następny"));
     connect(historyAction, &QAction::triggered, this, &InstallerRecords::showHistory);
     connect(seriesNumberingAction, &QAction::toggled, this, &InstallerRecords::seriesToggled);
 }
@@ -138,10 +143,10 @@ void InstallerRecords::portListChanged(const PortListChange& change) {
     if (change.chosenGone) {
         // The device under the chosen item went away: its port is of no use until it is back.
         window_.onPortChanged();
-        told << QStringLiteral("Odłączono %1").arg(window_.portCombo->currentText());
+        told << tr("Odłączono %1").arg(window_.portCombo->currentText());
     }
     for (const QString& name : change.disconnected)
-        told << QStringLiteral("Odłączono %1").arg(name);
+        told << tr("Odłączono %1").arg(name);
     if (!change.choose.isEmpty()) {
         const int index = window_.portCombo->findText(change.choose, Qt::MatchExactly);
         if (window_.portCombo->currentText() == change.choose)
@@ -149,7 +154,7 @@ void InstallerRecords::portListChanged(const PortListChange& change) {
         else
             window_.portCombo->setCurrentIndex(index);
         const QString device = services_.ports.devicePath(change.choose.mid(3).toInt());
-        told << QStringLiteral("Podłączono %1 (%2)").arg(change.choose, device);
+        told << tr("Podłączono %1 (%2)").arg(change.choose, device);
     } else {
         // Only devices that are there: a mapped entry without its device is listed silently.
         QStringList added;
@@ -157,7 +162,7 @@ void InstallerRecords::portListChanged(const PortListChange& change) {
             if (change.appeared.contains(name))
                 added << name;
         if (!added.isEmpty())
-            told << QStringLiteral("Nowe porty: %1").arg(added.join(QStringLiteral(", ")));
+            told << tr("Nowe porty: %1").arg(added.join(QStringLiteral(", ")));
     }
     if (!told.isEmpty())
         portNotice_->show(told.join(QStringLiteral("; ")));

@@ -1,6 +1,8 @@
+#include "app/language.h"
 #include "app/toolsetup.h"
 #include "appicon.h"
 #include "dialogs.h"
+#include "history/preferences.h"
 #include "installerrecords.h"
 #include "link/realclock.h"
 #include "mainwindow.h"
@@ -15,28 +17,41 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
-/// The command-line options: those for the documentation's pictures and the start-up
-/// benchmark, and the help.
+/// The command-line options: the language, those for the documentation's pictures and the
+/// start-up benchmark, and the help.
 struct Options {
+    // --lang pl|en: the language of this run (read before anything else, see startLanguage).
+    QCommandLineOption lang{
+        QStringLiteral("lang"),
+        QCoreApplication::translate("nz330::WindowOptions",
+                                    "Język okna: pl (polski, domyślny) albo en (angielski)."),
+        QStringLiteral("pl|en")};
     // --screenshot FILE: shows the window, saves a picture of it and ends (documentation).
-    QCommandLineOption screenshot{QStringLiteral("screenshot"),
-                                  QStringLiteral("Save a picture of the window and quit."),
-                                  QStringLiteral("file")};
+    QCommandLineOption screenshot{
+        QStringLiteral("screenshot"),
+        QCoreApplication::translate("nz330::WindowOptions", "Zapisuje obraz okna i kończy."),
+        QCoreApplication::translate("nz330::WindowOptions", "plik")};
     // --report-shown: prints "shown" and the resident memory once the window has painted, and
     // quits (the start-up benchmark).
-    QCommandLineOption reportShown{QStringLiteral("report-shown"),
-                                   QStringLiteral("Report the first paint and quit.")};
+    QCommandLineOption reportShown{
+        QStringLiteral("report-shown"),
+        QCoreApplication::translate("nz330::WindowOptions",
+                                    "Podaje chwilę pierwszego wyświetlenia okna i kończy.")};
     // --screenshot-history FILE, --protocol-pdf FILE: a picture of the history window, the
     // protocol of the newest programmed record (documentation).
-    QCommandLineOption historyShot{QStringLiteral("screenshot-history"),
-                                   QStringLiteral("Save a picture of the history window."),
-                                   QStringLiteral("file")};
-    QCommandLineOption protocolPdf{QStringLiteral("protocol-pdf"),
-                                   QStringLiteral("Save the newest programmed record's protocol."),
-                                   QStringLiteral("file")};
+    QCommandLineOption historyShot{
+        QStringLiteral("screenshot-history"),
+        QCoreApplication::translate("nz330::WindowOptions", "Zapisuje obraz okna historii."),
+        QCoreApplication::translate("nz330::WindowOptions", "plik")};
+    QCommandLineOption protocolPdf{
+        QStringLiteral("protocol-pdf"),
+        QCoreApplication::translate("nz330::WindowOptions",
+                                    "Zapisuje protokół najnowszego zaprogramowanego wpisu."),
+        QCoreApplication::translate("nz330::WindowOptions", "plik")};
 
     // --manual-pictures DIR [--manual-write-port PORT] [--manual-silent-port PORT]: the
     // pictures of the installer's manual (a write's pictures when the first PORT reaches a
@@ -58,16 +73,49 @@ struct Options {
                                   QStringLiteral("file")};
 
     explicit Options(QCommandLineParser& parser) {
-        parser.setApplicationDescription(QStringLiteral(
-            "The NZ330 setup tool's window (in Polish): programs the operator PIN, the\n"
-            "frequency of the four channels and the parameter set of the monitoring system\n"
-            "of an NZ330 radio alarm transmitter through a serial port, and loads and saves\n"
-            "parameter sets as settings files. nz330-cli does the same from a terminal."));
+        parser.setApplicationDescription(QCoreApplication::translate(
+            "nz330::WindowOptions",
+            "Okno programu ustawień NZ330: programuje hasło operatora (kod PIN),\n"
+            "częstotliwość czterech kanałów i parametry systemu monitorowania\n"
+            "nadajnika radiowego NZ330 przez port szeregowy oraz wczytuje i zapisuje\n"
+            "parametry w plikach ustawień. nz330-cli robi to samo z terminala.\n"
+            "Okno mówi po polsku; --lang en (albo \"Pomoc\" → \"Język / Language\")\n"
+            "przełącza je na angielski."));
         parser.addHelpOption();
-        parser.addOptions({screenshot, reportShown, historyShot, protocolPdf, manualPictures,
+        parser.addOptions({lang, screenshot, reportShown, historyShot, protocolPdf, manualPictures,
                            manualWritePort, manualSilentPort, manualShot});
     }
 };
+
+/// Makes this run speak the language asked for by --lang, else the one the installer chose
+/// in the window ("Pomoc" → "Język / Language"), else Polish; never the system's locale.
+/// Ends the program on a --lang it does not know. Qt's own dialogs follow: qtbase_pl (or the
+/// tool's stand-ins) for Polish, qtbase_en for English.
+void startLanguage(QCoreApplication& app, bool window) {
+    const nz330::LanguageOption option = nz330::parseLanguageOption(app.arguments());
+    if (!option.error.isEmpty()) {
+        std::fprintf(stderr, "nz330: %s\n", qPrintable(option.error));
+        std::exit(2);
+    }
+    const nz330::Language language =
+        option.language ? *option.language
+                        : nz330::UserPreferences(nz330::UserPreferences::defaultPath())
+                              .language()
+                              .value_or(nz330::Language::Polish);
+    if (!nz330::installLanguage(app, language))
+        std::fprintf(stderr, "nz330: the English translation could not be loaded.\n");
+    if (language != nz330::Language::Polish)
+        return;
+    // Qt's own dialogs (the settings-file dialogs, standard buttons) speak Polish too.
+    const QStringList translationDirs =
+        nz330::qtTranslationDirs(QCoreApplication::applicationDirPath());
+    if (nz330::installPolishQtTexts(app, translationDirs).file.isEmpty() && window)
+        std::fprintf(stderr,
+                     "nz330: Qt's Polish translations (qtbase_pl.qm, Debian package "
+                     "qt6-translations-l10n) are not in %s; the file dialogs use the tool's "
+                     "own Polish texts.\n",
+                     qPrintable(translationDirs.join(QStringLiteral(", "))));
+}
 
 /// Whether the command line asks for the help, which needs no display.
 bool asksForHelp(int argc, char** argv) {
@@ -84,11 +132,13 @@ bool asksForHelp(int argc, char** argv) {
 int main(int argc, char** argv) {
     if (asksForHelp(argc, argv)) {
         QCoreApplication app(argc, argv);
+        startLanguage(app, false);
         QCommandLineParser parser;
         const Options options(parser);
         parser.process(app); // prints the help and exits
     }
     QApplication app(argc, argv);
+    startLanguage(app, true);
     QApplication::setApplicationName(nz330::kApplicationTitle);
     // The desktop entry nz330.desktop names the window's class (StartupWMClass, the application
     // name on X11; the desktop file name on Wayland); the taskbar shows the window's icon.
@@ -103,15 +153,6 @@ int main(int argc, char** argv) {
     const QCommandLineOption& protocolPdf = options.protocolPdf;
     parser.process(app);
 
-    // Qt's own dialogs (the settings-file dialogs, standard buttons) speak Polish too.
-    const QStringList translationDirs =
-        nz330::qtTranslationDirs(QCoreApplication::applicationDirPath());
-    if (nz330::installPolishQtTexts(app, translationDirs).file.isEmpty())
-        std::fprintf(stderr,
-                     "nz330: Qt's Polish translations (qtbase_pl.qm, Debian package "
-                     "qt6-translations-l10n) are not in %s; the file dialogs use the tool's "
-                     "own Polish texts.\n",
-                     qPrintable(translationDirs.join(QStringLiteral(", "))));
     // The per-user directory for an installed copy; else the executable's directory, or the
     // per-user one when that is read-only. Every byte on the line goes to the traffic journal.
     nz330::ToolSetup setup;

@@ -50,7 +50,7 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
     tool_ = std::make_unique<Tool>(services.port, services.clock, *this, services.codes);
 
     setObjectName(QStringLiteral("MainWindow"));
-    setWindowTitle(kWindowCaption);
+    setWindowTitle(windowCaption());
     setCentralWidget(buildCentralFrame());
     buildMenus();
     buildStatusBar();
@@ -75,7 +75,7 @@ QWidget* MainWindow::buildCentralFrame() {
     centralFrame = new QFrame(this);
     centralFrame->setObjectName(QStringLiteral("centralFrame"));
 
-    settingsBox = new QGroupBox(QStringLiteral("Ustawienia"), centralFrame);
+    settingsBox = new QGroupBox(tr("Ustawienia"), centralFrame);
     settingsBox->setObjectName(QStringLiteral("settingsBox"));
     settingsBox->setAutoFillBackground(true);
     QPalette silver = settingsBox->palette();
@@ -111,8 +111,7 @@ QWidget* MainWindow::buildSystemRow() {
     });
     systemLabel->setBuddy(systemSelector);
 
-    frequencyLabel =
-        boldLabel(QStringLiteral("Częstotliwość:"), QStringLiteral("frequencyLabel"), row);
+    frequencyLabel = boldLabel(tr("Częstotliwość:"), QStringLiteral("frequencyLabel"), row);
     frequencyEdit = new MaskedLineEdit(tool_->frequency, row);
     frequencyEdit->setFixedWidth(
         frequencyEdit->fontMetrics().horizontalAdvance(QStringLiteral("0000.00000")) + 12);
@@ -220,7 +219,7 @@ QWidget* MainWindow::buildBottomRow() {
     auto* row = new QWidget(centralFrame);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    portLabel = new QLabel(QStringLiteral("Port COM:"), row);
+    portLabel = new QLabel(tr("Port COM:"), row);
     portLabel->setObjectName(QStringLiteral("portLabel"));
     portCombo = new QComboBox(row);
     portCombo->setObjectName(QStringLiteral("portCombo"));
@@ -229,10 +228,10 @@ QWidget* MainWindow::buildBottomRow() {
     portCombo->setEditText(QStringLiteral("COM1"));
     portCombo->setMinimumContentsLength(6);
     portLabel->setBuddy(portCombo);
-    readButton = new QPushButton(QStringLiteral("Odczyt ustaweń z nadajnika"), row);
+    readButton = new QPushButton(tr("Odczyt ustaweń z nadajnika"), row);
     readButton->setObjectName(QStringLiteral("readButton"));
     readButton->setEnabled(false);
-    writeButton = new QPushButton(QStringLiteral("Zapis ustawień do nadajnika"), row);
+    writeButton = new QPushButton(tr("Zapis ustawień do nadajnika"), row);
     writeButton->setObjectName(QStringLiteral("writeButton"));
     writeButton->setDefault(true);
     writeButton->setAutoDefault(true);
@@ -254,7 +253,7 @@ void MainWindow::buildStatusBar() {
     progressBar->setRange(0, 32);
     progressBar->setValue(0);
     progressBar->setTextVisible(false);
-    progressBar->setAccessibleName(QStringLiteral("Postęp transmisji"));
+    progressBar->setAccessibleName(tr("Postęp transmisji"));
     progressBar->hide();
 }
 
@@ -347,7 +346,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
         if (!closePending_) {
             closePending_ = true;
-            setWindowTitle(kClosesAfterProcedure + windowTitle());
+            setWindowTitle(closesAfterProcedure() + windowTitle());
         }
         return;
     }
@@ -408,7 +407,7 @@ void MainWindow::writeToTransmitter() {
 void MainWindow::refreshPortList() {
     const auto items = services_.ports.discover();
     if (!items || items->isEmpty()) {
-        showMessage(QStringLiteral("Nie wykryto portów COM"));
+        showMessage(tr("Nie wykryto portów COM"));
         return;
     }
     portCombo->clear();

@@ -37,6 +37,8 @@ class Tool;
 struct SystemEntry;
 
 /// What the main window works with; the programs give the real ones, tests their doubles.
+class LanguageMenu;
+
 struct MainWindowServices {
     SerialPort& port;
     Clock& clock;
@@ -104,12 +106,15 @@ public:
     /// The item of the "Wybór systemu" menu that shows a system's panel.
     QAction* systemMenuItem(const SystemEntry& system) const;
 
-    static inline const QString kInformation = QStringLiteral(
-        "      Radiowy Nadajnik Alarmowy\n\r\r    Program nadzorczy instalatora\n\r\r"
-        "                   Wersja 4.1 \n\r\r(Wersja dla nadajników serii S i K)");
+    /// What "Informacje" shows.
+    static QString information() {
+        return tr("      Radiowy Nadajnik Alarmowy\n\r\r    Program nadzorczy instalatora\n\r\r"
+                  "                   Wersja 4.1 \n\r\r(Wersja dla nadajników serii S i K)");
+    }
     /// Put before the caption while a close waits for the running procedure to end.
-    static inline const QString kClosesAfterProcedure =
-        QStringLiteral("Okno zamknie się po zakończeniu transmisji - ");
+    static QString closesAfterProcedure() {
+        return tr("Okno zamknie się po zakończeniu transmisji - ");
+    }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -203,6 +208,9 @@ public:
     QMenu* extrasMenu = nullptr;
     QAction* dosInstallerAction = nullptr;
     QAction* dosFrequencyToolAction = nullptr;
+    /// "Pomoc", at the right end of the menu bar, with "Język / Language".
+    QMenu* helpMenu = nullptr;
+    LanguageMenu* languageMenu = nullptr;
 
     /// Every panel of settingsBox (the systems' and channelChoicePanel, 7, 8), by object name.
     QList<QGroupBox*> panels() const;

@@ -4,7 +4,9 @@
 
 #include "app/errorhandler.h"
 #include "app/tool.h"
+#include "history/preferences.h"
 #include "installerrecords.h"
+#include "languagemenu.h"
 #include "manualwindow.h"
 #include "systempanel.h"
 #include "systems/registry.h"
@@ -44,11 +46,11 @@ void MainWindow::buildMenus() {
 
     // Every shown menu has a letter of its own for Alt+letter ("Historia" takes H, "Pomoc"
     // takes M); the captions read as before.
-    fileMenu = topMenu(bar, QStringLiteral("fileMenu"), QStringLiteral("&Plik"), true);
-    loadSettingsAction = item(fileMenu, QStringLiteral("loadSettingsAction"),
-                              QStringLiteral("Załaduj ustawienia z dysku"));
-    saveSettingsAction = item(fileMenu, QStringLiteral("saveSettingsAction"),
-                              QStringLiteral("Zapisz ustawienia na dysk"));
+    fileMenu = topMenu(bar, QStringLiteral("fileMenu"), tr("&Plik"), true);
+    loadSettingsAction =
+        item(fileMenu, QStringLiteral("loadSettingsAction"), tr("Załaduj ustawienia z dysku"));
+    saveSettingsAction =
+        item(fileMenu, QStringLiteral("saveSettingsAction"), tr("Zapisz ustawienia na dysk"));
     connect(loadSettingsAction, &QAction::triggered, this, &MainWindow::loadSettingsFile);
     connect(saveSettingsAction, &QAction::triggered, this, &MainWindow::saveSettingsFile);
 
@@ -56,7 +58,7 @@ void MainWindow::buildMenus() {
     records_->addMenu(bar);
 
     // Hidden menus: the program triggers some of their items itself.
-    systemMenu = topMenu(bar, QStringLiteral("systemMenu"), QStringLiteral("Wybór systemu"), false);
+    systemMenu = topMenu(bar, QStringLiteral("systemMenu"), tr("Wybór systemu"), false);
     for (const SystemEntry& system : systemRegistry()) {
         QAction* action = item(systemMenu, system.menuItemName(), system.menuCaption);
         action->setEnabled(system.menuEnabled);
@@ -65,35 +67,38 @@ void MainWindow::buildMenus() {
         systemMenuItems_.push_back(action);
     }
 
-    frequencyMenu =
-        topMenu(bar, QStringLiteral("frequencyMenu"), QStringLiteral("Częstotliwość"), false);
-    channelChoiceAction = item(frequencyMenu, QStringLiteral("channelChoiceAction"),
-                               QStringLiteral("Wybór częstotliwości"));
+    frequencyMenu = topMenu(bar, QStringLiteral("frequencyMenu"), tr("Częstotliwość"), false);
+    channelChoiceAction =
+        item(frequencyMenu, QStringLiteral("channelChoiceAction"), tr("Wybór częstotliwości"));
     channelFrequenciesAction = item(frequencyMenu, QStringLiteral("channelFrequenciesAction"),
-                                    QStringLiteral("Programowanie częstotliwości"));
+                                    tr("Programowanie częstotliwości"));
     connect(channelChoiceAction, &QAction::triggered, this, &MainWindow::showChannelChoice);
     connect(channelFrequenciesAction, &QAction::triggered, this,
             &MainWindow::showChannelFrequencies);
 
-    portChoiceAction = bar->addAction(QStringLiteral("Opcje"));
+    portChoiceAction = bar->addAction(tr("Opcje"));
     portChoiceAction->setObjectName(QStringLiteral("portChoiceAction"));
     portChoiceAction->setVisible(false);
     connect(portChoiceAction, &QAction::triggered, this, &MainWindow::showPortChoice);
 
-    aboutAction = bar->addAction(QStringLiteral("&Informacje"));
+    aboutAction = bar->addAction(tr("&Informacje"));
     aboutAction->setObjectName(QStringLiteral("aboutAction"));
     connect(aboutAction, &QAction::triggered, this, &MainWindow::showAbout);
 
-    extrasMenu = topMenu(bar, QStringLiteral("extrasMenu"), QStringLiteral("Dodatki"), false);
-    dosInstallerAction = item(extrasMenu, QStringLiteral("dosInstallerAction"),
-                              QStringLiteral("Uruchom wersję DOS-ową"));
+    // "Pomoc": the installer's manual (F1), then the language.
+    helpMenu = (new HelpMenu(bar, this))->menu;
+    languageMenu =
+        new LanguageMenu(*this, helpMenu,
+                         services_.userSettingsPath.isEmpty() ? UserPreferences::defaultPath()
+                                                              : services_.userSettingsPath);
+
+    extrasMenu = topMenu(bar, QStringLiteral("extrasMenu"), tr("Dodatki"), false);
+    dosInstallerAction =
+        item(extrasMenu, QStringLiteral("dosInstallerAction"), tr("Uruchom wersję DOS-ową"));
     dosFrequencyToolAction =
-        item(extrasMenu, QStringLiteral("dosFrequencyToolAction"), QStringLiteral("Częstotliwość"));
+        item(extrasMenu, QStringLiteral("dosFrequencyToolAction"), tr("Częstotliwość"));
     connect(dosInstallerAction, &QAction::triggered, this, &MainWindow::runDosInstaller);
     connect(dosFrequencyToolAction, &QAction::triggered, this, &MainWindow::runDosFrequencyTool);
-
-    // "Pomoc" at the right end: the installer's manual (F1).
-    new HelpMenu(bar, this);
 
     // F10 opens the first menu, as it does in the desktops' own programs; Alt alone and
     // Alt+letter are the menu bar's.
@@ -109,7 +114,7 @@ void MainWindow::onSystemSelected() {
 }
 
 void MainWindow::showChannelChoice() {
-    setWindowCaption(kWindowCaption);
+    setWindowCaption(windowCaption());
     showOnly(channelChoicePanel);
 }
 
@@ -118,7 +123,7 @@ void MainWindow::showChannelFrequencies() {
 }
 
 void MainWindow::showPortChoice() {
-    setWindowCaption(kWindowCaption);
+    setWindowCaption(windowCaption());
     showOnly(portChoicePanel);
 }
 
@@ -135,7 +140,7 @@ void MainWindow::saveSettingsFile() {
 }
 
 void MainWindow::showAbout() {
-    showInformation(kInformation);
+    showInformation(information());
 }
 
 void MainWindow::runDosInstaller() {

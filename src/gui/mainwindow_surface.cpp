@@ -3,6 +3,8 @@
 
 #include "panelstatusbar.h"
 
+#include "ui/caption.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
@@ -12,20 +14,20 @@ namespace nz330 {
 void MainWindow::showMessage(const QString& text) {
     const QString detail = journalNote_.detailFor(text, {});
     services_.prompts.message(detail.isEmpty() ? Prompts::Kind::Plain : Prompts::Kind::WithDetail,
-                              text, detail);
+                              shownText(text), detail);
 }
 
 void MainWindow::showInformation(const QString& text) {
-    services_.prompts.message(Prompts::Kind::Information, text, {});
+    services_.prompts.message(Prompts::Kind::Information, shownText(text), {});
 }
 
 void MainWindow::showMessageWithDetail(const QString& text, const QString& detail) {
-    services_.prompts.message(Prompts::Kind::WithDetail, text,
+    services_.prompts.message(Prompts::Kind::WithDetail, shownText(text),
                               journalNote_.detailFor(text, detail));
 }
 
 void MainWindow::setStatusText(StatusPanel panel, const QString& text) {
-    panelStatusBar->showText(int(panel), text);
+    panelStatusBar->showText(int(panel), shownText(text));
 }
 
 QString MainWindow::statusText(StatusPanel panel) const {
@@ -39,7 +41,11 @@ void MainWindow::setProgress(int position) {
 }
 
 void MainWindow::setWindowCaption(const QString& caption) {
-    setWindowTitle(closePending_ ? kClosesAfterProcedure + caption : caption);
+    // The tool's own caption at the start of any caption is shown in the language of the run.
+    QString shown = caption;
+    if (shown.startsWith(kWindowCaption))
+        shown.replace(0, kWindowCaption.size(), windowCaption());
+    setWindowTitle(closePending_ ? closesAfterProcedure() + shown : shown);
 }
 
 void MainWindow::setWindowEnabled(bool enabled) {

@@ -14,12 +14,12 @@ ManufacturerCodeDialog::ManufacturerCodeDialog(const QString& deviceVersion, QWi
     : QDialog(parent, Qt::Tool), codeField_(QStringLiteral("codeEdit"), QStringLiteral("AAAA;1;_"),
                                             4, QStringLiteral("XXXX")) {
     setObjectName(QStringLiteral("ManufacturerCodeDialog"));
-    setWindowTitle(QStringLiteral("Podaj kod producenta PIN2"));
+    setWindowTitle(tr("Podaj kod producenta PIN2"));
     setModal(true);
     setSizeGripEnabled(true);
 
-    promptLabel_ = new QLabel(
-        QStringLiteral("Wprowadź kod producenta (PIN2) dla wersji: ") + deviceVersion, this);
+    promptLabel_ =
+        new QLabel(tr("Wprowadź kod producenta (PIN2) dla wersji: %1").arg(deviceVersion), this);
     promptLabel_->setObjectName(QStringLiteral("promptLabel"));
 
     codeEdit_ = new MaskedLineEdit(codeField_, this);
@@ -32,7 +32,7 @@ ManufacturerCodeDialog::ManufacturerCodeDialog(const QString& deviceVersion, QWi
     okButton_ = new QPushButton(QStringLiteral("OK"), this);
     okButton_->setObjectName(QStringLiteral("okButton"));
     okButton_->setDefault(true);
-    cancelButton_ = new QPushButton(QStringLiteral("Anuluj"), this);
+    cancelButton_ = new QPushButton(tr("Anuluj"), this);
     cancelButton_->setObjectName(QStringLiteral("cancelButton"));
     connect(okButton_, &QPushButton::clicked, this, &ManufacturerCodeDialog::confirm);
     connect(cancelButton_, &QPushButton::clicked, this, &ManufacturerCodeDialog::cancelEntry);

@@ -8,9 +8,12 @@ namespace nz330 {
 namespace {
 
 /// What a screen reader calls the panels; their texts follow the name.
-const std::array<QString, 4> kNames{QStringLiteral("Przebieg transmisji"), QStringLiteral("Postęp"),
-                                    QStringLiteral("Wersja nadajnika"),
-                                    QStringLiteral("Stan portu COM")};
+/// The panels' names for a screen reader, translated where they are used.
+const std::array<const char*, 4> kNames{
+    QT_TRANSLATE_NOOP("nz330::PanelStatusBar", "Przebieg transmisji"),
+    QT_TRANSLATE_NOOP("nz330::PanelStatusBar", "Postęp"),
+    QT_TRANSLATE_NOOP("nz330::PanelStatusBar", "Wersja nadajnika"),
+    QT_TRANSLATE_NOOP("nz330::PanelStatusBar", "Stan portu COM")};
 /// Object names of the panels, in the order of StatusPanel.
 const std::array<QString, 4> kObjectNames{
     QStringLiteral("activityPanel"), QStringLiteral("progressPanel"),
@@ -24,7 +27,7 @@ PanelStatusBar::PanelStatusBar(QWidget* parent) : QStatusBar(parent) {
     for (size_t i = 0; i < panels_.size(); ++i) {
         auto* label = new QLabel(this);
         label->setObjectName(kObjectNames[i]);
-        label->setAccessibleName(kNames[i]);
+        label->setAccessibleName(tr(kNames[i]));
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setIndent(2);
         label->setFixedWidth(kWidths[i]);
@@ -67,8 +70,8 @@ void PanelStatusBar::showText(int index, const QString& shown, const QString& wh
     // A screen reader hears the panel's name followed by what it shows (the port's state, the
     // progress, the version), and hears it again whenever that changes.
     const QString spoken = whole.isEmpty() ? shown : whole;
-    label->setAccessibleName(spoken.isEmpty() ? kNames[i]
-                                              : kNames[i] + QStringLiteral(": ") + spoken);
+    label->setAccessibleName(spoken.isEmpty() ? tr(kNames[i])
+                                              : tr(kNames[i]) + QStringLiteral(": ") + spoken);
 }
 
 void PanelStatusBar::resizeEvent(QResizeEvent* event) {

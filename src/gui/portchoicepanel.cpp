@@ -14,7 +14,7 @@
 namespace nz330 {
 
 PortChoicePanel::PortChoicePanel(Tool& tool, QWidget* parent)
-    : QGroupBox(QStringLiteral("Wybór numeru portu szeregowego"), parent), tool_(tool) {
+    : QGroupBox(tr("Wybór numeru portu szeregowego"), parent), tool_(tool) {
     setObjectName(QStringLiteral("portChoicePanel"));
     // COM1..COM4 top to bottom.
     const auto ports =
@@ -27,10 +27,8 @@ PortChoicePanel::PortChoicePanel(Tool& tool, QWidget* parent)
     com3Button = ports[2];
     com4Button = ports[3];
 
-    acceptButton = choicePanelButton(QStringLiteral("acceptPortButton"), QStringLiteral("Wybierz"),
-                                     true, this);
-    cancelButton =
-        choicePanelButton(QStringLiteral("cancelPortButton"), QStringLiteral("Anuluj"), true, this);
+    acceptButton = choicePanelButton(QStringLiteral("acceptPortButton"), tr("Wybierz"), true, this);
+    cancelButton = choicePanelButton(QStringLiteral("cancelPortButton"), tr("Anuluj"), true, this);
     connect(acceptButton, &QPushButton::clicked, this, &PortChoicePanel::accept);
     connect(cancelButton, &QPushButton::clicked, this, &PortChoicePanel::cancel);
     layOutChoicePanel(this, {com1Button, com2Button, com3Button, com4Button}, acceptButton,

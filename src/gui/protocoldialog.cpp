@@ -1,5 +1,6 @@
 #include "protocoldialog.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
@@ -32,7 +33,8 @@ bool writeProtocolPdf(const QString& html, const QString& path) {
     QPdfWriter writer(path);
     writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-    writer.setTitle(QStringLiteral("Protokół programowania nadajnika NZ330"));
+    writer.setTitle(QCoreApplication::translate("nz330::ProtocolDialog",
+                                                "Protokół programowania nadajnika NZ330"));
     writer.setCreator(toolNameAndVersion());
     renderDocument(html, writer);
     // QPdfWriter says nothing when it cannot write: look at what it left.
@@ -43,7 +45,7 @@ ProtocolDialog::ProtocolDialog(HistoryRecord record, FileDialogs& files, QString
                                QWidget* parent)
     : QDialog(parent), record_(std::move(record)), files_(files), directory_(std::move(directory)) {
     setObjectName(QStringLiteral("ProtocolDialog"));
-    setWindowTitle(QStringLiteral("Protokół programowania"));
+    setWindowTitle(tr("Protokół programowania"));
     Obiekt = new QLineEdit(this);
     Obiekt->setObjectName(QStringLiteral("Obiekt"));
     Uwagi = new QPlainTextEdit(this);
@@ -56,13 +58,13 @@ ProtocolDialog::ProtocolDialog(HistoryRecord record, FileDialogs& files, QString
     status->setObjectName(QStringLiteral("protocolStatus"));
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Obiekt:"), Obiekt);
-    form->addRow(QStringLiteral("Uwagi:"), Uwagi);
+    form->addRow(tr("Obiekt:"), Obiekt);
+    form->addRow(tr("Uwagi:"), Uwagi);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    savePdfButton = buttons->addButton(QStringLiteral("Zapisz PDF…"), QDialogButtonBox::ActionRole);
+    savePdfButton = buttons->addButton(tr("Zapisz PDF…"), QDialogButtonBox::ActionRole);
     savePdfButton->setObjectName(QStringLiteral("savePdf"));
-    printButton = buttons->addButton(QStringLiteral("Drukuj…"), QDialogButtonBox::ActionRole);
+    printButton = buttons->addButton(tr("Drukuj…"), QDialogButtonBox::ActionRole);
     printButton->setObjectName(QStringLiteral("printProtocol"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(savePdfButton, &QPushButton::clicked, this, &ProtocolDialog::savePdf);
@@ -93,10 +95,9 @@ void ProtocolDialog::savePdf() {
         FileDialogRequest{directory_, name, QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf")});
     if (!chosen)
         return;
-    status->setText(
-        writeProtocolPdf(html(), *chosen)
-            ? QStringLiteral("Zapisano %1").arg(QDir::toNativeSeparators(*chosen))
-            : QStringLiteral("Nie zapisano pliku %1 !!!").arg(QDir::toNativeSeparators(*chosen)));
+    status->setText(writeProtocolPdf(html(), *chosen)
+                        ? tr("Zapisano %1").arg(QDir::toNativeSeparators(*chosen))
+                        : tr("Nie zapisano pliku %1 !!!").arg(QDir::toNativeSeparators(*chosen)));
 }
 
 void ProtocolDialog::print() {

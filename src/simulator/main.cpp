@@ -1,10 +1,14 @@
 // nz330-sim: a transmitter in programming mode on a pseudo-terminal.
 #include "options.h"
+
+#include "app/language.h"
 #include "pty.h"
 #include "simulator.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QSocketNotifier>
+#include <QTranslator>
 
 #include <csignal>
 #include <cstdio>
@@ -24,8 +28,22 @@ void onSignal(int) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     app.setApplicationName("nz330-sim");
-    const nz330::simulator::Options options =
-        nz330::simulator::parseOptions(QCoreApplication::arguments());
+    // The language first, before anything makes a text: Polish unless --lang en.
+    const nz330::LanguageOption language =
+        nz330::parseLanguageOption(QCoreApplication::arguments());
+    if (!language.error.isEmpty()) {
+        std::fprintf(stderr, "nz330-sim: %s\n", qPrintable(language.error));
+        return 2;
+    }
+    const nz330::Language chosen = language.language.value_or(nz330::Language::Polish);
+    nz330::installLanguage(app, chosen);
+    // Qt's own part of the help ("Usage:", "Options:") in Polish too, when Qt has it.
+    QTranslator qtPolish;
+    if (chosen == nz330::Language::Polish &&
+        qtPolish.load(QStringLiteral("qtbase_pl"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtPolish);
+    const nz330::simulator::Options options = nz330::simulator::parseOptions(language.rest);
 
     nz330::simulator::Pty pty;
     if (!pty.open()) {

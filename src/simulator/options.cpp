@@ -1,6 +1,7 @@
 #include "options.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <cstdio>
 #include <cstdlib>
 
@@ -19,7 +20,8 @@ int number(const QCommandLineParser& parser, const QString& name, int fallback) 
     bool ok = false;
     const int value = parser.value(name).toInt(&ok);
     if (!ok || value < 0)
-        fail(QStringLiteral("--%1 needs a number of 0 or more").arg(name));
+        fail(QCoreApplication::translate("nz330::simulator", "--%1 wymaga liczby 0 lub większej")
+                 .arg(name));
     return value;
 }
 
@@ -28,7 +30,7 @@ QByteArray code(const QCommandLineParser& parser, const QString& name, const QBy
         return fallback;
     const QByteArray value = parser.value(name).toLatin1();
     if (value.size() != 4)
-        fail(QStringLiteral("--%1 needs 4 characters").arg(name));
+        fail(QCoreApplication::translate("nz330::simulator", "--%1 wymaga 4 znaków").arg(name));
     return value;
 }
 
@@ -36,35 +38,93 @@ QByteArray code(const QCommandLineParser& parser, const QString& name, const QBy
 
 Options parseOptions(const QStringList& arguments) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        "Simulated NZ330 transmitter in programming mode on a pseudo-terminal.\n"
-        "Prints the device path on its first line, then every message it receives:\n"
-        "time in seconds, kind, value (bit order restored) and wire bytes in hexadecimal.");
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "nz330::simulator",
+        "Symulowany nadajnik NZ330 w trybie programowania na pseudoterminalu.\n"
+        "Wypisuje w pierwszym wierszu ścieżkę urządzenia, potem każdą otrzymaną wiadomość:\n"
+        "czas w sekundach, rodzaj, wartość (z przywróconą kolejnością bitów) i bajty\n"
+        "na linii szesnastkowo. Opcja --lang wybiera język komunikatów."));
     parser.addHelpOption();
     const sim::TransmitterConfig defaults;
     parser.addOptions({
-        {"link", "Also make a symbolic link PATH to the device.", "PATH"},
-        {"version", "Version text sent in reply to a session byte (default S1).", "TEXT"},
-        {"operator-code", "Code accepted after session byte 224 (default QEH3).", "CODE"},
-        {"manufacturer-code", "Code accepted after session byte 252 (default PIN2).", "CODE"},
-        {"silent", "Answer nothing."},
-        {"no-echo-from", "Echo no packet from packet N on (counted from 0).", "N"},
-        {"wrong-echo", "Echo packet N with byte 5 inverted.", "N"},
-        {"late-echo", "Echo packet N late (see --late-ms).", "N"},
-        {"late-ms", "Delay of the late echo in milliseconds (default 3000).", "MS"},
-        {"eight-char-version", "Reply to a session byte with exactly 8 characters."},
-        {"vanish-after", "Disappear (close the device and exit) after packet N.", "N"},
-        {"version-cut", "Cut the version reply after N characters.", "N"},
-        {"stall-echo", "Stall the echo of packet N (see --stall-after, --stall-ms).", "N"},
-        {"stall-after", "Characters of the stalled echo sent before the stall (default 8).", "K"},
-        {"stall-ms", "Length of the stall in milliseconds (default 3000).", "MS"},
-        {"noise-after", "Send noise after the echo of packet N (see --noise-bytes).", "N"},
-        {"noise-bytes", "Number of noise bytes; many make a flood (default 3).", "COUNT"},
-        {"noise-delay", "Silence in milliseconds between the echo and the noise.", "MS"},
+        {"lang",
+         QCoreApplication::translate("nz330::simulator",
+                                     "Język komunikatów: pl (domyślny) albo en."),
+         "pl|en"},
+        {"link",
+         QCoreApplication::translate("nz330::simulator",
+                                     "Tworzy też dowiązanie symboliczne ŚCIEŻKA do urządzenia."),
+         QCoreApplication::translate("nz330::simulator", "ŚCIEŻKA")},
+        {"version",
+         QCoreApplication::translate(
+             "nz330::simulator",
+             "Tekst wersji wysyłany w odpowiedzi na bajt sesji (domyślnie S1)."),
+         QCoreApplication::translate("nz330::simulator", "TEKST")},
+        {"operator-code",
+         QCoreApplication::translate("nz330::simulator",
+                                     "Kod przyjmowany po bajcie sesji 224 (domyślnie QEH3)."),
+         QCoreApplication::translate("nz330::simulator", "KOD")},
+        {"manufacturer-code",
+         QCoreApplication::translate("nz330::simulator",
+                                     "Kod przyjmowany po bajcie sesji 252 (domyślnie PIN2)."),
+         QCoreApplication::translate("nz330::simulator", "KOD")},
+        {"silent", QCoreApplication::translate("nz330::simulator", "Nie odpowiada na nic.")},
+        {"no-echo-from",
+         QCoreApplication::translate(
+             "nz330::simulator", "Nie odsyła echa żadnego pakietu od pakietu N (liczonego od 0)."),
+         "N"},
+        {"wrong-echo",
+         QCoreApplication::translate("nz330::simulator",
+                                     "Odsyła echo pakietu N z odwróconym bajtem 5."),
+         "N"},
+        {"late-echo",
+         QCoreApplication::translate("nz330::simulator",
+                                     "Odsyła echo pakietu N z opóźnieniem (zob. --late-ms)."),
+         "N"},
+        {"late-ms",
+         QCoreApplication::translate(
+             "nz330::simulator", "Opóźnienie spóźnionego echa w milisekundach (domyślnie 3000)."),
+         "MS"},
+        {"eight-char-version",
+         QCoreApplication::translate("nz330::simulator",
+                                     "Odpowiada na bajt sesji dokładnie 8 znakami.")},
+        {"vanish-after",
+         QCoreApplication::translate("nz330::simulator",
+                                     "Znika (zamyka urządzenie i kończy) po pakiecie N."),
+         "N"},
+        {"version-cut",
+         QCoreApplication::translate("nz330::simulator", "Ucina odpowiedź z wersją po N znakach."),
+         "N"},
+        {"stall-echo",
+         QCoreApplication::translate("nz330::simulator",
+                                     "Wstrzymuje echo pakietu N (zob. --stall-after, --stall-ms)."),
+         "N"},
+        {"stall-after",
+         QCoreApplication::translate(
+             "nz330::simulator",
+             "Znaki wstrzymanego echa wysłane przed wstrzymaniem (domyślnie 8)."),
+         "K"},
+        {"stall-ms",
+         QCoreApplication::translate("nz330::simulator",
+                                     "Długość wstrzymania w milisekundach (domyślnie 3000)."),
+         "MS"},
+        {"noise-after",
+         QCoreApplication::translate("nz330::simulator",
+                                     "Wysyła szum po echu pakietu N (zob. --noise-bytes)."),
+         "N"},
+        {"noise-bytes",
+         QCoreApplication::translate("nz330::simulator",
+                                     "Liczba bajtów szumu; wiele daje zalew (domyślnie 3)."),
+         QCoreApplication::translate("nz330::simulator", "LICZBA")},
+        {"noise-delay",
+         QCoreApplication::translate("nz330::simulator",
+                                     "Cisza w milisekundach między echem a szumem."),
+         "MS"},
     });
     parser.process(arguments);
     if (!parser.positionalArguments().isEmpty())
-        fail(QStringLiteral("unexpected argument %1").arg(parser.positionalArguments().first()));
+        fail(QCoreApplication::translate("nz330::simulator", "nieoczekiwany argument %1")
+                 .arg(parser.positionalArguments().first()));
 
     Options options;
     sim::TransmitterConfig& c = options.config;
@@ -72,7 +132,8 @@ Options parseOptions(const QStringList& arguments) {
     if (parser.isSet("version")) {
         c.version = parser.value("version").toLatin1();
         if (c.version.isEmpty() || c.version.size() > 8)
-            fail("--version needs 1 to 8 characters");
+            fail(QCoreApplication::translate("nz330::simulator",
+                                             "--version wymaga od 1 do 8 znaków"));
     }
     c.operatorCode = code(parser, "operator-code", defaults.operatorCode);
     c.manufacturerCode = code(parser, "manufacturer-code", defaults.manufacturerCode);

@@ -1,5 +1,6 @@
 #include "pty.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -61,7 +62,9 @@ bool Pty::makeLink(const QString& linkPath) {
     if (QFileInfo(linkPath).isSymLink())
         QFile::remove(linkPath);
     if (!QFile::link(slavePath_, linkPath)) {
-        errorText_ = QStringLiteral("cannot make the link %1").arg(linkPath);
+        errorText_ =
+            QCoreApplication::translate("nz330::simulator", "nie można utworzyć dowiązania %1")
+                .arg(linkPath);
         return false;
     }
     linkPath_ = linkPath;

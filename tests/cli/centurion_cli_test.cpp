@@ -1,6 +1,6 @@
 // The Centurion files through nz330-cli: encoded and shown, never written.
-#include "commandrun.h"
 #include "command.h"
+#include "commandrun.h"
 
 #include "app/prewritecheck.h"
 #include "clisurface.h"
@@ -70,14 +70,14 @@ TEST_F(CenturionCli, EncodeRefusesWhatAWriteWouldRefuse) {
         const CommandRun encoded = runCommand(kEncodeCommand, file(c.name, record));
         EXPECT_EQ(encoded.exitCode, kFailed) << c.name;
         EXPECT_EQ(encoded.out, QString()) << c.name;
-        EXPECT_EQ(encoded.err.section('\n', 0, 0).toStdString(), c.message.toStdString())
-            << c.name;
+        EXPECT_EQ(encoded.err.section('\n', 0, 0).toStdString(), c.message.toStdString()) << c.name;
     }
 }
 
 TEST_F(CenturionCli, AFileTooShortToLoadIsNamedAsSuch) {
-    for (const CommandRun& r : {runCommand(kEncodeCommand, file("short.nok", kDefaultRecord.left(63))),
-                            runCommand(kShowCommand, file("short.mul", kDefaultRecord.left(10)))}) {
+    for (const CommandRun& r :
+         {runCommand(kEncodeCommand, file("short.nok", kDefaultRecord.left(63))),
+          runCommand(kShowCommand, file("short.mul", kDefaultRecord.left(10)))}) {
         EXPECT_EQ(r.exitCode, kFailed);
         EXPECT_EQ(r.out, QString());
         EXPECT_TRUE(r.err.contains("too short")) << r.err.toStdString();
@@ -117,7 +117,7 @@ TEST_F(CenturionCli, ShowListsThePanelWithoutAFrequency) {
 TEST_F(CenturionCli, TheFullWriteDoesNotProgramThem) {
     for (const char* name : {"default.nok", "default.mul"}) {
         const CommandRun written = runCommand(kWriteCommand, file(name, kDefaultRecord),
-                                          {{QStringLiteral("port"), "COM1"}});
+                                              {{QStringLiteral("port"), "COM1"}});
         EXPECT_EQ(written.exitCode, kFailed) << name;
         EXPECT_TRUE(written.err.contains("the full write does not program this system"))
             << written.err.toStdString();
@@ -126,7 +126,7 @@ TEST_F(CenturionCli, TheFullWriteDoesNotProgramThem) {
 
 TEST_F(CenturionCli, EncodeHelpNamesEveryFileType) {
     for (const char* extension : {".dec", ".nok", ".mul"})
-        EXPECT_TRUE(kEncodeCommand.help.contains(extension)) << extension;
+        EXPECT_TRUE(kEncodeCommand.help().contains(extension)) << extension;
 }
 
 } // namespace

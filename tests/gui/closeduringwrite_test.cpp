@@ -92,7 +92,7 @@ TEST(CloseDuringAWrite, TheWriteEndsWithItsMessageThenTheWindowCloses) {
 
         ASSERT_TRUE(asked);
         EXPECT_TRUE(visibleAfterwards);
-        EXPECT_EQ(captionAfterwards, MainWindow::kClosesAfterProcedure + kWindowCaption);
+        EXPECT_EQ(captionAfterwards, MainWindow::closesAfterProcedure() + kWindowCaption);
         EXPECT_FALSE(progressAfterwards.isEmpty()); // panel 0 still follows the exchange
         ASSERT_FALSE(w.prompts.shown.isEmpty());
         EXPECT_EQ(w.prompts.shown.last().text, c.lastMessage);

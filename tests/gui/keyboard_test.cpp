@@ -26,10 +26,9 @@ TEST(Keyboard, EachShownMenuHasALetterOfItsOwnAndKeepsItsCaption) {
             letters << QKeySequence::mnemonic(action->text());
         }
     EXPECT_EQ(captions, (QStringList{"Plik", "Historia", "Informacje", "Pomoc"}));
-    EXPECT_EQ(letters, (QList<QKeySequence>{QKeySequence(Qt::ALT | Qt::Key_P),
-                                            QKeySequence(Qt::ALT | Qt::Key_H),
-                                            QKeySequence(Qt::ALT | Qt::Key_I),
-                                            QKeySequence(Qt::ALT | Qt::Key_M)}));
+    EXPECT_EQ(letters, (QList<QKeySequence>{
+                           QKeySequence(Qt::ALT | Qt::Key_P), QKeySequence(Qt::ALT | Qt::Key_H),
+                           QKeySequence(Qt::ALT | Qt::Key_I), QKeySequence(Qt::ALT | Qt::Key_M)}));
 }
 
 struct MenuKeyCase {
@@ -83,7 +82,7 @@ TEST(Keyboard, AltIShowsTheInformation) {
     ASSERT_TRUE(focusOn(window.frequencyEdit, Qt::TabFocusReason));
     QTest::keyClick(window.frequencyEdit, Qt::Key_I, Qt::AltModifier);
     EXPECT_TRUE(eventually([&] {
-        return w.prompts.texts() == QStringList{MainWindow::kInformation};
+        return w.prompts.texts() == QStringList{MainWindow::information()};
     })) << w.prompts.texts().join('|').toStdString();
 }
 

@@ -3,6 +3,8 @@
 #include "link/journal.h"
 #include "systems/common/parameterwrite.h"
 
+#include <QCoreApplication>
+
 namespace nz330 {
 
 void JournalNote::windowEnabled(bool enabled) {
@@ -17,7 +19,8 @@ QString JournalNote::detailFor(const QString& text, const QString& detail) const
     if (!journal_ || enabled_ || journal_->byteCount() == bytesAtStart_ ||
         journal_->path().isEmpty() || text == kProgrammedMessage)
         return detail;
-    const QString note = QStringLiteral("Zapis transmisji: ") + journal_->path();
+    const QString note =
+        QCoreApplication::translate("nz330::app", "Zapis transmisji: %1").arg(journal_->path());
     return detail.isEmpty() ? note : detail + QStringLiteral("\n\n") + note;
 }
 

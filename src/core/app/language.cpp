@@ -1,9 +1,32 @@
 #include "language.h"
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
 namespace nz330 {
 
 namespace {
+
 Language chosenLanguage = Language::Polish;
+/// Set while inPolish() builds a text.
+int polishScopes = 0;
+/// What installLanguage installed.
+QList<QTranslator*> installed;
+
+/// The tool's English translation, silent while a text is built in Polish.
+class ToolTranslator : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+
+    QString translate(const char* context, const char* sourceText, const char* disambiguation,
+                      int n) const override {
+        if (polishScopes > 0)
+            return {};
+        return QTranslator::translate(context, sourceText, disambiguation, n);
+    }
+};
+
 } // namespace
 
 Language currentLanguage() {
@@ -16,6 +39,86 @@ void setCurrentLanguage(Language language) {
 
 QString languageCode(Language language) {
     return language == Language::English ? QStringLiteral("en") : QStringLiteral("pl");
+}
+
+std::optional<Language> languageFromCode(const QString& code) {
+    if (code == QLatin1String("pl"))
+        return Language::Polish;
+    if (code == QLatin1String("en"))
+        return Language::English;
+    return std::nullopt;
+}
+
+LanguageOption parseLanguageOption(const QStringList& arguments) {
+    LanguageOption option;
+    const QString name = QStringLiteral("--lang");
+    bool optionsEnded = false;
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QString& arg = arguments[i];
+        if (i == 0 || optionsEnded) {
+            option.rest << arg;
+            continue;
+        }
+        if (arg == QLatin1String("--"))
+            optionsEnded = true;
+        QString code;
+        if (arg == name) {
+            if (i + 1 >= arguments.size()) {
+                option.error = QCoreApplication::translate(
+                    "nz330::Language", "opcja --lang wymaga wartości: pl albo en");
+                continue;
+            }
+            code = arguments[++i];
+        } else if (arg.startsWith(name + QLatin1Char('='))) {
+            code = arg.mid(name.size() + 1);
+        } else {
+            option.rest << arg;
+            continue;
+        }
+        option.language = languageFromCode(code);
+        if (!option.language)
+            option.error = QCoreApplication::translate("nz330::Language",
+                                                       "nieznany język \"%1\" (--lang pl albo en)")
+                               .arg(code);
+    }
+    return option;
+}
+
+bool installLanguage(QCoreApplication& app, Language language) {
+    uninstallLanguage();
+    setCurrentLanguage(language);
+    if (language != Language::English)
+        return true;
+    auto* tool = new ToolTranslator(&app);
+    const bool loaded = tool->load(QStringLiteral(":/i18n/nz330_en.qm"));
+    QCoreApplication::installTranslator(tool);
+    installed << tool;
+    // Qt's own texts are English already; its English file carries the plural forms.
+    auto* qt = new QTranslator(&app);
+    if (qt->load(QStringLiteral("qtbase_en"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(qt);
+        installed << qt;
+    } else {
+        delete qt;
+    }
+    return loaded;
+}
+
+void uninstallLanguage() {
+    for (QTranslator* translator : std::as_const(installed)) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    installed.clear();
+    setCurrentLanguage(Language::Polish);
+}
+
+QString inPolish(const std::function<QString()>& build) {
+    ++polishScopes;
+    struct Leave {
+        ~Leave() { --polishScopes; }
+    } leave;
+    return build();
 }
 
 } // namespace nz330

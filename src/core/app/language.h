@@ -1,6 +1,12 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+class QCoreApplication;
 
 namespace nz330 {
 
@@ -14,5 +20,32 @@ void setCurrentLanguage(Language language);
 
 /// "pl" or "en".
 QString languageCode(Language language);
+/// The language of a code ("pl", "en"); nothing for any other text.
+std::optional<Language> languageFromCode(const QString& code);
+
+/// What "--lang CODE" (or "--lang=CODE") on a command line asks for. The option may stand
+/// anywhere before a "--" that ends the options.
+struct LanguageOption {
+    /// The language asked for; nothing when the option is not there.
+    std::optional<Language> language;
+    /// The arguments without the option and its value (the program's name stays first).
+    QStringList rest;
+    /// Set when the option is there without a value or with an unknown code: the message.
+    QString error;
+};
+LanguageOption parseLanguageOption(const QStringList& arguments);
+
+/// Makes the tool speak language from here on: sets the current language and, for English,
+/// installs the tool's English translation and Qt's own (qtbase_en, for Qt's dialogs) into
+/// app. Call it before anything builds a text. Polish installs nothing: the texts in the code
+/// are the Polish ones (the window adds Qt's qtbase_pl itself). False when the tool's English
+/// translation could not be loaded.
+bool installLanguage(QCoreApplication& app, Language language);
+/// Takes back what installLanguage installed: Polish again (the tests switch back and forth).
+void uninstallLanguage();
+
+/// The text build makes, in Polish whatever the current language: the tool's own translation
+/// is set aside while it runs. For what is kept rather than shown (the history file).
+QString inPolish(const std::function<QString()>& build);
 
 } // namespace nz330

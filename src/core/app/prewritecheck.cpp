@@ -5,17 +5,19 @@
 #include "systems/common/systementry.h"
 #include "ui/usersurface.h"
 
+#include <QCoreApplication>
+
 namespace nz330 {
 
 QString incompleteFieldMessage(const QString& label, const QString& shownText) {
-    return QStringLiteral("Pole \"%1\" nie jest wypełnione: %2\r\n"
-                          "Uzupełnij je przed zapisem do nadajnika.")
+    return QCoreApplication::translate("nz330::app", "Pole \"%1\" nie jest wypełnione: %2\r\n"
+                                                     "Uzupełnij je przed zapisem do nadajnika.")
         .arg(label, shownText);
 }
 
 QString noChoiceMessage(const QString& label) {
-    return QStringLiteral("Pole \"%1\" nie ma wybranej wartości.\r\n"
-                          "Wybierz ją przed zapisem do nadajnika.")
+    return QCoreApplication::translate("nz330::app", "Pole \"%1\" nie ma wybranej wartości.\r\n"
+                                                     "Wybierz ją przed zapisem do nadajnika.")
         .arg(label);
 }
 
@@ -37,8 +39,10 @@ bool checkParametersBeforeWrite(ParameterSet& parameters, UserSurface& ui) {
 }
 
 QString systemNotBuiltMessage(const SystemEntry& system) {
-    return QStringLiteral("Zapis parametrów systemu \"%1\" nie jest jeszcze dostępny w tym "
-                          "programie.\r\nNic nie zostało wysłane do nadajnika.")
+    return QCoreApplication::translate("nz330::app",
+                                       "Zapis parametrów systemu \"%1\" nie jest jeszcze "
+                                       "dostępny w tym programie.\r\nNic nie zostało wysłane do "
+                                       "nadajnika.")
         .arg(system.selectorText);
 }
 
@@ -46,8 +50,8 @@ bool checkBeforeWrite(MaskedField& frequency, ParameterSet* parameters, UserSurf
     // An unfinished frequency ("160.1___") is the installer's typing, not a value out of range:
     // resetting it to 148.0000 would have the next press program a frequency nobody typed.
     if (!frequency.isComplete()) {
-        ui.showMessage(
-            incompleteFieldMessage(QStringLiteral("Częstotliwość:"), frequency.displayText()));
+        ui.showMessage(incompleteFieldMessage(
+            QCoreApplication::translate("nz330::app", "Częstotliwość:"), frequency.displayText()));
         return false;
     }
     if (!checkFrequencyOnLeave(frequency, ui))

@@ -2,6 +2,7 @@
 
 #include "link/outcome.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QString>
 #include <functional>
@@ -31,6 +32,26 @@ struct PacketFate {
     Result result = Result::NotSent;
     Kind kind = Kind::Parameters;
 };
+
+/// A packet's name as the report and the history keep it ("Kanał A", "Parametry 2"), in the
+/// language of the run.
+inline QString shownPacketName(const QString& name) {
+    static const char* const names[] = {QT_TRANSLATE_NOOP("nz330::app", "PIN"),
+                                        QT_TRANSLATE_NOOP("nz330::app", "Kanał A"),
+                                        QT_TRANSLATE_NOOP("nz330::app", "Kanał B"),
+                                        QT_TRANSLATE_NOOP("nz330::app", "Kanał C"),
+                                        QT_TRANSLATE_NOOP("nz330::app", "Kanał D"),
+                                        QT_TRANSLATE_NOOP("nz330::app", "Parametry"),
+                                        QT_TRANSLATE_NOOP("nz330::app", "Ustaw częstotliwość")};
+    for (const char* known : names)
+        if (name == QString::fromUtf8(known))
+            return QCoreApplication::translate("nz330::app", known);
+    const QString numbered = QStringLiteral("Parametry ");
+    if (name.startsWith(numbered))
+        return QCoreApplication::translate("nz330::app", "Parametry %1")
+            .arg(name.mid(numbered.size()));
+    return name;
+}
 
 /// How one write ended, told once to the tool's observers. Carries no access code and no
 /// packet bytes (the PIN and set-frequency packets hold the operator code).

@@ -16,7 +16,7 @@ Outcome setFrequency(ProcedureContext& context) {
     // The packet is built once the session has opened: it carries the code just presented.
     Session& session = context.session;
     return writeOnePacket(
-        context, kSettingFrequencyStatus,
+        context, settingFrequencyStatus(),
         [&session] { return setFrequencyPacket(session.operatorCode); }, std::nullopt);
 }
 

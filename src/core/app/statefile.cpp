@@ -2,6 +2,7 @@
 
 #include "ui/usersurface.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace nz330 {
@@ -41,8 +42,9 @@ std::optional<ProgramState> readStateFile(const QString& path) {
 bool writeStateFile(const QString& path, const ProgramState& state, UserSurface& ui) {
     const SaveOutcome outcome = saveRecordFile(path, StateFileRecord::build(state));
     if (!outcome.ok) {
-        ui.showMessage(QStringLiteral("Nie można zapisać ustawień w pliku: ") +
-                       QDir::toNativeSeparators(path) + QStringLiteral("\r\n") + outcome.error);
+        ui.showMessage(
+            QCoreApplication::translate("nz330::app", "Nie można zapisać ustawień w pliku: ") +
+            QDir::toNativeSeparators(path) + QStringLiteral("\r\n") + outcome.error);
         return false;
     }
     return true;

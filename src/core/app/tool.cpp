@@ -7,14 +7,19 @@
 #include "link/wirecoding.h"
 #include "radio/frequencypackets.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace nz330 {
 
 namespace {
 
-const QString kProtected = QStringLiteral("Nadajnik zabezpieczony kodem !!!");
-const QString kVerifying = QStringLiteral("Weryfikacja...");
+QString protectedMessage() {
+    return QCoreApplication::translate("nz330::app", "Nadajnik zabezpieczony kodem !!!");
+}
+QString verifying() {
+    return QCoreApplication::translate("nz330::app", "Weryfikacja...");
+}
 
 /// Lowers DTR and empties the progress bar however the full write ends.
 class WriteEnd {
@@ -145,8 +150,8 @@ void Tool::openPort() {
 PacketWrite Tool::fullWritePackets(WriteResult& result) {
     PacketWrite write;
     write.sessionByte = kManufacturerSession;
-    write.refusedMessage = kProtected;
-    write.checkedStatusText = kVerifying;
+    write.refusedMessage = protectedMessage();
+    write.checkedStatusText = verifying();
     write.packets.push_back([this, &result] {
         result.sessionOpened = true;
         sendPinPacket(link, session.operatorPin);

@@ -1,5 +1,8 @@
 #include "history/csv.h"
 
+#include "app/procedurereport.h"
+
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace nz330 {
@@ -32,24 +35,38 @@ QString textField(const QString& text) {
 
 QString historyCsvHeader() {
     QStringList fields;
-    for (const char* name :
-         {"Data", "Procedura", "Port", "Urządzenie", "Wersja", "System", "Numer nadajnika",
-          "Częstotliwość", "Plik ustawień", "Wynik", "Pakiety bez echa", "Błąd", "Parametry"})
-        fields << field(QString::fromUtf8(name));
+    for (const char* name : {QT_TRANSLATE_NOOP("nz330::history", "Data"),
+                             QT_TRANSLATE_NOOP("nz330::history", "Procedura"),
+                             QT_TRANSLATE_NOOP("nz330::history", "Port"),
+                             QT_TRANSLATE_NOOP("nz330::history", "Urządzenie"),
+                             QT_TRANSLATE_NOOP("nz330::history", "Wersja"),
+                             QT_TRANSLATE_NOOP("nz330::history", "System"),
+                             QT_TRANSLATE_NOOP("nz330::history", "Numer nadajnika"),
+                             QT_TRANSLATE_NOOP("nz330::history", "Częstotliwość"),
+                             QT_TRANSLATE_NOOP("nz330::history", "Plik ustawień"),
+                             QT_TRANSLATE_NOOP("nz330::history", "Wynik"),
+                             QT_TRANSLATE_NOOP("nz330::history", "Pakiety bez echa"),
+                             QT_TRANSLATE_NOOP("nz330::history", "Błąd"),
+                             QT_TRANSLATE_NOOP("nz330::history", "Parametry")})
+        fields << field(QCoreApplication::translate("nz330::history", name));
     return fields.join(QLatin1Char(',')) + QLatin1Char('\n');
 }
 
 QString historyCsvLine(const HistoryRecord& r) {
     const QString frequency =
-        r.setFrequencyPacket ? QStringLiteral("pakiet ustawienia częstotliwości") : r.frequency;
+        r.setFrequencyPacket
+            ? QCoreApplication::translate("nz330::history", "pakiet ustawienia częstotliwości")
+            : r.frequency;
     // The date is the tool's own writing of a parsed date; every other cell holds what the file
     // holds (unknown procedure and outcome keys are shown as they are).
+    QStringList failed;
+    for (const QString& name : r.failedPackets())
+        failed << shownPacketName(name);
     QStringList fields{field(r.time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))};
     for (const QString& text :
          {procedureText(r.procedure), r.port, r.device, r.deviceVersion, r.systemName,
           r.transmitter, frequency, r.settingsFile, outcomeText(r.outcome),
-          r.failedPackets().join(QStringLiteral("; ")), r.error,
-          r.parameters.join(QStringLiteral("; "))})
+          failed.join(QStringLiteral("; ")), r.error, r.parameters.join(QStringLiteral("; "))})
         fields << textField(text);
     return fields.join(QLatin1Char(',')) + QLatin1Char('\n');
 }

@@ -2,6 +2,7 @@
 
 #include "records/record.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,13 +18,14 @@ namespace nz330 {
 namespace {
 
 QString unreadable(const QString& path, const QString& reason) {
-    return QStringLiteral("Nie można odczytać pliku historii %1: %2")
+    return QCoreApplication::translate("nz330::history", "Nie można odczytać pliku historii %1: %2")
         .arg(QDir::toNativeSeparators(path), reason);
 }
 
 QString damagedLine(qint64 number) {
-    return QStringLiteral("Wiersz %1 pliku historii jest uszkodzony (przerwany zapis) i został "
-                          "pominięty.")
+    return QCoreApplication::translate("nz330::history",
+                                       "Wiersz %1 pliku historii jest uszkodzony (przerwany "
+                                       "zapis) i został pominięty.")
         .arg(number);
 }
 
@@ -138,8 +140,9 @@ HistoryFile::ReadOutcome HistoryFile::read(const RecordSink& sink) const {
             outcome.warnings << damagedLine(number);
     }
     if (skipped > kMaxLineWarnings)
-        outcome.warnings << QStringLiteral("Pominięto też %1 dalszych uszkodzonych wierszy "
-                                           "pliku historii.")
+        outcome.warnings << QCoreApplication::translate("nz330::history",
+                                                        "Pominięto też %1 dalszych uszkodzonych "
+                                                        "wierszy pliku historii.")
                                 .arg(skipped - kMaxLineWarnings);
     if (file.error() != QFileDevice::NoError)
         outcome.warnings << unreadable(path_, file.errorString());

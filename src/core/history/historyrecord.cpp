@@ -2,6 +2,7 @@
 
 #include "app/procedurereport.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QJsonArray>
 
@@ -137,38 +138,41 @@ QString outcomeKey(const ProcedureReport& report) {
 }
 
 QString outcomeText(const QString& key) {
-    static const QHash<QString, QString> texts = {
-        {"programmed", QStringLiteral("zaprogramowany")},
-        {"incomplete", QStringLiteral("zaprogramowany częściowo")},
-        {"echo_mismatch", QStringLiteral("błąd echa")},
-        {"refused", QStringLiteral("kod odrzucony")},
-        {"silent", QStringLiteral("nadajnik nie odpowiada")},
-        {"wrong_device", QStringLiteral("nieznany nadajnik")},
-        {"cancelled", QStringLiteral("anulowano")},
-        {"port_error", QStringLiteral("port nie otwarty, nic nie wysłano")},
-        {"device_lost", QStringLiteral("utracono połączenie z urządzeniem")},
-        {"rejected", QStringLiteral("odrzucono przed wysłaniem")},
-        {"abandoned", QStringLiteral("przerwano")},
+    static const QHash<QString, const char*> texts = {
+        {"programmed", QT_TRANSLATE_NOOP("nz330::history", "zaprogramowany")},
+        {"incomplete", QT_TRANSLATE_NOOP("nz330::history", "zaprogramowany częściowo")},
+        {"echo_mismatch", QT_TRANSLATE_NOOP("nz330::history", "błąd echa")},
+        {"refused", QT_TRANSLATE_NOOP("nz330::history", "kod odrzucony")},
+        {"silent", QT_TRANSLATE_NOOP("nz330::history", "nadajnik nie odpowiada")},
+        {"wrong_device", QT_TRANSLATE_NOOP("nz330::history", "nieznany nadajnik")},
+        {"cancelled", QT_TRANSLATE_NOOP("nz330::history", "anulowano")},
+        {"port_error", QT_TRANSLATE_NOOP("nz330::history", "port nie otwarty, nic nie wysłano")},
+        {"device_lost", QT_TRANSLATE_NOOP("nz330::history", "utracono połączenie z urządzeniem")},
+        {"rejected", QT_TRANSLATE_NOOP("nz330::history", "odrzucono przed wysłaniem")},
+        {"abandoned", QT_TRANSLATE_NOOP("nz330::history", "przerwano")},
     };
-    return texts.value(key, key);
+    const char* text = texts.value(key);
+    return text ? QCoreApplication::translate("nz330::history", text) : key;
 }
 
 QString procedureText(const QString& key) {
-    static const QHash<QString, QString> texts = {
-        {"full_write", QStringLiteral("Zapis ustawień")},
-        {"program", QStringLiteral("Programuj")},
-        {"set_frequency", QStringLiteral("Ustaw częstotliwość")},
+    static const QHash<QString, const char*> texts = {
+        {"full_write", QT_TRANSLATE_NOOP("nz330::history", "Zapis ustawień")},
+        {"program", QT_TRANSLATE_NOOP("nz330::history", "Programuj")},
+        {"set_frequency", QT_TRANSLATE_NOOP("nz330::history", "Ustaw częstotliwość")},
     };
-    return texts.value(key, key);
+    const char* text = texts.value(key);
+    return text ? QCoreApplication::translate("nz330::history", text) : key;
 }
 
 QString packetResultText(const QString& key) {
-    static const QHash<QString, QString> texts = {
-        {kEchoed, QStringLiteral("echo zgodne")},
-        {kNoEcho, QStringLiteral("brak zgodnego echa")},
-        {kNotSent, QStringLiteral("nie wysłano")},
+    static const QHash<QString, const char*> texts = {
+        {kEchoed, QT_TRANSLATE_NOOP("nz330::history", "echo zgodne")},
+        {kNoEcho, QT_TRANSLATE_NOOP("nz330::history", "brak zgodnego echa")},
+        {kNotSent, QT_TRANSLATE_NOOP("nz330::history", "nie wysłano")},
     };
-    return texts.value(key, key);
+    const char* text = texts.value(key);
+    return text ? QCoreApplication::translate("nz330::history", text) : key;
 }
 
 QList<HistoryRecord::Packet> recordPackets(const ProcedureReport& report) {

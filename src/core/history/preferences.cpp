@@ -7,7 +7,8 @@ namespace nz330 {
 
 namespace {
 const QString kSeries = QStringLiteral("history/series_numbering");
-}
+const QString kLanguage = QStringLiteral("window/language");
+} // namespace
 
 QString UserPreferences::defaultPath() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
@@ -21,6 +22,16 @@ bool UserPreferences::seriesNumbering() const {
 void UserPreferences::setSeriesNumbering(bool on) {
     QSettings settings(path_, QSettings::IniFormat);
     settings.setValue(kSeries, on);
+    settings.sync();
+}
+
+std::optional<Language> UserPreferences::language() const {
+    return languageFromCode(QSettings(path_, QSettings::IniFormat).value(kLanguage).toString());
+}
+
+void UserPreferences::setLanguage(Language language) {
+    QSettings settings(path_, QSettings::IniFormat);
+    settings.setValue(kLanguage, languageCode(language));
     settings.sync();
 }
 

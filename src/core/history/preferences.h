@@ -1,6 +1,9 @@
 #pragma once
 
+#include "app/language.h"
+
 #include <QString>
+#include <optional>
 
 namespace nz330 {
 
@@ -17,6 +20,11 @@ public:
     /// Off until the installer turns it on.
     bool seriesNumbering() const;
     void setSeriesNumbering(bool on);
+
+    /// The language the window speaks from its next start; nothing until the installer
+    /// chooses one ("Pomoc" → "Język / Language").
+    std::optional<Language> language() const;
+    void setLanguage(Language language);
 
 private:
     QString path_;

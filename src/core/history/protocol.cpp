@@ -1,5 +1,8 @@
 #include "history/protocol.h"
 
+#include "app/procedurereport.h"
+
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -30,7 +33,7 @@ const QString kNotSent = QStringLiteral("not_sent");
 QString packetContent(const HistoryRecord& record, const HistoryRecord::Packet& packet) {
     const QString& name = packet.name;
     if (name == QStringLiteral("PIN"))
-        return QStringLiteral("PIN operatora");
+        return QCoreApplication::translate("nz330::history", "PIN operatora");
     if (name.startsWith(QStringLiteral("Kanał "))) {
         // A frequency that never went out is not the transmitter's.
         if (packet.result == kNotSent || record.frequency.isEmpty())
@@ -38,16 +41,20 @@ QString packetContent(const HistoryRecord& record, const HistoryRecord::Packet& 
         return record.frequency + QStringLiteral(" MHz");
     }
     if (name.startsWith(QStringLiteral("Parametry")))
-        return QStringLiteral("parametry ") + record.systemName;
-    return QStringLiteral("bez częstotliwości");
+        return QCoreApplication::translate("nz330::history", "parametry %1").arg(record.systemName);
+    return QCoreApplication::translate("nz330::history", "bez częstotliwości");
 }
 
 QString packetsTable(const HistoryRecord& record) {
-    QString html = kTable + QStringLiteral(" border=\"1\"><tr><th>Pakiet</th><th>Zawartość</th>"
-                                           "<th>Echo nadajnika</th></tr>");
+    QString html =
+        kTable + QStringLiteral(" border=\"1\"><tr><th>%1</th><th>%2</th><th>%3</th></tr>")
+                     .arg(QCoreApplication::translate("nz330::history", "Pakiet"),
+                          QCoreApplication::translate("nz330::history", "Zawartość"),
+                          QCoreApplication::translate("nz330::history", "Echo nadajnika"));
     for (const HistoryRecord::Packet& packet : record.packets)
-        html += QStringLiteral("<tr>") + cell(packet.name) + cell(packetContent(record, packet)) +
-                cell(packetResultText(packet.result)) + QStringLiteral("</tr>");
+        html += QStringLiteral("<tr>") + cell(shownPacketName(packet.name)) +
+                cell(packetContent(record, packet)) + cell(packetResultText(packet.result)) +
+                QStringLiteral("</tr>");
     return html + QStringLiteral("</table>");
 }
 
@@ -69,9 +76,11 @@ QString toolNameAndVersion() {
 }
 
 QString protocolHtml(const HistoryRecord& record, const ProtocolNotes& notes) {
-    QString html = QStringLiteral("<html><body style=\"font-size:9pt\">"
-                                  "<h2>Protokół programowania nadajnika NZ330</h2>");
-    html += QStringLiteral("<p>%1, wydruk %2</p>")
+    QString html = QStringLiteral("<html><body style=\"font-size:9pt\"><h2>%1</h2>")
+                       .arg(QCoreApplication::translate("nz330::history",
+                                                        "Protokół programowania nadajnika NZ330"));
+    html += QStringLiteral("<p>%1</p>")
+                .arg(QCoreApplication::translate("nz330::history", "%1, wydruk %2"))
                 .arg(toolNameAndVersion().toHtmlEscaped(),
                      QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")));
     const QString port =
@@ -79,18 +88,23 @@ QString protocolHtml(const HistoryRecord& record, const ProtocolNotes& notes) {
             ? record.port
             : record.port + QStringLiteral(" (") + record.device + QLatin1Char(')');
     html += kTable + QLatin1Char('>');
-    html += pairRow(QStringLiteral("Data programowania:"),
+    html += pairRow(QCoreApplication::translate("nz330::history", "Data programowania:"),
                     record.time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
-    html += pairRow(QStringLiteral("Obiekt:"), notes.site);
-    html += pairRow(QStringLiteral("Procedura:"), procedureText(record.procedure));
-    html += pairRow(QStringLiteral("Port:"), port);
-    html += pairRow(QStringLiteral("Wersja nadajnika:"), record.deviceVersion);
-    html += pairRow(QStringLiteral("System:"), record.systemName);
-    html += pairRow(QStringLiteral("Numer nadajnika:"), record.transmitter);
-    html += pairRow(QStringLiteral("Plik ustawień:"), record.settingsFile);
-    html += pairRow(QStringLiteral("Wynik:"), outcomeText(record.outcome));
+    html += pairRow(QCoreApplication::translate("nz330::history", "Obiekt:"), notes.site);
+    html += pairRow(QCoreApplication::translate("nz330::history", "Procedura:"),
+                    procedureText(record.procedure));
+    html += pairRow(QCoreApplication::translate("nz330::history", "Port:"), port);
+    html += pairRow(QCoreApplication::translate("nz330::history", "Wersja nadajnika:"),
+                    record.deviceVersion);
+    html += pairRow(QCoreApplication::translate("nz330::history", "System:"), record.systemName);
+    html += pairRow(QCoreApplication::translate("nz330::history", "Numer nadajnika:"),
+                    record.transmitter);
+    html += pairRow(QCoreApplication::translate("nz330::history", "Plik ustawień:"),
+                    record.settingsFile);
+    html += pairRow(QCoreApplication::translate("nz330::history", "Wynik:"),
+                    outcomeText(record.outcome));
     if (!record.error.isEmpty())
-        html += pairRow(QStringLiteral("Błąd:"), record.error);
+        html += pairRow(QCoreApplication::translate("nz330::history", "Błąd:"), record.error);
     html += QStringLiteral("</table>");
     if (!record.parameters.isEmpty()) {
         const bool parametersSent =
@@ -98,19 +112,27 @@ QString protocolHtml(const HistoryRecord& record, const ProtocolNotes& notes) {
                 return packet.name.startsWith(QStringLiteral("Parametry")) &&
                        packet.result != kNotSent;
             });
-        html += (parametersSent ? QStringLiteral("<h3>Zapisane parametry</h3>")
-                                : QStringLiteral("<h3>Parametry w panelu (nie wysłano)</h3>")) +
+        html += QStringLiteral("<h3>%1</h3>")
+                    .arg(parametersSent
+                             ? QCoreApplication::translate("nz330::history", "Zapisane parametry")
+                             : QCoreApplication::translate("nz330::history",
+                                                           "Parametry w panelu (nie wysłano)")) +
                 parametersTable(record.parameters);
     }
-    html += QStringLiteral("<h3>Pakiety i częstotliwości</h3>") + packetsTable(record);
+    html += QStringLiteral("<h3>%1</h3>")
+                .arg(QCoreApplication::translate("nz330::history", "Pakiety i częstotliwości")) +
+            packetsTable(record);
     if (record.setFrequencyPacket)
-        html += QStringLiteral("<p>Wysłano pakiet ustawienia częstotliwości (nie zawiera "
-                               "częstotliwości).</p>");
+        html += QStringLiteral("<p>%1</p>")
+                    .arg(QCoreApplication::translate(
+                        "nz330::history",
+                        "Wysłano pakiet ustawienia częstotliwości (nie zawiera częstotliwości)."));
     html +=
-        QStringLiteral("<h3>Uwagi</h3><p>%1</p>")
-            .arg(notes.remarks.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")));
-    html += QStringLiteral("<p><br>Podpis instalatora: ................................</p>"
-                           "</body></html>");
+        QStringLiteral("<h3>%1</h3><p>%2</p>")
+            .arg(QCoreApplication::translate("nz330::history", "Uwagi"),
+                 notes.remarks.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")));
+    html += QStringLiteral("<p><br>%1 ................................</p></body></html>")
+                .arg(QCoreApplication::translate("nz330::history", "Podpis instalatora:"));
     return html;
 }
 

@@ -3,6 +3,7 @@
 #include "app/tool.h"
 #include "ui/usersurface.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <algorithm>
@@ -80,7 +81,8 @@ void HistoryRecorder::procedureEnded(const ProcedureReport& report) {
     lastStep_.reset();
     if (!file_.append(*last_))
         tool_.ui().showMessageWithDetail(
-            QStringLiteral("Nie zapisano wpisu w historii programowania !!!"),
+            QCoreApplication::translate("nz330::history",
+                                        "Nie zapisano wpisu w historii programowania !!!"),
             QDir::toNativeSeparators(file_.path()) + QStringLiteral(": ") + file_.errorString());
 
     // Only a transmitter that took every packet is done; any other is programmed again with

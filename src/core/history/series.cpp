@@ -2,6 +2,8 @@
 
 #include "systems/common/parameterset.h"
 
+#include <QCoreApplication>
+
 namespace nz330 {
 
 namespace {
@@ -30,15 +32,19 @@ std::optional<int> numberValue(const MaskedField& field, int radix) {
 QString SeriesStep::notice() const {
     switch (kind) {
     case Kind::Advanced:
-        return QStringLiteral("Numeracja seryjna: następny numer nadajnika %1").arg(to);
+        return QCoreApplication::translate("nz330::history",
+                                           "Numeracja seryjna: następny numer nadajnika %1")
+            .arg(to);
     case Kind::AtEnd:
-        return QStringLiteral("Numeracja seryjna zatrzymana: %1 to ostatni numer nadajnika "
-                              "w zakresie")
+        return QCoreApplication::translate("nz330::history",
+                                           "Numeracja seryjna zatrzymana: %1 to ostatni numer "
+                                           "nadajnika w zakresie")
             .arg(from);
     case Kind::NotNumbered:
         break;
     }
-    return QStringLiteral("Numeracja seryjna: ten system nie ma numeru nadajnika");
+    return QCoreApplication::translate("nz330::history",
+                                       "Numeracja seryjna: ten system nie ma numeru nadajnika");
 }
 
 SeriesStep advanceTransmitterNumber(ParameterSet& parameters) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace nz330 {
@@ -25,25 +26,25 @@ enum class Outcome {
     Rejected,
 };
 
-/// A short English name of the outcome ("programmed", "echo mismatch", ...).
+/// A short name of the outcome ("zaprogramowany", "błąd echa", ...), in the language of the run.
 inline QString outcomeName(Outcome outcome) {
     switch (outcome) {
     case Outcome::Programmed:
-        return QStringLiteral("programmed");
+        return QCoreApplication::translate("nz330::link", "zaprogramowany");
     case Outcome::Refused:
-        return QStringLiteral("refused");
+        return QCoreApplication::translate("nz330::link", "kod odrzucony");
     case Outcome::Silent:
-        return QStringLiteral("transmitter silent");
+        return QCoreApplication::translate("nz330::link", "nadajnik nie odpowiada");
     case Outcome::WrongDevice:
-        return QStringLiteral("not a series S or K transmitter");
+        return QCoreApplication::translate("nz330::link", "to nie nadajnik serii S lub K");
     case Outcome::EchoMismatch:
-        return QStringLiteral("echo mismatch");
+        return QCoreApplication::translate("nz330::link", "błąd echa");
     case Outcome::Cancelled:
-        return QStringLiteral("cancelled");
+        return QCoreApplication::translate("nz330::link", "anulowano");
     case Outcome::PortError:
-        return QStringLiteral("port error");
+        return QCoreApplication::translate("nz330::link", "błąd portu");
     case Outcome::Rejected:
-        return QStringLiteral("rejected before sending");
+        return QCoreApplication::translate("nz330::link", "odrzucono przed wysłaniem");
     }
     return {};
 }

@@ -4,6 +4,7 @@
 #include "link/outcome.h"
 #include "link/session.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -11,9 +12,12 @@
 
 namespace nz330 {
 
-/// What a write reports when an echo differs or does not come.
-inline const QString kProgrammingErrorMessage =
-    QStringLiteral("Wystapił błąd w trakcie programowania !!!");
+/// What a write reports when an echo differs or does not come. Kept as the Polish text and
+/// marked in context "nz330::ui": the window and nz330-cli show it in the language of the run
+/// (shownText, ui/usersurface.h).
+inline const char* const kProgrammingErrorText =
+    QT_TRANSLATE_NOOP("nz330::ui", "Wystapił błąd w trakcie programowania !!!");
+inline const QString kProgrammingErrorMessage = QString::fromUtf8(kProgrammingErrorText);
 
 /// A write of packets in order inside one session, and what its users do differently.
 struct PacketWrite {

@@ -3,6 +3,7 @@
 #include "link/openfailure.h"
 #include "link/settings.h"
 
+#include <QCoreApplication>
 #include <utility>
 
 #ifdef Q_OS_UNIX
@@ -180,7 +181,9 @@ void QtSerialPort::onError(QSerialPort::SerialPortError error) {
         return;
     lost_ = true;
     const QString reason = hungUp(serial_) ? QStringLiteral("Hangup") : serial_.errorString();
-    lostDetail_ = QStringLiteral("Urządzenie %1 zostało odłączone (%2).").arg(devicePath_, reason);
+    lostDetail_ =
+        QCoreApplication::translate("nz330::link", "Urządzenie %1 zostało odłączone (%2).")
+            .arg(devicePath_, reason);
     // QSerialPort is inside its own notifier here; close it once control is back in the loop.
     QMetaObject::invokeMethod(
         &rxTimer_, [this] { dropLostDevice(); }, Qt::QueuedConnection);

@@ -2,20 +2,38 @@
 
 #include "link/wirecoding.h"
 
+#include <QCoreApplication>
+
 namespace nz330 {
 
 namespace {
 
-const QString kPortNotOpen = QStringLiteral("Wybierz właściwy port COM !!!");
-const QString kNoCommunication =
-    QStringLiteral("                        Brak komunikacji z NZ330 !!!\r\r\n"
-                   "Sprawdź połączenie i ustaw nadajnik w tryb programowania !");
-const QString kBadReply = QStringLiteral("              Błąd odpowiedzi z NZ330 !!!");
-const QString kWrongSeries = QStringLiteral("Program do ustawiania nadajników \"serii S i K\"\r\n"
-                                            "      o numerach seryjnych od \"9XXXXX\"");
-const QString kCheckingVersion = QStringLiteral("Sprawdzenie wersji ...");
-const QString kVerifyingOperator = QStringLiteral("Weryfikacja uprawnień...");
-const QString kVerifyingManufacturer = QStringLiteral("Weryfikacja zabezpieczeń ...");
+// The texts the session shows, in the language of the run.
+QString portNotOpen() {
+    return QCoreApplication::translate("nz330::link", "Wybierz właściwy port COM !!!");
+}
+QString noCommunication() {
+    return QCoreApplication::translate(
+        "nz330::link", "                        Brak komunikacji z NZ330 !!!\r\r\n"
+                       "Sprawdź połączenie i ustaw nadajnik w tryb programowania !");
+}
+QString badReply() {
+    return QCoreApplication::translate("nz330::link", "              Błąd odpowiedzi z NZ330 !!!");
+}
+QString wrongSeries() {
+    return QCoreApplication::translate("nz330::link",
+                                       "Program do ustawiania nadajników \"serii S i K\"\r\n"
+                                       "      o numerach seryjnych od \"9XXXXX\"");
+}
+QString checkingVersion() {
+    return QCoreApplication::translate("nz330::link", "Sprawdzenie wersji ...");
+}
+QString verifyingOperator() {
+    return QCoreApplication::translate("nz330::link", "Weryfikacja uprawnień...");
+}
+QString verifyingManufacturer() {
+    return QCoreApplication::translate("nz330::link", "Weryfikacja zabezpieczeń ...");
+}
 
 const QByteArray kNoCode = QByteArrayLiteral("****");
 
@@ -54,7 +72,7 @@ int Session::openSession(int sessionByte) {
     int result = kNoSession;
     if (!askForVersion(sessionByte)) {
         failure_ = Outcome::Silent;
-        ui.showMessage(kNoCommunication);
+        ui.showMessage(noCommunication());
     } else {
         deviceVersion = versionReply();
         ui.setStatusText(StatusPanel::DeviceVersion, deviceVersion);
@@ -75,9 +93,9 @@ bool Session::portReady() {
         return true;
     const QString reason = port.openErrorText();
     if (reason.isEmpty())
-        link_.ui().showMessage(kPortNotOpen);
+        link_.ui().showMessage(portNotOpen());
     else
-        link_.ui().showMessageWithDetail(kPortNotOpen, reason);
+        link_.ui().showMessageWithDetail(portNotOpen(), reason);
     failure_ = Outcome::PortError;
     return false;
 }
@@ -90,7 +108,7 @@ bool Session::askForVersion(int sessionByte) {
     deviceVersion = QStringLiteral("XX");
     ++versionQueries_;
     link_.sendText(QByteArray(1, char(std::uint8_t(sessionByte))));
-    link_.ui().setStatusText(StatusPanel::Activity, kCheckingVersion);
+    link_.ui().setStatusText(StatusPanel::Activity, checkingVersion());
     link_.awaitingReply = 1;
     link_.wait(25000);
     return link_.awaitingReply != 1;
@@ -116,11 +134,11 @@ int Session::presentAccessCode(int sessionByte, bool seriesS) {
     if (sessionByte == kOperatorSession) {
         ui.setStatusText(StatusPanel::Activity, QString());
         operatorCode = seriesOperatorCode;
-        sendCode(operatorCode, kVerifyingOperator);
+        sendCode(operatorCode, verifyingOperator());
     } else if (sessionByte == kManufacturerSession) {
         ui.setStatusText(StatusPanel::Activity, QString());
         manufacturerCode = chooseManufacturerCode(codes, seriesS);
-        sendCode(manufacturerCode, kVerifyingManufacturer);
+        sendCode(manufacturerCode, verifyingManufacturer());
     }
     link_.wait(25000);
     failure_ = sessionByte == kManufacturerSession && manufacturerCode == kNoCode
@@ -140,7 +158,7 @@ QByteArray Session::chooseManufacturerCode(const AccessCodes& codes, bool series
 
 void Session::refuseDevice(QChar series) {
     failure_ = Outcome::WrongDevice;
-    link_.ui().showMessage(series == QLatin1Char('*') ? kBadReply : kWrongSeries);
+    link_.ui().showMessage(series == QLatin1Char('*') ? badReply() : wrongSeries());
 }
 
 } // namespace nz330

@@ -3,6 +3,7 @@
 #include "link/wirecoding.h"
 #include "ui/usersurface.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 // A frequency text that is incomplete (blank positions) or outside 148.0000..175.9999 can reach
@@ -113,11 +114,13 @@ bool isProgrammableFrequency(const QString& frequencyText) {
 }
 
 std::optional<FrequencyCorrection> checkFrequency(const QString& frequencyText) {
-    static const FrequencyCorrection tooLow{
-        QStringLiteral("Za mala częstotliwosc !!!\r\n\n   Wpisz f > 148 MHz!"),
+    const FrequencyCorrection tooLow{
+        QCoreApplication::translate("nz330::radio",
+                                    "Za mala częstotliwosc !!!\r\n\n   Wpisz f > 148 MHz!"),
         QStringLiteral("148.0000")};
-    static const FrequencyCorrection tooHigh{
-        QStringLiteral("Za duża częstotliwosc !!!\r\n\n   Wpisz f < 175 MHz!"),
+    const FrequencyCorrection tooHigh{
+        QCoreApplication::translate("nz330::radio",
+                                    "Za duża częstotliwosc !!!\r\n\n   Wpisz f < 175 MHz!"),
         QStringLiteral("175.0000")};
 
     int mhz = 0;

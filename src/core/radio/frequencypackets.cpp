@@ -3,12 +3,15 @@
 #include "link/wirecoding.h"
 #include "radio/frequency.h"
 
+#include <QCoreApplication>
 #include <stdexcept>
 
 namespace nz330 {
 namespace {
 
-const QString kTransmissionStatus = QStringLiteral("Transmisja paczki danych ...");
+QString transmissionStatus() {
+    return QCoreApplication::translate("nz330::radio", "Transmisja paczki danych ...");
+}
 
 } // namespace
 
@@ -35,7 +38,7 @@ Packet frequencyPacket(const QString& frequencyText, const QString& deviceVersio
 
 void sendFrequencyPacket(Link& link, const QString& frequencyText, const QString& deviceVersion,
                          int channelIndex) {
-    link.ui().setStatusText(StatusPanel::Activity, kTransmissionStatus);
+    link.ui().setStatusText(StatusPanel::Activity, transmissionStatus());
     // Built completely before outgoingPacket is touched: a refused text leaves the last packet
     // intact.
     link.sendPacket(frequencyPacket(frequencyText, deviceVersion, channelIndex));
@@ -53,7 +56,7 @@ Packet pinPacket(const QString& pin) {
 }
 
 void sendPinPacket(Link& link, const QString& pin) {
-    link.ui().setStatusText(StatusPanel::Activity, kTransmissionStatus);
+    link.ui().setStatusText(StatusPanel::Activity, transmissionStatus());
     link.sendPacket(pinPacket(pin));
 }
 

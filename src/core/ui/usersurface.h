@@ -1,10 +1,22 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 #include <optional>
 
 namespace nz330 {
+
+/// A text as the installer reads it: one the code keeps as a Polish constant, marked with
+/// QT_TRANSLATE_NOOP("nz330::ui", ...), in the language of the run; any other text (already
+/// translated where it was made) as it is. The window and nz330-cli pass every message and
+/// status text through it.
+inline QString shownText(const QString& text) {
+    if (text.isEmpty())
+        return text;
+    const QByteArray source = text.toUtf8();
+    return QCoreApplication::translate("nz330::ui", source.constData());
+}
 
 /// The panels of the status bar, left to right: what a procedure is doing, the place of the
 /// progress bar, the transmitter's version text, and the port's state ("COM: Open").

@@ -1,0 +1,162 @@
+// The window in English (--lang en): its own texts and every message of a failed write.
+
+#include "guifixture.h"
+
+#include "app/language.h"
+#include "channelpanels.h"
+#include "history/preferences.h"
+#include "languagemenu.h"
+#include "mainwindow.h"
+#include "panelstatusbar.h"
+#include "portchoicepanel.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace nz330 {
+namespace {
+
+/// English for the length of a test, as --lang en makes it for a run.
+struct English {
+    English() { EXPECT_TRUE(installLanguage(*QCoreApplication::instance(), Language::English)); }
+    ~English() { uninstallLanguage(); }
+};
+
+/// A text that reads as Polish: one of the letters English never has.
+bool readsPolish(const QString& text) {
+    static const QRegularExpression polish(QStringLiteral("[ąćęłńóśźżĄĆĘŁŃÓŚŹŻ]"));
+    return text.contains(polish);
+}
+
+QStringList shownMenus(const MainWindow& window) {
+    QStringList captions;
+    for (QAction* action : window.menuBar()->actions())
+        if (action->isVisible())
+            captions << action->text();
+    return captions;
+}
+
+TEST(English, TheWindowsOwnTextsAreEnglish) {
+    English english;
+    WindowRig w;
+    MainWindow& window = w.create();
+    EXPECT_EQ(shownMenus(window), (QStringList{"&File", "&History", "&Information", "Hel&p"}));
+    EXPECT_EQ(window.windowTitle(), "KORVAN - NZ330 radio transmitter setup program");
+    EXPECT_EQ(window.writeButton->text(), "Write settings to the transmitter");
+    EXPECT_EQ(window.portLabel->text(), "COM port:");
+    EXPECT_EQ(window.channelChoicePanel->setButton->text(), "Set");
+    EXPECT_EQ(window.portChoicePanel->acceptButton->text(), "Choose");
+
+    // Every text of the frame, its menus, the channel and port panels and the status bar: the
+    // system panels are checked by their own tests.
+    QStringList polish;
+    for (QAction* action : window.findChildren<QAction*>())
+        // The systems' own captions are their tables' (wrapped with them), the language item
+        // reads in both languages on purpose.
+        if (readsPolish(action->text()) && !window.systemMenu->actions().contains(action) &&
+            action != window.languageMenu->languageMenu->menuAction())
+            polish << action->objectName() + QStringLiteral(": ") + action->text();
+    for (QWidget* panel :
+         std::initializer_list<QWidget*>{window.channelChoicePanel, window.channelFrequenciesPanel,
+                                         window.portChoicePanel, window.panelStatusBar})
+        for (QWidget* widget : panel->findChildren<QWidget*>()) {
+            QString text;
+            if (auto* label = qobject_cast<QLabel*>(widget))
+                text = label->text();
+            else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+                text = button->text();
+            if (readsPolish(text) || readsPolish(widget->accessibleName()))
+                polish << widget->objectName() + QStringLiteral(": ") + text +
+                              widget->accessibleName();
+        }
+    for (QGroupBox* box : {static_cast<QGroupBox*>(window.channelChoicePanel),
+                           static_cast<QGroupBox*>(window.channelFrequenciesPanel),
+                           static_cast<QGroupBox*>(window.portChoicePanel)})
+        if (readsPolish(box->title()))
+            polish << box->objectName() + QStringLiteral(": ") + box->title();
+    EXPECT_TRUE(polish.isEmpty()) << polish.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST(English, TheLanguageItemReadsInBothLanguagesAndIsRememberedForTheNextStart) {
+    for (const bool inEnglish : {false, true}) {
+        std::optional<English> english;
+        if (inEnglish)
+            english.emplace();
+        WindowRig w;
+        MainWindow& window = w.create();
+        ASSERT_NE(window.languageMenu, nullptr);
+        EXPECT_EQ(window.languageMenu->languageMenu->title(), "Język / Language");
+        EXPECT_EQ(window.languageMenu->polishAction->text(), "Polski");
+        EXPECT_EQ(window.languageMenu->englishAction->text(), "English");
+        EXPECT_EQ(window.languageMenu->englishAction->isChecked(), inEnglish);
+
+        QAction* other =
+            inEnglish ? window.languageMenu->polishAction : window.languageMenu->englishAction;
+        other->trigger();
+        EXPECT_EQ(w.prompts.texts(), QStringList{LanguageMenu::changeNotice()});
+        EXPECT_EQ(UserPreferences(w.path(QStringLiteral("nz330-user.ini"))).language(),
+                  inEnglish ? Language::Polish : Language::English);
+        // The language of this run stays until the next start.
+        EXPECT_EQ(currentLanguage(), inEnglish ? Language::English : Language::Polish);
+    }
+}
+
+struct FailedWrite {
+    const char* name;
+    std::function<void(sim::TransmitterConfig&)> configure;
+    bool portOpen;
+    QStringList messages;
+};
+
+void PrintTo(const FailedWrite& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class EnglishFailedWrite : public ::testing::TestWithParam<FailedWrite> {};
+
+// "Ustaw" runs a whole procedure with the transmitter: session, code, packet, echo.
+TEST_P(EnglishFailedWrite, EveryMessageIsEnglish) {
+    const FailedWrite& c = GetParam();
+    English english;
+    WindowRig w;
+    w.create();
+    ASSERT_TRUE(w.showActive());
+    if (c.configure)
+        c.configure(w.rig.model.config());
+    if (c.portOpen)
+        w.rig.openPort();
+    w.window->channelChoiceAction->trigger();
+    QTest::mouseClick(w.window->channelChoicePanel->setButton, Qt::LeftButton);
+    EXPECT_EQ(w.prompts.texts(), c.messages);
+    for (const QString& text : w.prompts.texts())
+        EXPECT_FALSE(readsPolish(text)) << text.toStdString();
+    EXPECT_FALSE(readsPolish(w.window->statusText(StatusPanel::Activity)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    English, EnglishFailedWrite,
+    ::testing::Values(
+        FailedWrite{"silent",
+                    [](auto& c) { c.silent = true; },
+                    true,
+                    {"                        No communication with NZ330 !!!\r\r\n"
+                     "Check the connection and put the transmitter into programming mode !"}},
+        FailedWrite{"other_series",
+                    [](auto& c) { c.version = "X1"; },
+                    true,
+                    {"A program for setting up \"series S and K\" transmitters\r\n"
+                     "      with serial numbers from \"9XXXXX\""}},
+        FailedWrite{"no_echo",
+                    [](auto& c) { c.noEchoFromPacket = 0; },
+                    true,
+                    {"An error occurred during programming !!!"}},
+        FailedWrite{"port_not_open", {}, false, {"Choose the right COM port !!!"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace nz330
