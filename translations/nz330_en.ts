@@ -48,6 +48,17 @@
     </message>
 </context>
 <context>
+    <name>nz330::HelpMenu</name>
+    <message>
+        <source>Po&amp;moc</source>
+        <translation>Hel&amp;p</translation>
+    </message>
+    <message>
+        <source>Instrukcja obsługi</source>
+        <translation>User manual</translation>
+    </message>
+</context>
+<context>
     <name>nz330::HistoryModel</name>
     <message>
         <source>(ustaw)</source>
@@ -234,10 +245,6 @@
 <context>
     <name>nz330::MainWindow</name>
     <message>
-        <source>Po&amp;moc</source>
-        <translation>Hel&amp;p</translation>
-    </message>
-    <message>
         <source>Ustawienia</source>
         <translation>Settings</translation>
     </message>
@@ -322,6 +329,29 @@
     <message>
         <source>Uruchom wersję DOS-ową</source>
         <translation>Run the DOS version</translation>
+    </message>
+</context>
+<context>
+    <name>nz330::ManualWindow</name>
+    <message>
+        <source>NZ330 - Instrukcja obsługi</source>
+        <translation>NZ330 - User manual</translation>
+    </message>
+    <message>
+        <source>Nawigacja</source>
+        <translation>Navigation</translation>
+    </message>
+    <message>
+        <source>Wstecz</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Dalej</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>Spis treści</source>
+        <translation>Contents</translation>
     </message>
 </context>
 <context>
@@ -1455,6 +1485,646 @@ The option --lang chooses the language of the messages.</translation>
     <message>
         <source>KORVAN - Program ustawienia nadajnika radiowego NZ330</source>
         <translation>KORVAN - NZ330 radio transmitter setup program</translation>
+    </message>
+    <message>
+        <source>Numer systemu</source>
+        <translation>System number</translation>
+    </message>
+    <message>
+        <source>Numer ndajnika</source>
+        <translation>Transmitter number</translation>
+    </message>
+    <message>
+        <source>Liczba paczek w telegramie (1-30)</source>
+        <translation>Codes per telegram (1-30)</translation>
+    </message>
+    <message>
+        <source>Liczba powtórzeń telegramów testowych (1-9)</source>
+        <translation>Repetitions of test telegrams (1-9)</translation>
+    </message>
+    <message>
+        <source>Liczba powtórzeń telegramów alarmowych (1-15)</source>
+        <translation>Repetitions of alarm telegrams (1-15)</translation>
+    </message>
+    <message>
+        <source>Czas powtarzania testów (1-255 minut)</source>
+        <translation>Test repetition period (1-255 minutes)</translation>
+    </message>
+    <message>
+        <source>Czas powtarzania alarmów (1-99)</source>
+        <translation>Alarm repetition interval (1-99)</translation>
+    </message>
+    <message>
+        <source>Czas opóźnienia sygnalizacji awarii zasilania (0-9)</source>
+        <translation>Delay before a power failure is reported (0-9)</translation>
+    </message>
+    <message>
+        <source>(0-3)</source>
+        <translation>(0-3)</translation>
+    </message>
+    <message>
+        <source>Włączenie sygnalizacji awarii zasilania</source>
+        <translation>Report mains power failures</translation>
+    </message>
+    <message>
+        <source>Włączenie trybu pracy przez retransmitery</source>
+        <translation>Work through retransmitters</translation>
+    </message>
+    <message>
+        <source>&quot;Partycja 1&quot;</source>
+        <translation>&quot;Partition 1&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;Alarm 2&quot;</source>
+        <translation>&quot;Alarm 2&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;Alarm 3&quot;</source>
+        <translation>&quot;Alarm 3&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;Alarm 4&quot;</source>
+        <translation>&quot;Alarm 4&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;Partycja 2&quot;</source>
+        <translation>&quot;Partition 2&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;Alarm 6&quot;</source>
+        <translation>&quot;Alarm 6&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;Alarm 7&quot;</source>
+        <translation>&quot;Alarm 7&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;Alarm 8&quot;</source>
+        <translation>&quot;Alarm 8&quot;</translation>
+    </message>
+    <message>
+        <source>Wpisz wartość z zakresu 0-3</source>
+        <translation>Enter a value from 0 to 3</translation>
+    </message>
+    <message>
+        <source>Numer systemu (000-511):</source>
+        <translation>System number (000-511):</translation>
+    </message>
+    <message>
+        <source>Wartość maksymalna numeru sieci - 511!</source>
+        <translation>The highest network number is 511!</translation>
+    </message>
+    <message>
+        <source>Numer abonenta (000-255):</source>
+        <translation>Subscriber number (000-255):</translation>
+    </message>
+    <message>
+        <source>Wartość maksymalna numeru nadajnika - 255!</source>
+        <translation>The highest transmitter number is 255!</translation>
+    </message>
+    <message>
+        <source>Liczba kodów w telegramie:</source>
+        <translation>Codes per telegram:</translation>
+    </message>
+    <message>
+        <source>Maksymalna ilość paczek - 30!</source>
+        <translation>At most 30 codes!</translation>
+    </message>
+    <message>
+        <source>Liczba powtórzeń testu:</source>
+        <translation>Test repetitions:</translation>
+    </message>
+    <message>
+        <source>Liczba powtórzeń alarmu:</source>
+        <translation>Alarm repetitions:</translation>
+    </message>
+    <message>
+        <source>Wartość maksymalna - 15 !</source>
+        <translation>The highest value is 15 !</translation>
+    </message>
+    <message>
+        <source>Czas powtarzania testów:</source>
+        <translation>Test period:</translation>
+    </message>
+    <message>
+        <source>[min.]</source>
+        <translation>[min.]</translation>
+    </message>
+    <message>
+        <source>Wartość maksymalna - 255!</source>
+        <translation>The highest value is 255!</translation>
+    </message>
+    <message>
+        <source>Czas powtarzania alarmów:</source>
+        <translation>Alarm interval:</translation>
+    </message>
+    <message>
+        <source>[s]</source>
+        <translation>[s]</translation>
+    </message>
+    <message>
+        <source>Opóźnienie zaniku zasilania:</source>
+        <translation>Power failure delay:</translation>
+    </message>
+    <message>
+        <source>[h]</source>
+        <translation>[h]</translation>
+    </message>
+    <message>
+        <source>[kwd]</source>
+        <translation>[qtr]</translation>
+    </message>
+    <message>
+        <source>Alarm zaniku zasilania aktywny:</source>
+        <translation>Power failure alarm on:</translation>
+    </message>
+    <message>
+        <source>Włączona praca przez retransmitery:</source>
+        <translation>Working through retransmitters:</translation>
+    </message>
+    <message>
+        <source>(brak wyboru)</source>
+        <translation>(no choice)</translation>
+    </message>
+    <message>
+        <source>Programowanie parametrów...</source>
+        <translation>Programming the parameters...</translation>
+    </message>
+    <message>
+        <source>Numer nadajnika</source>
+        <translation>Transmitter number</translation>
+    </message>
+    <message>
+        <source>Liczba powtórzeń telegramów testowych (1-99)</source>
+        <translation>Repetitions of test telegrams (1-99)</translation>
+    </message>
+    <message>
+        <source>Liczba powtórzeń telegramów alarmowych (1-99)</source>
+        <translation>Repetitions of alarm telegrams (1-99)</translation>
+    </message>
+    <message>
+        <source>Czas powtarzania telegramów testowych (1-255 minut)</source>
+        <translation>Test telegram period (1-255 minutes)</translation>
+    </message>
+    <message>
+        <source>Czas powtarzania telegramów alarmowych</source>
+        <translation>Alarm telegram interval</translation>
+    </message>
+    <message>
+        <source>Opóźnienie sygnalizacji awarii zasilania (0-9)</source>
+        <translation>Delay before a power failure is reported (0-9)</translation>
+    </message>
+    <message>
+        <source>Włączenie sygnalizacji awarii zasilania sieciwego</source>
+        <translation>Report mains power failures</translation>
+    </message>
+    <message>
+        <source>&quot;Tryb&quot;</source>
+        <translation>&quot;Mode&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;Alarm&quot;</source>
+        <translation>&quot;Alarm&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;Napad&quot;</source>
+        <translation>&quot;Hold-up&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;Pożar&quot;</source>
+        <translation>&quot;Fire&quot;</translation>
+    </message>
+    <message>
+        <source>Wejście 1:</source>
+        <translation>Input 1:</translation>
+    </message>
+    <message>
+        <source>Wejście 2:</source>
+        <translation>Input 2:</translation>
+    </message>
+    <message>
+        <source>Wejście 3:</source>
+        <translation>Input 3:</translation>
+    </message>
+    <message>
+        <source>Wejście 4:</source>
+        <translation>Input 4:</translation>
+    </message>
+    <message>
+        <source>Wejście 5:</source>
+        <translation>Input 5:</translation>
+    </message>
+    <message>
+        <source>Wejście 6:</source>
+        <translation>Input 6:</translation>
+    </message>
+    <message>
+        <source>Wejście 7:</source>
+        <translation>Input 7:</translation>
+    </message>
+    <message>
+        <source>Wejście 8:</source>
+        <translation>Input 8:</translation>
+    </message>
+    <message>
+        <source>Konwencja wejść</source>
+        <translation>Input convention</translation>
+    </message>
+    <message>
+        <source>NC / NO</source>
+        <translation>NC / NO</translation>
+    </message>
+    <message>
+        <source>B    P</source>
+        <translation>B    P</translation>
+    </message>
+    <message>
+        <source>NC - normalnie zwarte;  NO - normalnie otwarte</source>
+        <translation>NC - normally closed;  NO - normally open</translation>
+    </message>
+    <message>
+        <source>Numer systemu:</source>
+        <translation>System number:</translation>
+    </message>
+    <message>
+        <source>Wartość maksymalna - 63!</source>
+        <translation>The highest value is 63!</translation>
+    </message>
+    <message>
+        <source>Dopuszczalne wartości z zakresu 1-9</source>
+        <translation>Allowed values are 1 to 9</translation>
+    </message>
+    <message>
+        <source>Czas testu nadajnika</source>
+        <translation>Transmitter test period</translation>
+    </message>
+    <message>
+        <source>Opóźnienie sygnalizacji awarii zasilania sieciowego</source>
+        <translation>Delay before a mains power failure is reported</translation>
+    </message>
+    <message>
+        <source>Numer systemu (1-7)</source>
+        <translation>System number (1-7)</translation>
+    </message>
+    <message>
+        <source>Wpisz wartość z zakresu 1-7</source>
+        <translation>Enter a value from 1 to 7</translation>
+    </message>
+    <message>
+        <source>Numer nadajnika (0000-8191):</source>
+        <translation>Transmitter number (0000-8191):</translation>
+    </message>
+    <message>
+        <source>Wpisz wartość z zakresu od 0 do 8191 !</source>
+        <translation>Enter a value from 0 to 8191 !</translation>
+    </message>
+    <message>
+        <source>Liczba paczek w telegramie (1-9)</source>
+        <translation>Codes per telegram (1-9)</translation>
+    </message>
+    <message>
+        <source>Liczba powtórzeń alarmów (1-9)</source>
+        <translation>Alarm repetitions (1-9)</translation>
+    </message>
+    <message>
+        <source>Alarm zaniku zasilania aktywny:     </source>
+        <translation>Power failure alarm on:     </translation>
+    </message>
+    <message>
+        <source>Włączenie sygnalizacji awarii zasilania sieciowego</source>
+        <translation>Report mains power failures</translation>
+    </message>
+    <message>
+        <source>Zerowanie czasu testu przez alarm:  </source>
+        <translation>Alarm restarts the test period:  </translation>
+    </message>
+    <message>
+        <source>Włączenie funkcji kasowania czasu testów przez alarmy</source>
+        <translation>An alarm restarts the test period</translation>
+    </message>
+    <message>
+        <source>P - z sygnalizacją powrotów; B - bez sygnalizacji powrotów</source>
+        <translation>P - restores reported; B - restores not reported</translation>
+    </message>
+    <message>
+        <source>Wartość od A do P</source>
+        <translation>A value from A to P</translation>
+    </message>
+    <message>
+        <source>Wartość oktalna 000-777</source>
+        <translation>An octal value 000-777</translation>
+    </message>
+    <message>
+        <source>Czas testów nadajnika</source>
+        <translation>Transmitter test period</translation>
+    </message>
+    <message>
+        <source>Czas opóźnienia sygnalizacji awarii zasilania</source>
+        <translation>Delay before a power failure is reported</translation>
+    </message>
+    <message>
+        <source>Numer systemu - wartość 0-3</source>
+        <translation>System number - a value 0-3</translation>
+    </message>
+    <message>
+        <source>Numer nadajnika (000-777):</source>
+        <translation>Transmitter number (000-777):</translation>
+    </message>
+    <message>
+        <source>Wartość oktalna od 000 do 777</source>
+        <translation>An octal value from 000 to 777</translation>
+    </message>
+    <message>
+        <source>Liczba powtórzeń telegramów alarmowych (1-9)</source>
+        <translation>Repetitions of alarm telegrams (1-9)</translation>
+    </message>
+    <message>
+        <source>Okres testów</source>
+        <translation>Test period</translation>
+    </message>
+    <message>
+        <source>Czas pomiędzy kolejnymi telegramami</source>
+        <translation>Time between telegrams</translation>
+    </message>
+    <message>
+        <source>Zerowanie czasu testu przez alarm:</source>
+        <translation>Alarm restarts the test period:</translation>
+    </message>
+    <message>
+        <source>Włączenie kasowania licznika czasu testu przez alarmy</source>
+        <translation>An alarm restarts the test period counter</translation>
+    </message>
+    <message>
+        <source>P - z sygnalizacją powrotu;  B - bez sygnalizacji powrotu</source>
+        <translation>P - restore reported;  B - restore not reported</translation>
+    </message>
+    <message>
+        <source>Grupa:</source>
+        <translation>Group:</translation>
+    </message>
+    <message>
+        <source>Numer grupy - wartość A-P</source>
+        <translation>Group - a letter A-P</translation>
+    </message>
+    <message>
+        <source>Wartość 0-9 lub od A do F</source>
+        <translation>A value 0-9 or A to F</translation>
+    </message>
+    <message>
+        <source>Kod zdarzenia (0-9 oraz A-F)</source>
+        <translation>Event code (0-9 and A-F)</translation>
+    </message>
+    <message>
+        <source>Numer systemu (000-255):</source>
+        <translation>System number (000-255):</translation>
+    </message>
+    <message>
+        <source>Numer systemu (000-255)</source>
+        <translation>System number (000-255)</translation>
+    </message>
+    <message>
+        <source>Wartość maksymalna numeru systemu - 255!</source>
+        <translation>The highest system number is 255!</translation>
+    </message>
+    <message>
+        <source>Numer nadajnika (wartość oktalna 000 do 777)</source>
+        <translation>Transmitter number (an octal value 000 to 777)</translation>
+    </message>
+    <message>
+        <source>Liczba paczek w telegramie (1-15)</source>
+        <translation>Codes per telegram (1-15)</translation>
+    </message>
+    <message>
+        <source>Liczba powtórzeń telegramów testowych</source>
+        <translation>Repetitions of test telegrams</translation>
+    </message>
+    <message>
+        <source>Liczba powtórzeń telegramów alarmowych</source>
+        <translation>Repetitions of alarm telegrams</translation>
+    </message>
+    <message>
+        <source>Czas powtarzania telegramów testowych</source>
+        <translation>Test telegram period</translation>
+    </message>
+    <message>
+        <source>Czas powtarzania telegramów alrmowych</source>
+        <translation>Alarm telegram interval</translation>
+    </message>
+    <message>
+        <source>Opóźnienie sygnalizacji awarii zailania</source>
+        <translation>Delay before a power failure is reported</translation>
+    </message>
+    <message>
+        <source>Kod testu okresowego:</source>
+        <translation>Periodic test code:</translation>
+    </message>
+    <message>
+        <source>Kod zaniku zasilania sieciowego:</source>
+        <translation>Mains power failure code:</translation>
+    </message>
+    <message>
+        <source>Kod niskiego napięcia akumulatora:</source>
+        <translation>Low battery code:</translation>
+    </message>
+    <message>
+        <source>Włączenie sygnalizacji niskiego napięcia akumulatora</source>
+        <translation>Report a low battery</translation>
+    </message>
+    <message>
+        <source>Włączenie funkcji zerowania licznika czasu testów przez alarmy</source>
+        <translation>An alarm restarts the test period counter</translation>
+    </message>
+    <message>
+        <source>NO - normalnie otwarte; NC - normalnie zamknięte</source>
+        <translation>NO - normally open; NC - normally closed</translation>
+    </message>
+    <message>
+        <source>Programowanie parametrów......</source>
+        <translation>Programming the parameters......</translation>
+    </message>
+    <message>
+        <source>Programowanie parametrów.........</source>
+        <translation>Programming the parameters.........</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>Powrót</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>Kod</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Aktywny</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>LARS Oktalny</source>
+        <translation>LARS octal</translation>
+    </message>
+    <message>
+        <source>NZ330 - LARS Oktalny</source>
+        <translation>NZ330 - LARS octal</translation>
+    </message>
+    <message>
+        <source>OKTALNY</source>
+        <translation>OCTAL</translation>
+    </message>
+    <message>
+        <source>oktalny (*.okt)</source>
+        <translation>octal (*.okt)</translation>
+    </message>
+    <message>
+        <source>LARS Decymalny</source>
+        <translation>LARS decimal</translation>
+    </message>
+    <message>
+        <source>NZ330 - LARS1 Dziesiętny</source>
+        <translation>NZ330 - LARS1 decimal</translation>
+    </message>
+    <message>
+        <source>DECYMALNY</source>
+        <translation>DECIMAL</translation>
+    </message>
+    <message>
+        <source>decymalny (*.dec)</source>
+        <translation>decimal (*.dec)</translation>
+    </message>
+    <message>
+        <source>MILCOL D</source>
+        <translation>MILCOL D</translation>
+    </message>
+    <message>
+        <source>NZ330 - MILCOL D</source>
+        <translation>NZ330 - MILCOL D</translation>
+    </message>
+    <message>
+        <source>milcol (*.vis)</source>
+        <translation>milcol (*.vis)</translation>
+    </message>
+    <message>
+        <source>NZ330 - Centurion NR4-K3</source>
+        <translation>NZ330 - Centurion NR4-K3</translation>
+    </message>
+    <message>
+        <source>Centurion NR4-k3</source>
+        <translation>Centurion NR4-k3</translation>
+    </message>
+    <message>
+        <source>nokton (*.nok)</source>
+        <translation>nokton (*.nok)</translation>
+    </message>
+    <message>
+        <source>NZ330 - Centurion MULTI</source>
+        <translation>NZ330 - Centurion MULTI</translation>
+    </message>
+    <message>
+        <source>Centurion MULTI</source>
+        <translation>Centurion MULTI</translation>
+    </message>
+    <message>
+        <source>multi (*.mul)</source>
+        <translation>multi (*.mul)</translation>
+    </message>
+    <message>
+        <source>Ładowanie ustawień zapisanych w pliku</source>
+        <translation>Load settings saved in a file</translation>
+    </message>
+    <message>
+        <source>Ładowanie ustawień zapianych w pliku</source>
+        <translation>Load settings saved in a file</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Programuj</source>
+        <translation>Program</translation>
+    </message>
+    <message>
+        <source>Programowanie nadajnika</source>
+        <translation>Program the transmitter</translation>
+    </message>
+    <message>
+        <source>Załaduj</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>Zapisz</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Zapis ustawień do pliku</source>
+        <translation>Save the settings to a file</translation>
+    </message>
+    <message>
+        <source>Wejście 1: Alarm</source>
+        <translation>Input 1: Alarm</translation>
+    </message>
+    <message>
+        <source>Wejście 2: Alarm</source>
+        <translation>Input 2: Alarm</translation>
+    </message>
+    <message>
+        <source>Wejście 3: Alarm</source>
+        <translation>Input 3: Alarm</translation>
+    </message>
+    <message>
+        <source>Wejście 4: Alarm</source>
+        <translation>Input 4: Alarm</translation>
+    </message>
+    <message>
+        <source>Wejście 5: Alarm</source>
+        <translation>Input 5: Alarm</translation>
+    </message>
+    <message>
+        <source>Wejście 6: Alarm</source>
+        <translation>Input 6: Alarm</translation>
+    </message>
+    <message>
+        <source>Wejście 7: Alarm</source>
+        <translation>Input 7: Alarm</translation>
+    </message>
+    <message>
+        <source>Wejście 8: Alarm</source>
+        <translation>Input 8: Alarm</translation>
+    </message>
+    <message>
+        <source>Wejście 1: Powrót</source>
+        <translation>Input 1: Restore</translation>
+    </message>
+    <message>
+        <source>Wejście 2: Powrót</source>
+        <translation>Input 2: Restore</translation>
+    </message>
+    <message>
+        <source>Wejście 3: Powrót</source>
+        <translation>Input 3: Restore</translation>
+    </message>
+    <message>
+        <source>Wejście 4: Powrót</source>
+        <translation>Input 4: Restore</translation>
+    </message>
+    <message>
+        <source>Wejście 5: Powrót</source>
+        <translation>Input 5: Restore</translation>
+    </message>
+    <message>
+        <source>Wejście 6: Powrót</source>
+        <translation>Input 6: Restore</translation>
+    </message>
+    <message>
+        <source>Wejście 7: Powrót</source>
+        <translation>Input 7: Restore</translation>
+    </message>
+    <message>
+        <source>Wejście 8: Powrót</source>
+        <translation>Input 8: Restore</translation>
     </message>
 </context>
 </TS>

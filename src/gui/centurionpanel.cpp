@@ -17,17 +17,20 @@ namespace nz330 {
 
 SystemPanel* makeCenturionNr4k3Panel(const SystemEntry& system, Tool& tool, FileDialogs& files,
                                      const QString& exeDir, QWidget* parent) {
-    return new CenturionPanel(system, tool, files, exeDir,
-                              {kWindowCaption + QLatin1Char('S'),
-                               QStringLiteral("Ładowanie ustawień zapisanych w pliku"), true},
-                              parent);
+    return new CenturionPanel(
+        system, tool, files, exeDir,
+        {kWindowCaption + QLatin1Char('S'),
+         QT_TRANSLATE_NOOP("nz330::ui", "Ładowanie ustawień zapisanych w pliku"), true},
+        parent);
 }
 
 SystemPanel* makeCenturionMultiPanel(const SystemEntry& system, Tool& tool, FileDialogs& files,
                                      const QString& exeDir, QWidget* parent) {
     return new CenturionPanel(
         system, tool, files, exeDir,
-        {kWindowCaption, QStringLiteral("Ładowanie ustawień zapianych w pliku"), false}, parent);
+        {kWindowCaption, QT_TRANSLATE_NOOP("nz330::ui", "Ładowanie ustawień zapianych w pliku"),
+         false},
+        parent);
 }
 
 CenturionPanel::CenturionPanel(const SystemEntry& system, Tool& tool, FileDialogs& files,
@@ -37,7 +40,7 @@ CenturionPanel::CenturionPanel(const SystemEntry& system, Tool& tool, FileDialog
       look_(std::move(definition)) {
     addHiddenButtons();
     loadButton_->setToolTip(look_.loadHint);
-    cancelButton_ = new QPushButton(QStringLiteral("Anuluj"), this);
+    cancelButton_ = new QPushButton(QT_TRANSLATE_NOOP("nz330::ui", "Anuluj"), this);
     cancelButton_->setObjectName(QStringLiteral("cancelButton"));
     cancelButton_->setFont(programButton_->font());
     connect(cancelButton_, &QPushButton::clicked, this, &CenturionPanel::cancelClick);

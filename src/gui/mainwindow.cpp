@@ -99,7 +99,7 @@ QWidget* MainWindow::buildSystemRow() {
     systemSelector = new QComboBox(row);
     systemSelector->setObjectName(QStringLiteral("systemSelector"));
     for (int index = 0; const SystemEntry* system = systemAtSelectorIndex(index); ++index)
-        systemSelector->addItem(system->selectorText);
+        systemSelector->addItem(shownText(system->selectorText));
     systemSelector->setCurrentIndex(kLarsDecimal);
     connect(systemSelector, &QComboBox::currentIndexChanged, this, &MainWindow::onSystemSelected);
     // Choosing the item already selected is no change; with no system panel shown (a start

@@ -60,7 +60,7 @@ void MainWindow::buildMenus() {
     // Hidden menus: the program triggers some of their items itself.
     systemMenu = topMenu(bar, QStringLiteral("systemMenu"), tr("Wybór systemu"), false);
     for (const SystemEntry& system : systemRegistry()) {
-        QAction* action = item(systemMenu, system.menuItemName(), system.menuCaption);
+        QAction* action = item(systemMenu, system.menuItemName(), shownText(system.menuCaption));
         action->setEnabled(system.menuEnabled);
         connect(action, &QAction::triggered, this,
                 [this, &system] { systemPanel(system)->menuItemClick(); });

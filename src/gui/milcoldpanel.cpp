@@ -5,6 +5,7 @@
 #include "systems/common/inputtable.h"
 #include "systems/milcol_d/milcold.h"
 #include "ui/caption.h"
+#include "ui/usersurface.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -30,7 +31,7 @@ MilcolDPanel::MilcolDPanel(const SystemEntry& system, Tool& tool, FileDialogs& f
     layOutBesideInputs(buildInputs(), column);
 
     addHiddenButtons();
-    cancelButton_ = new QPushButton(QStringLiteral("Anuluj"), this);
+    cancelButton_ = new QPushButton(QT_TRANSLATE_NOOP("nz330::ui", "Anuluj"), this);
     cancelButton_->setObjectName(QStringLiteral("cancelButton"));
     cancelButton_->hide(); // nothing in the program shows it
     connect(cancelButton_, &QPushButton::clicked, this, &MilcolDPanel::cancel);
@@ -60,7 +61,7 @@ QWidget* MilcolDPanel::buildInputs() {
         const int row = i + 3;
         const QString input = QStringLiteral("input%1").arg(i + 1);
         const QString restore = QStringLiteral("input%1Restore").arg(i + 1);
-        const QString rowLabel = inputRowLabel(i + 1) + QLatin1Char(' ');
+        const QString rowLabel = shownText(inputRowLabel(i + 1)) + QLatin1Char(' ');
         grid->addWidget(new QLabel(inputRowLabel(i + 1), inputs), row, 0);
         grid->addWidget(
             choiceGroup(vis_.inputNormallyOpen[size_t(i)], input, table.inputHint,
@@ -101,8 +102,8 @@ QGridLayout* MilcolDPanel::buildCodes() {
         QCheckBox* box = boundCheckBox(active, tableRow.name, tableRow.label, tableRow.hint);
         // The box has no caption of its own: a screen reader names it by its row and column,
         // not by the panel's caption.
-        box->setAccessibleName(vis_.fieldLabel(failure) + QLatin1Char(' ') +
-                               MilcolDModel::activeColumnHead());
+        box->setAccessibleName(shownText(vis_.fieldLabel(failure)) + QLatin1Char(' ') +
+                               shownText(MilcolDModel::activeColumnHead()));
         grid->addWidget(box, row, 3, Qt::AlignHCenter);
     };
     const MilcolDTable& table = MilcolDModel::fieldTable();

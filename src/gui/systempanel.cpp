@@ -10,7 +10,9 @@
 #include "panels.h"
 #include "systems/common/parameterset.h"
 #include "ui/caption.h"
+#include "ui/usersurface.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFileInfo>
@@ -22,13 +24,37 @@
 
 namespace nz330 {
 
-namespace {} // namespace
+namespace {
+
+/// The panel's texts (captions, labels, hints, accessible names) in the run's language. The
+/// systems keep their texts in Polish, as the settings files, the history and the journal do;
+/// only what the installer reads is translated. Values in the fields are never touched.
+void showInRunLanguage(QWidget* panel) {
+    QList<QWidget*> widgets = panel->findChildren<QWidget*>();
+    widgets.prepend(panel);
+    for (QWidget* widget : std::as_const(widgets)) {
+        if (!widget->toolTip().isEmpty())
+            widget->setToolTip(shownText(widget->toolTip()));
+        if (!widget->accessibleName().isEmpty())
+            widget->setAccessibleName(shownText(widget->accessibleName()));
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            label->setText(shownText(label->text()));
+        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            button->setText(shownText(button->text()));
+        else if (auto* box = qobject_cast<QGroupBox*>(widget))
+            box->setTitle(shownText(box->title()));
+    }
+}
+
+} // namespace
 
 SystemPanel* createSystemPanel(const SystemEntry& system, Tool& tool, FileDialogs& files,
                                const QString& exeDir, QWidget* parent) {
-    if (const PanelFactory factory = panelFactory(system.id))
-        return factory(system, tool, files, exeDir, parent);
-    return new SystemPanel(system, tool, files, exeDir, parent);
+    const PanelFactory factory = panelFactory(system.id);
+    SystemPanel* panel = factory ? factory(system, tool, files, exeDir, parent)
+                                 : new SystemPanel(system, tool, files, exeDir, parent);
+    showInRunLanguage(panel);
+    return panel;
 }
 
 SystemPanel::SystemPanel(const SystemEntry& system, Tool& tool, FileDialogs& files, QString exeDir,
@@ -66,15 +92,18 @@ void SystemPanel::addHiddenButtons() {
         button->hide();
         return button;
     };
-    programButton_ = hiddenButton(QStringLiteral("programButton"), QStringLiteral("Programuj"),
-                                  QStringLiteral("Programowanie nadajnika"));
+    programButton_ =
+        hiddenButton(QStringLiteral("programButton"), QT_TRANSLATE_NOOP("nz330::ui", "Programuj"),
+                     QT_TRANSLATE_NOOP("nz330::ui", "Programowanie nadajnika"));
     QFont bold = programButton_->font();
     bold.setBold(true);
     programButton_->setFont(bold);
-    loadButton_ = hiddenButton(QStringLiteral("loadButton"), QStringLiteral("Załaduj"),
-                               QStringLiteral("Ładowanie ustawień zapisanych w pliku"));
-    saveButton_ = hiddenButton(QStringLiteral("saveButton"), QStringLiteral("Zapisz"),
-                               QStringLiteral("Zapis ustawień do pliku"));
+    loadButton_ =
+        hiddenButton(QStringLiteral("loadButton"), QT_TRANSLATE_NOOP("nz330::ui", "Załaduj"),
+                     QT_TRANSLATE_NOOP("nz330::ui", "Ładowanie ustawień zapisanych w pliku"));
+    saveButton_ =
+        hiddenButton(QStringLiteral("saveButton"), QT_TRANSLATE_NOOP("nz330::ui", "Zapisz"),
+                     QT_TRANSLATE_NOOP("nz330::ui", "Zapis ustawień do pliku"));
     connect(programButton_, &QPushButton::clicked, this, &SystemPanel::programClick);
     connect(loadButton_, &QPushButton::clicked, this, &SystemPanel::loadClick);
     connect(saveButton_, &QPushButton::clicked, this, &SystemPanel::saveClick);
@@ -86,7 +115,7 @@ MaskedLineEdit* SystemPanel::fieldEdit(MaskedField& field) {
     edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QString(chars + 1, u'0')) + 12);
     ParameterSet* set = parameters();
     if (set)
-        edit->setAccessibleName(set->fieldLabel(field));
+        edit->setAccessibleName(shownText(set->fieldLabel(field)));
     edit->setLeaveHook([set, &field] {
         if (set)
             set->runLeaveCheck(field);
@@ -130,7 +159,7 @@ QWidget* SystemPanel::choiceGroup(RadioGroup& model, const QString& name, const 
 }
 
 FileDialogRequest SystemPanel::dialogRequest(const QString& fileName) const {
-    return FileDialogRequest{exeDir_, fileName, system_.fileFilter, system_.extension};
+    return FileDialogRequest{exeDir_, fileName, shownText(system_.fileFilter), system_.extension};
 }
 
 bool SystemPanel::loadOpenFile() {
@@ -190,9 +219,9 @@ QGridLayout* SystemPanel::fieldGrid(ParameterSet& parameters, const FieldFilter&
         }
         // A screen reader names the field by its row's label, and by its unit where two fields
         // share the label (hours and quarter-hours).
-        edit->setAccessibleName(unit.isEmpty()
-                                    ? parameters.fieldLabel(*field)
-                                    : parameters.fieldLabel(*field) + QLatin1Char(' ') + unit);
+        const QString shownLabel = shownText(parameters.fieldLabel(*field));
+        edit->setAccessibleName(unit.isEmpty() ? shownLabel
+                                               : shownLabel + QLatin1Char(' ') + shownText(unit));
         grid->addWidget(edit, row, column++);
         if (!unit.isEmpty())
             grid->addWidget(new QLabel(unit, this), row, column);
@@ -266,8 +295,8 @@ QWidget* SystemPanel::inputTable(std::array<RadioGroup, 8>& inputs,
                             : std::array<QString, 2>{QStringLiteral("B"), QStringLiteral("P")};
             const QString hint = column == 0 ? inputHint(row + 1) : restoreHint(row + 1);
             return choiceGroup(model, name, hint,
-                               {rows[row] + QLatin1Char(' ') + choices[0],
-                                rows[row] + QLatin1Char(' ') + choices[1]});
+                               {shownText(rows[row]) + QLatin1Char(' ') + choices[0],
+                                shownText(rows[row]) + QLatin1Char(' ') + choices[1]});
         });
 }
 

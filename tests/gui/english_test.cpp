@@ -9,6 +9,9 @@
 #include "mainwindow.h"
 #include "panelstatusbar.h"
 #include "portchoicepanel.h"
+#include "systempanel.h"
+#include "systems/registry.h"
+#include "ui/usersurface.h"
 
 #include <QAction>
 #include <QLabel>
@@ -28,9 +31,10 @@ struct English {
 };
 
 /// A text that reads as Polish: one of the letters English never has.
+/// A text with Polish letters, or a Polish text of the tool that has an English form.
 bool readsPolish(const QString& text) {
     static const QRegularExpression polish(QStringLiteral("[ąćęłńóśźżĄĆĘŁŃÓŚŹŻ]"));
-    return text.contains(polish);
+    return text.contains(polish) || shownText(text) != text;
 }
 
 QStringList shownMenus(const MainWindow& window) {
@@ -61,18 +65,23 @@ TEST(English, TheWindowsOwnTextsAreEnglish) {
         if (readsPolish(action->text()) && !window.systemMenu->actions().contains(action) &&
             action != window.languageMenu->languageMenu->menuAction())
             polish << action->objectName() + QStringLiteral(": ") + action->text();
-    for (QWidget* panel :
-         std::initializer_list<QWidget*>{window.channelChoicePanel, window.channelFrequenciesPanel,
-                                         window.portChoicePanel, window.panelStatusBar})
+    std::vector<QWidget*> panels{window.channelChoicePanel, window.channelFrequenciesPanel,
+                                 window.portChoicePanel, window.panelStatusBar};
+    // Every selectable system's panel, with its fields' labels, units, hints and check boxes.
+    for (const SystemEntry& system : systemRegistry())
+        if (system.selectorIndex)
+            panels.push_back(window.systemPanel(system));
+    for (QWidget* panel : panels)
         for (QWidget* widget : panel->findChildren<QWidget*>()) {
             QString text;
             if (auto* label = qobject_cast<QLabel*>(widget))
                 text = label->text();
             else if (auto* button = qobject_cast<QAbstractButton*>(widget))
                 text = button->text();
-            if (readsPolish(text) || readsPolish(widget->accessibleName()))
-                polish << widget->objectName() + QStringLiteral(": ") + text +
-                              widget->accessibleName();
+            if (readsPolish(text) || readsPolish(widget->accessibleName()) ||
+                readsPolish(widget->toolTip()))
+                polish << widget->objectName() + QStringLiteral(": ") + text + QLatin1Char('|') +
+                              widget->accessibleName() + QLatin1Char('|') + widget->toolTip();
         }
     for (QGroupBox* box : {static_cast<QGroupBox*>(window.channelChoicePanel),
                            static_cast<QGroupBox*>(window.channelFrequenciesPanel),

@@ -35,10 +35,11 @@ struct LanguageForTest {
     ~LanguageForTest() { setCurrentLanguage(Language::Polish); }
 };
 
-TEST(ManualMenu, IsTheLastMenuOfTheBarWithItsItemOnF1) {
+TEST(ManualMenu, IsTheLastShownMenuOfTheBarWithItsItemOnF1) {
     WindowRig w;
     auto& window = w.create();
-    const QList<QAction*> actions = window.menuBar()->actions();
+    QList<QAction*> actions = window.menuBar()->actions();
+    actions.removeIf([](const QAction* action) { return !action->isVisible(); });
     ASSERT_FALSE(actions.isEmpty());
     QAction* last = actions.last();
     EXPECT_EQ(last->objectName(), "helpMenuAction");
@@ -47,7 +48,8 @@ TEST(ManualMenu, IsTheLastMenuOfTheBarWithItsItemOnF1) {
     EXPECT_EQ(QKeySequence::mnemonic(last->text()), QKeySequence(Qt::ALT | Qt::Key_M));
     ASSERT_NE(last->menu(), nullptr);
     const QList<QAction*> items = last->menu()->actions();
-    ASSERT_EQ(items.size(), 1);
+    // The manual first; the language after it.
+    ASSERT_GE(items.size(), 1);
     EXPECT_EQ(items[0]->text(), "Instrukcja obsługi");
     EXPECT_EQ(items[0]->shortcut(), QKeySequence(Qt::Key_F1));
 }

@@ -11,8 +11,6 @@ namespace nz330 {
 /// The Centurion MULTI parameter set: the Centurion panel with MULTI's hints and input
 /// functions, b2 bit 7 set, and a ".mul" file that keeps the frequency behind the record.
 class CenturionMultiModel : public CenturionModel {
-    Q_DECLARE_TR_FUNCTIONS(CenturionMultiModel)
-
 public:
     explicit CenturionMultiModel(UserSurface& ui);
 

@@ -39,7 +39,7 @@ FieldCheck upperLimit(int maximum, const QString& message) {
 
 /// The quarter-hours: judged by their first character, as typed.
 FieldCheck quartersCheck() {
-    return {CenturionModel::tr("Wpisz wartość z zakresu 0-3"),
+    return {QT_TRANSLATE_NOOP("nz330::ui", "Wpisz wartość z zakresu 0-3"),
             [](const MaskedField& field) -> std::optional<QString> {
                 const QString text = field.text();
                 if (text.isEmpty() || text[0] <= QLatin1Char('3'))
@@ -51,24 +51,29 @@ FieldCheck quartersCheck() {
 const std::array<SharedRow, kFieldCount>& sharedRows() {
     using M = CenturionModel;
     static const std::array<SharedRow, kFieldCount> rows = {
-        SharedRow{M::tr("Numer systemu (000-511):"),
+        SharedRow{QT_TRANSLATE_NOOP("nz330::ui", "Numer systemu (000-511):"),
                   {},
-                  upperLimit(511, M::tr("Wartość maksymalna numeru sieci - 511!"))},
-        SharedRow{M::tr("Numer abonenta (000-255):"),
+                  upperLimit(511, QT_TRANSLATE_NOOP("nz330::ui",
+                                                    "Wartość maksymalna numeru sieci - 511!"))},
+        SharedRow{QT_TRANSLATE_NOOP("nz330::ui", "Numer abonenta (000-255):"),
                   {},
-                  upperLimit(255, M::tr("Wartość maksymalna numeru nadajnika - 255!"))},
-        SharedRow{M::tr("Liczba kodów w telegramie:"),
+                  upperLimit(255, QT_TRANSLATE_NOOP("nz330::ui",
+                                                    "Wartość maksymalna numeru nadajnika - 255!"))},
+        SharedRow{QT_TRANSLATE_NOOP("nz330::ui", "Liczba kodów w telegramie:"),
                   {},
-                  upperLimit(30, M::tr("Maksymalna ilość paczek - 30!"))},
-        SharedRow{M::tr("Liczba powtórzeń testu:"), {}, std::nullopt},
-        SharedRow{M::tr("Liczba powtórzeń alarmu:"),
+                  upperLimit(30, QT_TRANSLATE_NOOP("nz330::ui", "Maksymalna ilość paczek - 30!"))},
+        SharedRow{QT_TRANSLATE_NOOP("nz330::ui", "Liczba powtórzeń testu:"), {}, std::nullopt},
+        SharedRow{QT_TRANSLATE_NOOP("nz330::ui", "Liczba powtórzeń alarmu:"),
                   {},
-                  upperLimit(15, M::tr("Wartość maksymalna - 15 !"))},
-        SharedRow{M::tr("Czas powtarzania testów:"), M::tr("[min.]"),
-                  upperLimit(255, M::tr("Wartość maksymalna - 255!"))},
-        SharedRow{M::tr("Czas powtarzania alarmów:"), M::tr("[s]"), std::nullopt},
-        SharedRow{M::tr("Opóźnienie zaniku zasilania:"), M::tr("[h]"), std::nullopt},
-        SharedRow{{}, M::tr("[kwd]"), quartersCheck()},
+                  upperLimit(15, QT_TRANSLATE_NOOP("nz330::ui", "Wartość maksymalna - 15 !"))},
+        SharedRow{QT_TRANSLATE_NOOP("nz330::ui", "Czas powtarzania testów:"),
+                  QT_TRANSLATE_NOOP("nz330::ui", "[min.]"),
+                  upperLimit(255, QT_TRANSLATE_NOOP("nz330::ui", "Wartość maksymalna - 255!"))},
+        SharedRow{QT_TRANSLATE_NOOP("nz330::ui", "Czas powtarzania alarmów:"),
+                  QT_TRANSLATE_NOOP("nz330::ui", "[s]"), std::nullopt},
+        SharedRow{QT_TRANSLATE_NOOP("nz330::ui", "Opóźnienie zaniku zasilania:"),
+                  QT_TRANSLATE_NOOP("nz330::ui", "[h]"), std::nullopt},
+        SharedRow{{}, QT_TRANSLATE_NOOP("nz330::ui", "[kwd]"), quartersCheck()},
     };
     return rows;
 }
@@ -139,12 +144,14 @@ QString CenturionModel::inputFunction(int input) const {
 }
 
 CheckBoxRow CenturionModel::reportMainsFailureRow() const {
-    return {QStringLiteral("reportMainsFailure"), tr("Alarm zaniku zasilania aktywny:"),
+    return {QStringLiteral("reportMainsFailure"),
+            QT_TRANSLATE_NOOP("nz330::ui", "Alarm zaniku zasilania aktywny:"),
             variant_.reportMainsFailureHint};
 }
 
 CheckBoxRow CenturionModel::retransmittersRow() const {
-    return {QStringLiteral("retransmitters"), tr("Włączona praca przez retransmitery:"),
+    return {QStringLiteral("retransmitters"),
+            QT_TRANSLATE_NOOP("nz330::ui", "Włączona praca przez retransmitery:"),
             variant_.retransmittersHint};
 }
 
@@ -158,7 +165,7 @@ QStringList CenturionModel::otherLines() const {
         const int choice = inputNormallyOpen[size_t(i - 1)];
         const QString shown = choice == 0   ? QStringLiteral("NC")
                               : choice == 1 ? QStringLiteral("NO")
-                                            : tr("(brak wyboru)");
+                                            : QT_TRANSLATE_NOOP("nz330::ui", "(brak wyboru)");
         lines << QStringLiteral("%1 %2 %3").arg(inputRowLabel(i), shown, inputFunction(i));
     }
     return lines;
@@ -172,7 +179,7 @@ QString CenturionModel::groupWithoutChoice() const {
 }
 
 QString CenturionModel::encoderStatusText() const {
-    return tr("Programowanie parametrów...");
+    return QT_TRANSLATE_NOOP("nz330::ui", "Programowanie parametrów...");
 }
 
 std::vector<Packet> CenturionModel::packets() const {

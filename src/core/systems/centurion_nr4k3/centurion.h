@@ -50,8 +50,6 @@ std::array<FieldRow, 9> centurionFieldTable(const std::array<CenturionOwnField, 
 /// on-leave checks (no change checks), two check boxes, eight input groups, and the one parameter
 /// packet. The variants differ in their hints, input functions and one bit of the packet.
 class CenturionModel : public ParameterSet {
-    Q_DECLARE_TR_FUNCTIONS(CenturionModel)
-
 public:
     CenturionModel(const CenturionVariant& variant, UserSurface& ui);
     CenturionModel(const CenturionModel&) = delete;

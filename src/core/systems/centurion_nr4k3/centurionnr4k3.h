@@ -11,8 +11,6 @@ namespace nz330 {
 /// The Centurion NR4-K3 parameter set: the Centurion panel with NR4-K3's hints and input
 /// functions, b2 bit 7 clear, and a ".nok" file of the record alone.
 class CenturionNr4k3Model : public CenturionModel {
-    Q_DECLARE_TR_FUNCTIONS(CenturionNr4k3Model)
-
 public:
     explicit CenturionNr4k3Model(UserSurface& ui);
 

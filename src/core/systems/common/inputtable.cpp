@@ -3,7 +3,13 @@
 namespace nz330 {
 
 QString inputRowLabel(int input) {
-    return InputTexts::tr("Wejście %1:").arg(input);
+    // One text per input, so that the window can show each in the run's language.
+    static const char* const kLabels[] = {
+        QT_TRANSLATE_NOOP("nz330::ui", "Wejście 1:"), QT_TRANSLATE_NOOP("nz330::ui", "Wejście 2:"),
+        QT_TRANSLATE_NOOP("nz330::ui", "Wejście 3:"), QT_TRANSLATE_NOOP("nz330::ui", "Wejście 4:"),
+        QT_TRANSLATE_NOOP("nz330::ui", "Wejście 5:"), QT_TRANSLATE_NOOP("nz330::ui", "Wejście 6:"),
+        QT_TRANSLATE_NOOP("nz330::ui", "Wejście 7:"), QT_TRANSLATE_NOOP("nz330::ui", "Wejście 8:")};
+    return QString::fromUtf8(kLabels[input - 1]);
 }
 
 QStringList inputLines(const InputChoices& inputs, const InputChoices& restores) {

@@ -13,17 +13,16 @@ namespace nz330 {
 /// (0 = NC, 1 = NO) and a restore reporting (0 = B, 1 = P) per input.
 using InputChoices = std::array<RadioGroup, 8>;
 
-/// The texts of the input table, the same in every panel that has one.
+/// The texts of the input table, the same in every panel that has one. Like every text of the
+/// systems, they are kept in Polish; the window shows them through shownText().
 class InputTexts {
-    Q_DECLARE_TR_FUNCTIONS(InputTexts)
-
 public:
-    static QString title() { return tr("Konwencja wejść"); }
-    static QString normallyOpenColumnHead() { return tr("NC / NO"); }
-    static QString restoreColumnHead() { return tr("B    P"); }
+    static QString title() { return QT_TRANSLATE_NOOP("nz330::ui", "Konwencja wejść"); }
+    static QString normallyOpenColumnHead() { return QT_TRANSLATE_NOOP("nz330::ui", "NC / NO"); }
+    static QString restoreColumnHead() { return QT_TRANSLATE_NOOP("nz330::ui", "B    P"); }
     /// The hint of an input's NC/NO group (MILCOL D has its own).
     static QString normallyOpenHint() {
-        return tr("NC - normalnie zwarte;  NO - normalnie otwarte");
+        return QT_TRANSLATE_NOOP("nz330::ui", "NC - normalnie zwarte;  NO - normalnie otwarte");
     }
 };
 

@@ -8,8 +8,6 @@ namespace {
 
 /// Names the texts the rows share for translation.
 class TelegramTexts {
-    Q_DECLARE_TR_FUNCTIONS(TelegramTexts)
-
 public:
     struct Shared {
         const char* name;
@@ -20,33 +18,39 @@ public:
     /// What the ten rows share, in the panel's order; a row without a label continues the
     /// row before it.
     static std::array<Shared, 10> rows() {
-        return {{{"systemNumber", tr("Numer systemu:"), {}},
-                 {"transmitterNumber", {}, {}},
-                 {"codesPerTelegram", tr("Liczba kodów w telegramie:"), {}},
-                 {"testRepeats", tr("Liczba powtórzeń testu:"), {}},
-                 {"alarmRepeats", tr("Liczba powtórzeń alarmu:"), {}},
-                 {"testPeriodHours", tr("Czas powtarzania testów:"), tr("[h]")},
-                 {"testPeriodQuarters", {}, tr("[kwd]")},
-                 {"alarmRepeatInterval", tr("Czas powtarzania alarmów:"), tr("[s]")},
-                 {"mainsFailureDelayHours", tr("Opóźnienie zaniku zasilania:"), tr("[h]")},
-                 {"mainsFailureDelayQuarters", {}, tr("[kwd]")}}};
+        return {
+            {{"systemNumber", QT_TRANSLATE_NOOP("nz330::ui", "Numer systemu:"), {}},
+             {"transmitterNumber", {}, {}},
+             {"codesPerTelegram", QT_TRANSLATE_NOOP("nz330::ui", "Liczba kodów w telegramie:"), {}},
+             {"testRepeats", QT_TRANSLATE_NOOP("nz330::ui", "Liczba powtórzeń testu:"), {}},
+             {"alarmRepeats", QT_TRANSLATE_NOOP("nz330::ui", "Liczba powtórzeń alarmu:"), {}},
+             {"testPeriodHours", QT_TRANSLATE_NOOP("nz330::ui", "Czas powtarzania testów:"),
+              QT_TRANSLATE_NOOP("nz330::ui", "[h]")},
+             {"testPeriodQuarters", {}, QT_TRANSLATE_NOOP("nz330::ui", "[kwd]")},
+             {"alarmRepeatInterval", QT_TRANSLATE_NOOP("nz330::ui", "Czas powtarzania alarmów:"),
+              QT_TRANSLATE_NOOP("nz330::ui", "[s]")},
+             {"mainsFailureDelayHours",
+              QT_TRANSLATE_NOOP("nz330::ui", "Opóźnienie zaniku zasilania:"),
+              QT_TRANSLATE_NOOP("nz330::ui", "[h]")},
+             {"mainsFailureDelayQuarters", {}, QT_TRANSLATE_NOOP("nz330::ui", "[kwd]")}}};
     }
 };
 
 } // namespace
 
 FieldCheck quarterHoursCheck() {
-    return rangeCheck(0, 3, true, TelegramTexts::tr("Wpisz wartość z zakresu 0-3"),
+    return rangeCheck(0, 3, true, QT_TRANSLATE_NOOP("nz330::ui", "Wpisz wartość z zakresu 0-3"),
                       QStringLiteral("0"));
 }
 
 FieldCheck testHoursCheck() {
-    return rangeCheck(0, 63, true, TelegramTexts::tr("Wartość maksymalna - 63!"),
+    return rangeCheck(0, 63, true, QT_TRANSLATE_NOOP("nz330::ui", "Wartość maksymalna - 63!"),
                       QStringLiteral("63"));
 }
 
 FieldCheck oneToNineCheck(const QString& resetText) {
-    return rangeCheck(1, 9, false, TelegramTexts::tr("Dopuszczalne wartości z zakresu 1-9"),
+    return rangeCheck(1, 9, false,
+                      QT_TRANSLATE_NOOP("nz330::ui", "Dopuszczalne wartości z zakresu 1-9"),
                       resetText);
 }
 

@@ -9,28 +9,29 @@ using namespace Qt::StringLiterals;
 
 const LarsTable& LarsDecimalModel::fieldTable() {
     static const LarsTable table = [] {
-        const QString testHint = tr("Czas testu nadajnika");
-        const QString powerHint = tr("Opóźnienie sygnalizacji awarii zasilania sieciowego");
+        const QString testHint = QT_TRANSLATE_NOOP("nz330::ui", "Czas testu nadajnika");
+        const QString powerHint =
+            QT_TRANSLATE_NOOP("nz330::ui", "Opóźnienie sygnalizacji awarii zasilania sieciowego");
         // clang-format off
         return LarsTable{
             .fields = telegramRows({
-                .systemNumber =              {.mask = u"9;1;0"_s, .maxLength = 1, .defaultText = u"1"_s, .hint = tr("Numer systemu (1-7)"),
-                                              .onChange = rangeCheck(1, 7, false, tr("Wpisz wartość z zakresu 1-7"), u"1"_s)},
-                .transmitterNumber =         {.label = tr("Numer nadajnika (0000-8191):"), .mask = u"0000;1;_"_s, .maxLength = 4, .defaultText = u"0001"_s, .hint = tr("Numer nadajnika"),
-                                              .onLeave = rangeCheck(0, 8191, true, tr("Wpisz wartość z zakresu od 0 do 8191 !"), u"0000"_s)},
-                .codesPerTelegram =          {.mask = u"0;1;_"_s, .maxLength = 1, .defaultText = u"8"_s, .hint = tr("Liczba paczek w telegramie (1-9)"), .onChange = oneToNineCheck(u"8"_s)},
-                .testRepeats =               {.mask = u"0;1;_"_s, .maxLength = 1, .defaultText = u"2"_s, .hint = tr("Liczba powtórzeń telegramów testowych (1-9)")},
-                .alarmRepeats =              {.mask = u"0;1;_"_s, .maxLength = 1, .defaultText = u"4"_s, .hint = tr("Liczba powtórzeń alarmów (1-9)")},
+                .systemNumber =              {.mask = u"9;1;0"_s, .maxLength = 1, .defaultText = u"1"_s, .hint = QT_TRANSLATE_NOOP("nz330::ui", "Numer systemu (1-7)"),
+                                              .onChange = rangeCheck(1, 7, false, QT_TRANSLATE_NOOP("nz330::ui", "Wpisz wartość z zakresu 1-7"), u"1"_s)},
+                .transmitterNumber =         {.label = QT_TRANSLATE_NOOP("nz330::ui", "Numer nadajnika (0000-8191):"), .mask = u"0000;1;_"_s, .maxLength = 4, .defaultText = u"0001"_s, .hint = QT_TRANSLATE_NOOP("nz330::ui", "Numer nadajnika"),
+                                              .onLeave = rangeCheck(0, 8191, true, QT_TRANSLATE_NOOP("nz330::ui", "Wpisz wartość z zakresu od 0 do 8191 !"), u"0000"_s)},
+                .codesPerTelegram =          {.mask = u"0;1;_"_s, .maxLength = 1, .defaultText = u"8"_s, .hint = QT_TRANSLATE_NOOP("nz330::ui", "Liczba paczek w telegramie (1-9)"), .onChange = oneToNineCheck(u"8"_s)},
+                .testRepeats =               {.mask = u"0;1;_"_s, .maxLength = 1, .defaultText = u"2"_s, .hint = QT_TRANSLATE_NOOP("nz330::ui", "Liczba powtórzeń telegramów testowych (1-9)")},
+                .alarmRepeats =              {.mask = u"0;1;_"_s, .maxLength = 1, .defaultText = u"4"_s, .hint = QT_TRANSLATE_NOOP("nz330::ui", "Liczba powtórzeń alarmów (1-9)")},
                 .testPeriodHours =           {.mask = u"00;1;_"_s, .maxLength = 2, .defaultText = u"12"_s, .hint = testHint, .onLeave = testHoursCheck()},
                 .testPeriodQuarters =        {.mask = u"0;1;_"_s, .maxLength = 1, .defaultText = u"0"_s, .hint = testHint, .onChange = quarterHoursCheck()},
-                .alarmRepeatInterval =       {.mask = u"00;1;_"_s, .maxLength = 2, .defaultText = u"10"_s, .hint = tr("Czas powtarzania telegramów alarmowych")},
+                .alarmRepeatInterval =       {.mask = u"00;1;_"_s, .maxLength = 2, .defaultText = u"10"_s, .hint = QT_TRANSLATE_NOOP("nz330::ui", "Czas powtarzania telegramów alarmowych")},
                 .mainsFailureDelayHours =    {.mask = u"0"_s, .maxLength = 1, .defaultText = u"2"_s, .hint = powerHint},
                 .mainsFailureDelayQuarters = {.mask = u"0;1;_"_s, .maxLength = 1, .defaultText = u"0"_s, .hint = powerHint, .onChange = quarterHoursCheck()},
             }),
-            .reportMainsFailure =      {u"reportMainsFailure"_s, tr("Alarm zaniku zasilania aktywny:     "), tr("Włączenie sygnalizacji awarii zasilania sieciowego")},
-            .alarmRestartsTestPeriod = {u"alarmRestartsTestPeriod"_s, tr("Zerowanie czasu testu przez alarm:  "), tr("Włączenie funkcji kasowania czasu testów przez alarmy")},
+            .reportMainsFailure =      {u"reportMainsFailure"_s, QT_TRANSLATE_NOOP("nz330::ui", "Alarm zaniku zasilania aktywny:     "), QT_TRANSLATE_NOOP("nz330::ui", "Włączenie sygnalizacji awarii zasilania sieciowego")},
+            .alarmRestartsTestPeriod = {u"alarmRestartsTestPeriod"_s, QT_TRANSLATE_NOOP("nz330::ui", "Zerowanie czasu testu przez alarm:  "), QT_TRANSLATE_NOOP("nz330::ui", "Włączenie funkcji kasowania czasu testów przez alarmy")},
             .inputHintOnFirstOnly = true,
-            .restoreHint = tr("P - z sygnalizacją powrotów; B - bez sygnalizacji powrotów"),
+            .restoreHint = QT_TRANSLATE_NOOP("nz330::ui", "P - z sygnalizacją powrotów; B - bez sygnalizacji powrotów"),
             .highestTransmitter = 8191,
             .transmitterRadix = 10,
         };

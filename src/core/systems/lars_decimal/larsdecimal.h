@@ -23,8 +23,6 @@ inline constexpr LarsFileLayout kDecFile{
 /// The LARS decimal parameter set: system 1..7 and a four-digit transmitter number 0..8191,
 /// with the telegram, test, power and input settings every LARS panel has.
 class LarsDecimalModel : public LarsModel {
-    Q_DECLARE_TR_FUNCTIONS(LarsDecimalModel)
-
 public:
     /// Messages of the checks go to ui.
     explicit LarsDecimalModel(UserSurface& ui);

@@ -21,7 +21,7 @@ bool isDigitAbove(QChar c, char highest) {
 
 /// The system number: a first digit above 3 empties the field.
 FieldCheck systemNumberCheck() {
-    return {LarsOctalModel::tr("Wpisz wartość z zakresu 0-3"),
+    return {QT_TRANSLATE_NOOP("nz330::ui", "Wpisz wartość z zakresu 0-3"),
             [](const MaskedField& field) -> std::optional<QString> {
                 const QString text = field.text();
                 if (text.isEmpty() || !isDigitAbove(text[0], '3'))
@@ -32,7 +32,7 @@ FieldCheck systemNumberCheck() {
 
 /// The group: a blank becomes "A", a letter after "P" becomes "P".
 FieldCheck groupCheck() {
-    return {LarsOctalModel::tr("Wartość od A do P"),
+    return {QT_TRANSLATE_NOOP("nz330::ui", "Wartość od A do P"),
             [](const MaskedField& field) -> std::optional<QString> {
                 const QString text = field.text();
                 if (text.trimmed().isEmpty())
@@ -46,7 +46,7 @@ FieldCheck groupCheck() {
 /// The transmitter number: the field is emptied at the first 8 or 9 (first, middle, last
 /// position).
 FieldCheck octalNumberCheck() {
-    return {LarsOctalModel::tr("Wartość oktalna 000-777"),
+    return {QT_TRANSLATE_NOOP("nz330::ui", "Wartość oktalna 000-777"),
             [](const MaskedField& field) -> std::optional<QString> {
                 for (const QChar c : field.text())
                     if (isDigitAbove(c, '7'))
@@ -59,26 +59,27 @@ FieldCheck octalNumberCheck() {
 
 const LarsTable& LarsOctalModel::fieldTable() {
     static const LarsTable table = [] {
-        const QString testHint = tr("Czas testów nadajnika");
-        const QString powerHint = tr("Czas opóźnienia sygnalizacji awarii zasilania");
+        const QString testHint = QT_TRANSLATE_NOOP("nz330::ui", "Czas testów nadajnika");
+        const QString powerHint =
+            QT_TRANSLATE_NOOP("nz330::ui", "Czas opóźnienia sygnalizacji awarii zasilania");
         // clang-format off
         return LarsTable{
             .fields = telegramRows({
-                .systemNumber =              {.mask = u"9;1;0"_s, .maxLength = 1, .defaultText = u" "_s, .hint = tr("Numer systemu - wartość 0-3"), .onChange = systemNumberCheck()},
-                .transmitterNumber =         {.label = tr("Numer nadajnika (000-777):"), .mask = u"999;1;0"_s, .maxLength = 3, .defaultText = u"  1"_s, .hint = tr("Wartość oktalna od 000 do 777"),
+                .systemNumber =              {.mask = u"9;1;0"_s, .maxLength = 1, .defaultText = u" "_s, .hint = QT_TRANSLATE_NOOP("nz330::ui", "Numer systemu - wartość 0-3"), .onChange = systemNumberCheck()},
+                .transmitterNumber =         {.label = QT_TRANSLATE_NOOP("nz330::ui", "Numer nadajnika (000-777):"), .mask = u"999;1;0"_s, .maxLength = 3, .defaultText = u"  1"_s, .hint = QT_TRANSLATE_NOOP("nz330::ui", "Wartość oktalna od 000 do 777"),
                                               .onChange = octalNumberCheck()},
-                .codesPerTelegram =          {.mask = u"0;1;0"_s, .maxLength = 1, .defaultText = u"8"_s, .hint = tr("Liczba paczek w telegramie (1-9)"), .onChange = oneToNineCheck(u"8"_s)},
-                .testRepeats =               {.mask = u"0;1;0"_s, .maxLength = 1, .defaultText = u"2"_s, .hint = tr("Liczba powtórzeń telegramów testowych (1-9)"), .onChange = oneToNineCheck(u"2"_s)},
-                .alarmRepeats =              {.mask = u"9;1;0"_s, .maxLength = 1, .defaultText = u"5"_s, .hint = tr("Liczba powtórzeń telegramów alarmowych (1-9)"), .onChange = oneToNineCheck(u"4"_s)},
-                .testPeriodHours =           {.label = tr("Okres testów"), .mask = u"00;1;_"_s, .maxLength = 2, .defaultText = u"12"_s, .hint = testHint, .onLeave = testHoursCheck()},
+                .codesPerTelegram =          {.mask = u"0;1;0"_s, .maxLength = 1, .defaultText = u"8"_s, .hint = QT_TRANSLATE_NOOP("nz330::ui", "Liczba paczek w telegramie (1-9)"), .onChange = oneToNineCheck(u"8"_s)},
+                .testRepeats =               {.mask = u"0;1;0"_s, .maxLength = 1, .defaultText = u"2"_s, .hint = QT_TRANSLATE_NOOP("nz330::ui", "Liczba powtórzeń telegramów testowych (1-9)"), .onChange = oneToNineCheck(u"2"_s)},
+                .alarmRepeats =              {.mask = u"9;1;0"_s, .maxLength = 1, .defaultText = u"5"_s, .hint = QT_TRANSLATE_NOOP("nz330::ui", "Liczba powtórzeń telegramów alarmowych (1-9)"), .onChange = oneToNineCheck(u"4"_s)},
+                .testPeriodHours =           {.label = QT_TRANSLATE_NOOP("nz330::ui", "Okres testów"), .mask = u"00;1;_"_s, .maxLength = 2, .defaultText = u"12"_s, .hint = testHint, .onLeave = testHoursCheck()},
                 .testPeriodQuarters =        {.mask = u"9;1;0"_s, .maxLength = 1, .defaultText = u" "_s, .hint = testHint, .onChange = quarterHoursCheck()},
-                .alarmRepeatInterval =       {.mask = u"99;1;0"_s, .maxLength = 2, .defaultText = u"1 "_s, .hint = tr("Czas pomiędzy kolejnymi telegramami")},
+                .alarmRepeatInterval =       {.mask = u"99;1;0"_s, .maxLength = 2, .defaultText = u"1 "_s, .hint = QT_TRANSLATE_NOOP("nz330::ui", "Czas pomiędzy kolejnymi telegramami")},
                 .mainsFailureDelayHours =    {.mask = u"9;1;0"_s, .maxLength = 1, .defaultText = u"2"_s, .hint = powerHint},
                 .mainsFailureDelayQuarters = {.mask = u"9;1;0"_s, .maxLength = 1, .defaultText = u" "_s, .hint = powerHint, .onChange = quarterHoursCheck()},
             }),
-            .reportMainsFailure =      {u"reportMainsFailure"_s, tr("Alarm zaniku zasilania aktywny:"), tr("Włączenie sygnalizacji awarii zasilania")},
-            .alarmRestartsTestPeriod = {u"alarmRestartsTestPeriod"_s, tr("Zerowanie czasu testu przez alarm:"), tr("Włączenie kasowania licznika czasu testu przez alarmy")},
-            .restoreHint = tr("P - z sygnalizacją powrotu;  B - bez sygnalizacji powrotu"),
+            .reportMainsFailure =      {u"reportMainsFailure"_s, QT_TRANSLATE_NOOP("nz330::ui", "Alarm zaniku zasilania aktywny:"), QT_TRANSLATE_NOOP("nz330::ui", "Włączenie sygnalizacji awarii zasilania")},
+            .alarmRestartsTestPeriod = {u"alarmRestartsTestPeriod"_s, QT_TRANSLATE_NOOP("nz330::ui", "Zerowanie czasu testu przez alarm:"), QT_TRANSLATE_NOOP("nz330::ui", "Włączenie kasowania licznika czasu testu przez alarmy")},
+            .restoreHint = QT_TRANSLATE_NOOP("nz330::ui", "P - z sygnalizacją powrotu;  B - bez sygnalizacji powrotu"),
             .highestTransmitter = 0777,
             .transmitterRadix = 8,
         };
@@ -89,11 +90,12 @@ const LarsTable& LarsOctalModel::fieldTable() {
 
 const FieldRow& LarsOctalModel::groupRow() {
     static const FieldRow tableRow{.name = u"groupLetter"_s,
-                                   .label = tr("Grupa:"),
+                                   .label = QT_TRANSLATE_NOOP("nz330::ui", "Grupa:"),
                                    .mask = u">L;1; "_s,
                                    .maxLength = 1,
                                    .defaultText = u"A"_s,
-                                   .hint = tr("Numer grupy - wartość A-P"),
+                                   .hint =
+                                       QT_TRANSLATE_NOOP("nz330::ui", "Numer grupy - wartość A-P"),
                                    .onChange = groupCheck()};
     return tableRow;
 }

@@ -26,8 +26,6 @@ inline constexpr RecordSlot kOktGroupSlot{2, 1};
 /// number, with the telegram, test, power and input settings every LARS panel has. Most fields
 /// show an unfilled position as 0; their text reads it (and a typed 0) as a blank.
 class LarsOctalModel : public LarsModel {
-    Q_DECLARE_TR_FUNCTIONS(LarsOctalModel)
-
 public:
     /// Messages of the checks go to ui.
     explicit LarsOctalModel(UserSurface& ui);

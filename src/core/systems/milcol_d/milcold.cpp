@@ -19,7 +19,7 @@ using namespace Qt::StringLiterals;
 /// An event code: one character 0..9 or A..F; on leaving, below "0" becomes "0" and above
 /// "F" becomes "F" (an empty field reads as a blank, which is below "0").
 FieldCheck codeCheck() {
-    return {MilcolDModel::tr("Wartość 0-9 lub od A do F"),
+    return {QT_TRANSLATE_NOOP("nz330::ui", "Wartość 0-9 lub od A do F"),
             [](const MaskedField& code) -> std::optional<QString> {
                 const QChar first = code.text().isEmpty() ? QLatin1Char(' ') : code.text().at(0);
                 if (first < QLatin1Char('0'))
@@ -36,20 +36,34 @@ FieldRow codeRow(const QString& name, const QString& label, const QString& defau
             .mask = u">A;1;_"_s,
             .maxLength = 1,
             .defaultText = defaultText,
-            .hint = MilcolDModel::tr("Kod zdarzenia (0-9 oraz A-F)"),
+            .hint = QT_TRANSLATE_NOOP("nz330::ui", "Kod zdarzenia (0-9 oraz A-F)"),
             .onLeave = codeCheck()};
 }
 
 /// The code fields of inputs 1..8 in one column of the input table ("alarmCode1", "Wejście 1:
-/// Alarm", default "1" ...).
-std::array<FieldRow, 8> inputCodeRows(const QString& prefix, const QString& column) {
+/// Alarm", default "1" ...); each label is a text of its own, so that the window can show it in
+/// the run's language.
+std::array<FieldRow, 8> inputCodeRows(const QString& prefix,
+                                      const std::array<const char*, 8>& labels) {
     std::array<FieldRow, 8> tableRows;
     for (int i = 0; i < 8; ++i)
-        tableRows[size_t(i)] =
-            codeRow(prefix + QString::number(i + 1),
-                    inputRowLabel(i + 1) + QLatin1Char(' ') + column, QString::number(i + 1));
+        tableRows[size_t(i)] = codeRow(prefix + QString::number(i + 1),
+                                       QString::fromUtf8(labels[size_t(i)]), QString::number(i + 1));
     return tableRows;
 }
+
+// clang-format off
+constexpr std::array<const char*, 8> kAlarmCodeLabels{
+    QT_TRANSLATE_NOOP("nz330::ui", "Wejście 1: Alarm"), QT_TRANSLATE_NOOP("nz330::ui", "Wejście 2: Alarm"),
+    QT_TRANSLATE_NOOP("nz330::ui", "Wejście 3: Alarm"), QT_TRANSLATE_NOOP("nz330::ui", "Wejście 4: Alarm"),
+    QT_TRANSLATE_NOOP("nz330::ui", "Wejście 5: Alarm"), QT_TRANSLATE_NOOP("nz330::ui", "Wejście 6: Alarm"),
+    QT_TRANSLATE_NOOP("nz330::ui", "Wejście 7: Alarm"), QT_TRANSLATE_NOOP("nz330::ui", "Wejście 8: Alarm")};
+constexpr std::array<const char*, 8> kRestoreCodeLabels{
+    QT_TRANSLATE_NOOP("nz330::ui", "Wejście 1: Powrót"), QT_TRANSLATE_NOOP("nz330::ui", "Wejście 2: Powrót"),
+    QT_TRANSLATE_NOOP("nz330::ui", "Wejście 3: Powrót"), QT_TRANSLATE_NOOP("nz330::ui", "Wejście 4: Powrót"),
+    QT_TRANSLATE_NOOP("nz330::ui", "Wejście 5: Powrót"), QT_TRANSLATE_NOOP("nz330::ui", "Wejście 6: Powrót"),
+    QT_TRANSLATE_NOOP("nz330::ui", "Wejście 7: Powrót"), QT_TRANSLATE_NOOP("nz330::ui", "Wejście 8: Powrót")};
+// clang-format on
 
 template <std::size_t... I>
 std::array<MaskedField, 8> makeFields(const std::array<FieldRow, 8>& tableRows,
@@ -60,7 +74,7 @@ std::array<MaskedField, 8> makeFields(const std::array<FieldRow, 8>& tableRows,
 /// The transmitter number: a digit above 7 in any of its three positions empties the field
 /// (shown as 000).
 FieldCheck octalNumberCheck() {
-    return {MilcolDModel::tr("Wartość oktalna 000-777"),
+    return {QT_TRANSLATE_NOOP("nz330::ui", "Wartość oktalna 000-777"),
             [](const MaskedField& field) -> std::optional<QString> {
                 for (int pos = 0; pos < 3; ++pos) {
                     const QChar digit = field.displayText().at(pos);
@@ -130,34 +144,34 @@ const MilcolDTable& MilcolDModel::fieldTable() {
         // clang-format off
         return MilcolDTable{
             .fields = telegramRows({
-                .systemNumber =              {.label = tr("Numer systemu (000-255):"), .mask = u"000;1;_"_s, .maxLength = 3, .defaultText = u"001"_s, .hint = tr("Numer systemu (000-255)"),
-                                              .onLeave = rangeCheck(0, 255, true, tr("Wartość maksymalna numeru systemu - 255!"), u"255"_s)},
-                .transmitterNumber =         {.label = tr("Numer nadajnika (000-777):"), .mask = u"999;1;0"_s, .maxLength = 3, .defaultText = u"001"_s,
-                                              .hint = tr("Numer nadajnika (wartość oktalna 000 do 777)"), .onChange = octalNumberCheck()},
-                .codesPerTelegram =          {.mask = u"00;1;_"_s, .maxLength = 2, .defaultText = u"15"_s, .hint = tr("Liczba paczek w telegramie (1-15)"),
-                                              .onLeave = rangeCheck(0, 15, true, tr("Wartość maksymalna - 15 !"), u"15"_s)},
-                .testRepeats =               {.mask = u"0;1;_"_s, .maxLength = 1, .defaultText = u"3"_s, .hint = tr("Liczba powtórzeń telegramów testowych")},
-                .alarmRepeats =              {.mask = u"0;1;_"_s, .maxLength = 1, .defaultText = u"4"_s, .hint = tr("Liczba powtórzeń telegramów alarmowych")},
-                .testPeriodHours =           {.mask = u"00;1;_"_s, .maxLength = 2, .defaultText = u"12"_s, .hint = tr("Czas powtarzania telegramów testowych"), .onLeave = testHoursCheck()},
+                .systemNumber =              {.label = QT_TRANSLATE_NOOP("nz330::ui", "Numer systemu (000-255):"), .mask = u"000;1;_"_s, .maxLength = 3, .defaultText = u"001"_s, .hint = QT_TRANSLATE_NOOP("nz330::ui", "Numer systemu (000-255)"),
+                                              .onLeave = rangeCheck(0, 255, true, QT_TRANSLATE_NOOP("nz330::ui", "Wartość maksymalna numeru systemu - 255!"), u"255"_s)},
+                .transmitterNumber =         {.label = QT_TRANSLATE_NOOP("nz330::ui", "Numer nadajnika (000-777):"), .mask = u"999;1;0"_s, .maxLength = 3, .defaultText = u"001"_s,
+                                              .hint = QT_TRANSLATE_NOOP("nz330::ui", "Numer nadajnika (wartość oktalna 000 do 777)"), .onChange = octalNumberCheck()},
+                .codesPerTelegram =          {.mask = u"00;1;_"_s, .maxLength = 2, .defaultText = u"15"_s, .hint = QT_TRANSLATE_NOOP("nz330::ui", "Liczba paczek w telegramie (1-15)"),
+                                              .onLeave = rangeCheck(0, 15, true, QT_TRANSLATE_NOOP("nz330::ui", "Wartość maksymalna - 15 !"), u"15"_s)},
+                .testRepeats =               {.mask = u"0;1;_"_s, .maxLength = 1, .defaultText = u"3"_s, .hint = QT_TRANSLATE_NOOP("nz330::ui", "Liczba powtórzeń telegramów testowych")},
+                .alarmRepeats =              {.mask = u"0;1;_"_s, .maxLength = 1, .defaultText = u"4"_s, .hint = QT_TRANSLATE_NOOP("nz330::ui", "Liczba powtórzeń telegramów alarmowych")},
+                .testPeriodHours =           {.mask = u"00;1;_"_s, .maxLength = 2, .defaultText = u"12"_s, .hint = QT_TRANSLATE_NOOP("nz330::ui", "Czas powtarzania telegramów testowych"), .onLeave = testHoursCheck()},
                 // The quarter hours have no hint here; their check runs on leaving.
                 .testPeriodQuarters =        {.mask = u"0"_s, .maxLength = 1, .defaultText = u"0"_s, .onLeave = quarterHoursCheck()},
-                .alarmRepeatInterval =       {.mask = u"00;1;_"_s, .maxLength = 2, .defaultText = u"10"_s, .hint = tr("Czas powtarzania telegramów alrmowych")},
-                .mainsFailureDelayHours =    {.mask = u"0;1;_"_s, .maxLength = 1, .defaultText = u"2"_s, .hint = tr("Opóźnienie sygnalizacji awarii zailania")},
+                .alarmRepeatInterval =       {.mask = u"00;1;_"_s, .maxLength = 2, .defaultText = u"10"_s, .hint = QT_TRANSLATE_NOOP("nz330::ui", "Czas powtarzania telegramów alrmowych")},
+                .mainsFailureDelayHours =    {.mask = u"0;1;_"_s, .maxLength = 1, .defaultText = u"2"_s, .hint = QT_TRANSLATE_NOOP("nz330::ui", "Opóźnienie sygnalizacji awarii zailania")},
                 .mainsFailureDelayQuarters = {.mask = u"0;1;_"_s, .maxLength = 1, .defaultText = u"0"_s, .onLeave = quarterHoursCheck()},
             }),
-            .alarmCodes = inputCodeRows(u"alarmCode"_s, alarmColumnHead()),
-            .restoreCodes = inputCodeRows(u"restoreCode"_s, restoreCodeColumnHead()),
-            .testCode =           codeRow(u"testCode"_s, tr("Kod testu okresowego:"), u"F"_s),
-            .mainsFailureCode =   codeRow(u"mainsFailureCode"_s, tr("Kod zaniku zasilania sieciowego:"), u"A"_s),
+            .alarmCodes = inputCodeRows(u"alarmCode"_s, kAlarmCodeLabels),
+            .restoreCodes = inputCodeRows(u"restoreCode"_s, kRestoreCodeLabels),
+            .testCode =           codeRow(u"testCode"_s, QT_TRANSLATE_NOOP("nz330::ui", "Kod testu okresowego:"), u"F"_s),
+            .mainsFailureCode =   codeRow(u"mainsFailureCode"_s, QT_TRANSLATE_NOOP("nz330::ui", "Kod zaniku zasilania sieciowego:"), u"A"_s),
             .mainsRestoreCode =   codeRow(u"mainsRestoreCode"_s, {}, u"B"_s),
-            .lowBatteryCode =     codeRow(u"lowBatteryCode"_s, tr("Kod niskiego napięcia akumulatora:"), u"C"_s),
+            .lowBatteryCode =     codeRow(u"lowBatteryCode"_s, QT_TRANSLATE_NOOP("nz330::ui", "Kod niskiego napięcia akumulatora:"), u"C"_s),
             .batteryRestoreCode = codeRow(u"batteryRestoreCode"_s, {}, u"D"_s),
-            .reportMainsFailure =      {u"reportMainsFailure"_s, {}, tr("Włączenie sygnalizacji awarii zasilania sieciowego")},
-            .reportLowBattery =        {u"reportLowBattery"_s, {}, tr("Włączenie sygnalizacji niskiego napięcia akumulatora")},
-            .alarmRestartsTestPeriod = {u"alarmRestartsTestPeriod"_s, tr("Zerowanie czasu testu przez alarm:  "),
-                                        tr("Włączenie funkcji zerowania licznika czasu testów przez alarmy")},
-            .inputHint = tr("NO - normalnie otwarte; NC - normalnie zamknięte"),
-            .restoreHint = tr("P - z sygnalizacją powrotów; B - bez sygnalizacji powrotów"),
+            .reportMainsFailure =      {u"reportMainsFailure"_s, {}, QT_TRANSLATE_NOOP("nz330::ui", "Włączenie sygnalizacji awarii zasilania sieciowego")},
+            .reportLowBattery =        {u"reportLowBattery"_s, {}, QT_TRANSLATE_NOOP("nz330::ui", "Włączenie sygnalizacji niskiego napięcia akumulatora")},
+            .alarmRestartsTestPeriod = {u"alarmRestartsTestPeriod"_s, QT_TRANSLATE_NOOP("nz330::ui", "Zerowanie czasu testu przez alarm:  "),
+                                        QT_TRANSLATE_NOOP("nz330::ui", "Włączenie funkcji zerowania licznika czasu testów przez alarmy")},
+            .inputHint = QT_TRANSLATE_NOOP("nz330::ui", "NO - normalnie otwarte; NC - normalnie zamknięte"),
+            .restoreHint = QT_TRANSLATE_NOOP("nz330::ui", "P - z sygnalizacją powrotów; B - bez sygnalizacji powrotów"),
         };
         // clang-format on
     }();
@@ -264,7 +278,11 @@ int MilcolDModel::transmitterNumberValue() const {
 }
 
 QString MilcolDModel::packetStatusText(int packet) {
-    return tr("Programowanie parametrów") + QString(3 * (packet + 1), QLatin1Char('.'));
+    static const char* const kTexts[] = {
+        QT_TRANSLATE_NOOP("nz330::ui", "Programowanie parametrów..."),
+        QT_TRANSLATE_NOOP("nz330::ui", "Programowanie parametrów......"),
+        QT_TRANSLATE_NOOP("nz330::ui", "Programowanie parametrów.........")};
+    return QString::fromUtf8(kTexts[packet]);
 }
 
 Packet MilcolDModel::packet1Values() const {

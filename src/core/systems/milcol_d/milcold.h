@@ -44,8 +44,6 @@ struct MilcolDTable {
 /// Its checks run when the focus leaves a field, except the transmitter number's, which runs
 /// on every change of its text (a file load too).
 class MilcolDModel : public ParameterSet, public TelegramFields {
-    Q_DECLARE_TR_FUNCTIONS(MilcolDModel)
-
 public:
     /// Messages of the checks go to ui.
     explicit MilcolDModel(UserSurface& ui);
@@ -87,10 +85,10 @@ public:
     void resetToDefaults() override;
 
     /// The heads of the code columns and of the check boxes beside the codes.
-    static QString alarmColumnHead() { return tr("Alarm"); }
-    static QString restoreCodeColumnHead() { return tr("Powrót"); }
-    static QString codeColumnSubhead() { return tr("Kod"); }
-    static QString activeColumnHead() { return tr("Aktywny"); }
+    static QString alarmColumnHead() { return QT_TRANSLATE_NOOP("nz330::ui", "Alarm"); }
+    static QString restoreCodeColumnHead() { return QT_TRANSLATE_NOOP("nz330::ui", "Powrót"); }
+    static QString codeColumnSubhead() { return QT_TRANSLATE_NOOP("nz330::ui", "Kod"); }
+    static QString activeColumnHead() { return QT_TRANSLATE_NOOP("nz330::ui", "Aktywny"); }
 
     /// The transmitter number N: the three positions as octal digits, an empty one as 0.
     int transmitterNumberValue() const;
