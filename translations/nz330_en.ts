@@ -2126,5 +2126,35 @@ The option --lang chooses the language of the messages.</translation>
         <source>Wejście 8: Powrót</source>
         <translation>Input 8: Restore</translation>
     </message>
+    <message>
+        <source>Parametry pracy NZ330 zaprogramowane poprawnie !!!</source>
+        <translation>NZ330 parameters programmed correctly !!!</translation>
+    </message>
+    <message>
+        <source>Podano nieprawidłowy kod !!!</source>
+        <translation>Wrong code entered !!!</translation>
+    </message>
+    <message>
+        <source>Nie można zapisać ustawień w pliku: %1<byte value="xd"/>
+%2</source>
+        <translation>Cannot save the settings in the file: %1<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>Uwaga !!!<byte value="xd"/>
+
+Plik ustawień został utworzony wcześniejszą wersją programu...<byte value="xd"/>
+
+  Aby go uaktualnić zapisz ponownie załadowane ustawienia</source>
+        <translation>Note !!!<byte value="xd"/>
+
+The settings file was made by an earlier version of the program...<byte value="xd"/>
+
+  To bring it up to date, save the loaded settings again</translation>
+    </message>
+    <message>
+        <source>Zapisano ustawienia w pliku: %1</source>
+        <translation>Settings saved in the file: %1</translation>
+    </message>
 </context>
 </TS>

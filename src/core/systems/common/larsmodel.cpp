@@ -29,7 +29,7 @@ QStringList LarsModel::otherLines() const {
 }
 
 QString LarsModel::encoderStatusText() const {
-    return QStringLiteral("Programowanie parametrów...");
+    return QString::fromUtf8(QT_TRANSLATE_NOOP("nz330::ui", "Programowanie parametrów..."));
 }
 
 QByteArray LarsModel::record(const QString& frequencyText) const {

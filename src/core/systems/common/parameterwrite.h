@@ -7,15 +7,18 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <QCoreApplication>
 #include <vector>
 
 namespace nz330 {
 
-/// What a parameter write reports when the transmitter echoed the packet.
-inline const QString kProgrammedMessage =
-    QStringLiteral("Parametry pracy NZ330 zaprogramowane poprawnie !!!");
+/// What a parameter write reports when the transmitter echoed the packet (kept in Polish; the
+/// window and nz330-cli show it through shownText()).
+inline const QString kProgrammedMessage = QString::fromUtf8(
+    QT_TRANSLATE_NOOP("nz330::ui", "Parametry pracy NZ330 zaprogramowane poprawnie !!!"));
 /// What a "Programuj" procedure reports when the operator code is refused.
-inline const QString kWrongCodeMessage = QStringLiteral("Podano nieprawidłowy kod !!!");
+inline const QString kWrongCodeMessage =
+    QString::fromUtf8(QT_TRANSLATE_NOOP("nz330::ui", "Podano nieprawidłowy kod !!!"));
 
 /// An encoder's sender: shows the status text, then has the encoder read the fields and
 /// sends its packet. A field that does not read as a number throws before anything is sent

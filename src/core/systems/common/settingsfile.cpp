@@ -3,20 +3,23 @@
 #include "ui/caption.h"
 #include "ui/usersurface.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
 namespace nz330 {
 
 QString saveFailedMessage(const QString& path, const QString& reason) {
-    return QStringLiteral("Nie można zapisać ustawień w pliku: ") + QDir::toNativeSeparators(path) +
-           QStringLiteral("\r\n") + reason;
+    return QCoreApplication::translate("nz330::ui", "Nie można zapisać ustawień w pliku: %1\r\n%2")
+        .arg(QDir::toNativeSeparators(path), reason);
 }
 
 QString earlierVersionMessage() {
-    return QString(42, QLatin1Char(' ')) + QStringLiteral("Uwaga !!!\r\n\n") +
-           QStringLiteral("Plik ustawień został utworzony wcześniejszą wersją programu...\r\n\n") +
-           QStringLiteral("  Aby go uaktualnić zapisz ponownie załadowane ustawienia");
+    return QString(42, QLatin1Char(' ')) +
+           QCoreApplication::translate(
+               "nz330::ui", "Uwaga !!!\r\n\nPlik ustawień został utworzony wcześniejszą wersją "
+                            "programu...\r\n\n  Aby go uaktualnić zapisz ponownie załadowane "
+                            "ustawienia");
 }
 
 std::optional<RecordBuffer> readSettingsRecord(const QString& path, int size, int frequencyOffset,
@@ -41,8 +44,8 @@ bool writeSettingsRecord(const QString& path, const QByteArray& record, UserSurf
         return false;
     }
     ui.setWindowCaption(captionWithFile(path));
-    ui.showInformation(QStringLiteral("Zapisano ustawienia w pliku: ") +
-                       QFileInfo(path).fileName());
+    ui.showInformation(QCoreApplication::translate("nz330::ui", "Zapisano ustawienia w pliku: %1")
+                           .arg(QFileInfo(path).fileName()));
     return true;
 }
 
