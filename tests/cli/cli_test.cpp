@@ -116,11 +116,11 @@ TEST_F(CliTest, EncodeReportsLoadMessagesOnStderrOneLineEach) {
     EXPECT_EQ(badSystem.exitCode, 1);
     EXPECT_EQ(badSystem.out, QString());
     EXPECT_EQ(badSystem.err.toStdString(),
-              QStringLiteral("nz330-cli: Numer systemu: the file holds \"9\", the check put \"1\" "
-                             "in its place: Wpisz wartość z zakresu 1-7\n"
-                             "nz330-cli: %1: not encoded: a field check changes or refuses a "
-                             "value the file holds; the file must be corrected (loaded, checked "
-                             "and saved in the window)\n")
+              QStringLiteral("nz330-cli: Numer systemu: plik zawiera \"9\", sprawdzenie wstawiło w "
+                             "jego miejsce \"1\": Wpisz wartość z zakresu 1-7\n"
+                             "nz330-cli: %1: nie zakodowano: sprawdzenie pola zmienia albo "
+                             "odrzuca wartość z pliku; plik trzeba poprawić (wczytać, sprawdzić "
+                             "i zapisać w oknie)\n")
                   .arg(sys9)
                   .toStdString());
 
@@ -138,16 +138,16 @@ TEST_F(CliTest, EncodeStopsWhereAWriteWould) {
         defaultDecRecord(),
         {
             {"big.dec", 2, 4, "9999",
-             QStringLiteral("nz330-cli: Numer nadajnika (0000-8191): the file holds \"9999\", "
-                            "the check before a write would put \"0000\" in its place: Wpisz "
-                            "wartość z zakresu od 0 do 8191 !")},
+             QStringLiteral("nz330-cli: Numer nadajnika (0000-8191): plik zawiera \"9999\", "
+                            "sprawdzenie przed zapisem wstawiłoby w jego miejsce \"0000\": "
+                            "Wpisz wartość z zakresu od 0 do 8191 !")},
             {"hours.dec", 13, 2, "64",
-             QStringLiteral("nz330-cli: Czas powtarzania testów: [h]: the file holds \"64\", the "
-                            "check before a write would put \"63\" in its place: Wartość "
-                            "maksymalna - 63!")},
+             QStringLiteral("nz330-cli: Czas powtarzania testów: [h]: plik zawiera \"64\", "
+                            "sprawdzenie przed zapisem wstawiłoby w jego miejsce \"63\": "
+                            "Wartość maksymalna - 63!")},
             {"high.dec", 92, 9, "176.0000",
-             QStringLiteral("nz330-cli: Częstotliwość: the file holds \"176.0000\", the check "
-                            "before a write would put \"175.0000\" in its place: Za duża "
+             QStringLiteral("nz330-cli: Częstotliwość: plik zawiera \"176.0000\", sprawdzenie "
+                            "przed zapisem wstawiłoby w jego miejsce \"175.0000\": Za duża "
                             "częstotliwosc !!! Wpisz f < 175 MHz!")},
             {"short.dec", 92, 9, "155.3",
              QStringLiteral("Pole \"Częstotliwość:\" nie jest wypełnione: 155.3___ Uzupełnij je "
@@ -170,11 +170,12 @@ TEST_F(CliTest, FileErrorsFailWithTheSystemsReasonAndNothingOnStdout) {
         QString reason;
         bool unprivileged = false;
     } cases[] = {
-        {dir.filePath("missing.dec"), "cannot read: No such file or directory"},
-        {dir.filePath("settings.txt"), "unknown settings file type (known: .okt, .dec, .vis, .nok, .mul)"},
-        {dir.filePath("folder.dec"), "cannot read: Not a regular file (a directory)"},
-        {fifo.path(), "cannot read: Not a regular file (a FIFO)"},
-        {hidden, "cannot read: Permission denied", true},
+        {dir.filePath("missing.dec"), "nie można odczytać: No such file or directory"},
+        {dir.filePath("settings.txt"),
+         "nieznany rodzaj pliku ustawień (znane: .okt, .dec, .vis, .nok, .mul)"},
+        {dir.filePath("folder.dec"), "nie można odczytać: Not a regular file (a directory)"},
+        {fifo.path(), "nie można odczytać: Not a regular file (a FIFO)"},
+        {hidden, "nie można odczytać: Permission denied", true},
     };
     const QStringList commands = {"encode", "show", "write"};
     for (const auto& c : cases) {
@@ -262,9 +263,9 @@ TEST_F(CliTest, FrequencyRefusesWhatCouldNotBeProgrammedWithTheRightReason) {
     const QString tooLow = QStringLiteral("Za mala częstotliwosc !!! Wpisz f > 148 MHz!");
     const QString tooHigh = QStringLiteral("Za duża częstotliwosc !!! Wpisz f < 175 MHz!");
     const QString form =
-        QStringLiteral("nz330-cli: write the frequency as DDD.DDDD, e.g. 155.3000");
+        QStringLiteral("nz330-cli: wpisz częstotliwość jako DDD.DDDD, np. 155.3000");
     const QString positive = QStringLiteral(
-        "nz330-cli: the frequency must be positive; write the frequency as DDD.DDDD, e.g. "
+        "nz330-cli: częstotliwość musi być dodatnia; wpisz częstotliwość jako DDD.DDDD, np. "
         "155.3000");
     const struct {
         QStringList args;
@@ -310,7 +311,7 @@ TEST_F(CliTest, HelpOfEveryCommandGoesToStdout) {
         const CliRun help = runCli({command, QStringLiteral("--help")});
         EXPECT_EQ(help.exitCode, 0) << command.toStdString();
         EXPECT_EQ(help.err, QString()) << command.toStdString();
-        EXPECT_TRUE(help.out.startsWith(QStringLiteral("Usage: nz330-cli ") + command))
+        EXPECT_TRUE(help.out.startsWith(QStringLiteral("Użycie: nz330-cli ") + command))
             << help.out.toStdString();
     }
 }
@@ -328,7 +329,7 @@ TEST_F(CliTest, UsageErrorsGoToStderr) {
         const CliRun run = runCli(args);
         EXPECT_EQ(run.exitCode, 2) << args.join(QLatin1Char(' ')).toStdString();
         EXPECT_EQ(run.out, QString()) << args.join(QLatin1Char(' ')).toStdString();
-        EXPECT_TRUE(run.err.contains(QStringLiteral("Usage: nz330-cli")));
+        EXPECT_TRUE(run.err.contains(QStringLiteral("Użycie: nz330-cli")));
     }
 }
 
@@ -368,17 +369,17 @@ TEST_F(CliTest, EncodeOfAVisFileStopsWhereAWriteWould) {
         defaultVisRecord(),
         {
             {"code.vis", 116, 1, "Z",
-             QStringLiteral("nz330-cli: Kod testu okresowego: the file holds \"Z\", the check "
-                            "before a write would put \"F\" in its place: Wartość 0-9 lub od A "
-                            "do F")},
+             QStringLiteral("nz330-cli: Kod testu okresowego: plik zawiera \"Z\", sprawdzenie "
+                            "przed zapisem wstawiłoby w jego miejsce \"F\": Wartość 0-9 lub od "
+                            "A do F")},
             {"empty.vis", 100, 1, "",
-             QStringLiteral("nz330-cli: Wejście 3: Alarm: the file holds \"_\", the check "
-                            "before a write would put \"0\" in its place: Wartość 0-9 lub od A "
-                            "do F")},
+             QStringLiteral("nz330-cli: Wejście 3: Alarm: plik zawiera \"_\", sprawdzenie "
+                            "przed zapisem wstawiłoby w jego miejsce \"0\": Wartość 0-9 lub od "
+                            "A do F")},
             {"system.vis", 0, 3, "300",
-             QStringLiteral("nz330-cli: Numer systemu (000-255): the file holds \"300\", the "
-                            "check before a write would put \"255\" in its place: Wartość "
-                            "maksymalna numeru systemu - 255!")},
+             QStringLiteral("nz330-cli: Numer systemu (000-255): plik zawiera \"300\", "
+                            "sprawdzenie przed zapisem wstawiłoby w jego miejsce \"255\": "
+                            "Wartość maksymalna numeru systemu - 255!")},
         });
 }
 

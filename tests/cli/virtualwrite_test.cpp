@@ -86,13 +86,14 @@ TEST(CliWriteInVirtualTime, AnyErrorShownFailsTheWriteAndTheLastLineNamesWhatWas
          [](C& c) { c.lateEchoPacket = 1; },
          {"Wystapił błąd w trakcie programowania !!!",
           "Parametry pracy NZ330 zaprogramowane poprawnie !!!"},
-         "nz330-cli: not programmed: Kanał B not sent (programmed in part)"},
+         "nz330-cli: nie zaprogramowano: Kanał B niewysłane (zaprogramowany częściowo)"},
         // The transmitter goes away once channel D's packet is echoed, before the tool has
         // compared that echo.
         {"--vanish-after 4",
          [](C& c) { c.vanishAfterPacket = 4; },
          {"Port not open"},
-         "nz330-cli: not programmed: Kanał D not echoed; Parametry not sent (device lost)"},
+         "nz330-cli: nie zaprogramowano: Kanał D bez echa; Parametry niewysłane (utracono "
+         "urządzenie)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fault);
@@ -125,7 +126,7 @@ TEST(CliWriteInVirtualTime, AFileWhoseValueAFieldCheckChangesSendsNothing) {
 
     const VirtualWrite run = writeInVirtualTime(path);
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(run.err.contains("nothing was sent")) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("nic nie wysłano")) << run.err.toStdString();
     EXPECT_EQ(run.received.toStdString(), "");
 }
 
