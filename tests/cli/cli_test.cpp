@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -330,6 +331,141 @@ TEST_F(CliTest, UsageErrorsGoToStderr) {
         EXPECT_EQ(run.exitCode, 2) << args.join(QLatin1Char(' ')).toStdString();
         EXPECT_EQ(run.out, QString()) << args.join(QLatin1Char(' ')).toStdString();
         EXPECT_TRUE(run.err.contains(QStringLiteral("Użycie: nz330-cli")));
+    }
+}
+
+/// Whether line reads as pattern, where "…" stands for any text: what a system's panel and
+/// checks say (a field's label, a check's message) is the system's, not the command line's.
+bool readsAs(const QString& line, const QString& pattern) {
+    QStringList parts = pattern.split(QStringLiteral("…"));
+    for (QString& part : parts)
+        part = QRegularExpression::escape(part);
+    return QRegularExpression(QRegularExpression::anchoredPattern(parts.join(QStringLiteral(".+"))))
+        .match(line)
+        .hasMatch();
+}
+
+TEST_F(CliTest, WithLangEnTheCommandLinesOwnTextsAreEnglish) {
+    QByteArray record = defaultDecRecord();
+    putString(record, 0, 1, "9");
+    const QString sys9 = writeFile("sys9.dec", record);
+    record = defaultDecRecord();
+    putString(record, 13, 2, "64");
+    const QString hours = writeFile("hours.dec", record);
+    const QString missing = dir.filePath("missing.dec");
+    const QString text = writeFile("settings.txt", defaultDecRecord());
+    const QString history = dir.filePath("history.jsonl");
+    const QString noPort = dir.filePath("no-such-port");
+    const QString mustBeCorrected = QStringLiteral(
+        ": a field check changes or refuses a value the file holds; the file must be corrected "
+        "(loaded, checked and saved in the window)");
+    const struct {
+        QStringList args;
+        int exitCode;
+        QStringList errHead; // the first lines of stderr
+        QString errLast;     // the last line of stderr, when it is not among errHead
+        QString outHead;     // the first line of stdout
+    } cases[] = {
+        // Usage and help.
+        {{"--lang", "en"},
+         2,
+         {"Usage: nz330-cli COMMAND [ARGUMENTS]", "       nz330-cli COMMAND --help"}},
+        {{"encode", "--lang", "en"},
+         2,
+         {"nz330-cli encode: missing argument", "Usage: nz330-cli encode FILE"}},
+        {{"--lang=en", "show", "--port", "7"},
+         2,
+         {"nz330-cli show: unknown option --port", "Usage: nz330-cli show FILE"}},
+        {{"--lang", "en", "program"},
+         2,
+         {"nz330-cli: unknown command 'program'", "Usage: nz330-cli COMMAND [ARGUMENTS]"}},
+        {{"--lang", "en", "write", "--help"},
+         0,
+         {},
+         {},
+         "Usage: nz330-cli write FILE --port PORT [--manufacturer-code CODE] [--series N]"},
+        {{"--lang", "pl", "encode"},
+         2,
+         {"nz330-cli encode: brak argumentu", "Użycie: nz330-cli encode PLIK"}},
+        // A file that cannot be read.
+        {{"encode", missing, "--lang", "en"},
+         1,
+         {"nz330-cli: " + missing + ": cannot read: No such file or directory"}},
+        {{"--lang", "en", "show", text},
+         1,
+         {"nz330-cli: " + text +
+          ": unknown settings file type (known: .okt, .dec, .vis, .nok, .mul)"}},
+        // A value a field check changes, when the file loads and before a write.
+        {{"--lang", "en", "encode", sys9},
+         1,
+         {"nz330-cli: …: the file holds \"9\", the check put \"1\" in its place: …",
+          "nz330-cli: " + sys9 + ": not encoded" + mustBeCorrected}},
+        {{"--lang", "en", "show", hours},
+         0,
+         {"nz330-cli: …: the file holds \"64\", the check before a write would put \"63\" in its "
+          "place: …",
+          "nz330-cli: " + hours +
+              ": encode and write refuse this file until it is corrected (loaded, checked and "
+              "saved in the window)"},
+         {},
+         "…"},
+        {{"--lang", "en", "write", sys9, "--port", noPort},
+         1,
+         {"nz330-cli: …: the file holds \"9\", the check put \"1\" in its place: …",
+          "nz330-cli: " + sys9 + ": nothing was sent" + mustBeCorrected}},
+        // The frequency.
+        {{"--lang", "en", "frequency", "155.3"},
+         1,
+         {"nz330-cli: write the frequency as DDD.DDDD, e.g. 155.3000"}},
+        {{"--lang", "en", "frequency", "--", "-1"},
+         1,
+         {"nz330-cli: the frequency must be positive; write the frequency as DDD.DDDD, e.g. "
+          "155.3000"}},
+        // A write: its options, and the last line when nothing could be programmed.
+        {{"--lang", "en", "write", NZ330_EXAMPLES "/default.dec", "--port", "COM0"},
+         2,
+         {"nz330-cli: --port takes COM<number> or a device path"}},
+        {{"--lang", "en", "write", NZ330_EXAMPLES "/default.dec", "--port", noPort,
+          "--manufacturer-code", "PIN2", "--history", history},
+         1,
+         {"Choose the right COM port !!!"},
+         "nz330-cli: nothing was programmed (port error)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const CliRun run = runCli(c.args);
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        const QStringList err = run.err.split('\n', Qt::SkipEmptyParts);
+        ASSERT_GE(err.size(), c.errHead.size()) << run.err.toStdString();
+        for (int i = 0; i < c.errHead.size(); ++i)
+            EXPECT_TRUE(readsAs(err[i], c.errHead[i])) << err[i].toStdString() << "\n  is not\n"
+                                                       << c.errHead[i].toStdString();
+        if (!c.errLast.isEmpty()) {
+            ASSERT_FALSE(err.isEmpty());
+            EXPECT_EQ(err.last().toStdString(), c.errLast.toStdString());
+        }
+        if (c.outHead.isEmpty())
+            EXPECT_EQ(run.out, QString());
+        else
+            EXPECT_TRUE(readsAs(run.out.section('\n', 0, 0), c.outHead)) << run.out.toStdString();
+    }
+}
+
+TEST_F(CliTest, PolishWhateverTheLocale) {
+    for (const char* locale : {"C.UTF-8", "pl_PL.UTF-8", "en_US.UTF-8", "en_GB.UTF-8"}) {
+        SCOPED_TRACE(locale);
+        const QStringList env{
+            "env", QStringLiteral("LANG=%1").arg(locale), QStringLiteral("LC_ALL=%1").arg(locale),
+            QStringLiteral("LANGUAGE=%1").arg(QString(locale).section('.', 0, 0))};
+        const CliRun usage = runCli({"encode"}, env);
+        EXPECT_EQ(usage.exitCode, 2);
+        EXPECT_EQ(usage.err.section('\n', 0, 1).toStdString(),
+                  "nz330-cli encode: brak argumentu\nUżycie: nz330-cli encode PLIK");
+        const CliRun help = runCli({"--help"}, env);
+        EXPECT_TRUE(help.out.startsWith("Użycie: nz330-cli POLECENIE [ARGUMENTY]"))
+            << help.out.toStdString();
+        EXPECT_EQ(runCli({"--lang", "en", "encode"}, env).err.section('\n', 0, 0).toStdString(),
+                  "nz330-cli encode: missing argument");
     }
 }
 

@@ -43,8 +43,8 @@ enum Stage { OnLoad, BeforeWrite };
 /// The line that ties a check's message to its field and the two values.
 QString checkLine(Stage stage, const QString& field, const QString& held, const QString& left,
                   const QString& message) {
-    const QString check = stage == OnLoad ? "sprawdzenie wstawiło"
-                                          : "sprawdzenie przed zapisem wstawiłoby";
+    const QString check =
+        stage == OnLoad ? "sprawdzenie wstawiło" : "sprawdzenie przed zapisem wstawiłoby";
     return QStringLiteral("nz330-cli: %1%2plik zawiera \"%3\", %4 w jego miejsce \"%5\": %6")
         .arg(field, field.endsWith(':') ? " " : ": ", held, check, left, message);
 }
