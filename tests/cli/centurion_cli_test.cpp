@@ -57,11 +57,11 @@ TEST_F(CenturionCli, EncodeRefusesWhatAWriteWouldRefuse) {
         QString message;
     } cases[] = {
         {"big.nok", 4, "03 39 39 39",
-         "nz330-cli: Numer abonenta (000-255): the file holds \"999\", the check before a write "
-         "would put \"255\" in its place: Wartość maksymalna numeru nadajnika - 255!"},
+         "nz330-cli: Numer abonenta (000-255): plik zawiera \"999\", sprawdzenie przed zapisem "
+         "wstawiłoby w jego miejsce \"255\": Wartość maksymalna numeru nadajnika - 255!"},
         {"quarters.mul", 27, "01 35",
-         "nz330-cli: Opóźnienie zaniku zasilania: [kwd]: the file holds \"5\", the check before "
-         "a write would put \"0\" in its place: Wpisz wartość z zakresu 0-3"},
+         "nz330-cli: Opóźnienie zaniku zasilania: [kwd]: plik zawiera \"5\", sprawdzenie przed "
+         "zapisem wstawiłoby w jego miejsce \"0\": Wpisz wartość z zakresu 0-3"},
         {"choice.nok", 40, "FF FF FF FF", CliSurface::oneLine(noChoiceMessage("Wejście 3:"))},
     };
     for (const auto& c : cases) {
@@ -80,8 +80,8 @@ TEST_F(CenturionCli, AFileTooShortToLoadIsNamedAsSuch) {
           runCommand(kShowCommand, file("short.mul", kDefaultRecord.left(10)))}) {
         EXPECT_EQ(r.exitCode, kFailed);
         EXPECT_EQ(r.out, QString());
-        EXPECT_TRUE(r.err.contains("too short")) << r.err.toStdString();
-        EXPECT_TRUE(r.err.contains("at least 64")) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains("za krótki")) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains("co najmniej 64")) << r.err.toStdString();
     }
 }
 
@@ -119,7 +119,7 @@ TEST_F(CenturionCli, TheFullWriteDoesNotProgramThem) {
         const CommandRun written = runCommand(kWriteCommand, file(name, kDefaultRecord),
                                               {{QStringLiteral("port"), "COM1"}});
         EXPECT_EQ(written.exitCode, kFailed) << name;
-        EXPECT_TRUE(written.err.contains("the full write does not program this system"))
+        EXPECT_TRUE(written.err.contains("pełny zapis nie programuje tego systemu"))
             << written.err.toStdString();
     }
 }

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -116,11 +117,11 @@ TEST_F(CliTest, EncodeReportsLoadMessagesOnStderrOneLineEach) {
     EXPECT_EQ(badSystem.exitCode, 1);
     EXPECT_EQ(badSystem.out, QString());
     EXPECT_EQ(badSystem.err.toStdString(),
-              QStringLiteral("nz330-cli: Numer systemu: the file holds \"9\", the check put \"1\" "
-                             "in its place: Wpisz wartość z zakresu 1-7\n"
-                             "nz330-cli: %1: not encoded: a field check changes or refuses a "
-                             "value the file holds; the file must be corrected (loaded, checked "
-                             "and saved in the window)\n")
+              QStringLiteral("nz330-cli: Numer systemu: plik zawiera \"9\", sprawdzenie wstawiło w "
+                             "jego miejsce \"1\": Wpisz wartość z zakresu 1-7\n"
+                             "nz330-cli: %1: nie zakodowano: sprawdzenie pola zmienia albo "
+                             "odrzuca wartość z pliku; plik trzeba poprawić (wczytać, sprawdzić "
+                             "i zapisać w oknie)\n")
                   .arg(sys9)
                   .toStdString());
 
@@ -138,16 +139,16 @@ TEST_F(CliTest, EncodeStopsWhereAWriteWould) {
         defaultDecRecord(),
         {
             {"big.dec", 2, 4, "9999",
-             QStringLiteral("nz330-cli: Numer nadajnika (0000-8191): the file holds \"9999\", "
-                            "the check before a write would put \"0000\" in its place: Wpisz "
-                            "wartość z zakresu od 0 do 8191 !")},
+             QStringLiteral("nz330-cli: Numer nadajnika (0000-8191): plik zawiera \"9999\", "
+                            "sprawdzenie przed zapisem wstawiłoby w jego miejsce \"0000\": "
+                            "Wpisz wartość z zakresu od 0 do 8191 !")},
             {"hours.dec", 13, 2, "64",
-             QStringLiteral("nz330-cli: Czas powtarzania testów: [h]: the file holds \"64\", the "
-                            "check before a write would put \"63\" in its place: Wartość "
-                            "maksymalna - 63!")},
+             QStringLiteral("nz330-cli: Czas powtarzania testów: [h]: plik zawiera \"64\", "
+                            "sprawdzenie przed zapisem wstawiłoby w jego miejsce \"63\": "
+                            "Wartość maksymalna - 63!")},
             {"high.dec", 92, 9, "176.0000",
-             QStringLiteral("nz330-cli: Częstotliwość: the file holds \"176.0000\", the check "
-                            "before a write would put \"175.0000\" in its place: Za duża "
+             QStringLiteral("nz330-cli: Częstotliwość: plik zawiera \"176.0000\", sprawdzenie "
+                            "przed zapisem wstawiłoby w jego miejsce \"175.0000\": Za duża "
                             "częstotliwosc !!! Wpisz f < 175 MHz!")},
             {"short.dec", 92, 9, "155.3",
              QStringLiteral("Pole \"Częstotliwość:\" nie jest wypełnione: 155.3___ Uzupełnij je "
@@ -170,11 +171,12 @@ TEST_F(CliTest, FileErrorsFailWithTheSystemsReasonAndNothingOnStdout) {
         QString reason;
         bool unprivileged = false;
     } cases[] = {
-        {dir.filePath("missing.dec"), "cannot read: No such file or directory"},
-        {dir.filePath("settings.txt"), "unknown settings file type (known: .okt, .dec, .vis, .nok, .mul)"},
-        {dir.filePath("folder.dec"), "cannot read: Not a regular file (a directory)"},
-        {fifo.path(), "cannot read: Not a regular file (a FIFO)"},
-        {hidden, "cannot read: Permission denied", true},
+        {dir.filePath("missing.dec"), "nie można odczytać: No such file or directory"},
+        {dir.filePath("settings.txt"),
+         "nieznany rodzaj pliku ustawień (znane: .okt, .dec, .vis, .nok, .mul)"},
+        {dir.filePath("folder.dec"), "nie można odczytać: Not a regular file (a directory)"},
+        {fifo.path(), "nie można odczytać: Not a regular file (a FIFO)"},
+        {hidden, "nie można odczytać: Permission denied", true},
     };
     const QStringList commands = {"encode", "show", "write"};
     for (const auto& c : cases) {
@@ -262,9 +264,9 @@ TEST_F(CliTest, FrequencyRefusesWhatCouldNotBeProgrammedWithTheRightReason) {
     const QString tooLow = QStringLiteral("Za mala częstotliwosc !!! Wpisz f > 148 MHz!");
     const QString tooHigh = QStringLiteral("Za duża częstotliwosc !!! Wpisz f < 175 MHz!");
     const QString form =
-        QStringLiteral("nz330-cli: write the frequency as DDD.DDDD, e.g. 155.3000");
+        QStringLiteral("nz330-cli: wpisz częstotliwość jako DDD.DDDD, np. 155.3000");
     const QString positive = QStringLiteral(
-        "nz330-cli: the frequency must be positive; write the frequency as DDD.DDDD, e.g. "
+        "nz330-cli: częstotliwość musi być dodatnia; wpisz częstotliwość jako DDD.DDDD, np. "
         "155.3000");
     const struct {
         QStringList args;
@@ -310,7 +312,7 @@ TEST_F(CliTest, HelpOfEveryCommandGoesToStdout) {
         const CliRun help = runCli({command, QStringLiteral("--help")});
         EXPECT_EQ(help.exitCode, 0) << command.toStdString();
         EXPECT_EQ(help.err, QString()) << command.toStdString();
-        EXPECT_TRUE(help.out.startsWith(QStringLiteral("Usage: nz330-cli ") + command))
+        EXPECT_TRUE(help.out.startsWith(QStringLiteral("Użycie: nz330-cli ") + command))
             << help.out.toStdString();
     }
 }
@@ -328,7 +330,142 @@ TEST_F(CliTest, UsageErrorsGoToStderr) {
         const CliRun run = runCli(args);
         EXPECT_EQ(run.exitCode, 2) << args.join(QLatin1Char(' ')).toStdString();
         EXPECT_EQ(run.out, QString()) << args.join(QLatin1Char(' ')).toStdString();
-        EXPECT_TRUE(run.err.contains(QStringLiteral("Usage: nz330-cli")));
+        EXPECT_TRUE(run.err.contains(QStringLiteral("Użycie: nz330-cli")));
+    }
+}
+
+/// Whether line reads as pattern, where "…" stands for any text: what a system's panel and
+/// checks say (a field's label, a check's message) is the system's, not the command line's.
+bool readsAs(const QString& line, const QString& pattern) {
+    QStringList parts = pattern.split(QStringLiteral("…"));
+    for (QString& part : parts)
+        part = QRegularExpression::escape(part);
+    return QRegularExpression(QRegularExpression::anchoredPattern(parts.join(QStringLiteral(".+"))))
+        .match(line)
+        .hasMatch();
+}
+
+TEST_F(CliTest, WithLangEnTheCommandLinesOwnTextsAreEnglish) {
+    QByteArray record = defaultDecRecord();
+    putString(record, 0, 1, "9");
+    const QString sys9 = writeFile("sys9.dec", record);
+    record = defaultDecRecord();
+    putString(record, 13, 2, "64");
+    const QString hours = writeFile("hours.dec", record);
+    const QString missing = dir.filePath("missing.dec");
+    const QString text = writeFile("settings.txt", defaultDecRecord());
+    const QString history = dir.filePath("history.jsonl");
+    const QString noPort = dir.filePath("no-such-port");
+    const QString mustBeCorrected = QStringLiteral(
+        ": a field check changes or refuses a value the file holds; the file must be corrected "
+        "(loaded, checked and saved in the window)");
+    const struct {
+        QStringList args;
+        int exitCode;
+        QStringList errHead; // the first lines of stderr
+        QString errLast;     // the last line of stderr, when it is not among errHead
+        QString outHead;     // the first line of stdout
+    } cases[] = {
+        // Usage and help.
+        {{"--lang", "en"},
+         2,
+         {"Usage: nz330-cli COMMAND [ARGUMENTS]", "       nz330-cli COMMAND --help"}},
+        {{"encode", "--lang", "en"},
+         2,
+         {"nz330-cli encode: missing argument", "Usage: nz330-cli encode FILE"}},
+        {{"--lang=en", "show", "--port", "7"},
+         2,
+         {"nz330-cli show: unknown option --port", "Usage: nz330-cli show FILE"}},
+        {{"--lang", "en", "program"},
+         2,
+         {"nz330-cli: unknown command 'program'", "Usage: nz330-cli COMMAND [ARGUMENTS]"}},
+        {{"--lang", "en", "write", "--help"},
+         0,
+         {},
+         {},
+         "Usage: nz330-cli write FILE --port PORT [--manufacturer-code CODE] [--series N]"},
+        {{"--lang", "pl", "encode"},
+         2,
+         {"nz330-cli encode: brak argumentu", "Użycie: nz330-cli encode PLIK"}},
+        // A file that cannot be read.
+        {{"encode", missing, "--lang", "en"},
+         1,
+         {"nz330-cli: " + missing + ": cannot read: No such file or directory"}},
+        {{"--lang", "en", "show", text},
+         1,
+         {"nz330-cli: " + text +
+          ": unknown settings file type (known: .okt, .dec, .vis, .nok, .mul)"}},
+        // A value a field check changes, when the file loads and before a write.
+        {{"--lang", "en", "encode", sys9},
+         1,
+         {"nz330-cli: …: the file holds \"9\", the check put \"1\" in its place: …",
+          "nz330-cli: " + sys9 + ": not encoded" + mustBeCorrected}},
+        {{"--lang", "en", "show", hours},
+         0,
+         {"nz330-cli: …: the file holds \"64\", the check before a write would put \"63\" in its "
+          "place: …",
+          "nz330-cli: " + hours +
+              ": encode and write refuse this file until it is corrected (loaded, checked and "
+              "saved in the window)"},
+         {},
+         "…"},
+        {{"--lang", "en", "write", sys9, "--port", noPort},
+         1,
+         {"nz330-cli: …: the file holds \"9\", the check put \"1\" in its place: …",
+          "nz330-cli: " + sys9 + ": nothing was sent" + mustBeCorrected}},
+        // The frequency.
+        {{"--lang", "en", "frequency", "155.3"},
+         1,
+         {"nz330-cli: write the frequency as DDD.DDDD, e.g. 155.3000"}},
+        {{"--lang", "en", "frequency", "--", "-1"},
+         1,
+         {"nz330-cli: the frequency must be positive; write the frequency as DDD.DDDD, e.g. "
+          "155.3000"}},
+        // A write: its options, and the last line when nothing could be programmed.
+        {{"--lang", "en", "write", NZ330_EXAMPLES "/default.dec", "--port", "COM0"},
+         2,
+         {"nz330-cli: --port takes COM<number> or a device path"}},
+        {{"--lang", "en", "write", NZ330_EXAMPLES "/default.dec", "--port", noPort,
+          "--manufacturer-code", "PIN2", "--history", history},
+         1,
+         {"Choose the right COM port !!!"},
+         "nz330-cli: nothing was programmed (port error)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const CliRun run = runCli(c.args);
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        const QStringList err = run.err.split('\n', Qt::SkipEmptyParts);
+        ASSERT_GE(err.size(), c.errHead.size()) << run.err.toStdString();
+        for (int i = 0; i < c.errHead.size(); ++i)
+            EXPECT_TRUE(readsAs(err[i], c.errHead[i])) << err[i].toStdString() << "\n  is not\n"
+                                                       << c.errHead[i].toStdString();
+        if (!c.errLast.isEmpty()) {
+            ASSERT_FALSE(err.isEmpty());
+            EXPECT_EQ(err.last().toStdString(), c.errLast.toStdString());
+        }
+        if (c.outHead.isEmpty())
+            EXPECT_EQ(run.out, QString());
+        else
+            EXPECT_TRUE(readsAs(run.out.section('\n', 0, 0), c.outHead)) << run.out.toStdString();
+    }
+}
+
+TEST_F(CliTest, PolishWhateverTheLocale) {
+    for (const char* locale : {"C.UTF-8", "pl_PL.UTF-8", "en_US.UTF-8", "en_GB.UTF-8"}) {
+        SCOPED_TRACE(locale);
+        const QStringList env{
+            "env", QStringLiteral("LANG=%1").arg(locale), QStringLiteral("LC_ALL=%1").arg(locale),
+            QStringLiteral("LANGUAGE=%1").arg(QString(locale).section('.', 0, 0))};
+        const CliRun usage = runCli({"encode"}, env);
+        EXPECT_EQ(usage.exitCode, 2);
+        EXPECT_EQ(usage.err.section('\n', 0, 1).toStdString(),
+                  "nz330-cli encode: brak argumentu\nUżycie: nz330-cli encode PLIK");
+        const CliRun help = runCli({"--help"}, env);
+        EXPECT_TRUE(help.out.startsWith("Użycie: nz330-cli POLECENIE [ARGUMENTY]"))
+            << help.out.toStdString();
+        EXPECT_EQ(runCli({"--lang", "en", "encode"}, env).err.section('\n', 0, 0).toStdString(),
+                  "nz330-cli encode: missing argument");
     }
 }
 
@@ -368,17 +505,17 @@ TEST_F(CliTest, EncodeOfAVisFileStopsWhereAWriteWould) {
         defaultVisRecord(),
         {
             {"code.vis", 116, 1, "Z",
-             QStringLiteral("nz330-cli: Kod testu okresowego: the file holds \"Z\", the check "
-                            "before a write would put \"F\" in its place: Wartość 0-9 lub od A "
-                            "do F")},
+             QStringLiteral("nz330-cli: Kod testu okresowego: plik zawiera \"Z\", sprawdzenie "
+                            "przed zapisem wstawiłoby w jego miejsce \"F\": Wartość 0-9 lub od "
+                            "A do F")},
             {"empty.vis", 100, 1, "",
-             QStringLiteral("nz330-cli: Wejście 3: Alarm: the file holds \"_\", the check "
-                            "before a write would put \"0\" in its place: Wartość 0-9 lub od A "
-                            "do F")},
+             QStringLiteral("nz330-cli: Wejście 3: Alarm: plik zawiera \"_\", sprawdzenie "
+                            "przed zapisem wstawiłoby w jego miejsce \"0\": Wartość 0-9 lub od "
+                            "A do F")},
             {"system.vis", 0, 3, "300",
-             QStringLiteral("nz330-cli: Numer systemu (000-255): the file holds \"300\", the "
-                            "check before a write would put \"255\" in its place: Wartość "
-                            "maksymalna numeru systemu - 255!")},
+             QStringLiteral("nz330-cli: Numer systemu (000-255): plik zawiera \"300\", "
+                            "sprawdzenie przed zapisem wstawiłoby w jego miejsce \"255\": "
+                            "Wartość maksymalna numeru systemu - 255!")},
         });
 }
 

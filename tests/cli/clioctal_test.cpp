@@ -36,9 +36,9 @@ protected:
 };
 
 TEST_F(CliOctal, EncodePrintsWhatAWriteWouldSend) {
-    const QString kNotEncoded = "nz330-cli: FILE: not encoded: a field check changes or refuses "
-                                "a value the file holds; the file must be corrected (loaded, "
-                                "checked and saved in the window)\n";
+    const QString kNotEncoded = "nz330-cli: FILE: nie zakodowano: sprawdzenie pola zmienia albo "
+                                "odrzuca wartość z pliku; plik trzeba poprawić (wczytać, "
+                                "sprawdzić i zapisać w oknie)\n";
     QByteArray example = defaultOktRecord(); // system 3, group P, transmitter 777, ...
     for (auto [offset, text] : {std::pair{0, "3"},
                                 {2, "P"},
@@ -71,12 +71,12 @@ TEST_F(CliOctal, EncodePrintsWhatAWriteWouldSend) {
          "uaktualnić zapisz ponownie załadowane ustawienia\n"},
         // A value a check changes is named with both values, and nothing is encoded.
         {"eight.okt", withText(defaultOktRecord(), 4, "8 1"), 1, "",
-         "nz330-cli: Numer nadajnika (000-777): the file holds \"801\", the check put \"000\" in "
-         "its place: Wartość oktalna 000-777\n" +
+         "nz330-cli: Numer nadajnika (000-777): plik zawiera \"801\", sprawdzenie wstawiło w "
+         "jego miejsce \"000\": Wartość oktalna 000-777\n" +
              kNotEncoded},
         {"hours.okt", withText(defaultOktRecord(), 14, "64"), 1, "",
-         "nz330-cli: Okres testów [h]: the file holds \"64\", the check before a write would put "
-         "\"63\" in its place: Wartość maksymalna - 63!\n" +
+         "nz330-cli: Okres testów [h]: plik zawiera \"64\", sprawdzenie przed zapisem wstawiłoby "
+         "w jego miejsce \"63\": Wartość maksymalna - 63!\n" +
              kNotEncoded},
     };
     for (const auto& c : cases) {

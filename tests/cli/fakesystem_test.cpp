@@ -44,7 +44,7 @@ TEST(CliRegistry, ARegisteredSystemIsEncodedAndShown) {
     }
     const InProcessRun unknown = runInProcess(kEncodeCommand, path);
     EXPECT_EQ(unknown.exitCode, kFailed);
-    EXPECT_NE(unknown.err.find("unknown settings file type"), std::string::npos);
+    EXPECT_NE(unknown.err.find("nieznany rodzaj pliku ustawień"), std::string::npos);
 }
 
 } // namespace

@@ -43,14 +43,15 @@ enum Stage { OnLoad, BeforeWrite };
 /// The line that ties a check's message to its field and the two values.
 QString checkLine(Stage stage, const QString& field, const QString& held, const QString& left,
                   const QString& message) {
-    const QString check = stage == OnLoad ? "the check put" : "the check before a write would put";
-    return QStringLiteral("nz330-cli: %1%2the file holds \"%3\", %4 \"%5\" in its place: %6")
+    const QString check =
+        stage == OnLoad ? "sprawdzenie wstawiło" : "sprawdzenie przed zapisem wstawiłoby";
+    return QStringLiteral("nz330-cli: %1%2plik zawiera \"%3\", %4 w jego miejsce \"%5\": %6")
         .arg(field, field.endsWith(':') ? " " : ": ", held, check, left, message);
 }
 
 const QString kMustBeCorrected = QStringLiteral(
-    ": a field check changes or refuses a value the file holds; the file must be corrected "
-    "(loaded, checked and saved in the window)");
+    ": sprawdzenie pola zmienia albo odrzuca wartość z pliku; plik trzeba poprawić (wczytać, "
+    "sprawdzić i zapisać w oknie)");
 
 const char* const kRange1to7 = "Wpisz wartość z zakresu 1-7";
 const char* const kRange1to9 = "Dopuszczalne wartości z zakresu 1-9";
@@ -151,11 +152,11 @@ const CheckCase kCases[] = {
     {"vis", VisFileRecord::kTestCode, 1, "Z", BeforeWrite, "Kod testu okresowego:", "Z", "F",
      kCode},
     {"vis", VisFileRecord::kPowerCode, 1, "", BeforeWrite,
-     "Kod zaniku zasilania sieciowego: (field 1 of 2)", "_", "0", kCode},
+     "Kod zaniku zasilania sieciowego: (pole 1 z 2)", "_", "0", kCode},
     {"vis", VisFileRecord::kPowerRestoreCode, 1, "X", BeforeWrite,
-     "Kod zaniku zasilania sieciowego: (field 2 of 2)", "X", "F", kCode},
+     "Kod zaniku zasilania sieciowego: (pole 2 z 2)", "X", "F", kCode},
     {"vis", VisFileRecord::kBatteryRestoreCode, 1, "-", BeforeWrite,
-     "Kod niskiego napięcia akumulatora: (field 2 of 2)", "_", "0", kCode},
+     "Kod niskiego napięcia akumulatora: (pole 2 z 2)", "_", "0", kCode},
     {"vis", VisFileRecord::kFrequency, 9, "100.0000", BeforeWrite, "Częstotliwość:", "100.0000",
      "148.0000", kTooLow},
 
@@ -204,9 +205,9 @@ TEST_F(FieldCheckCli, EveryCheckOfAFileValueIsNamedAndTheFileIsNeitherEncodedNor
             EXPECT_EQ(shown.exitCode, kOk);
             EXPECT_EQ(shown.err.toStdString(),
                       lines({line, "nz330-cli: " + path +
-                                       ": encode and write refuse this file "
-                                       "until it is corrected (loaded, checked "
-                                       "and saved in the window)"}));
+                                       ": encode i write odrzucają ten plik, "
+                                       "dopóki nie zostanie poprawiony (wczytany, "
+                                       "sprawdzony i zapisany w oknie)"}));
             if (c.stage == OnLoad) {
                 // The panel shows what the check put in the field.
                 const QString corrected = file("corrected." + extension,
@@ -219,14 +220,14 @@ TEST_F(FieldCheckCli, EveryCheckOfAFileValueIsNamedAndTheFileIsNeitherEncodedNor
             EXPECT_EQ(encoded.exitCode, kFailed);
             EXPECT_EQ(encoded.out, QString());
             EXPECT_EQ(encoded.err.toStdString(),
-                      lines({line, "nz330-cli: " + path + ": not encoded" + kMustBeCorrected}));
+                      lines({line, "nz330-cli: " + path + ": nie zakodowano" + kMustBeCorrected}));
 
             if (systemForExtension(extension)->selectorIndex) {
                 const CommandRun written = runCommand(kWriteCommand, path, writeOptions());
                 EXPECT_EQ(written.exitCode, kFailed);
                 EXPECT_EQ(
                     written.err.toStdString(),
-                    lines({line, "nz330-cli: " + path + ": nothing was sent" + kMustBeCorrected}));
+                    lines({line, "nz330-cli: " + path + ": nic nie wysłano" + kMustBeCorrected}));
                 EXPECT_FALSE(QFile::exists(historyPath())) << "a write began";
             }
         }
@@ -234,12 +235,12 @@ TEST_F(FieldCheckCli, EveryCheckOfAFileValueIsNamedAndTheFileIsNeitherEncodedNor
 }
 
 TEST_F(FieldCheckCli, AWriteOfTheSameFileCorrectedBeginsAndIsRecorded) {
-    // The other side of the table's "nothing was sent": the port is tried, the write recorded.
+    // The other side of the table's "nic nie wysłano": the port is tried, the write recorded.
     const CommandRun written =
         runCommand(kWriteCommand, file("default.dec", defaultRecord("dec")), writeOptions());
     EXPECT_EQ(written.exitCode, kFailed);
     EXPECT_TRUE(QFile::exists(historyPath()));
-    EXPECT_FALSE(written.err.contains("field check")) << written.err.toStdString();
+    EXPECT_FALSE(written.err.contains("sprawdzenie pola")) << written.err.toStdString();
 }
 
 TEST_F(FieldCheckCli, EveryValueChangedIsNamedInTheOrderTheChecksMeetThem) {
@@ -253,17 +254,17 @@ TEST_F(FieldCheckCli, EveryValueChangedIsNamedInTheOrderTheChecksMeetThem) {
     EXPECT_EQ(encoded.exitCode, kFailed);
     EXPECT_EQ(encoded.out, QString());
     EXPECT_EQ(encoded.err.toStdString(),
-              ("nz330-cli: Numer systemu: the file holds \"9\", the check put \"1\" in its place: "
-               "Wpisz wartość z zakresu 1-7\n"
-               "nz330-cli: Liczba kodów w telegramie: the file holds \"0\", the check put \"8\" "
-               "in its place: Dopuszczalne wartości z zakresu 1-9\n"
-               "nz330-cli: Numer nadajnika (0000-8191): the file holds \"9999\", the check "
-               "before a write would put \"0000\" in its place: Wpisz wartość z zakresu od 0 do "
-               "8191 !\n"
-               "nz330-cli: Czas powtarzania testów: [h]: the file holds \"70\", the check before "
-               "a write would put \"63\" in its place: Wartość maksymalna - 63!\n"
+              ("nz330-cli: Numer systemu: plik zawiera \"9\", sprawdzenie wstawiło w jego "
+               "miejsce \"1\": Wpisz wartość z zakresu 1-7\n"
+               "nz330-cli: Liczba kodów w telegramie: plik zawiera \"0\", sprawdzenie wstawiło "
+               "w jego miejsce \"8\": Dopuszczalne wartości z zakresu 1-9\n"
+               "nz330-cli: Numer nadajnika (0000-8191): plik zawiera \"9999\", sprawdzenie "
+               "przed zapisem wstawiłoby w jego miejsce \"0000\": Wpisz wartość z zakresu od 0 "
+               "do 8191 !\n"
+               "nz330-cli: Czas powtarzania testów: [h]: plik zawiera \"70\", sprawdzenie przed "
+               "zapisem wstawiłoby w jego miejsce \"63\": Wartość maksymalna - 63!\n"
                "nz330-cli: " +
-               path + ": not encoded" + kMustBeCorrected + "\n")
+               path + ": nie zakodowano" + kMustBeCorrected + "\n")
                   .toStdString());
 
     // show: the corrected values on stdout, the transmitter number as the file holds it.

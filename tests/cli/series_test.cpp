@@ -53,7 +53,7 @@ TEST(CliSeries, ProgramsEachTransmitterWithTheNextNumber) {
     EXPECT_EQ(waits, 2); // none after the last
     EXPECT_EQ(rig.numbers(),
               (QStringList{"0041:programmed", "0042:programmed", "0043:programmed"}));
-    EXPECT_NE(rig.err.find("transmitter 3 of 3 programmed (number 0043)"), std::string::npos);
+    EXPECT_NE(rig.err.find("nadajnik 3 z 3 zaprogramowany (numer 0043)"), std::string::npos);
 }
 
 TEST(CliSeries, AFailedTransmitterIsWrittenAgainWithTheSameNumber) {
@@ -76,7 +76,7 @@ TEST(CliSeries, StopsAtTheTopOfTheRangeOrAtTheEndOfInput) {
     top.dec().transmitterNumber.setText("8190");
     EXPECT_EQ(top.run(3, [] { return true; }), kFailed);
     EXPECT_EQ(top.numbers(), (QStringList{"8190:programmed", "8191:programmed"}));
-    EXPECT_NE(top.err.find("the series stops after 2 of 3"), std::string::npos) << top.err;
+    EXPECT_NE(top.err.find("seria zatrzymuje się po 2 z 3"), std::string::npos) << top.err;
 
     SeriesRig ended;
     EXPECT_EQ(ended.run(3, [] { return false; }), kFailed);

@@ -3,6 +3,8 @@
 // minute each on a real line (one such real-time write stays in the real-time suite).
 #include "writecommand.h"
 
+#include "app/language.h"
+
 #include "recordingsurface.h"
 #include "sim/transmittermodel.h"
 #include "sim/virtualport.h"
@@ -10,8 +12,9 @@
 #include "systems/lars_decimal/larsdecimal.h"
 #include "systems/registry.h"
 
+#include <QCoreApplication>
 #include <QFile>
-
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -25,6 +28,7 @@ struct VirtualWrite {
     QString out;
     QString err;
     QString received; // one line per packet: its wire bytes in hexadecimal
+    QString history;  // the history file the write left
 };
 
 VirtualWrite writeInVirtualTime(const QString& file, sim::TransmitterConfig config = {}) {
@@ -45,6 +49,9 @@ VirtualWrite writeInVirtualTime(const QString& file, sim::TransmitterConfig conf
     run.err = QString::fromStdString(testing::internal::GetCapturedStderr());
     for (const sim::ReceivedMessage& message : model.received())
         run.received += QString::fromLatin1(message.wire.toHex(' ').toUpper()) + '\n';
+    QFile history(dir.filePath(QStringLiteral("history.jsonl")));
+    if (history.open(QIODevice::ReadOnly))
+        run.history = QString::fromUtf8(history.readAll());
     return run;
 }
 
@@ -86,13 +93,14 @@ TEST(CliWriteInVirtualTime, AnyErrorShownFailsTheWriteAndTheLastLineNamesWhatWas
          [](C& c) { c.lateEchoPacket = 1; },
          {"Wystapił błąd w trakcie programowania !!!",
           "Parametry pracy NZ330 zaprogramowane poprawnie !!!"},
-         "nz330-cli: not programmed: Kanał B not sent (programmed in part)"},
+         "nz330-cli: nie zaprogramowano: Kanał B niewysłane (zaprogramowany częściowo)"},
         // The transmitter goes away once channel D's packet is echoed, before the tool has
         // compared that echo.
         {"--vanish-after 4",
          [](C& c) { c.vanishAfterPacket = 4; },
          {"Port not open"},
-         "nz330-cli: not programmed: Kanał D not echoed; Parametry not sent (device lost)"},
+         "nz330-cli: nie zaprogramowano: Kanał D bez echa; Parametry niewysłane (utracono "
+         "urządzenie)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fault);
@@ -106,6 +114,60 @@ TEST(CliWriteInVirtualTime, AnyErrorShownFailsTheWriteAndTheLastLineNamesWhatWas
                 lines << line;
         EXPECT_EQ(lines.join('|').toStdString(),
                   (c.messages + QStringList{c.lastLine}).join('|').toStdString());
+    }
+}
+
+/// English for the length of a test, as --lang en makes it for a run.
+struct English {
+    English() { EXPECT_TRUE(installLanguage(*QCoreApplication::instance(), Language::English)); }
+    ~English() { uninstallLanguage(); }
+    English(const English&) = delete;
+    English& operator=(const English&) = delete;
+};
+
+/// The history file without the times of its records, which differ from run to run.
+QString timeless(QString history) {
+    static const QRegularExpression time(QStringLiteral("\"time\":\"[^\"]*\""));
+    return history.replace(time, QStringLiteral("\"time\":\"\""));
+}
+
+TEST(CliWriteInVirtualTime, InEnglishTheLastLineIsEnglishAndTheHistoryKeepsWhatItKeepsInPolish) {
+    using C = sim::TransmitterConfig;
+    const struct {
+        const char* fault;
+        void (*apply)(C&);
+        int exitCode;
+        QString lastLine; // empty: the write adds no line of its own after the procedure's
+    } cases[] = {
+        {"none", [](C&) {}, 0, ""},
+        {"--late-echo 1", [](C& c) { c.lateEchoPacket = 1; }, 1,
+         "nz330-cli: not programmed: Channel B not sent (programmed in part)"},
+        {"--vanish-after 4", [](C& c) { c.vanishAfterPacket = 4; }, 1,
+         "nz330-cli: not programmed: Channel D not echoed; Parameters not sent (device lost)"},
+        {"--manufacturer-code ZZZZ", [](C& c) { c.manufacturerCode = "ZZZZ"; }, 1,
+         "nz330-cli: nothing was programmed (refused)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        C config;
+        c.apply(config);
+        const VirtualWrite polish = writeInVirtualTime(NZ330_EXAMPLES "/default.dec", config);
+        VirtualWrite english;
+        {
+            English inEnglish;
+            english = writeInVirtualTime(NZ330_EXAMPLES "/default.dec", config);
+        }
+        EXPECT_EQ(english.exitCode, c.exitCode);
+        const QStringList lines = english.err.split('\n', Qt::SkipEmptyParts);
+        ASSERT_FALSE(lines.isEmpty());
+        if (c.lastLine.isEmpty())
+            EXPECT_FALSE(lines.last().startsWith("nz330-cli")) << lines.last().toStdString();
+        else
+            EXPECT_EQ(lines.last().toStdString(), c.lastLine.toStdString());
+        // The same write, the same bytes on the line and the same record.
+        EXPECT_EQ(english.received, polish.received);
+        ASSERT_FALSE(polish.history.isEmpty());
+        EXPECT_EQ(timeless(english.history).toStdString(), timeless(polish.history).toStdString());
     }
 }
 
@@ -125,7 +187,7 @@ TEST(CliWriteInVirtualTime, AFileWhoseValueAFieldCheckChangesSendsNothing) {
 
     const VirtualWrite run = writeInVirtualTime(path);
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(run.err.contains("nothing was sent")) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("nic nie wysłano")) << run.err.toStdString();
     EXPECT_EQ(run.received.toStdString(), "");
 }
 

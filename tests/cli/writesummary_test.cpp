@@ -90,15 +90,15 @@ std::vector<SimulatorFault> simulatorFaults() {
     };
 }
 
-/// The packets a closing line names, with what it says of each ("not echoed", "not sent").
+/// The packets a closing line names, with what it says of each ("bez echa", "niewysłane").
 std::map<QString, QString> namedPackets(const QString& line, const QString& ending) {
     std::map<QString, QString> named;
-    const QString prefix = QStringLiteral("nz330-cli: not programmed: ");
+    const QString prefix = QStringLiteral("nz330-cli: nie zaprogramowano: ");
     if (!line.startsWith(prefix) || !line.endsWith(ending))
         return {{QStringLiteral("unreadable line"), line}};
     const QString list = line.mid(prefix.size(), line.size() - prefix.size() - ending.size());
     for (const QString& group : list.split(QStringLiteral("; "))) {
-        for (const QString& result : {QStringLiteral(" not echoed"), QStringLiteral(" not sent")})
+        for (const QString& result : {QStringLiteral(" bez echa"), QStringLiteral(" niewysłane")})
             if (group.endsWith(result))
                 for (const QString& name : group.chopped(result.size()).split(QStringLiteral(", ")))
                     named[name] = result.trimmed();
@@ -111,9 +111,9 @@ std::map<QString, QString> failedPackets(const HistoryRecord& record) {
     std::map<QString, QString> failed;
     for (const HistoryRecord::Packet& packet : record.packets) {
         if (packet.result == QLatin1String("no_echo"))
-            failed[packet.name] = QStringLiteral("not echoed");
+            failed[packet.name] = QStringLiteral("bez echa");
         else if (packet.result == QLatin1String("not_sent"))
-            failed[packet.name] = QStringLiteral("not sent");
+            failed[packet.name] = QStringLiteral("niewysłane");
     }
     return failed;
 }
@@ -128,16 +128,16 @@ std::string describe(const std::map<QString, QString>& packets) {
 TEST(CliWriteSummary, TheLastLineAgreesWithTheHistoryRecordForEverySimulatorFault) {
     // How each outcome of the record ends the line.
     const QHash<QString, QString> endings{
-        {"incomplete", " (programmed in part)"},
-        {"echo_mismatch", " (echo mismatch)"},
-        {"refused", " (refused)"},
-        {"silent", " (transmitter silent)"},
-        {"wrong_device", " (not a series S or K transmitter)"},
-        {"cancelled", " (cancelled)"},
-        {"port_error", " (port error)"},
-        {"device_lost", " (device lost)"},
-        {"rejected", " (rejected before sending)"},
-        {"abandoned", " (abandoned)"},
+        {"incomplete", " (zaprogramowany częściowo)"},
+        {"echo_mismatch", " (błąd echa)"},
+        {"refused", " (kod odrzucony)"},
+        {"silent", " (nadajnik nie odpowiada)"},
+        {"wrong_device", " (to nie nadajnik serii S lub K)"},
+        {"cancelled", " (anulowano)"},
+        {"port_error", " (błąd portu)"},
+        {"device_lost", " (utracono urządzenie)"},
+        {"rejected", " (odrzucono przed wysłaniem)"},
+        {"abandoned", " (przerwany)"},
     };
     int writes = 0;
     for (const SystemEntry& system : systemRegistry()) {
@@ -172,7 +172,7 @@ TEST(CliWriteSummary, TheLastLineAgreesWithTheHistoryRecordForEverySimulatorFaul
                     record.packets.begin(), record.packets.end(),
                     [](const HistoryRecord::Packet& p) { return p.result == "not_sent"; });
                 if (noneSent) {
-                    EXPECT_EQ(line, "nz330-cli: nothing was programmed" + ending);
+                    EXPECT_EQ(line, "nz330-cli: nic nie zostało zaprogramowane" + ending);
                 } else {
                     EXPECT_EQ(describe(namedPackets(line, ending)), describe(failed))
                         << line.toStdString();
@@ -192,23 +192,23 @@ TEST(CliWriteSummary, NamesThePinChannelsAndParameterPacketsAsTheHistoryDoes) {
         QString lastLine;
     } cases[] = {
         {"channel C's packet echoed wrongly", kLarsDecimal, [](C& c) { c.wrongEchoPacket = 3; },
-         "nz330-cli: not programmed: Kanał C not echoed; Kanał D, Parametry not sent "
-         "(echo mismatch)"},
+         "nz330-cli: nie zaprogramowano: Kanał C bez echa; Kanał D, Parametry niewysłane "
+         "(błąd echa)"},
         {"the PIN packet not echoed", kLarsDecimal, [](C& c) { c.noEchoFromPacket = 0; },
-         "nz330-cli: not programmed: PIN not echoed; Kanał A, Kanał B, Kanał C, Kanał D, "
-         "Parametry not sent (echo mismatch)"},
+         "nz330-cli: nie zaprogramowano: PIN bez echa; Kanał A, Kanał B, Kanał C, Kanał D, "
+         "Parametry niewysłane (błąd echa)"},
         {"channel B skipped by a late echo", kLarsDecimal, [](C& c) { c.lateEchoPacket = 1; },
-         "nz330-cli: not programmed: Kanał B not sent (programmed in part)"},
+         "nz330-cli: nie zaprogramowano: Kanał B niewysłane (zaprogramowany częściowo)"},
         {"device lost during channel A's echo check", kLarsDecimal,
          [](C& c) { c.vanishAfterPacket = 1; },
-         "nz330-cli: not programmed: Kanał A not echoed; Kanał B, Kanał C, Kanał D, Parametry "
-         "not sent (device lost)"},
+         "nz330-cli: nie zaprogramowano: Kanał A bez echa; Kanał B, Kanał C, Kanał D, "
+         "Parametry niewysłane (utracono urządzenie)"},
         {"MILCOL D's second parameter packet not echoed", kMilcolD,
          [](C& c) { c.wrongEchoPacket = 6; },
-         "nz330-cli: not programmed: Parametry 2 not echoed; Parametry 3 not sent "
-         "(echo mismatch)"},
+         "nz330-cli: nie zaprogramowano: Parametry 2 bez echa; Parametry 3 niewysłane "
+         "(błąd echa)"},
         {"code refused", kLarsDecimal, [](C& c) { c.manufacturerCode = "ZZZZ"; },
-         "nz330-cli: nothing was programmed (refused)"},
+         "nz330-cli: nic nie zostało zaprogramowane (kod odrzucony)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
