@@ -83,8 +83,8 @@ QString FieldChecks::nameOf(const MaskedField& field) const {
 }
 
 QString FieldChecks::fieldName(const ParameterSet& parameters, const MaskedField& field) {
-    QString name = parameters.fieldLabel(field);
-    const QString unit = parameters.fieldUnit(field);
+    QString name = shownText(parameters.fieldLabel(field));
+    const QString unit = shownText(parameters.fieldUnit(field));
     if (!unit.isEmpty())
         return name + QLatin1Char(' ') + unit;
     // The fields of the field's row: its place among them, and how many there are.

@@ -3,6 +3,7 @@
 #include "command.h"
 #include "offlinesettings.h"
 #include "output.h"
+#include "ui/usersurface.h"
 
 #include <QCoreApplication>
 
@@ -14,7 +15,7 @@ int runShow(const CliArguments& args) {
     OfflineSettings settings;
     if (!settings.load(path))
         return kFailed;
-    for (const QString& line : settings.parameters->panelLines())
+    for (const QString& line : settings.parameters->panelLines(&shownText))
         printLine(line);
     // A system whose files do not give the frequency has none to show.
     if (settings.parameters->loadsFrequency())

@@ -24,7 +24,7 @@ public:
 
     MaskedField number = makeField(kNumber);
 
-    QStringList otherLines() const override { return {}; }
+    QStringList otherLines(TextShown) const override { return {}; }
     QString encoderStatusText() const override { return QStringLiteral("Próbny..."); }
     std::vector<Packet> packets() const override {
         Packet packet{};

@@ -155,18 +155,20 @@ CheckBoxRow CenturionModel::retransmittersRow() const {
             variant_.retransmittersHint};
 }
 
-QStringList CenturionModel::otherLines() const {
+QStringList CenturionModel::otherLines(TextShown shown) const {
     const auto box = [](const QString& caption, bool checked) {
         return caption + (checked ? QStringLiteral(" [x]") : QStringLiteral(" [ ]"));
     };
-    QStringList lines{box(reportMainsFailureRow().label, reportMainsFailure),
-                      box(retransmittersRow().label, retransmitters)};
+    QStringList lines{box(shown(reportMainsFailureRow().label), reportMainsFailure),
+                      box(shown(retransmittersRow().label), retransmitters)};
     for (int i = 1; i <= 8; ++i) {
         const int choice = inputNormallyOpen[size_t(i - 1)];
-        const QString shown = choice == 0   ? QStringLiteral("NC")
-                              : choice == 1 ? QStringLiteral("NO")
-                                            : QT_TRANSLATE_NOOP("nz330::ui", "(brak wyboru)");
-        lines << QStringLiteral("%1 %2 %3").arg(inputRowLabel(i), shown, inputFunction(i));
+        const QString choiceText = choice == 0 ? QStringLiteral("NC")
+                                   : choice == 1
+                                       ? QStringLiteral("NO")
+                                       : shown(QT_TRANSLATE_NOOP("nz330::ui", "(brak wyboru)"));
+        lines << QStringLiteral("%1 %2 %3")
+                     .arg(shown(inputRowLabel(i)), choiceText, shown(inputFunction(i)));
     }
     return lines;
 }

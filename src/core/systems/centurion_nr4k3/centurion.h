@@ -74,7 +74,7 @@ public:
     const CenturionVariant& variant() const { return variant_; }
 
     using ParameterSet::fields;
-    QStringList otherLines() const override;
+    QStringList otherLines(TextShown shown = keptText) const override;
     QString groupWithoutChoice() const override;
     QString encoderStatusText() const override;
     std::vector<Packet> packets() const override;

@@ -12,11 +12,12 @@ QString inputRowLabel(int input) {
     return QString::fromUtf8(kLabels[input - 1]);
 }
 
-QStringList inputLines(const InputChoices& inputs, const InputChoices& restores) {
+QStringList inputLines(const InputChoices& inputs, const InputChoices& restores,
+                       QString (*shown)(const QString&)) {
     QStringList lines;
     for (size_t i = 0; i < inputs.size(); ++i) {
         lines << QStringLiteral("%1 %2 %3")
-                     .arg(inputRowLabel(int(i) + 1),
+                     .arg(shown(inputRowLabel(int(i) + 1)),
                           inputs[i] == 0 ? QStringLiteral("NC") : QStringLiteral("NO"),
                           restores[i] == 0 ? QStringLiteral("B") : QStringLiteral("P"));
     }

@@ -30,7 +30,8 @@ public:
 QString inputRowLabel(int input);
 
 /// The table as "Wejście 1: NC P" lines, input 1 first.
-QStringList inputLines(const InputChoices& inputs, const InputChoices& restores);
+QStringList inputLines(const InputChoices& inputs, const InputChoices& restores,
+                       QString (*shown)(const QString&));
 
 /// A check box as "<caption without its trailing blanks> [x]" or "... [ ]".
 QString checkBoxLine(const QString& caption, bool checked);

@@ -21,11 +21,11 @@ QString LarsModel::restoreHint(int input) const {
     return table_.restoreHint;
 }
 
-QStringList LarsModel::otherLines() const {
+QStringList LarsModel::otherLines(TextShown shown) const {
     return QStringList{
-               checkBoxLine(table_.reportMainsFailure.label, reportMainsFailure),
-               checkBoxLine(table_.alarmRestartsTestPeriod.label, alarmRestartsTestPeriod)} +
-           inputLines(inputNormallyOpen, reportInputRestore);
+               checkBoxLine(shown(table_.reportMainsFailure.label), reportMainsFailure),
+               checkBoxLine(shown(table_.alarmRestartsTestPeriod.label), alarmRestartsTestPeriod)} +
+           inputLines(inputNormallyOpen, reportInputRestore, shown);
 }
 
 QString LarsModel::encoderStatusText() const {

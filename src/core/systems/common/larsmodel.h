@@ -54,7 +54,7 @@ public:
 
     // ParameterSet
     using ParameterSet::fields;
-    QStringList otherLines() const override;
+    QStringList otherLines(TextShown shown = keptText) const override;
     QString encoderStatusText() const override;
     std::vector<Packet> packets() const override { return {packet()}; }
     std::optional<TransmitterNumbering> transmitterNumbering() override {

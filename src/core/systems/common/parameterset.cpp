@@ -92,19 +92,19 @@ MaskedField* ParameterSet::firstIncompleteField() {
     return nullptr;
 }
 
-QStringList ParameterSet::panelLines() const {
+QStringList ParameterSet::panelLines(TextShown shown) const {
     QStringList lines;
     for (const MaskedField* field : fields()) {
         QString value = field->displayText();
-        const QString unit = fieldUnit(*field);
+        const QString unit = shown(fieldUnit(*field));
         if (!unit.isEmpty())
             value += QLatin1Char(' ') + unit;
         if (continuesRow(*field) && !lines.isEmpty())
             lines.last() += QLatin1Char(' ') + value;
         else
-            lines << fieldLabel(*field) + QLatin1Char(' ') + value;
+            lines << shown(fieldLabel(*field)) + QLatin1Char(' ') + value;
     }
-    return lines + otherLines();
+    return lines + otherLines(shown);
 }
 
 } // namespace nz330

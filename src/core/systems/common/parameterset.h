@@ -14,6 +14,13 @@ namespace nz330 {
 
 class UserSurface;
 
+/// How a text of the panel is given: as the tool keeps it (keptText, Polish: the history, the
+/// files) or as a person reads it (shownText, the run's language).
+using TextShown = QString (*)(const QString& text);
+inline QString keptText(const QString& text) {
+    return text;
+}
+
 /// The field that numbers the transmitters of one installation, as series numbering counts
 /// it: from its digits (unfilled positions count 0) up to maximum.
 struct TransmitterNumbering {
@@ -43,8 +50,9 @@ public:
     virtual QString fieldUnit(const MaskedField& field) const;
     /// Whether the field stands in the row of the field before it, under that row's label.
     virtual bool continuesRow(const MaskedField& field) const;
-    /// The rest of the panel (check boxes, radio groups) as "<label> <value>" lines.
-    virtual QStringList otherLines() const = 0;
+    /// The rest of the panel (check boxes, radio groups) as "<label> <value>" lines, each text
+    /// given by shown.
+    virtual QStringList otherLines(TextShown shown = keptText) const = 0;
 
     /// Runs the on-leave check of the field, if it has one; true when it passed (else its
     /// message was shown and the field reset).
@@ -82,7 +90,7 @@ public:
 
     /// The panel as the installer sees it: one "<label> <value> [unit]" line per row of fields
     /// (a field continuing a row is appended to it), then otherLines().
-    QStringList panelLines() const;
+    QStringList panelLines(TextShown shown = keptText) const;
 
 protected:
     /// Binds the fields to their rows of the system's table, in the order of the panel: the

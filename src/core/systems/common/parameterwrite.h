@@ -4,10 +4,10 @@
 #include "link/packetwrite.h"
 #include "systems/common/systementry.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <functional>
 #include <optional>
-#include <QCoreApplication>
 #include <vector>
 
 namespace nz330 {

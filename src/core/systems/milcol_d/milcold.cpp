@@ -47,8 +47,9 @@ std::array<FieldRow, 8> inputCodeRows(const QString& prefix,
                                       const std::array<const char*, 8>& labels) {
     std::array<FieldRow, 8> tableRows;
     for (int i = 0; i < 8; ++i)
-        tableRows[size_t(i)] = codeRow(prefix + QString::number(i + 1),
-                                       QString::fromUtf8(labels[size_t(i)]), QString::number(i + 1));
+        tableRows[size_t(i)] =
+            codeRow(prefix + QString::number(i + 1), QString::fromUtf8(labels[size_t(i)]),
+                    QString::number(i + 1));
     return tableRows;
 }
 
@@ -224,18 +225,19 @@ bool MilcolDModel::isCodeField(const MaskedField& field) const {
     return false;
 }
 
-QStringList MilcolDModel::otherLines() const {
+QStringList MilcolDModel::otherLines(TextShown shown) const {
     const auto box = [](bool checked) {
         return checked ? QStringLiteral("[x]") : QStringLiteral("[ ]");
     };
     QStringList lines;
-    lines << inputLines(inputNormallyOpen, reportInputRestore);
+    lines << inputLines(inputNormallyOpen, reportInputRestore, shown);
     lines << QStringLiteral("%1 %2 %3")
-                 .arg(fieldTable().mainsFailureCode.label, activeColumnHead(),
+                 .arg(shown(fieldTable().mainsFailureCode.label), shown(activeColumnHead()),
                       box(reportMainsFailure));
     lines << QStringLiteral("%1 %2 %3")
-                 .arg(fieldTable().lowBatteryCode.label, activeColumnHead(), box(reportLowBattery));
-    lines << fieldTable().alarmRestartsTestPeriod.label.trimmed() + QLatin1Char(' ') +
+                 .arg(shown(fieldTable().lowBatteryCode.label), shown(activeColumnHead()),
+                      box(reportLowBattery));
+    lines << shown(fieldTable().alarmRestartsTestPeriod.label).trimmed() + QLatin1Char(' ') +
                  box(alarmRestartsTestPeriod);
     return lines;
 }

@@ -73,7 +73,7 @@ public:
     /// The 21 event-code fields.
     std::vector<MaskedField*> codeFields();
     bool isCodeField(const MaskedField& field) const;
-    QStringList otherLines() const override;
+    QStringList otherLines(TextShown shown = keptText) const override;
     QString encoderStatusText() const override { return packetStatusText(0); }
     std::vector<Packet> packets() const override;
     QByteArray record(const QString& frequencyText) const override;
