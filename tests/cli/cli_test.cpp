@@ -398,17 +398,18 @@ TEST_F(CliTest, WithLangEnTheCommandLinesOwnTextsAreEnglish) {
         // A value a field check changes, when the file loads and before a write.
         {{"--lang", "en", "encode", sys9},
          1,
-         {"nz330-cli: …: the file holds \"9\", the check put \"1\" in its place: …",
+         {"nz330-cli: System number: the file holds \"9\", the check put \"1\" in its place: "
+          "Enter a value from 1 to 7",
           "nz330-cli: " + sys9 + ": not encoded" + mustBeCorrected}},
         {{"--lang", "en", "show", hours},
          0,
-         {"nz330-cli: …: the file holds \"64\", the check before a write would put \"63\" in its "
-          "place: …",
+         {"nz330-cli: Test period: [h]: the file holds \"64\", the check before a write would "
+          "put \"63\" in its place: The highest value is 63!",
           "nz330-cli: " + hours +
               ": encode and write refuse this file until it is corrected (loaded, checked and "
               "saved in the window)"},
          {},
-         "…"},
+         "System number: 1"},
         {{"--lang", "en", "write", sys9, "--port", noPort},
          1,
          {"nz330-cli: …: the file holds \"9\", the check put \"1\" in its place: …",
