@@ -25,9 +25,14 @@ enum FieldIndex {
     kFieldCount
 };
 
-/// What both variants' fields share: the label and unit of each row (the quarter-hours
-/// continue the hours' row) and the checks made when the focus leaves a field.
+/// What both variants' fields share: the name, mask and default of each field, the label and
+/// unit of its row (the quarter-hours continue the hours' row) and the check made when the
+/// focus leaves it.
 struct SharedRow {
+    const char* name;
+    const char* mask;
+    int maxLength;
+    const char* defaultText;
     QString label;
     QString unit;
     std::optional<FieldCheck> onLeave;
@@ -49,51 +54,98 @@ FieldCheck quartersCheck() {
 }
 
 const std::array<SharedRow, kFieldCount>& sharedRows() {
-    using M = CenturionModel;
+    const auto noop = [](const char* text) { return QString::fromUtf8(text); };
+    // clang-format off
     static const std::array<SharedRow, kFieldCount> rows = {
-        SharedRow{QT_TRANSLATE_NOOP("nz330::ui", "Numer systemu (000-511):"),
-                  {},
-                  upperLimit(511, QT_TRANSLATE_NOOP("nz330::ui",
-                                                    "Wartość maksymalna numeru sieci - 511!"))},
-        SharedRow{QT_TRANSLATE_NOOP("nz330::ui", "Numer abonenta (000-255):"),
-                  {},
-                  upperLimit(255, QT_TRANSLATE_NOOP("nz330::ui",
-                                                    "Wartość maksymalna numeru nadajnika - 255!"))},
-        SharedRow{QT_TRANSLATE_NOOP("nz330::ui", "Liczba kodów w telegramie:"),
-                  {},
+        SharedRow{"systemNumber", "000;1;_", 3, "001", noop(QT_TRANSLATE_NOOP("nz330::ui", "Numer systemu (000-511):")), {},
+                  upperLimit(511, QT_TRANSLATE_NOOP("nz330::ui", "Wartość maksymalna numeru sieci - 511!"))},
+        SharedRow{"transmitterNumber", "000;1;_", 3, "001", noop(QT_TRANSLATE_NOOP("nz330::ui", "Numer abonenta (000-255):")), {},
+                  upperLimit(255, QT_TRANSLATE_NOOP("nz330::ui", "Wartość maksymalna numeru nadajnika - 255!"))},
+        SharedRow{"codesPerTelegram", "00;1;_", 2, "18", noop(QT_TRANSLATE_NOOP("nz330::ui", "Liczba kodów w telegramie:")), {},
                   upperLimit(30, QT_TRANSLATE_NOOP("nz330::ui", "Maksymalna ilość paczek - 30!"))},
-        SharedRow{QT_TRANSLATE_NOOP("nz330::ui", "Liczba powtórzeń testu:"), {}, std::nullopt},
-        SharedRow{QT_TRANSLATE_NOOP("nz330::ui", "Liczba powtórzeń alarmu:"),
-                  {},
+        SharedRow{"testRepeats", "0;1;_", 1, "4", noop(QT_TRANSLATE_NOOP("nz330::ui", "Liczba powtórzeń testu:")), {}, std::nullopt},
+        SharedRow{"alarmRepeats", "00;1;_", 2, "10", noop(QT_TRANSLATE_NOOP("nz330::ui", "Liczba powtórzeń alarmu:")), {},
                   upperLimit(15, QT_TRANSLATE_NOOP("nz330::ui", "Wartość maksymalna - 15 !"))},
-        SharedRow{QT_TRANSLATE_NOOP("nz330::ui", "Czas powtarzania testów:"),
-                  QT_TRANSLATE_NOOP("nz330::ui", "[min.]"),
-                  upperLimit(255, QT_TRANSLATE_NOOP("nz330::ui", "Wartość maksymalna - 255!"))},
-        SharedRow{QT_TRANSLATE_NOOP("nz330::ui", "Czas powtarzania alarmów:"),
-                  QT_TRANSLATE_NOOP("nz330::ui", "[s]"), std::nullopt},
-        SharedRow{QT_TRANSLATE_NOOP("nz330::ui", "Opóźnienie zaniku zasilania:"),
-                  QT_TRANSLATE_NOOP("nz330::ui", "[h]"), std::nullopt},
-        SharedRow{{}, QT_TRANSLATE_NOOP("nz330::ui", "[kwd]"), quartersCheck()},
+        SharedRow{"testPeriodMinutes", "000;1;_", 3, "030", noop(QT_TRANSLATE_NOOP("nz330::ui", "Czas powtarzania testów:")),
+                  noop(QT_TRANSLATE_NOOP("nz330::ui", "[min.]")), upperLimit(255, QT_TRANSLATE_NOOP("nz330::ui", "Wartość maksymalna - 255!"))},
+        SharedRow{"alarmRepeatInterval", "00;1;_", 2, "10", noop(QT_TRANSLATE_NOOP("nz330::ui", "Czas powtarzania alarmów:")),
+                  noop(QT_TRANSLATE_NOOP("nz330::ui", "[s]")), std::nullopt},
+        SharedRow{"mainsFailureDelayHours", "0;1;_", 1, "2", noop(QT_TRANSLATE_NOOP("nz330::ui", "Opóźnienie zaniku zasilania:")),
+                  noop(QT_TRANSLATE_NOOP("nz330::ui", "[h]")), std::nullopt},
+        SharedRow{"mainsFailureDelayQuarters", "0;1;_", 1, "0", {}, noop(QT_TRANSLATE_NOOP("nz330::ui", "[kwd]")), quartersCheck()},
     };
+    // clang-format on
     return rows;
 }
 
+/// What tells the variants apart, side by side: NR4-K3's, then MULTI's.
+struct VariantTexts {
+    const char* nr4k3;
+    const char* multi;
+
+    QString of(CenturionKind kind) const {
+        return QString::fromUtf8(kind == CenturionKind::Nr4k3 ? nr4k3 : multi);
+    }
+};
+
+// clang-format off
+/// The fields' hints, top to bottom.
+constexpr std::array<VariantTexts, kFieldCount> kFieldHints{{
+    {QT_TRANSLATE_NOOP("nz330::ui", "Numer systemu"),                                       QT_TRANSLATE_NOOP("nz330::ui", "Numer systemu")},
+    {QT_TRANSLATE_NOOP("nz330::ui", "Numer nadajnika"),                                     QT_TRANSLATE_NOOP("nz330::ui", "Numer ndajnika")},
+    {QT_TRANSLATE_NOOP("nz330::ui", "Liczba paczek w telegramie (1-30)"),                   QT_TRANSLATE_NOOP("nz330::ui", "Liczba paczek w telegramie (1-30)")},
+    {QT_TRANSLATE_NOOP("nz330::ui", "Liczba powtórzeń telegramów testowych (1-99)"),        QT_TRANSLATE_NOOP("nz330::ui", "Liczba powtórzeń telegramów testowych (1-9)")},
+    {QT_TRANSLATE_NOOP("nz330::ui", "Liczba powtórzeń telegramów alarmowych (1-99)"),       QT_TRANSLATE_NOOP("nz330::ui", "Liczba powtórzeń telegramów alarmowych (1-15)")},
+    {QT_TRANSLATE_NOOP("nz330::ui", "Czas powtarzania telegramów testowych (1-255 minut)"), QT_TRANSLATE_NOOP("nz330::ui", "Czas powtarzania testów (1-255 minut)")},
+    {QT_TRANSLATE_NOOP("nz330::ui", "Czas powtarzania telegramów alarmowych"),              QT_TRANSLATE_NOOP("nz330::ui", "Czas powtarzania alarmów (1-99)")},
+    {QT_TRANSLATE_NOOP("nz330::ui", "Opóźnienie sygnalizacji awarii zasilania (0-9)"),      QT_TRANSLATE_NOOP("nz330::ui", "Czas opóźnienia sygnalizacji awarii zasilania (0-9)")},
+    {QT_TRANSLATE_NOOP("nz330::ui", "(0-3)"),                                               QT_TRANSLATE_NOOP("nz330::ui", "(0-3)")},
+}};
+/// The quarter-hours' mask: MULTI's takes any digit, its check does the rest.
+constexpr VariantTexts kQuarterHoursMask{"0;1;_", "0"};
+constexpr VariantTexts kReportMainsFailureHint{QT_TRANSLATE_NOOP("nz330::ui", "Włączenie sygnalizacji awarii zasilania sieciwego"),
+                                               QT_TRANSLATE_NOOP("nz330::ui", "Włączenie sygnalizacji awarii zasilania")};
+constexpr VariantTexts kRetransmittersHint{QT_TRANSLATE_NOOP("nz330::ui", "Włączenie trybu pracy przez retransmitery"),
+                                           QT_TRANSLATE_NOOP("nz330::ui", "Włączenie trybu pracy przez retransmitery")};
+/// The function labels beside inputs 1..8, quotes included.
+constexpr std::array<VariantTexts, 8> kInputFunctions{{
+    {QT_TRANSLATE_NOOP("nz330::ui", "\"Tryb\""),  QT_TRANSLATE_NOOP("nz330::ui", "\"Partycja 1\"")},
+    {QT_TRANSLATE_NOOP("nz330::ui", "\"Alarm\""), QT_TRANSLATE_NOOP("nz330::ui", "\"Alarm 2\"")},
+    {QT_TRANSLATE_NOOP("nz330::ui", "\"Napad\""), QT_TRANSLATE_NOOP("nz330::ui", "\"Alarm 3\"")},
+    {QT_TRANSLATE_NOOP("nz330::ui", "\"Pożar\""), QT_TRANSLATE_NOOP("nz330::ui", "\"Alarm 4\"")},
+    {QT_TRANSLATE_NOOP("nz330::ui", "\"Alarm\""), QT_TRANSLATE_NOOP("nz330::ui", "\"Partycja 2\"")},
+    {QT_TRANSLATE_NOOP("nz330::ui", "\"Alarm\""), QT_TRANSLATE_NOOP("nz330::ui", "\"Alarm 6\"")},
+    {QT_TRANSLATE_NOOP("nz330::ui", "\"Alarm\""), QT_TRANSLATE_NOOP("nz330::ui", "\"Alarm 7\"")},
+    {QT_TRANSLATE_NOOP("nz330::ui", "\"Alarm\""), QT_TRANSLATE_NOOP("nz330::ui", "\"Alarm 8\"")},
+}};
+// clang-format on
+
 } // namespace
 
-std::array<FieldRow, 9> centurionFieldTable(const std::array<CenturionOwnField, 9>& own) {
-    std::array<FieldRow, 9> table;
-    for (size_t i = 0; i < table.size(); ++i) {
+CenturionVariant centurionVariant(CenturionKind kind, bool b2Bit7,
+                                  QByteArray (*buildRecord)(const CenturionModel& model,
+                                                            const QString& frequencyText)) {
+    CenturionVariant variant{.fields = {},
+                             .reportMainsFailureHint = kReportMainsFailureHint.of(kind),
+                             .retransmittersHint = kRetransmittersHint.of(kind),
+                             .inputFunctions = {},
+                             .b2Bit7 = b2Bit7,
+                             .buildRecord = buildRecord};
+    for (size_t i = 0; i < variant.fields.size(); ++i) {
         const SharedRow& shared = sharedRows()[i];
-        table[i] = {.name = QString::fromUtf8(own[i].name),
-                    .label = shared.label,
-                    .unit = shared.unit,
-                    .mask = QString::fromUtf8(own[i].mask),
-                    .maxLength = own[i].maxLength,
-                    .defaultText = QString::fromUtf8(own[i].defaultText),
-                    .hint = own[i].hint,
-                    .onLeave = shared.onLeave};
+        variant.fields[i] = {.name = QString::fromUtf8(shared.name),
+                             .label = shared.label,
+                             .unit = shared.unit,
+                             .mask = i == kPowerQuarters ? kQuarterHoursMask.of(kind)
+                                                         : QString::fromUtf8(shared.mask),
+                             .maxLength = shared.maxLength,
+                             .defaultText = QString::fromUtf8(shared.defaultText),
+                             .hint = kFieldHints[i].of(kind),
+                             .onLeave = shared.onLeave};
     }
-    return table;
+    for (size_t i = 0; i < variant.inputFunctions.size(); ++i)
+        variant.inputFunctions[i] = kInputFunctions[i].of(kind);
+    return variant;
 }
 
 CenturionModel::CenturionModel(const CenturionVariant& variant, UserSurface& ui)

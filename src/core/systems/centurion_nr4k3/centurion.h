@@ -14,15 +14,6 @@ namespace nz330 {
 
 class UserSurface;
 
-/// What a variant gives of a field of a Centurion panel: its name, mask, default and hint.
-struct CenturionOwnField {
-    const char* name;
-    const char* mask;
-    int maxLength;
-    const char* defaultText;
-    QString hint;
-};
-
 /// What tells the Centurion variants apart: the hints of their controls, the function labels
 /// of their inputs, and b2 bit 7 of the packet. Everything else they share.
 class CenturionModel;
@@ -42,9 +33,15 @@ struct CenturionVariant {
     QByteArray (*buildRecord)(const CenturionModel& model, const QString& frequencyText);
 };
 
-/// A variant's field table: its own names, masks, defaults and hints, with the labels, units and
-/// on-leave checks both variants share.
-std::array<FieldRow, 9> centurionFieldTable(const std::array<CenturionOwnField, 9>& own);
+/// The two Centurion variants.
+enum class CenturionKind { Nr4k3, Multi };
+
+/// A variant from the family's table: what both share (names, masks, defaults, labels, units,
+/// on-leave checks) with the variant's column of what tells them apart (hints, the quarter-hours'
+/// mask, input functions), its b2 bit 7 and its settings-file record.
+CenturionVariant centurionVariant(CenturionKind kind, bool b2Bit7,
+                                  QByteArray (*buildRecord)(const CenturionModel& model,
+                                                            const QString& frequencyText));
 
 /// The parameter set shared by Centurion NR4-K3 and Centurion MULTI: nine fields with their
 /// on-leave checks (no change checks), two check boxes, eight input groups, and the one parameter
