@@ -478,6 +478,30 @@ parameter sets as settings files. nz330-cli does the same from a terminal.
 The window speaks Polish; --lang en (or &quot;Pomoc&quot; → &quot;Język / Language&quot;)
 makes it English.</translation>
     </message>
+    <message>
+        <source>Zapisuje obrazy instrukcji w folderze.</source>
+        <translation>Save the manual&apos;s pictures into a folder.</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <translation>folder</translation>
+    </message>
+    <message>
+        <source>Port zapisu pokazanego na obrazach instrukcji.</source>
+        <translation>The port of the write the manual&apos;s pictures show.</translation>
+    </message>
+    <message>
+        <source>port</source>
+        <translation>port</translation>
+    </message>
+    <message>
+        <source>Port nieudanego zapisu pokazanego na obrazach instrukcji.</source>
+        <translation>The port of the failed write the manual&apos;s pictures show.</translation>
+    </message>
+    <message>
+        <source>Zapisuje obraz okna instrukcji.</source>
+        <translation>Save a picture of the manual&apos;s window.</translation>
+    </message>
 </context>
 <context>
     <name>nz330::app</name>

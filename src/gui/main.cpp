@@ -57,20 +57,25 @@ struct Options {
     // pictures of the installer's manual (a write's pictures when the first PORT reaches a
     // transmitter, a failed write's message on the second); --screenshot-manual FILE: the
     // manual's window on its contents page.
-    QCommandLineOption manualPictures{QStringLiteral("manual-pictures"),
-                                      QStringLiteral("Save the manual's pictures into a folder."),
-                                      QStringLiteral("folder")};
+    QCommandLineOption manualPictures{
+        QStringLiteral("manual-pictures"),
+        QCoreApplication::translate("nz330::WindowOptions",
+                                    "Zapisuje obrazy instrukcji w folderze."),
+        QCoreApplication::translate("nz330::WindowOptions", "folder")};
     QCommandLineOption manualWritePort{
         QStringLiteral("manual-write-port"),
-        QStringLiteral("The port of the write the manual's pictures show."),
-        QStringLiteral("port")};
+        QCoreApplication::translate("nz330::WindowOptions",
+                                    "Port zapisu pokazanego na obrazach instrukcji."),
+        QCoreApplication::translate("nz330::WindowOptions", "port")};
     QCommandLineOption manualSilentPort{
         QStringLiteral("manual-silent-port"),
-        QStringLiteral("The port of the failed write the manual's pictures show."),
-        QStringLiteral("port")};
-    QCommandLineOption manualShot{QStringLiteral("screenshot-manual"),
-                                  QStringLiteral("Save a picture of the manual's window."),
-                                  QStringLiteral("file")};
+        QCoreApplication::translate("nz330::WindowOptions",
+                                    "Port nieudanego zapisu pokazanego na obrazach instrukcji."),
+        QCoreApplication::translate("nz330::WindowOptions", "port")};
+    QCommandLineOption manualShot{
+        QStringLiteral("screenshot-manual"),
+        QCoreApplication::translate("nz330::WindowOptions", "Zapisuje obraz okna instrukcji."),
+        QCoreApplication::translate("nz330::WindowOptions", "plik")};
 
     explicit Options(QCommandLineParser& parser) {
         parser.setApplicationDescription(QCoreApplication::translate(
