@@ -97,6 +97,40 @@ QString headerCell(const QString& text) {
     return QStringLiteral("<th>") + text.toHtmlEscaped() + QStringLiteral("</th>");
 }
 
+/// A text of the tool as the panel shows it: in an English manual in the run's language
+/// (shownText), in a Polish one exactly as the code keeps it.
+QString shown(const QString& text, Language language) {
+    return english(language) ? shownText(text) : text;
+}
+
+/// A line of the rest of the panel in the run's language. The line is put together from texts
+/// of the tool ("Wejście 1:", a check box's caption, a column head) and marks such as "NC" or
+/// "[x]", joined by blanks; each longest run of words that is a text of the tool is translated,
+/// the rest stays as it is.
+QString shownLine(const QString& line, Language language) {
+    if (!english(language))
+        return line;
+    const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QStringList result;
+    for (qsizetype from = 0; from < words.size();) {
+        qsizetype to = words.size();
+        for (; to > from; --to) {
+            const QString run = words.mid(from, to - from).join(QLatin1Char(' '));
+            const QString translated = shownText(run);
+            if (translated != run) {
+                result << translated.trimmed();
+                break;
+            }
+        }
+        if (to == from) {
+            result << words[from];
+            to = from + 1;
+        }
+        from = to;
+    }
+    return result.join(QLatin1Char(' '));
+}
+
 QString resourcePath(const QUrl& url) {
     return QLatin1Char(':') + url.path();
 }
@@ -136,14 +170,15 @@ QString fieldTable(const SystemEntry& system, Language language) {
                           : QStringLiteral("Podpowiedź (pod kursorem myszy)"));
     html += QStringLiteral("</tr>");
     for (const MaskedField* field : std::as_const(*model).fields()) {
-        QString label = model->fieldLabel(*field);
+        QString label = shown(model->fieldLabel(*field), language);
         if (model->continuesRow(*field))
             label += en ? QStringLiteral(" (second field of the row)")
                         : QStringLiteral(" (drugie pole wiersza)");
-        html += QStringLiteral("<tr>") + cell(label) + cell(model->fieldUnit(*field)) +
+        html += QStringLiteral("<tr>") + cell(label) +
+                cell(shown(model->fieldUnit(*field), language)) +
                 cell(entryDescription(*field, language)) +
-                cell(QStringLiteral("\"%1\"").arg(field->defaultText())) + cell(field->hint()) +
-                QStringLiteral("</tr>");
+                cell(QStringLiteral("\"%1\"").arg(field->defaultText())) +
+                cell(shown(field->hint(), language)) + QStringLiteral("</tr>");
     }
     html += QStringLiteral("</table>");
     const QStringList others = model->otherLines();
@@ -153,7 +188,8 @@ QString fieldTable(const SystemEntry& system, Language language) {
                     : QStringLiteral("Pozostałe pola panelu, tak jak są na początku:")) +
                 QStringLiteral("</p><ul>");
         for (const QString& line : others)
-            html += QStringLiteral("<li><tt>") + line.simplified().toHtmlEscaped() +
+            html += QStringLiteral("<li><tt>") +
+                    shownLine(line.simplified(), language).toHtmlEscaped() +
                     QStringLiteral("</tt></li>");
         html += QStringLiteral("</ul>");
     }

@@ -29,6 +29,9 @@ QList<QUrl> pages(Language language);
 QString pageText(const QUrl& page, Language language);
 /// The table of a system's fields as its parameter set gives them: label, unit, what may be
 /// typed, default, hint; then the panel's other rows as they start. Empty for a system not built.
+/// The English table shows the panel's texts as the window does, in the run's language
+/// (shownText: English once the English translation is installed); the Polish one shows them
+/// as the system keeps them.
 QString fieldTable(const SystemEntry& system, Language language);
 
 } // namespace manual

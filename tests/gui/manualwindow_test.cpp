@@ -6,8 +6,10 @@
 #include "manualwindow.h"
 #include "recordingsurface.h"
 #include "systems/registry.h"
+#include "ui/usersurface.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -15,6 +17,8 @@
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTextDocumentFragment>
+#include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
 namespace nz330 {
@@ -34,6 +38,109 @@ struct LanguageForTest {
     explicit LanguageForTest(Language language) { setCurrentLanguage(language); }
     ~LanguageForTest() { setCurrentLanguage(Language::Polish); }
 };
+
+/// The run's language with its translation installed, as --lang makes it, for the test's span.
+struct InstalledLanguage {
+    explicit InstalledLanguage(Language language) {
+        EXPECT_TRUE(installLanguage(*QCoreApplication::instance(), language));
+    }
+    ~InstalledLanguage() { uninstallLanguage(); }
+};
+
+/// One text of the English translation file: the Polish source and its English form.
+struct Translated {
+    QString context;
+    QString polish;
+    QString english;
+};
+
+/// Every text of translations/nz330_en.ts (its \r written as <byte value="xd"/>).
+QList<Translated> englishTranslations() {
+    QFile file(QStringLiteral(NZ330_PACKAGING "/../translations/nz330_en.ts"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    QList<Translated> texts;
+    QXmlStreamReader xml(&file);
+    QString context;
+    QString* into = nullptr;
+    Translated current;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            if (xml.name() == QLatin1String("name"))
+                context = xml.readElementText();
+            else if (xml.name() == QLatin1String("message"))
+                current = Translated{context, {}, {}};
+            else if (xml.name() == QLatin1String("source"))
+                into = &current.polish;
+            else if (xml.name() == QLatin1String("translation"))
+                into = &current.english;
+            else if (xml.name() == QLatin1String("byte") && into)
+                into->append(QChar(xml.attributes().value(QLatin1String("value")).mid(1).toInt(
+                    nullptr, 16)));
+        } else if (xml.isCharacters() && into) {
+            into->append(xml.text());
+        } else if (xml.isEndElement()) {
+            if (xml.name() == QLatin1String("source") ||
+                xml.name() == QLatin1String("translation"))
+                into = nullptr;
+            else if (xml.name() == QLatin1String("message"))
+                texts << current;
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return texts;
+}
+
+/// A text compared as a reader sees it: blanks collapsed, "…" as "...", no mnemonic marks.
+QString compared(QString text) {
+    static const QRegularExpression mnemonic(QStringLiteral("&(?=\\w)"));
+    text.replace(QChar(0x2026), QLatin1String("..."));
+    text.remove(mnemonic);
+    return text.simplified();
+}
+
+/// A piece of a Polish text the English window never shows: its lines cut at the
+/// placeholders, each piece of at least four letters that its English form does not hold
+/// too (the names both forms share, "Port: ", are no sign of Polish).
+struct PolishPiece {
+    QString piece;
+    QString polish;
+    QString english;
+};
+
+QList<PolishPiece> polishPieces() {
+    static const QRegularExpression cut(QStringLiteral("%\\d|[\\r\\n]"));
+    QList<PolishPiece> pieces;
+    for (const Translated& text : englishTranslations()) {
+        const QString english = compared(text.english);
+        if (compared(text.polish) == english)
+            continue;
+        for (const QString& part : text.polish.split(cut)) {
+            const QString piece = compared(part);
+            const auto letters = std::count_if(piece.begin(), piece.end(),
+                                               [](QChar c) { return c.isLetter(); });
+            if (letters >= 4 && !english.contains(piece))
+                pieces << PolishPiece{piece, text.polish, text.english};
+        }
+    }
+    return pieces;
+}
+
+/// What a page puts between quotation marks (“...” and „...”, nested ones too), as read.
+QStringList quotedTexts(const QString& html) {
+    const QString text = QTextDocumentFragment::fromHtml(html).toPlainText();
+    QStringList quoted;
+    QList<qsizetype> open;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QChar(0x201C) || text[i] == QChar(0x201E)) {
+            open << i;
+        } else if (text[i] == QChar(0x201D) && !open.isEmpty()) {
+            const qsizetype from = open.takeLast() + 1;
+            quoted << compared(text.mid(from, i - from));
+        }
+    }
+    return quoted;
+}
 
 TEST(ManualMenu, IsTheLastShownMenuOfTheBarWithItsItemOnF1) {
     WindowRig w;
@@ -146,6 +253,11 @@ TEST_P(ManualPages, EveryLinkAndPictureIsInTheProgram) {
             ASSERT_TRUE(QFileInfo::exists(QLatin1Char(':') + file.path())) << where;
             if (file.path().endsWith(QLatin1String(".png"))) {
                 EXPECT_FALSE(QImage(QLatin1Char(':') + file.path()).isNull()) << where;
+                // The English pages show the English window, taken apart from the Polish one.
+                if (language == Language::English) {
+                    EXPECT_TRUE(file.path().startsWith(QLatin1String("/manual/en/img/")))
+                        << where;
+                }
             }
             if (target.hasFragment()) {
                 EXPECT_TRUE(hasAnchor(manual::pageText(file, language), target.fragment()))
@@ -161,6 +273,7 @@ TEST_P(ManualPages, EveryLinkAndPictureIsInTheProgram) {
 
 TEST_P(ManualPages, ListEveryFieldOfEachSelectableSystem) {
     const Language language = GetParam();
+    const InstalledLanguage run(language);
     const QUrl systems(QStringLiteral("qrc:/manual/%1/systems.html").arg(languageCode(language)));
     const QString html = manual::pageText(systems, language);
     EXPECT_FALSE(html.contains(QLatin1String("<!--fields:")));
@@ -171,12 +284,56 @@ TEST_P(ManualPages, ListEveryFieldOfEachSelectableSystem) {
         EXPECT_TRUE(html.contains(table)) << system.id.toStdString();
         RecordingSurface ui;
         const std::unique_ptr<ParameterSet> model = system.createModel(ui);
+        // The labels, units and hints as the panel shows them in the run's language.
         for (const MaskedField* field : std::as_const(*model).fields()) {
-            EXPECT_TRUE(table.contains(model->fieldLabel(*field).toHtmlEscaped()))
-                << system.id.toStdString() << ": " << field->name().toStdString();
-            EXPECT_TRUE(table.contains(field->hint().toHtmlEscaped()))
-                << system.id.toStdString() << ": " << field->name().toStdString();
+            const std::string where = system.id.toStdString() + ": " + field->name().toStdString();
+            EXPECT_TRUE(table.contains(shownText(model->fieldLabel(*field)).toHtmlEscaped()))
+                << where;
+            EXPECT_TRUE(table.contains(shownText(model->fieldUnit(*field)).toHtmlEscaped()))
+                << where;
+            EXPECT_TRUE(table.contains(shownText(field->hint()).toHtmlEscaped())) << where;
         }
+    }
+}
+
+// The English manual quotes the window as the English window shows it: no caption, item,
+// status text or message of the tool in the Polish form that English replaces, and no such
+// text in the field tables and the rest-of-panel lines the program puts in.
+TEST(EnglishManual, ShowsNoPolishTextTheEnglishWindowReplaces) {
+    const QList<PolishPiece> pieces = polishPieces();
+    // The scan sees the Polish manual's quotations of the window as Polish.
+    const auto quotesPolish = [&pieces](const QStringList& quoted, const QString& text) {
+        return std::any_of(pieces.begin(), pieces.end(),
+                           [&](const PolishPiece& p) { return p.piece == text; }) &&
+               std::any_of(quoted.begin(), quoted.end(),
+                           [&](const QString& q) { return q.contains(text); });
+    };
+    const QStringList polishQuotes = quotedTexts(manual::pageText(
+        QUrl(QStringLiteral("qrc:/manual/pl/messages.html")), Language::Polish));
+    for (const char* text : {"Wybierz właściwy port COM !!!", "Brak komunikacji z NZ330 !!!",
+                             "Sprawdzenie wersji ...", "Zapis transmisji: "})
+        EXPECT_TRUE(quotesPolish(polishQuotes, compared(QString::fromUtf8(text)))) << text;
+
+    const InstalledLanguage english(Language::English);
+    for (const QUrl& page : manual::pages(Language::English)) {
+        const QString html = manual::pageText(page, Language::English);
+        for (const QString& quoted : quotedTexts(html))
+            for (const PolishPiece& polish : pieces)
+                EXPECT_FALSE(quoted.contains(polish.piece))
+                    << page.fileName().toStdString() << ": \"" << quoted.toStdString()
+                    << "\" quotes \"" << polish.polish.toStdString()
+                    << "\"; the English window shows \"" << polish.english.toStdString() << "\"";
+    }
+    for (const SystemEntry& system : systemRegistry()) {
+        if (!system.selectorIndex)
+            continue;
+        const QString table = compared(
+            QTextDocumentFragment::fromHtml(manual::fieldTable(system, Language::English))
+                .toPlainText());
+        for (const PolishPiece& polish : pieces)
+            EXPECT_FALSE(table.contains(polish.piece))
+                << system.id.toStdString() << "'s table shows \"" << polish.polish.toStdString()
+                << "\"; the English window shows \"" << polish.english.toStdString() << "\"";
     }
 }
 
