@@ -930,14 +930,14 @@ Opcje:
                        [--history FILE]
 
 Writes the operator PIN, the settings file&apos;s frequency into the four channels and
-its parameter set into the transmitter on PORT, as &quot;Zapis ustawień do nadajnika&quot;
+its parameter set into the transmitter on PORT, as &quot;Write settings to the transmitter&quot;
 does. The transmitter must be connected and in programming mode.
 
 PORT is COM&lt;number&gt; as the window lists it (nz330.ini [ports] maps numbers to
 devices) or a device path such as /dev/ttyUSB0.
 The progress bar and every message of the write go to stderr. The exit status is 0
 only when every packet was echoed as sent; otherwise the last line on stderr names
-each packet not echoed or not sent (PIN, Kanał A to D, Parametry) as the history
+each packet not echoed or not sent (PIN, Channel A to D, Parameters) as the history
 records it, and how the write ended. Every write is recorded in the programming
 history (nz330-cli history).
 A file in which a field check changes or refuses a value, while it loads or in the

@@ -1,4 +1,5 @@
 #include "historymodel.h"
+#include "ui/usersurface.h"
 
 #include <QSet>
 #include <iterator>
@@ -87,7 +88,7 @@ QList<std::pair<QString, QString>> HistoryModel::systems() const {
     for (const StoredRow& r : rows_)
         if (!seen.contains(r.system)) {
             seen.insert(r.system);
-            list.append({text(r.system), text(r.systemName)});
+            list.append({text(r.system), shownText(text(r.systemName))});
         }
     return list;
 }
@@ -114,7 +115,8 @@ QVariant HistoryModel::data(const QModelIndex& index, int role) const {
     case Procedure:
         return procedureText(text(r.procedure));
     case System:
-        return text(r.systemName);
+        // Kept in Polish, shown in the run's language.
+        return shownText(text(r.systemName));
     case Transmitter:
         return text(r.transmitter);
     case Frequency:

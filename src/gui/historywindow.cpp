@@ -1,4 +1,5 @@
 #include "historywindow.h"
+#include "ui/usersurface.h"
 
 #include "app/procedurereport.h"
 #include "history/csv.h"
@@ -55,7 +56,7 @@ QString detailsText(const HistoryRecord& r) {
     lines << QCoreApplication::translate("nz330::HistoryWindow", "Pakiety: %1")
                  .arg(packets.join(QStringLiteral(", ")));
     if (!r.parameters.isEmpty())
-        lines << QString() << r.systemName + QLatin1Char(':') << r.parameters;
+        lines << QString() << shownText(r.systemName) + QLatin1Char(':') << r.parameters;
     return lines.join(QLatin1Char('\n'));
 }
 

@@ -1,4 +1,5 @@
 #include "history/protocol.h"
+#include "ui/usersurface.h"
 
 #include "app/procedurereport.h"
 
@@ -41,7 +42,8 @@ QString packetContent(const HistoryRecord& record, const HistoryRecord::Packet& 
         return record.frequency + QStringLiteral(" MHz");
     }
     if (name.startsWith(QStringLiteral("Parametry")))
-        return QCoreApplication::translate("nz330::history", "parametry %1").arg(record.systemName);
+        return QCoreApplication::translate("nz330::history", "parametry %1")
+            .arg(shownText(record.systemName));
     return QCoreApplication::translate("nz330::history", "bez częstotliwości");
 }
 
@@ -96,7 +98,8 @@ QString protocolHtml(const HistoryRecord& record, const ProtocolNotes& notes) {
     html += pairRow(QCoreApplication::translate("nz330::history", "Port:"), port);
     html += pairRow(QCoreApplication::translate("nz330::history", "Wersja nadajnika:"),
                     record.deviceVersion);
-    html += pairRow(QCoreApplication::translate("nz330::history", "System:"), record.systemName);
+    html += pairRow(QCoreApplication::translate("nz330::history", "System:"),
+                    shownText(record.systemName));
     html += pairRow(QCoreApplication::translate("nz330::history", "Numer nadajnika:"),
                     record.transmitter);
     html += pairRow(QCoreApplication::translate("nz330::history", "Plik ustawień:"),
