@@ -46,9 +46,6 @@ public:
         ui.setWindowCaption(captionWithFile(path));
         return true;
     }
-    bool save(const QString& path, const MaskedField& frequency, UserSurface& ui) const override {
-        return writeSettingsRecord(path, record(frequency.text()), ui);
-    }
     void resetToDefaults() override { number.setText(number.defaultText()); }
 };
 

@@ -9,18 +9,20 @@ namespace nz330 {
 
 namespace {
 
-// The text fields in the order the reader puts them into the panel.
-constexpr TextSlot<CenturionModel> kTextSlots[] = {
-    {&CenturionModel::systemNumber, NokFileRecord::kSystem, 3},
-    {&CenturionModel::transmitterNumber, NokFileRecord::kTransmitter, 3},
-    {&CenturionModel::codesPerTelegram, NokFileRecord::kCodes, 2},
-    {&CenturionModel::testRepeats, NokFileRecord::kTestRepeats, 2},
-    {&CenturionModel::alarmRepeats, NokFileRecord::kAlarmRepeats, 2},
-    {&CenturionModel::testPeriodMinutes, NokFileRecord::kTestPeriod, 3},
-    {&CenturionModel::alarmRepeatInterval, NokFileRecord::kAlarmInterval, 2},
-    {&CenturionModel::mainsFailureDelayHours, NokFileRecord::kPowerHours, 2},
-    {&CenturionModel::mainsFailureDelayQuarters, NokFileRecord::kPowerQuarters, 1},
-};
+/// The text fields in the order the reader puts them into the panel (the slots serve reading
+/// as well as writing).
+std::vector<FieldSlot> textSlots(const CenturionModel& constModel) {
+    auto& m = const_cast<CenturionModel&>(constModel);
+    return {{&m.systemNumber, {NokFileRecord::kSystem, 3}},
+            {&m.transmitterNumber, {NokFileRecord::kTransmitter, 3}},
+            {&m.codesPerTelegram, {NokFileRecord::kCodes, 2}},
+            {&m.testRepeats, {NokFileRecord::kTestRepeats, 2}},
+            {&m.alarmRepeats, {NokFileRecord::kAlarmRepeats, 2}},
+            {&m.testPeriodMinutes, {NokFileRecord::kTestPeriod, 3}},
+            {&m.alarmRepeatInterval, {NokFileRecord::kAlarmInterval, 2}},
+            {&m.mainsFailureDelayHours, {NokFileRecord::kPowerHours, 2}},
+            {&m.mainsFailureDelayQuarters, {NokFileRecord::kPowerQuarters, 1}}};
+}
 
 // As a two-choice radio group takes an index: below 0 none, above 1 the last one.
 int shownChoice(std::int32_t index) {
@@ -30,14 +32,14 @@ int shownChoice(std::int32_t index) {
 } // namespace
 
 void NokFileRecord::put(RecordBuffer& record, const CenturionModel& model) {
-    putTextSlots(record, model, kTextSlots);
+    putFieldSlots(record, textSlots(model));
     record.putBool(kPowerAlarm, model.reportMainsFailure);
     record.putBool(kRetransmitters, model.retransmitters);
     putChoices(record, kInputs, model.inputNormallyOpen);
 }
 
 void NokFileRecord::get(const RecordBuffer& record, CenturionModel& model) {
-    getTextSlots(record, model, kTextSlots);
+    getFieldSlots(record, textSlots(model));
     model.reportMainsFailure = record.boolean(kPowerAlarm);
     model.retransmitters = record.boolean(kRetransmitters);
     getChoices(record, kInputs, model.inputNormallyOpen, shownChoice);

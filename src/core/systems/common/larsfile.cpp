@@ -19,13 +19,6 @@ QByteArray buildLarsRecord(const LarsFileLayout& layout, const std::vector<Field
     return record.bytes();
 }
 
-bool writeLarsFile(const QString& path, const LarsFileLayout& layout,
-                   const std::vector<FieldSlot>& fieldSlots, const LarsModel& model,
-                   const MaskedField& frequency, UserSurface& ui) {
-    return writeSettingsRecord(path, buildLarsRecord(layout, fieldSlots, model, frequency.text()),
-                               ui);
-}
-
 bool readLarsFile(const QString& path, const LarsFileLayout& layout,
                   const std::vector<FieldSlot>& fieldSlots, LarsModel& model,
                   MaskedField& frequency, UserSurface& ui) {

@@ -31,11 +31,6 @@ struct LarsFileLayout {
 QByteArray buildLarsRecord(const LarsFileLayout& layout, const std::vector<FieldSlot>& fieldSlots,
                            const LarsModel& model, const QString& frequencyText);
 
-/// Writes the record to path as every settings file is written (writeSettingsRecord).
-bool writeLarsFile(const QString& path, const LarsFileLayout& layout,
-                   const std::vector<FieldSlot>& fieldSlots, const LarsModel& model,
-                   const MaskedField& frequency, UserSurface& ui);
-
 /// Reads path into the panel and the frequency field: the text fieldSlots in their order (each
 /// field's change check runs as it is set), the check boxes, the input table (a choice index
 /// of 1 or more reads as 1, anything else as 0), the frequency; a short record shows the

@@ -40,10 +40,6 @@ bool LarsModel::load(const QString& path, MaskedField& frequency, UserSurface& u
     return readLarsFile(path, file_, fileSlots(), *this, frequency, ui);
 }
 
-bool LarsModel::save(const QString& path, const MaskedField& frequency, UserSurface& ui) const {
-    return writeLarsFile(path, file_, fileSlots(), *this, frequency, ui);
-}
-
 Packet LarsModel::packet() const {
     return wireForm(packetValues());
 }

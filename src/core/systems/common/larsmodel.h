@@ -64,7 +64,6 @@ public:
     void resetToDefaults() override;
     QByteArray record(const QString& frequencyText) const override;
     bool load(const QString& path, MaskedField& frequency, UserSurface& ui) override;
-    bool save(const QString& path, const MaskedField& frequency, UserSurface& ui) const override;
 
     /// The plain values b0..b9 of the parameter packet; throws ConversionError when a field
     /// does not read as a number. A choice index of 1 or more counts as 1 (NO, P).

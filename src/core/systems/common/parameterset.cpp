@@ -1,5 +1,7 @@
 #include "systems/common/parameterset.h"
 
+#include "systems/common/settingsfile.h"
+
 #include "ui/usersurface.h"
 
 namespace nz330 {
@@ -90,6 +92,10 @@ MaskedField* ParameterSet::firstIncompleteField() {
         if (!f->isComplete())
             return f;
     return nullptr;
+}
+
+bool ParameterSet::save(const QString& path, const MaskedField& frequency, UserSurface& ui) const {
+    return writeSettingsRecord(path, record(frequency.text()), ui);
 }
 
 QStringList ParameterSet::panelLines(TextShown shown) const {

@@ -77,8 +77,10 @@ public:
     /// Reads the settings file into the panel and the frequency field as the system's reader does
     /// (messages, caption); false when nothing was loaded.
     virtual bool load(const QString& path, MaskedField& frequency, UserSurface& ui) = 0;
-    /// Writes the settings file as the system's writer does; false when it was not saved.
-    virtual bool save(const QString& path, const MaskedField& frequency, UserSurface& ui) const = 0;
+    /// Writes the settings file as the system's writer does; false when it was not saved. By
+    /// default the record goes to the file as every settings file is written
+    /// (writeSettingsRecord: the caption, the confirmation, or the failure and its reason).
+    virtual bool save(const QString& path, const MaskedField& frequency, UserSurface& ui) const;
     /// Whether load() takes the frequency text from the file into the frequency field.
     virtual bool loadsFrequency() const { return true; }
 

@@ -6,7 +6,6 @@
 #include <QByteArray>
 #include <QString>
 #include <array>
-#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -63,28 +62,6 @@ void putFieldSlots(RecordBuffer& record, const std::vector<FieldSlot>& fieldSlot
 /// Puts the record's texts into the fields, in the order given (each field's change check runs
 /// as it is set).
 void getFieldSlots(const RecordBuffer& record, const std::vector<FieldSlot>& fieldSlots);
-
-/// A text field of a system's parameter set at its place in the system's settings-file record.
-template <class Model> struct TextSlot {
-    MaskedField Model::*field;
-    int offset;
-    int capacity;
-};
-
-/// Puts the slots' field texts into the record.
-template <class Model, std::size_t N>
-void putTextSlots(RecordBuffer& record, const Model& model, const TextSlot<Model> (&table)[N]) {
-    for (const TextSlot<Model>& slot : table)
-        record.putString(slot.offset, slot.capacity, (model.*slot.field).text());
-}
-
-/// Puts the record's texts into the slots' fields, in the slots' order (each field's change
-/// check runs as it is set).
-template <class Model, std::size_t N>
-void getTextSlots(const RecordBuffer& record, Model& model, const TextSlot<Model> (&table)[N]) {
-    for (const TextSlot<Model>& slot : table)
-        (model.*slot.field).setText(record.string(slot.offset, slot.capacity));
-}
 
 /// Eight radio groups' indexes, 4-byte integers from offset on.
 void putChoices(RecordBuffer& record, int offset, const std::array<RadioGroup, 8>& groups);

@@ -254,10 +254,6 @@ bool MilcolDModel::load(const QString& path, MaskedField& frequency, UserSurface
     return VisFileRecord::read(path, *this, frequency, ui);
 }
 
-bool MilcolDModel::save(const QString& path, const MaskedField& frequency, UserSurface& ui) const {
-    return writeSettingsRecord(path, record(frequency.text()), ui);
-}
-
 void MilcolDModel::resetToDefaults() {
     for (MaskedField* f : fields())
         f->setText(f->defaultText());

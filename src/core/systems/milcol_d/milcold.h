@@ -78,7 +78,6 @@ public:
     std::vector<Packet> packets() const override;
     QByteArray record(const QString& frequencyText) const override;
     bool load(const QString& path, MaskedField& frequency, UserSurface& ui) override;
-    bool save(const QString& path, const MaskedField& frequency, UserSurface& ui) const override;
     std::optional<TransmitterNumbering> transmitterNumbering() override {
         return TransmitterNumbering{&transmitterNumber, 0777, 8};
     }

@@ -11,15 +11,16 @@ namespace nz330 {
 
 namespace {
 
-// The event codes other than the inputs', in the order they are put into the panel (after
-// the alarm codes, before the restore codes).
-constexpr TextSlot<MilcolDModel> kCodeSlots[] = {
-    {&MilcolDModel::lowBatteryCode, VisFileRecord::kBatteryCode, 1},
-    {&MilcolDModel::mainsFailureCode, VisFileRecord::kPowerCode, 1},
-    {&MilcolDModel::testCode, VisFileRecord::kTestCode, 1},
-    {&MilcolDModel::batteryRestoreCode, VisFileRecord::kBatteryRestoreCode, 1},
-    {&MilcolDModel::mainsRestoreCode, VisFileRecord::kPowerRestoreCode, 1},
-};
+/// The event codes other than the inputs', in the order they are put into the panel (after the
+/// alarm codes, before the restore codes).
+std::vector<FieldSlot> codeSlots(const MilcolDModel& constModel) {
+    auto& m = const_cast<MilcolDModel&>(constModel);
+    return {{&m.lowBatteryCode, {VisFileRecord::kBatteryCode, 1}},
+            {&m.mainsFailureCode, {VisFileRecord::kPowerCode, 1}},
+            {&m.testCode, {VisFileRecord::kTestCode, 1}},
+            {&m.batteryRestoreCode, {VisFileRecord::kBatteryRestoreCode, 1}},
+            {&m.mainsRestoreCode, {VisFileRecord::kPowerRestoreCode, 1}}};
+}
 
 } // namespace
 
@@ -35,7 +36,7 @@ QByteArray VisFileRecord::build(const MilcolDModel& model, const QString& freque
         record.putString(kAlarmCodes + 2 * i, 1, model.alarmCodes[size_t(i)].text());
         record.putString(kRestoreCodes + 2 * i, 1, model.restoreCodes[size_t(i)].text());
     }
-    putTextSlots(record, model, kCodeSlots);
+    putFieldSlots(record, codeSlots(model));
     record.putString(kFrequency, kFrequencyCapacity, frequencyText);
     return record.bytes();
 }
@@ -59,7 +60,7 @@ bool VisFileRecord::read(const QString& path, MilcolDModel& model, MaskedField& 
     getChoices(record, VisFileRecord::kRestores, model.reportInputRestore);
     for (int i = 0; i < 8; ++i)
         model.alarmCodes[size_t(i)].setText(record.string(VisFileRecord::kAlarmCodes + 2 * i, 1));
-    getTextSlots(record, model, kCodeSlots);
+    getFieldSlots(record, codeSlots(model));
     for (int i = 0; i < 8; ++i)
         model.restoreCodes[size_t(i)].setText(
             record.string(VisFileRecord::kRestoreCodes + 2 * i, 1));
