@@ -115,7 +115,7 @@ MaskedLineEdit* SystemPanel::fieldEdit(MaskedField& field) {
     edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QString(chars + 1, u'0')) + 12);
     ParameterSet* set = parameters();
     if (set)
-        edit->setAccessibleName(shownText(set->fieldLabel(field)));
+        edit->setAccessibleName(set->fieldLabel(field));
     edit->setLeaveHook([set, &field] {
         if (set)
             set->runLeaveCheck(field);

@@ -54,25 +54,24 @@ FieldCheck quartersCheck() {
 }
 
 const std::array<SharedRow, kFieldCount>& sharedRows() {
-    const auto noop = [](const char* text) { return QString::fromUtf8(text); };
     // clang-format off
     static const std::array<SharedRow, kFieldCount> rows = {
-        SharedRow{"systemNumber", "000;1;_", 3, "001", noop(QT_TRANSLATE_NOOP("nz330::ui", "Numer systemu (000-511):")), {},
+        SharedRow{"systemNumber", "000;1;_", 3, "001", QT_TRANSLATE_NOOP("nz330::ui", "Numer systemu (000-511):"), {},
                   upperLimit(511, QT_TRANSLATE_NOOP("nz330::ui", "Wartość maksymalna numeru sieci - 511!"))},
-        SharedRow{"transmitterNumber", "000;1;_", 3, "001", noop(QT_TRANSLATE_NOOP("nz330::ui", "Numer abonenta (000-255):")), {},
+        SharedRow{"transmitterNumber", "000;1;_", 3, "001", QT_TRANSLATE_NOOP("nz330::ui", "Numer abonenta (000-255):"), {},
                   upperLimit(255, QT_TRANSLATE_NOOP("nz330::ui", "Wartość maksymalna numeru nadajnika - 255!"))},
-        SharedRow{"codesPerTelegram", "00;1;_", 2, "18", noop(QT_TRANSLATE_NOOP("nz330::ui", "Liczba kodów w telegramie:")), {},
+        SharedRow{"codesPerTelegram", "00;1;_", 2, "18", QT_TRANSLATE_NOOP("nz330::ui", "Liczba kodów w telegramie:"), {},
                   upperLimit(30, QT_TRANSLATE_NOOP("nz330::ui", "Maksymalna ilość paczek - 30!"))},
-        SharedRow{"testRepeats", "0;1;_", 1, "4", noop(QT_TRANSLATE_NOOP("nz330::ui", "Liczba powtórzeń testu:")), {}, std::nullopt},
-        SharedRow{"alarmRepeats", "00;1;_", 2, "10", noop(QT_TRANSLATE_NOOP("nz330::ui", "Liczba powtórzeń alarmu:")), {},
+        SharedRow{"testRepeats", "0;1;_", 1, "4", QT_TRANSLATE_NOOP("nz330::ui", "Liczba powtórzeń testu:"), {}, std::nullopt},
+        SharedRow{"alarmRepeats", "00;1;_", 2, "10", QT_TRANSLATE_NOOP("nz330::ui", "Liczba powtórzeń alarmu:"), {},
                   upperLimit(15, QT_TRANSLATE_NOOP("nz330::ui", "Wartość maksymalna - 15 !"))},
-        SharedRow{"testPeriodMinutes", "000;1;_", 3, "030", noop(QT_TRANSLATE_NOOP("nz330::ui", "Czas powtarzania testów:")),
-                  noop(QT_TRANSLATE_NOOP("nz330::ui", "[min.]")), upperLimit(255, QT_TRANSLATE_NOOP("nz330::ui", "Wartość maksymalna - 255!"))},
-        SharedRow{"alarmRepeatInterval", "00;1;_", 2, "10", noop(QT_TRANSLATE_NOOP("nz330::ui", "Czas powtarzania alarmów:")),
-                  noop(QT_TRANSLATE_NOOP("nz330::ui", "[s]")), std::nullopt},
-        SharedRow{"mainsFailureDelayHours", "0;1;_", 1, "2", noop(QT_TRANSLATE_NOOP("nz330::ui", "Opóźnienie zaniku zasilania:")),
-                  noop(QT_TRANSLATE_NOOP("nz330::ui", "[h]")), std::nullopt},
-        SharedRow{"mainsFailureDelayQuarters", "0;1;_", 1, "0", {}, noop(QT_TRANSLATE_NOOP("nz330::ui", "[kwd]")), quartersCheck()},
+        SharedRow{"testPeriodMinutes", "000;1;_", 3, "030", QT_TRANSLATE_NOOP("nz330::ui", "Czas powtarzania testów:"),
+                  QT_TRANSLATE_NOOP("nz330::ui", "[min.]"), upperLimit(255, QT_TRANSLATE_NOOP("nz330::ui", "Wartość maksymalna - 255!"))},
+        SharedRow{"alarmRepeatInterval", "00;1;_", 2, "10", QT_TRANSLATE_NOOP("nz330::ui", "Czas powtarzania alarmów:"),
+                  QT_TRANSLATE_NOOP("nz330::ui", "[s]"), std::nullopt},
+        SharedRow{"mainsFailureDelayHours", "0;1;_", 1, "2", QT_TRANSLATE_NOOP("nz330::ui", "Opóźnienie zaniku zasilania:"),
+                  QT_TRANSLATE_NOOP("nz330::ui", "[h]"), std::nullopt},
+        SharedRow{"mainsFailureDelayQuarters", "0;1;_", 1, "0", {}, QT_TRANSLATE_NOOP("nz330::ui", "[kwd]"), quartersCheck()},
     };
     // clang-format on
     return rows;

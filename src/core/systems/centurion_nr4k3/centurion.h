@@ -5,7 +5,6 @@
 #include "systems/common/fieldtable.h"
 #include "systems/common/parameterset.h"
 
-#include <QCoreApplication>
 #include <QString>
 #include <array>
 #include <cstdint>

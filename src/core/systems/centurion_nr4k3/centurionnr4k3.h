@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QCoreApplication>
-
 #include "systems/centurion_nr4k3/centurion.h"
 
 #include <memory>

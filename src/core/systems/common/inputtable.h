@@ -2,7 +2,6 @@
 
 #include "fields/maskedfield.h"
 
-#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <array>

@@ -4,7 +4,6 @@
 #include "link/packetwrite.h"
 #include "systems/common/systementry.h"
 
-#include <QCoreApplication>
 #include <QString>
 #include <functional>
 #include <optional>

@@ -1,40 +1,33 @@
 #include "systems/common/telegramfields.h"
 
-#include <QCoreApplication>
-
 namespace nz330 {
 
 namespace {
 
-/// Names the texts the rows share for translation.
-class TelegramTexts {
-public:
-    struct Shared {
-        const char* name;
-        QString label;
-        QString unit;
-    };
-
-    /// What the ten rows share, in the panel's order; a row without a label continues the
-    /// row before it.
-    static std::array<Shared, 10> rows() {
-        return {
-            {{"systemNumber", QT_TRANSLATE_NOOP("nz330::ui", "Numer systemu:"), {}},
-             {"transmitterNumber", {}, {}},
-             {"codesPerTelegram", QT_TRANSLATE_NOOP("nz330::ui", "Liczba kodów w telegramie:"), {}},
-             {"testRepeats", QT_TRANSLATE_NOOP("nz330::ui", "Liczba powtórzeń testu:"), {}},
-             {"alarmRepeats", QT_TRANSLATE_NOOP("nz330::ui", "Liczba powtórzeń alarmu:"), {}},
-             {"testPeriodHours", QT_TRANSLATE_NOOP("nz330::ui", "Czas powtarzania testów:"),
-              QT_TRANSLATE_NOOP("nz330::ui", "[h]")},
-             {"testPeriodQuarters", {}, QT_TRANSLATE_NOOP("nz330::ui", "[kwd]")},
-             {"alarmRepeatInterval", QT_TRANSLATE_NOOP("nz330::ui", "Czas powtarzania alarmów:"),
-              QT_TRANSLATE_NOOP("nz330::ui", "[s]")},
-             {"mainsFailureDelayHours",
-              QT_TRANSLATE_NOOP("nz330::ui", "Opóźnienie zaniku zasilania:"),
-              QT_TRANSLATE_NOOP("nz330::ui", "[h]")},
-             {"mainsFailureDelayQuarters", {}, QT_TRANSLATE_NOOP("nz330::ui", "[kwd]")}}};
-    }
+/// What the ten rows share, in the panel's order; a row without a label continues the row
+/// before it.
+struct SharedRow {
+    const char* name;
+    QString label;
+    QString unit;
 };
+
+std::array<SharedRow, 10> sharedRows() {
+    return {
+        {{"systemNumber", QT_TRANSLATE_NOOP("nz330::ui", "Numer systemu:"), {}},
+         {"transmitterNumber", {}, {}},
+         {"codesPerTelegram", QT_TRANSLATE_NOOP("nz330::ui", "Liczba kodów w telegramie:"), {}},
+         {"testRepeats", QT_TRANSLATE_NOOP("nz330::ui", "Liczba powtórzeń testu:"), {}},
+         {"alarmRepeats", QT_TRANSLATE_NOOP("nz330::ui", "Liczba powtórzeń alarmu:"), {}},
+         {"testPeriodHours", QT_TRANSLATE_NOOP("nz330::ui", "Czas powtarzania testów:"),
+          QT_TRANSLATE_NOOP("nz330::ui", "[h]")},
+         {"testPeriodQuarters", {}, QT_TRANSLATE_NOOP("nz330::ui", "[kwd]")},
+         {"alarmRepeatInterval", QT_TRANSLATE_NOOP("nz330::ui", "Czas powtarzania alarmów:"),
+          QT_TRANSLATE_NOOP("nz330::ui", "[s]")},
+         {"mainsFailureDelayHours", QT_TRANSLATE_NOOP("nz330::ui", "Opóźnienie zaniku zasilania:"),
+          QT_TRANSLATE_NOOP("nz330::ui", "[h]")},
+         {"mainsFailureDelayQuarters", {}, QT_TRANSLATE_NOOP("nz330::ui", "[kwd]")}}};
+}
 
 } // namespace
 
@@ -55,7 +48,7 @@ FieldCheck oneToNineCheck(const QString& resetText) {
 }
 
 TelegramRows telegramRows(TelegramRows own) {
-    const auto shared = TelegramTexts::rows();
+    const auto shared = sharedRows();
     const auto members = TelegramRows::members();
     for (size_t i = 0; i < members.size(); ++i) {
         FieldRow& row = own.*members[i];

@@ -2,7 +2,6 @@
 
 #include "systems/common/larsmodel.h"
 
-#include <QCoreApplication>
 #include <QString>
 #include <cstdint>
 #include <memory>

@@ -6,7 +6,6 @@
 #include "systems/common/parameterset.h"
 #include "systems/common/telegramfields.h"
 
-#include <QCoreApplication>
 #include <QString>
 #include <array>
 #include <cstdint>
