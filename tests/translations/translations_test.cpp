@@ -136,8 +136,6 @@ TEST(Translations, TheProgramsCarryTheEnglishTranslation) {
     ASSERT_TRUE(installLanguage(*QCoreApplication::instance(), Language::English));
     EXPECT_EQ(currentLanguage(), Language::English);
     EXPECT_EQ(text(), QStringLiteral("Choose the right COM port !!!"));
-    // What is kept rather than shown stays Polish.
-    EXPECT_EQ(inPolish(text), QStringLiteral("Wybierz właściwy port COM !!!"));
     uninstallLanguage();
     EXPECT_EQ(currentLanguage(), Language::Polish);
     EXPECT_EQ(text(), QStringLiteral("Wybierz właściwy port COM !!!"));

@@ -9,23 +9,8 @@ namespace nz330 {
 namespace {
 
 Language chosenLanguage = Language::Polish;
-/// Set while inPolish() builds a text.
-int polishScopes = 0;
 /// What installLanguage installed.
 QList<QTranslator*> installed;
-
-/// The tool's English translation, silent while a text is built in Polish.
-class ToolTranslator : public QTranslator {
-public:
-    using QTranslator::QTranslator;
-
-    QString translate(const char* context, const char* sourceText, const char* disambiguation,
-                      int n) const override {
-        if (polishScopes > 0)
-            return {};
-        return QTranslator::translate(context, sourceText, disambiguation, n);
-    }
-};
 
 } // namespace
 
@@ -89,7 +74,7 @@ bool installLanguage(QCoreApplication& app, Language language) {
     setCurrentLanguage(language);
     if (language != Language::English)
         return true;
-    auto* tool = new ToolTranslator(&app);
+    auto* tool = new QTranslator(&app);
     const bool loaded = tool->load(QStringLiteral(":/i18n/nz330_en.qm"));
     QCoreApplication::installTranslator(tool);
     installed << tool;
@@ -111,14 +96,6 @@ void uninstallLanguage() {
     }
     installed.clear();
     setCurrentLanguage(Language::Polish);
-}
-
-QString inPolish(const std::function<QString()>& build) {
-    ++polishScopes;
-    struct Leave {
-        ~Leave() { --polishScopes; }
-    } leave;
-    return build();
 }
 
 } // namespace nz330

@@ -3,7 +3,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <optional>
 
 class QCoreApplication;
@@ -43,9 +42,5 @@ LanguageOption parseLanguageOption(const QStringList& arguments);
 bool installLanguage(QCoreApplication& app, Language language);
 /// Takes back what installLanguage installed: Polish again (the tests switch back and forth).
 void uninstallLanguage();
-
-/// The text build makes, in Polish whatever the current language: the tool's own translation
-/// is set aside while it runs. For what is kept rather than shown (the history file).
-QString inPolish(const std::function<QString()>& build);
 
 } // namespace nz330
