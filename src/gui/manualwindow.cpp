@@ -103,34 +103,6 @@ QString shown(const QString& text, Language language) {
     return english(language) ? shownText(text) : text;
 }
 
-/// A line of the rest of the panel in the run's language. The line is put together from texts
-/// of the tool ("Wejście 1:", a check box's caption, a column head) and marks such as "NC" or
-/// "[x]", joined by blanks; each longest run of words that is a text of the tool is translated,
-/// the rest stays as it is.
-QString shownLine(const QString& line, Language language) {
-    if (!english(language))
-        return line;
-    const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    QStringList result;
-    for (qsizetype from = 0; from < words.size();) {
-        qsizetype to = words.size();
-        for (; to > from; --to) {
-            const QString run = words.mid(from, to - from).join(QLatin1Char(' '));
-            const QString translated = shownText(run);
-            if (translated != run) {
-                result << translated.trimmed();
-                break;
-            }
-        }
-        if (to == from) {
-            result << words[from];
-            to = from + 1;
-        }
-        from = to;
-    }
-    return result.join(QLatin1Char(' '));
-}
-
 QString resourcePath(const QUrl& url) {
     return QLatin1Char(':') + url.path();
 }
@@ -181,15 +153,14 @@ QString fieldTable(const SystemEntry& system, Language language) {
                 cell(shown(field->hint(), language)) + QStringLiteral("</tr>");
     }
     html += QStringLiteral("</table>");
-    const QStringList others = model->otherLines();
+    const QStringList others = model->otherLines(en ? &shownText : &keptText);
     if (!others.isEmpty()) {
         html += QStringLiteral("<p>") +
                 (en ? QStringLiteral("The rest of the panel, as it starts:")
                     : QStringLiteral("Pozostałe pola panelu, tak jak są na początku:")) +
                 QStringLiteral("</p><ul>");
         for (const QString& line : others)
-            html += QStringLiteral("<li><tt>") +
-                    shownLine(line.simplified(), language).toHtmlEscaped() +
+            html += QStringLiteral("<li><tt>") + line.simplified().toHtmlEscaped() +
                     QStringLiteral("</tt></li>");
         html += QStringLiteral("</ul>");
     }
