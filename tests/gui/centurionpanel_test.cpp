@@ -330,15 +330,15 @@ INSTANTIATE_TEST_SUITE_P(Both, CenturionPanels, ::testing::Values(kNok, kMul));
 
 struct CenturionLeaveCase {
     Variant variant;
-    const char* nokField;
-    const char* mulField;
+    /// The field's name, the same in both variants.
+    const char* field;
     QString typed;
     QStringList messages;
     QString after;
 };
 
 void PrintTo(const CenturionLeaveCase& c, std::ostream* os) {
-    *os << c.variant.label << ' ' << c.nokField << " <- " << c.typed.toStdString();
+    *os << c.variant.label << ' ' << c.field << " <- " << c.typed.toStdString();
 }
 
 class LeavingACenturionField : public ::testing::TestWithParam<CenturionLeaveCase> {};
@@ -347,8 +347,7 @@ TEST_P(LeavingACenturionField, RunsItsLeaveCheck) {
     const CenturionLeaveCase& c = GetParam();
     CenturionRig w(c.variant);
     w.open();
-    MaskedLineEdit* field =
-        w.edit(QString::fromLatin1(c.variant.buttonsShown ? c.nokField : c.mulField));
+    MaskedLineEdit* field = w.edit(QString::fromLatin1(c.field));
     ASSERT_NE(field, nullptr);
     ASSERT_TRUE(focusOn(field, Qt::TabFocusReason));
     field->selectAll();
@@ -364,35 +363,32 @@ TEST_P(LeavingACenturionField, RunsItsLeaveCheck) {
 
 std::vector<CenturionLeaveCase> leaveCases() {
     const struct {
-        const char* nok;
-        const char* mul;
+        const char* field;
         const char* typed;
         const char* message; // "" for none
         const char* after;
     } table[] = {
-        {"systemNumber", "systemNumber", "512", "Wartość maksymalna numeru sieci - 511!", "511"},
-        {"systemNumber", "systemNumber", "511", "", "511"},
-        {"transmitterNumber", "transmitterNumber", "256",
-         "Wartość maksymalna numeru nadajnika - 255!", "255"},
-        {"transmitterNumber", "transmitterNumber", "000", "", "000"},
-        {"codesPerTelegram", "codesPerTelegram", "31", "Maksymalna ilość paczek - 30!", "30"},
-        {"codesPerTelegram", "codesPerTelegram", "30", "", "30"},
-        {"alarmRepeats", "alarmRepeats", "16", "Wartość maksymalna - 15 !", "15"},
-        {"alarmRepeats", "alarmRepeats", "15", "", "15"},
-        {"testPeriodMinutes", "testPeriodMinutes", "256", "Wartość maksymalna - 255!", "255"},
-        {"testPeriodMinutes", "testPeriodMinutes", "255", "", "255"},
-        {"mainsFailureDelayQuarters", "mainsFailureDelayQuarters", "4",
-         "Wpisz wartość z zakresu 0-3", "0"},
-        {"mainsFailureDelayQuarters", "mainsFailureDelayQuarters", "3", "", "3"},
+        {"systemNumber", "512", "Wartość maksymalna numeru sieci - 511!", "511"},
+        {"systemNumber", "511", "", "511"},
+        {"transmitterNumber", "256", "Wartość maksymalna numeru nadajnika - 255!", "255"},
+        {"transmitterNumber", "000", "", "000"},
+        {"codesPerTelegram", "31", "Maksymalna ilość paczek - 30!", "30"},
+        {"codesPerTelegram", "30", "", "30"},
+        {"alarmRepeats", "16", "Wartość maksymalna - 15 !", "15"},
+        {"alarmRepeats", "15", "", "15"},
+        {"testPeriodMinutes", "256", "Wartość maksymalna - 255!", "255"},
+        {"testPeriodMinutes", "255", "", "255"},
+        {"mainsFailureDelayQuarters", "4", "Wpisz wartość z zakresu 0-3", "0"},
+        {"mainsFailureDelayQuarters", "3", "", "3"},
         // No check beyond the mask.
-        {"alarmRepeatInterval", "alarmRepeatInterval", "99", "", "99"},
-        {"mainsFailureDelayHours", "mainsFailureDelayHours", "9", "", "9"},
+        {"alarmRepeatInterval", "99", "", "99"},
+        {"mainsFailureDelayHours", "9", "", "9"},
     };
     std::vector<CenturionLeaveCase> cases;
     for (const Variant& variant : {kNok, kMul})
         for (const auto& row : table) {
             const QString message = QString::fromUtf8(row.message);
-            cases.push_back({variant, row.nok, row.mul, QString::fromLatin1(row.typed),
+            cases.push_back({variant, row.field, QString::fromLatin1(row.typed),
                              message.isEmpty() ? QStringList() : QStringList{message},
                              QString::fromLatin1(row.after)});
         }
