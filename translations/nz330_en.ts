@@ -1433,9 +1433,9 @@ Check the connection and put the transmitter into programming mode !</translatio
     </message>
     <message>
         <source>Symulowany nadajnik NZ330 w trybie programowania na pseudoterminalu.
-Wypisuje w pierwszym wierszu ścieżkę urządzenia, potem każdą otrzymaną wiadomość:
-czas w sekundach, rodzaj, wartość (z przywróconą kolejnością bitów) i bajty
-na linii szesnastkowo. Opcja --lang wybiera język komunikatów.</source>
+Wypisuje w pierwszym wierszu ścieżkę urządzenia, potem każdą otrzymaną
+wiadomość: czas w sekundach, rodzaj, wartość (z przywróconą kolejnością
+bitów) i bajty na linii szesnastkowo. Opcja --lang wybiera język komunikatów.</source>
         <translation>Simulated NZ330 transmitter in programming mode on a pseudo-terminal.
 Prints the device path on its first line, then every message it receives:
 time in seconds, kind, value (bit order restored) and wire bytes in hexadecimal.

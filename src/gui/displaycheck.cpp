@@ -56,8 +56,7 @@ DisplayChoice chooseDisplay(const QStringList& arguments,
 }
 
 DisplayChoice chooseDisplay(const QStringList& arguments) {
-    return chooseDisplay(arguments,
-                         [](const char* name) { return qEnvironmentVariable(name); });
+    return chooseDisplay(arguments, [](const char* name) { return qEnvironmentVariable(name); });
 }
 
 } // namespace nz330

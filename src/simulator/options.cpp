@@ -43,9 +43,9 @@ Options parseOptions(const QStringList& arguments) {
     const QString description = QCoreApplication::translate(
         "nz330::simulator",
         "Symulowany nadajnik NZ330 w trybie programowania na pseudoterminalu.\n"
-        "Wypisuje w pierwszym wierszu ścieżkę urządzenia, potem każdą otrzymaną wiadomość:\n"
-        "czas w sekundach, rodzaj, wartość (z przywróconą kolejnością bitów) i bajty\n"
-        "na linii szesnastkowo. Opcja --lang wybiera język komunikatów.");
+        "Wypisuje w pierwszym wierszu ścieżkę urządzenia, potem każdą otrzymaną\n"
+        "wiadomość: czas w sekundach, rodzaj, wartość (z przywróconą kolejnością\n"
+        "bitów) i bajty na linii szesnastkowo. Opcja --lang wybiera język komunikatów.");
     const QCommandLineOption help = helpOption();
     const QCommandLineOption version = versionOption();
     const sim::TransmitterConfig defaults;
