@@ -59,8 +59,9 @@ TEST(CommandLine, EveryProgramPrintsItsVersionAndEndsWithStatusZero) {
             SCOPED_TRACE(std::string(program.name) + " " + args.join(' ').toStdString());
             const ProgramRun run = runWithoutDisplay(QString::fromLatin1(program.path), args);
             EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-            EXPECT_EQ(run.out, QString::fromLatin1(program.name) + ' ' + version + '\n');
-            EXPECT_EQ(run.err, QString());
+            EXPECT_EQ(run.out.toStdString(),
+                      (QString::fromLatin1(program.name) + ' ' + version + '\n').toStdString());
+            EXPECT_EQ(run.err.toStdString(), "");
         }
     }
 }
@@ -173,7 +174,7 @@ TEST(CommandLine, TheSimulatedTransmittersVersionIsItsOwnOption) {
          {QStringList{"--device-version", ""}, QStringList{"--device-version", "123456789"}}) {
         const ProgramRun run = runWithoutDisplay(QStringLiteral(NZ330_SIM_PATH), args);
         EXPECT_EQ(run.exitCode, 2);
-        EXPECT_EQ(run.err, QStringLiteral("nz330-sim: --device-version wymaga od 1 do 8 znaków\n"));
+        EXPECT_EQ(run.err.toStdString(), "nz330-sim: --device-version wymaga od 1 do 8 znaków\n");
     }
 }
 
@@ -206,6 +207,10 @@ QString shownManualPage(const QString& program, int columns) {
 }
 
 TEST(CommandLine, TheManualPagesAreUtf8AndFitAnEightyColumnTerminal) {
+    // The sanitizer builds make none (their programs are not installed), nor a build without
+    // help2man (CMake warns of it).
+    if (!QFileInfo::exists(QStringLiteral(NZ330_BUILD_DIR "/man/nz330.1.gz")))
+        GTEST_SKIP() << "this build makes no manual pages";
     for (const Program& program : kPrograms) {
         const QString name = QString::fromLatin1(program.name);
         SCOPED_TRACE(program.name);
