@@ -87,7 +87,7 @@ struct Options {
     /// The options an installer uses, and those for the documentation and measurements.
     QList<QCommandLineOption> forInstallers() const { return {help, version, lang}; }
     QList<QCommandLineOption> forDevelopers() const {
-        return {screenshot,  reportShown,     historyShot,      protocolPdf,
+        return {screenshot, reportShown,    historyShot,     protocolPdf,
                 manualShot, manualPictures, manualWritePort, manualSilentPort};
     }
 
@@ -171,19 +171,12 @@ bool asksForHelpOrVersion(const QStringList& arguments) {
 /// Qt's own options of a program with windows (-platform, -style ...), which Qt takes off the
 /// command line once the application exists; the options of nz330 are checked without them.
 bool isQtWindowOption(const QString& name) {
-    static const QStringList names = {
-        QStringLiteral("platform"),   QStringLiteral("platformpluginpath"),
-        QStringLiteral("platformtheme"), QStringLiteral("plugin"),
-        QStringLiteral("qwindowgeometry"), QStringLiteral("geometry"),
-        QStringLiteral("qwindowtitle"), QStringLiteral("title"),
-        QStringLiteral("qwindowicon"), QStringLiteral("icon"),
-        QStringLiteral("reverse"),    QStringLiteral("session"),
-        QStringLiteral("display"),    QStringLiteral("name"),
-        QStringLiteral("style"),      QStringLiteral("stylesheet"),
-        QStringLiteral("widgetcount"), QStringLiteral("qmljsdebugger"),
-        QStringLiteral("nograb"),     QStringLiteral("dograb"),
-        QStringLiteral("sync"),       QStringLiteral("testability"),
-        QStringLiteral("visual"),     QStringLiteral("cmap")};
+    static const QStringList names =
+        QStringLiteral("platform platformpluginpath platformtheme plugin qwindowgeometry "
+                       "geometry qwindowtitle title qwindowicon icon reverse session display "
+                       "name style stylesheet widgetcount qmljsdebugger nograb dograb sync "
+                       "testability visual cmap")
+            .split(QLatin1Char(' '));
     return names.contains(name.section(QLatin1Char('='), 0, 0));
 }
 
@@ -214,13 +207,12 @@ void checkArguments(QCommandLineParser& parser, const QStringList& arguments, bo
     if (unknown.isEmpty() && !parser.unknownOptionNames().isEmpty())
         return; // only Qt's own options, which the application takes
     const QString error =
-        unknown.isEmpty()
-            ? parser.errorText()
-            : QCoreApplication::translate("nz330::WindowOptions", "nieznana opcja %1")
-                  .arg(asTyped(unknown, arguments));
+        unknown.isEmpty() ? parser.errorText()
+                          : QCoreApplication::translate("nz330::WindowOptions", "nieznana opcja %1")
+                                .arg(asTyped(unknown, arguments));
     std::fprintf(stderr, "nz330: %s\n%s\n", qPrintable(error),
-                 qPrintable(QCoreApplication::translate(
-                     "nz330::WindowOptions", "nz330 --help wypisuje wszystkie opcje.")));
+                 qPrintable(QCoreApplication::translate("nz330::WindowOptions",
+                                                        "nz330 --help wypisuje wszystkie opcje.")));
     std::exit(2);
 }
 
@@ -231,10 +223,9 @@ const char* const kNoDisplay = QT_TRANSLATE_NOOP(
     "(X11) i WAYLAND_DISPLAY (Wayland) są puste. Uruchom nz330 w sesji graficznej\n"
     "albo programuj nadajnik z terminala przez nz330-cli.");
 const char* const kDisplayFailed = QT_TRANSLATE_NOOP(
-    "nz330::WindowOptions",
-    "nie można otworzyć okna na ekranie \"%1\" (platforma %2).\n"
-    "Uruchom nz330 w sesji graficznej albo programuj nadajnik z terminala\n"
-    "przez nz330-cli.");
+    "nz330::WindowOptions", "nie można otworzyć okna na ekranie \"%1\" (platforma %2).\n"
+                            "Uruchom nz330 w sesji graficznej albo programuj nadajnik z terminala\n"
+                            "przez nz330-cli.");
 
 /// The help, the version, a mistake on the command line and a missing display are answered
 /// before the window's application exists, which would end the program on a missing
@@ -283,16 +274,16 @@ public:
             // No application exists yet to install a translation into.
             QTranslator english;
             if (english.load(QStringLiteral(":/i18n/nz330_en.qm"))) {
-                const QString translated = english.translate("nz330::WindowOptions", kDisplayFailed);
+                const QString translated =
+                    english.translate("nz330::WindowOptions", kDisplayFailed);
                 if (!translated.isEmpty())
                     text = translated;
             }
         }
         failureText() = QStringLiteral("nz330: ") +
-                        text.arg(display.display,
-                                 display.platforms.isEmpty()
-                                     ? QStringLiteral("xcb")
-                                     : display.platforms.join(QLatin1Char(';')));
+                        text.arg(display.display, display.platforms.isEmpty()
+                                                      ? QStringLiteral("xcb")
+                                                      : display.platforms.join(QLatin1Char(';')));
         previous_ = qInstallMessageHandler(&DisplayFailureGuard::handle);
     }
     DisplayFailureGuard(const DisplayFailureGuard&) = delete;
