@@ -1,9 +1,10 @@
 # Makes the manual page of one program from its own --help in English (--lang en) with
 # help2man, compressed as Debian installs manual pages. Run by the build as
-#   cmake -DHELP2MAN=... -DPROGRAM=<executable> -DNAME=<one line> -DVERSION=<version>
-#         -DOUTPUT=<page>.1.gz [-DCOMMANDS=ON] -P manpage.cmake
+#   cmake -DHELP2MAN=... -DPERL=... -DPROGRAM=<executable> -DNAME=<one line>
+#         -DVERSION=<version> -DOUTPUT=<page>.1.gz [-DCOMMANDS=ON] -P manpage.cmake
 # With COMMANDS, the page also holds the help of every command the program's help lists
-# under "Commands:" (nz330-cli COMMAND --help), each as a subsection of COMMANDS.
+# under "Commands:" (nz330-cli COMMAND --help), each as a subsection of COMMANDS that man
+# fills to the reader's terminal (command-help.pl). The page is UTF-8, as the help is.
 get_filename_component(_dir "${PROGRAM}" DIRECTORY)
 get_filename_component(_name "${PROGRAM}" NAME)
 get_filename_component(_out_dir "${OUTPUT}" DIRECTORY)
@@ -17,13 +18,6 @@ unset(ENV{WAYLAND_DISPLAY})
 unset(ENV{QT_QPA_PLATFORM})
 set(ENV{LC_ALL} C.UTF-8)
 
-# Text shown as it is in roff: backslashes escaped, no line read as a request.
-function(_roff_verbatim text out)
-    string(REPLACE "\\" "\\e" text "${text}")
-    string(REGEX REPLACE "(^|\n)([.'])" "\\1\\\\&\\2" text "${text}")
-    set(${out} "${text}" PARENT_SCOPE)
-endfunction()
-
 set(_include_args)
 if(COMMANDS)
     execute_process(COMMAND "${_name}" --lang en --help OUTPUT_VARIABLE _help
@@ -36,13 +30,14 @@ if(COMMANDS)
     set(_include "[COMMANDS]\n")
     foreach(_command IN LISTS _commands)
         string(STRIP "${_command}" _command)
-        execute_process(COMMAND "${_name}" --lang en "${_command}" --help OUTPUT_VARIABLE _text
-                        RESULT_VARIABLE _status)
-        if(NOT _status EQUAL 0)
-            message(FATAL_ERROR "${_name} ${_command} --help failed: ${_status}")
+        execute_process(COMMAND "${_name}" --lang en "${_command}" --help
+                        COMMAND "${PERL}" "${CMAKE_CURRENT_LIST_DIR}/command-help.pl"
+                                "${_name} ${_command}"
+                        OUTPUT_VARIABLE _text RESULTS_VARIABLE _statuses)
+        if(NOT _statuses STREQUAL "0;0")
+            message(FATAL_ERROR "${_name} ${_command} --help failed: ${_statuses}")
         endif()
-        _roff_verbatim("${_text}" _text)
-        string(APPEND _include ".SS \"${_name} ${_command}\"\n.nf\n${_text}.fi\n")
+        string(APPEND _include "${_text}")
     endforeach()
     file(WRITE "${_page}.include" "${_include}")
     set(_include_args "--include=${_page}.include")
@@ -50,6 +45,7 @@ endif()
 
 execute_process(
     COMMAND "${HELP2MAN}" --no-info --section=1 "--name=${NAME}" "--help-option=--lang en --help"
+            --locale=C.UTF-8
             "--version-string=${VERSION}" ${_include_args} "--output=${_page}" "${_name}"
     RESULT_VARIABLE _status)
 if(NOT _status EQUAL 0)
@@ -61,8 +57,9 @@ file(READ "${_page}" _roff)
 string(REPLACE "-" "\\\\-" _roff_name "${_name}")
 if(_roff MATCHES "\n\\.SH DESCRIPTION\n\\.IP\n(${_roff_name} [^\n]*)\n")
     string(REPLACE "${CMAKE_MATCH_0}" "\n.br\n${CMAKE_MATCH_1}\n.SH DESCRIPTION\n" _roff "${_roff}")
-    file(WRITE "${_page}" "${_roff}")
 endif()
+# The page says it is UTF-8, so that man reads "Język" and "→" as they are written.
+file(WRITE "${_page}" "'\\\" -*- coding: UTF-8 -*-\n${_roff}")
 execute_process(COMMAND gzip -9nf "${_page}" RESULT_VARIABLE _status)
 if(NOT _status EQUAL 0)
     message(FATAL_ERROR "gzip ${_page} failed: ${_status}")

@@ -449,6 +449,13 @@ normalise_cases() {
 
 # --- Cases --------------------------------------------------------------------------------
 
+# The simulated transmitter's version is --device-version; simulators of earlier builds named
+# it --version, so that the snapshots of an earlier build can still be taken.
+SIM_VERSION=--device-version
+if ! "$BIN_DIR/nz330-sim" --help 2>/dev/null | grep -q -e '--device-version'; then
+    SIM_VERSION=--version
+fi
+
 # name | file | simulator options | nz330-cli options. Packets count from 0: the PIN, the four
 # channels, then the parameter packet(s) (three for .vis).
 WRITES=(
@@ -458,8 +465,8 @@ WRITES=(
     "write.vis.vanish-after-6|examples/default.vis|--vanish-after 6|--manufacturer-code PIN2"
     "write.dec.programmed|examples/default.dec||--manufacturer-code PIN2"
     "write.okt.programmed|okt/valid-01.okt||--manufacturer-code PIN2"
-    "write.dec.version-S2|dec/valid-02.dec|--version S2|--manufacturer-code PIN2"
-    "write.okt.version-K1|okt/valid-02.okt|--version K1|--manufacturer-code PIN2"
+    "write.dec.version-S2|dec/valid-02.dec|$SIM_VERSION S2|--manufacturer-code PIN2"
+    "write.okt.version-K1|okt/valid-02.okt|$SIM_VERSION K1|--manufacturer-code PIN2"
     "write.dec.no-echo-from-5|examples/default.dec|--no-echo-from 5|--manufacturer-code PIN2"
     "write.dec.wrong-echo-0|examples/default.dec|--wrong-echo 0|--manufacturer-code PIN2"
     "write.dec.wrong-echo-2|examples/default.dec|--wrong-echo 2|--manufacturer-code PIN2"

@@ -4,11 +4,11 @@
 set -euo pipefail
 
 # qt6-l10n-tools (lupdate, lrelease) and qt6-tools-dev (CMake's Qt6LinguistTools) build the
-# tool's English translation.
+# tool's English translation; man-db shows the manual pages as the tests read them.
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-serialport-dev
           qt6-translations-l10n qt6-l10n-tools qt6-tools-dev libgtest-dev libgmock-dev libgl-dev
           xvfb xauth xdotool scrot ccache lld clang libclang-rt-14-dev poppler-utils help2man
-          lintian appstream)
+          man-db lintian appstream)
 
 missing=()
 for p in "${packages[@]}"; do

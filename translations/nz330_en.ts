@@ -502,6 +502,42 @@ makes it English.</translation>
         <source>Zapisuje obraz okna instrukcji.</source>
         <translation>Save a picture of the manual&apos;s window.</translation>
     </message>
+    <message>
+        <source>Użycie: nz330 [OPCJE]</source>
+        <translation>Usage: nz330 [OPTIONS]</translation>
+    </message>
+    <message>
+        <source>Opcje:</source>
+        <translation>Options:</translation>
+    </message>
+    <message>
+        <source>Obrazy dokumentacji i pomiar startu (dla twórców programu):</source>
+        <translation>Documentation pictures and start-up measurement (for developers):</translation>
+    </message>
+    <message>
+        <source>nieznana opcja %1</source>
+        <translation>unknown option %1</translation>
+    </message>
+    <message>
+        <source>nz330 --help wypisuje wszystkie opcje.</source>
+        <translation>nz330 --help lists every option.</translation>
+    </message>
+    <message>
+        <source>nie ma ekranu, na którym mogłoby się otworzyć okno: zmienne DISPLAY
+(X11) i WAYLAND_DISPLAY (Wayland) są puste. Uruchom nz330 w sesji graficznej
+albo programuj nadajnik z terminala przez nz330-cli.</source>
+        <translation>there is no display to open the window on: the variables DISPLAY (X11)
+and WAYLAND_DISPLAY (Wayland) are empty. Start nz330 in a graphical session,
+or program the transmitter from a terminal with nz330-cli.</translation>
+    </message>
+    <message>
+        <source>nie można otworzyć okna na ekranie &quot;%1&quot; (platforma %2).
+Uruchom nz330 w sesji graficznej albo programuj nadajnik z terminala
+przez nz330-cli.</source>
+        <translation>the window cannot open on the display &quot;%1&quot; (platform %2).
+Start nz330 in a graphical session, or program the transmitter from a terminal
+with nz330-cli.</translation>
+    </message>
 </context>
 <context>
     <name>nz330::app</name>
@@ -578,6 +614,14 @@ Nothing was sent to the transmitter.</translation>
     <message>
         <source>Weryfikacja...</source>
         <translation>Verifying...</translation>
+    </message>
+    <message>
+        <source>Wypisuje tę pomoc i kończy.</source>
+        <translation>Prints this help and quits.</translation>
+    </message>
+    <message>
+        <source>Wypisuje wersję programu i kończy.</source>
+        <translation>Prints the program&apos;s version and quits.</translation>
     </message>
 </context>
 <context>
@@ -739,22 +783,6 @@ Polecenia:
 
 Commands:
 </translation>
-    </message>
-    <message>
-        <source>
-Opcje:
-  --lang JĘZYK  język komunikatów: pl (polski, domyślny) albo en (angielski);
-                może stać w dowolnym miejscu przed --
-  -h, --help    pokazuje tę pomoc
-  --            koniec opcji: to, co następuje, to argumenty, nawet gdy
-                zaczynają się od myślnika</source>
-        <translation>
-Options:
-  --lang LANG   the language of the messages: pl (Polish, the default) or en
-                (English); may stand anywhere before --
-  -h, --help    show this help
-  --            end of the options: what follows are arguments even
-                when they start with a dash</translation>
     </message>
     <message>
         <source>opcja --%1 wymaga wartości</source>
@@ -998,6 +1026,24 @@ Options:
     <message>
         <source>nz330-cli: nie zaprogramowano: %1</source>
         <translation>nz330-cli: not programmed: %1</translation>
+    </message>
+    <message>
+        <source>
+Opcje:
+  --lang JĘZYK   język komunikatów: pl (polski, domyślny) albo en (angielski);
+                 może stać w dowolnym miejscu przed --
+  -h, --help     pokazuje tę pomoc
+  -v, --version  pokazuje wersję programu
+  --             koniec opcji: to, co następuje, to argumenty, nawet gdy
+                 zaczynają się od myślnika</source>
+        <translation>
+Options:
+  --lang LANG    the language of the messages: pl (Polish, the default) or en
+                 (English); may stand anywhere before --
+  -h, --help     show this help
+  -v, --version  show the program&apos;s version
+  --             end of the options: what follows are arguments even
+                 when they start with a dash</translation>
     </message>
 </context>
 <context>
@@ -1387,9 +1433,9 @@ Check the connection and put the transmitter into programming mode !</translatio
     </message>
     <message>
         <source>Symulowany nadajnik NZ330 w trybie programowania na pseudoterminalu.
-Wypisuje w pierwszym wierszu ścieżkę urządzenia, potem każdą otrzymaną wiadomość:
-czas w sekundach, rodzaj, wartość (z przywróconą kolejnością bitów) i bajty
-na linii szesnastkowo. Opcja --lang wybiera język komunikatów.</source>
+Wypisuje w pierwszym wierszu ścieżkę urządzenia, potem każdą otrzymaną
+wiadomość: czas w sekundach, rodzaj, wartość (z przywróconą kolejnością
+bitów) i bajty na linii szesnastkowo. Opcja --lang wybiera język komunikatów.</source>
         <translation>Simulated NZ330 transmitter in programming mode on a pseudo-terminal.
 Prints the device path on its first line, then every message it receives:
 time in seconds, kind, value (bit order restored) and wire bytes in hexadecimal.
@@ -1492,12 +1538,20 @@ The option --lang chooses the language of the messages.</translation>
         <translation>unexpected argument %1</translation>
     </message>
     <message>
-        <source>--version wymaga od 1 do 8 znaków</source>
-        <translation>--version needs 1 to 8 characters</translation>
-    </message>
-    <message>
         <source>nie można utworzyć dowiązania %1</source>
         <translation>cannot make the link %1</translation>
+    </message>
+    <message>
+        <source>Użycie: %1 [OPCJE]</source>
+        <translation>Usage: %1 [OPTIONS]</translation>
+    </message>
+    <message>
+        <source>Opcje:</source>
+        <translation>Options:</translation>
+    </message>
+    <message>
+        <source>--device-version wymaga od 1 do 8 znaków</source>
+        <translation>--device-version needs 1 to 8 characters</translation>
     </message>
 </context>
 <context>

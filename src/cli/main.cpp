@@ -3,6 +3,7 @@
 #include "command.h"
 #include "output.h"
 
+#include "app/commandline.h"
 #include "app/language.h"
 
 #include <QCoreApplication>
@@ -41,16 +42,21 @@ QString topLevelHelp() {
     text += QCoreApplication::translate(
         "nz330::cli",
         "\nOpcje:\n"
-        "  --lang JĘZYK  język komunikatów: pl (polski, domyślny) albo en (angielski);\n"
-        "                może stać w dowolnym miejscu przed --\n"
-        "  -h, --help    pokazuje tę pomoc\n"
-        "  --            koniec opcji: to, co następuje, to argumenty, nawet gdy\n"
-        "                zaczynają się od myślnika");
+        "  --lang JĘZYK   język komunikatów: pl (polski, domyślny) albo en (angielski);\n"
+        "                 może stać w dowolnym miejscu przed --\n"
+        "  -h, --help     pokazuje tę pomoc\n"
+        "  -v, --version  pokazuje wersję programu\n"
+        "  --             koniec opcji: to, co następuje, to argumenty, nawet gdy\n"
+        "                 zaczynają się od myślnika");
     return text;
 }
 
 bool isHelp(const QString& arg) {
     return arg == QLatin1String("-h") || arg == QLatin1String("--help");
+}
+
+bool isVersion(const QString& arg) {
+    return arg == QLatin1String("-v") || arg == QLatin1String("--version");
 }
 
 /// A negative number ("-155.3000"): an argument, since no option's name starts with a digit.
@@ -127,6 +133,10 @@ int main(int argc, char** argv) {
         return kUsage;
     }
     const QString name = args.takeFirst();
+    if (isVersion(name)) {
+        printLine(nz330::versionLine(QStringLiteral("nz330-cli")));
+        return kOk;
+    }
     if (isHelp(name) || name == QLatin1String("help")) {
         if (!args.isEmpty()) {
             if (const CliCommand* command = findCommand(args.first())) {

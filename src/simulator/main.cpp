@@ -37,7 +37,8 @@ int main(int argc, char** argv) {
     }
     const nz330::Language chosen = language.language.value_or(nz330::Language::Polish);
     nz330::installLanguage(app, chosen);
-    // Qt's own part of the help ("Usage:", "Options:") in Polish too, when Qt has it.
+    // Qt's own messages about the command line (an unknown option) in Polish too, when Qt
+    // has them.
     QTranslator qtPolish;
     if (chosen == nz330::Language::Polish &&
         qtPolish.load(QStringLiteral("qtbase_pl"),

@@ -1,5 +1,7 @@
 #include "options.h"
 
+#include "app/commandline.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <cstdio>
@@ -38,15 +40,18 @@ QByteArray code(const QCommandLineParser& parser, const QString& name, const QBy
 
 Options parseOptions(const QStringList& arguments) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QCoreApplication::translate(
+    const QString description = QCoreApplication::translate(
         "nz330::simulator",
         "Symulowany nadajnik NZ330 w trybie programowania na pseudoterminalu.\n"
-        "Wypisuje w pierwszym wierszu ścieżkę urządzenia, potem każdą otrzymaną wiadomość:\n"
-        "czas w sekundach, rodzaj, wartość (z przywróconą kolejnością bitów) i bajty\n"
-        "na linii szesnastkowo. Opcja --lang wybiera język komunikatów."));
-    parser.addHelpOption();
+        "Wypisuje w pierwszym wierszu ścieżkę urządzenia, potem każdą otrzymaną\n"
+        "wiadomość: czas w sekundach, rodzaj, wartość (z przywróconą kolejnością\n"
+        "bitów) i bajty na linii szesnastkowo. Opcja --lang wybiera język komunikatów.");
+    const QCommandLineOption help = helpOption();
+    const QCommandLineOption version = versionOption();
     const sim::TransmitterConfig defaults;
-    parser.addOptions({
+    const QList<QCommandLineOption> known = {
+        help,
+        version,
         {"lang",
          QCoreApplication::translate("nz330::simulator",
                                      "Język komunikatów: pl (domyślny) albo en."),
@@ -55,7 +60,7 @@ Options parseOptions(const QStringList& arguments) {
          QCoreApplication::translate("nz330::simulator",
                                      "Tworzy też dowiązanie symboliczne ŚCIEŻKA do urządzenia."),
          QCoreApplication::translate("nz330::simulator", "ŚCIEŻKA")},
-        {"version",
+        {"device-version",
          QCoreApplication::translate(
              "nz330::simulator",
              "Tekst wersji wysyłany w odpowiedzi na bajt sesji (domyślnie S1)."),
@@ -120,8 +125,22 @@ Options parseOptions(const QStringList& arguments) {
          QCoreApplication::translate("nz330::simulator",
                                      "Cisza w milisekundach między echem a szumem."),
          "MS"},
-    });
+    };
+    parser.addOptions(known);
     parser.process(arguments);
+    if (parser.isSet(help)) {
+        std::fputs(qPrintable(commandLineHelp(
+                       QCoreApplication::translate("nz330::simulator", "Użycie: %1 [OPCJE]")
+                           .arg(QStringLiteral("nz330-sim")),
+                       description,
+                       {{QCoreApplication::translate("nz330::simulator", "Opcje:"), known}})),
+                   stdout);
+        std::exit(0);
+    }
+    if (parser.isSet(version)) {
+        std::printf("%s\n", qPrintable(versionLine(QStringLiteral("nz330-sim"))));
+        std::exit(0);
+    }
     if (!parser.positionalArguments().isEmpty())
         fail(QCoreApplication::translate("nz330::simulator", "nieoczekiwany argument %1")
                  .arg(parser.positionalArguments().first()));
@@ -129,11 +148,11 @@ Options parseOptions(const QStringList& arguments) {
     Options options;
     sim::TransmitterConfig& c = options.config;
     options.linkPath = parser.value("link");
-    if (parser.isSet("version")) {
-        c.version = parser.value("version").toLatin1();
+    if (parser.isSet("device-version")) {
+        c.version = parser.value("device-version").toLatin1();
         if (c.version.isEmpty() || c.version.size() > 8)
             fail(QCoreApplication::translate("nz330::simulator",
-                                             "--version wymaga od 1 do 8 znaków"));
+                                             "--device-version wymaga od 1 do 8 znaków"));
     }
     c.operatorCode = code(parser, "operator-code", defaults.operatorCode);
     c.manufacturerCode = code(parser, "manufacturer-code", defaults.manufacturerCode);

@@ -53,8 +53,8 @@ std::vector<SimulatorFault> simulatorFaults() {
     return {
         {"none", [](C&, int) {}, false},
         {"--silent", [](C& c, int) { c.silent = true; }, false},
-        {"--version K3 (code dialog cancelled)", [](C& c, int) { c.version = "K3"; }, false},
-        {"--version X1", [](C& c, int) { c.version = "X1"; }, false},
+        {"--device-version K3 (code dialog cancelled)", [](C& c, int) { c.version = "K3"; }, false},
+        {"--device-version X1", [](C& c, int) { c.version = "X1"; }, false},
         {"--manufacturer-code ZZZZ", [](C& c, int) { c.manufacturerCode = "ZZZZ"; }, false},
         {"--operator-code ZZZZ", [](C& c, int) { c.operatorCode = "ZZZZ"; }, false},
         {"--eight-char-version", [](C& c, int) { c.eightCharVersion = true; }, false},

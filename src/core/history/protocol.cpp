@@ -1,16 +1,13 @@
 #include "history/protocol.h"
 #include "ui/usersurface.h"
 
+#include "app/commandline.h"
 #include "app/procedurereport.h"
 
 #include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
-
-#ifndef NZ330_VERSION
-#define NZ330_VERSION "?"
-#endif
 
 namespace nz330 {
 
@@ -74,7 +71,7 @@ QString parametersTable(const QStringList& lines) {
 } // namespace
 
 QString toolNameAndVersion() {
-    return QStringLiteral("nz330 ") + QStringLiteral(NZ330_VERSION);
+    return versionLine(QStringLiteral("nz330"));
 }
 
 QString protocolHtml(const HistoryRecord& record, const ProtocolNotes& notes) {
