@@ -168,9 +168,9 @@ struct ListedFolderCase {
 
 class SettingsFileDialogListing : public ::testing::TestWithParam<ListedFolderCase> {};
 
-// What the dialog lists is named by its directory entry alone: a FIFO, a file that blocks on
-// read (as /proc/kmsg does) and a settings file are shown without being opened, and the
-// window's thread never waits for them.
+// What the dialog lists is named by its directory entry alone: a FIFO, a file whose name says
+// nothing of its type (as /proc/kmsg's, whose read never returns) and a settings file are
+// listed without being opened, and the window's thread never waits for them.
 TEST_P(SettingsFileDialogListing, OpensNothingItLists) {
     const ListedFolderCase& c = GetParam();
     BlockedThreadWatchdog watchdog(c.what);
@@ -235,7 +235,7 @@ TEST(SettingsFileDialogStart, RealDialogsOpenWhereTheLastFileWasChosen) {
     writeFile(w.path("other/site.dec"), QByteArray(104, '\0'));
     const QString other = QDir(w.path("other")).absolutePath();
     const QString program = QDir(w.exeDir()).absolutePath();
-    const auto open = [](QAction* action, std::function<void(QFileDialog*)> inDialog) {
+    const auto openDialog = [](QAction* action, std::function<void(QFileDialog*)> inDialog) {
         DialogDriver driver(std::move(inDialog));
         action->trigger();
         EXPECT_TRUE(driver.shown.opened && driver.shown.listed);
@@ -244,30 +244,30 @@ TEST(SettingsFileDialogStart, RealDialogsOpenWhereTheLastFileWasChosen) {
     QAction* save = w.window->saveSettingsAction;
     QAction* load = w.window->loadSettingsAction;
 
-    ShownDialog shown = open(save, typeNameAndAccept(other + "/nz.dec"));
+    ShownDialog shown = openDialog(save, typeNameAndAccept(other + "/nz.dec"));
     EXPECT_EQ(shown.folder.toStdString(), program.toStdString());
     EXPECT_EQ(shown.name.toStdString(), "default");
     EXPECT_EQ(readFile(other + "/nz.dec").size(), 104);
     EXPECT_EQ(w.prompts.texts(), QStringList{"Zapisano ustawienia w pliku: nz.dec"});
 
-    shown = open(save, closeWithEscape);
+    shown = openDialog(save, closeWithEscape);
     EXPECT_EQ(shown.folder.toStdString(), other.toStdString());
     EXPECT_EQ(shown.name.toStdString(), "nz.dec");
 
     // The load dialog keeps its own name: "default.dec" in the program's folder, until a
     // file is chosen in it.
-    shown = open(load, typeNameAndAccept(other + "/nz.dec"));
+    shown = openDialog(load, typeNameAndAccept(other + "/nz.dec"));
     EXPECT_EQ(shown.folder.toStdString(), program.toStdString());
     EXPECT_EQ(shown.name.toStdString(), "default.dec");
     EXPECT_EQ(w.window->windowTitle(),
               "KORVAN - Program ustawienia nadajnika radiowego NZ330 - (nz.dec)");
-    shown = open(load, closeWithEscape);
+    shown = openDialog(load, closeWithEscape);
     EXPECT_EQ(shown.folder.toStdString(), other.toStdString());
     EXPECT_EQ(shown.name.toStdString(), "nz.dec");
 
     ASSERT_TRUE(QDir(other).removeRecursively());
     for (QAction* action : {save, load}) {
-        shown = open(action, closeWithEscape);
+        shown = openDialog(action, closeWithEscape);
         EXPECT_EQ(shown.folder.toStdString(), program.toStdString())
             << action->text().toStdString();
         EXPECT_EQ(shown.name.toStdString(), "nz.dec") << action->text().toStdString();
