@@ -12,7 +12,9 @@
 #include <QIcon>
 #include <QMessageBox>
 #include <QMimeDatabase>
+#include <QSettings>
 #include <QStyle>
+#include <QUrl>
 #include <chrono>
 #include <future>
 #include <memory>
@@ -128,23 +130,35 @@ std::optional<QString> QtFileDialogs::getSaveFileName(const FileDialogRequest& r
 }
 
 std::optional<QString> QtFileDialogs::run(const FileDialogRequest& request, bool save) {
+    const QString folder = dialogStartFolder(request);
+    // A new dialog first goes to the folder the last one was left in (this run's, else the one
+    // Qt keeps in its settings, which every Qt program shares), and only then to its own: a
+    // folder only browsed to that has stopped answering since would stop the window there. So
+    // Qt's settings name this folder, and the dialog is left in it when it closes.
+    QSettings qtSettings(QSettings::UserScope, QStringLiteral("QtProject"));
+    if (qtSettings.childGroups().contains(QStringLiteral("FileDialog")))
+        qtSettings.setValue(QStringLiteral("FileDialog/lastVisited"),
+                            QUrl::fromLocalFile(folder).toString());
+    qtSettings.sync();
     NameOnlyIconProvider icons; // outlives the dialog
-    QFileDialog dialog(parent_);
-    // Before the dialog lists its first folder.
+    QFileDialog dialog(parent_, QString(), folder);
+    // Before the first listing reaches the window's thread.
     dialog.setIconProvider(&icons);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setNameFilter(request.filter);
     dialog.setDefaultSuffix(request.defaultSuffix);
-    dialog.setDirectory(dialogStartFolder(request));
     // The bare name: selecting a full path would move the dialog into that path's folder, which
     // dialogStartFolder has already weighed.
     if (const QString name = QFileInfo(request.fileName).fileName(); !name.isEmpty())
         dialog.selectFile(name);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    const QStringList chosen = dialog.selectedFiles();
+    dialog.setDirectory(folder);
+    if (!accepted || chosen.isEmpty())
         return std::nullopt;
-    QString path = dialog.selectedFiles().constFirst();
+    QString path = chosen.constFirst();
     // A native dialog may hand back the name as typed.
     if (!request.defaultSuffix.isEmpty() && QFileInfo(path).suffix().isEmpty())
         path += QLatin1Char('.') + request.defaultSuffix;

@@ -50,7 +50,8 @@ private:
     std::thread guard_;
 };
 
-/// The names of the files in a folder that something opened since the watch began.
+/// What something opened in a folder since the watch began: its files, and the folder itself
+/// (a listing opens it).
 class FileOpenWatch {
 public:
     explicit FileOpenWatch(const QString& folder) : fd_(inotify_init1(IN_NONBLOCK)) {
@@ -62,24 +63,36 @@ public:
             ::close(fd_);
     }
     bool watching() const { return fd_ >= 0; }
-    QStringList opened() {
+    /// The names of the files opened in the folder.
+    QStringList openedFiles() {
+        collect();
+        return files_;
+    }
+    bool folderOpened() {
+        collect();
+        return folder_;
+    }
+
+private:
+    void collect() {
         alignas(inotify_event) char buffer[4096];
         ssize_t length;
         while ((length = ::read(fd_, buffer, sizeof buffer)) > 0) {
             for (char* p = buffer; p < buffer + length;) {
                 const auto* event = reinterpret_cast<const inotify_event*>(p);
-                // An event without a name is the folder itself being listed.
-                if (event->len > 0 && !opened_.contains(QString::fromLocal8Bit(event->name)))
-                    opened_ << QString::fromLocal8Bit(event->name);
+                // An event without a name is the folder itself.
+                const QString name = QString::fromLocal8Bit(event->len > 0 ? event->name : "");
+                if (name.isEmpty())
+                    folder_ = true;
+                else if (!files_.contains(name))
+                    files_ << name;
                 p += sizeof(inotify_event) + event->len;
             }
         }
-        return opened_;
     }
-
-private:
     int fd_;
-    QStringList opened_;
+    QStringList files_;
+    bool folder_ = false;
 };
 
 /// What the dialog showed once it had listed its folder.
@@ -191,7 +204,7 @@ TEST_P(SettingsFileDialogListing, OpensNothingItLists) {
     EXPECT_EQ(driver.shown.folder.toStdString(), QDir(w.exeDir()).absolutePath().toStdString());
     EXPECT_LT(timer.elapsed(), 2500);
     EXPECT_FALSE(fifo.unblocked());
-    EXPECT_EQ(watch.opened().join(QStringLiteral(", ")).toStdString(), "");
+    EXPECT_EQ(watch.openedFiles().join(QStringLiteral(", ")).toStdString(), "");
     EXPECT_TRUE(w.window->isEnabled());
 }
 
@@ -272,6 +285,34 @@ TEST(SettingsFileDialogStart, RealDialogsOpenWhereTheLastFileWasChosen) {
             << action->text().toStdString();
         EXPECT_EQ(shown.name.toStdString(), "nz.dec") << action->text().toStdString();
     }
+}
+
+// A folder only browsed to (no file chosen there) is not where the next dialog goes, nor one it
+// looks at: should it stop answering (a network share gone), even a look would stop the window.
+TEST(SettingsFileDialogStart, AFolderOnlyBrowsedToIsLeftAlone) {
+    BlockedThreadWatchdog watchdog("a folder only browsed to");
+    RealDialogsRig w;
+    ASSERT_TRUE(QDir(w.exeDir()).mkdir("share"));
+    const QString share = QDir(w.path("share")).absolutePath();
+    writeFile(share + "/site.dec", QByteArray(104, '\0'));
+    DialogDriver browse([share](QFileDialog* dialog) {
+        typeNameAndAccept(share)(dialog); // Enter on a folder's path goes into it
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return dialog->directory().absolutePath() == share; }, 2000));
+        closeWithEscape(dialog);
+    });
+    w.window->saveSettingsAction->trigger();
+    ASSERT_TRUE(browse.shown.opened);
+
+    FileOpenWatch watch(share);
+    ASSERT_TRUE(watch.watching());
+    for (QAction* action : {w.window->saveSettingsAction, w.window->loadSettingsAction}) {
+        DialogDriver again(closeWithEscape);
+        action->trigger();
+        EXPECT_TRUE(again.shown.opened && again.shown.listed);
+        EXPECT_EQ(again.shown.folder.toStdString(), QDir(w.exeDir()).absolutePath().toStdString());
+    }
+    EXPECT_FALSE(watch.folderOpened());
 }
 
 // A name kept in /proc opens the next dialog there; it lists /proc (kmsg too, which blocks
