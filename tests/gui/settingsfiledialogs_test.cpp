@@ -130,7 +130,7 @@ public:
                                  return true;
                              },
                              5000);
-            QTest::qWait(100);
+            QTest::qWait(20);
             shown.folder = folder;
             shown.name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
             inDialog_(dialog);
