@@ -25,9 +25,10 @@ public:
 
 /// What a file dialog starts with.
 struct FileDialogRequest {
-    /// The initial directory.
+    /// The initial directory: the dialog opens here unless fileName is a path into another
+    /// folder that still is one (dialogStartFolder).
     QString directory;
-    /// The name (or full path) the dialog shows selected.
+    /// The name (or full path: the name last chosen) the dialog shows in its name field.
     QString fileName;
     /// In Qt's notation, e.g. "decymalny (*.dec)".
     QString filter;
@@ -44,6 +45,11 @@ public:
     virtual std::optional<QString> getSaveFileName(const FileDialogRequest& request) = 0;
 };
 
+/// The folder a file dialog opens in: the folder of request.fileName when that is a full path
+/// and its folder still is one, else request.directory. A folder that does not answer at once
+/// (a network mount that stopped answering) counts as gone, so the window never waits for it.
+QString dialogStartFolder(const FileDialogRequest& request);
+
 /// The width a window needs for its whole caption to show in the title bar.
 int titleRoom(const QString& title);
 
@@ -59,7 +65,10 @@ private:
     QWidget* parent_;
 };
 
-/// File dialogs shown as QFileDialog over parent.
+/// File dialogs shown as QFileDialog over parent. They open in dialogStartFolder with the bare
+/// name of request.fileName, and list every folder by its entries' names and kinds alone: no file
+/// is opened to guess its type, so a FIFO, /proc/kmsg or a file on a mount that stopped
+/// answering never stops the window's thread.
 class QtFileDialogs : public FileDialogs {
 public:
     explicit QtFileDialogs(QWidget* parent = nullptr) : parent_(parent) {}

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -108,6 +109,18 @@ TEST_F(RecordFile, LoadReadsAtMostTheRecord) {
 
     EXPECT_FALSE(loadRecordFile(path(QStringLiteral("missing.rec")), 4).opened);
     EXPECT_FALSE(loadRecordFile(dir.path(), 4).opened);
+}
+
+// A regular file may still have nothing to give: a read of /proc/kmsg waits for the next
+// kernel message. Reading one must fail rather than wait (a test cannot read /proc/kmsg
+// itself: each read takes the messages from the system's log).
+TEST_F(RecordFile, ReadsOfAnOpenedSettingsFileNeverWait) {
+    const QString p = path(QStringLiteral("c.rec"));
+    writeFile(p, "0123456789");
+    QFile file;
+    ASSERT_EQ(openSettingsFile(file, p), "");
+    EXPECT_TRUE(::fcntl(file.handle(), F_GETFL) & O_NONBLOCK);
+    EXPECT_EQ(file.readAll(), QByteArray("0123456789"));
 }
 
 // Opening a FIFO for reading waits for a writer, and reading a device reads whatever it gives:

@@ -106,7 +106,9 @@ QString openSettingsFile(QFile& file, const QString& path) {
         ::close(fd);
         return notRegularReason(st.st_mode);
     }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    // It stays non-blocking: a regular file's data is read alike, but a file that has nothing to
+    // give yet (/proc/kmsg, where a read waits for the next kernel message) fails the read
+    // instead of stopping the window's thread.
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         return file.errorString();

@@ -53,7 +53,8 @@ SaveOutcome saveRecordFile(const QString& path, const QByteArray& record);
 
 /// Opens a settings file for reading without ever blocking: anything but a regular file (a
 /// FIFO, a device, a socket, a directory) is refused before it is opened, since opening a FIFO
-/// waits for a writer and opening a device acts on it. Empty on success, else the reason.
+/// waits for a writer and opening a device acts on it; reads never wait either (a regular file
+/// such as /proc/kmsg that has nothing to give fails them). Empty on success, else the reason.
 QString openSettingsFile(QFile& file, const QString& path);
 
 /// Outcome of reading a settings file.
