@@ -13,10 +13,13 @@
 
 #include <QAction>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace nz330 {
@@ -174,6 +177,59 @@ TEST(RepeatQuestion, IsAskedInEnglishInAnEnglishRunAndNamesNoFileWhereNoneWasLoa
               "2026-03-02 14:00:00.\n"
               "Every transmitter of a site must have a number of its own.\n\n"
               "Write this number again?");
+}
+
+// The Enter that opens the question on its press is released while the box is open; Qt drops
+// that release at the blocked window. Declining with Escape or a click must not leave the
+// window taking the next Enter for the held key repeating.
+TEST(RepeatQuestion, AfterNoByEscapeOrAClickTheNextEnterAsksAgain) {
+    const struct {
+        const char* what;
+        void (*decline)(QWindow* box);
+    } cases[] = {
+        {"Escape",
+         [](QWindow* box) {
+             for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                 QKeyEvent key(type, Qt::Key_Escape, Qt::NoModifier);
+                 key.setTimestamp(1200);
+                 QApplication::sendEvent(box, &key);
+             }
+         }},
+        {"a click on \"Nie\"",
+         [](QWindow* box) {
+             for (const QEvent::Type type :
+                  {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+                 QMouseEvent click(type, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
+                                   type == QEvent::MouseButtonPress ? Qt::LeftButton
+                                                                    : Qt::NoButton,
+                                   Qt::NoModifier);
+                 QApplication::sendEvent(box, &click);
+             }
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WindowRig w;
+        writeEarlierWrite(w);
+        MainWindow& window = w.create();
+        ASSERT_TRUE(w.showActive());
+        window.systemMenuItem(*systemAtSelectorIndex(kLarsDecimal))->trigger();
+        ASSERT_TRUE(focusOn(w.edit(QStringLiteral("transmitterNumber")), Qt::TabFocusReason));
+        w.prompts.questionAnswer = false;
+        QWidget box; // stands for the question box
+        box.show();
+        const auto enter = [&](QEvent::Type type, quint64 timestamp) {
+            QKeyEvent key(type, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+            key.setTimestamp(timestamp);
+            QApplication::sendEvent(window.windowHandle(), &key);
+        };
+        enter(QEvent::KeyPress, 1000); // its release goes nowhere
+        ASSERT_EQ(w.prompts.questions.size(), 1);
+        c.decline(box.windowHandle());
+        enter(QEvent::KeyPress, 1400);
+        enter(QEvent::KeyRelease, 1450);
+        EXPECT_EQ(w.prompts.questions.size(), 2);
+    }
 }
 
 TEST(QuestionBox, HasYesAndNoWithNoTheDefaultAndEscapeSayingNo) {
