@@ -26,10 +26,10 @@ int runSeries(int count, HistoryRecorder& recorder, const std::function<void()>&
     recorder.setSeriesNumbering(true);
     int programmed = 0;
     const auto stopped = [&] {
-        printError(QCoreApplication::translate("nz330::cli",
-                                               "nz330-cli: seria zatrzymuje się po %1 z %2")
-                       .arg(programmed)
-                       .arg(count));
+        printError(
+            QCoreApplication::translate("nz330::cli", "nz330-cli: seria zatrzymuje się po %1 z %2")
+                .arg(programmed)
+                .arg(count));
         return kFailed;
     };
     while (true) {

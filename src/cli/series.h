@@ -22,8 +22,7 @@ namespace nz330::cli {
 /// series. It fails when fewer than count were programmed (the range ended, a write was not
 /// allowed, or the installer stopped).
 int runSeries(int count, HistoryRecorder& recorder, const std::function<void()>& writeOnce,
-              const std::function<bool()>& waitForNext,
-              const std::function<bool()>& mayWrite = {});
+              const std::function<bool()>& waitForNext, const std::function<bool()>& mayWrite = {});
 
 /// The first of items whose device is there and was not among present when last looked;
 /// present becomes the ports whose devices are there now, so that a device that went away counts

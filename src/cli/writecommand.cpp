@@ -117,8 +117,7 @@ std::optional<PortChoice> parsePort(const QString& port) {
 
 /// Asked before every write: a transmitter number the history has programmed is not written
 /// again unless --allow-repeat says so; either way stderr names the earlier write.
-bool mayWriteNumber(Tool& tool, const HistoryFile& history, const QString& path,
-                    bool allowRepeat) {
+bool mayWriteNumber(Tool& tool, const HistoryFile& history, const QString& path, bool allowRepeat) {
     const std::optional<NumberToWrite> number = numberToWrite(tool);
     if (!number)
         return true;
@@ -126,9 +125,8 @@ bool mayWriteNumber(Tool& tool, const HistoryFile& history, const QString& path,
     if (!earlier)
         return true;
     if (allowRepeat) {
-        printError(QCoreApplication::translate("nz330::cli",
-                                               "nz330-cli: %1; zapisuję go ponownie "
-                                               "(--allow-repeat)")
+        printError(QCoreApplication::translate("nz330::cli", "nz330-cli: %1; zapisuję go ponownie "
+                                                             "(--allow-repeat)")
                        .arg(repeatClause(*number, *earlier)));
         return true;
     }

@@ -122,9 +122,9 @@ TEST(CliRepeatedNumber, OnlyAProgrammedWriteRefusesAndTheRefusalSpeaksEnglishWit
     const RepeatRun refused = writeWithHistory(history, {});
     uninstallLanguage();
     EXPECT_EQ(refused.exitCode, 1);
-    EXPECT_TRUE(refused.err.startsWith(
-        "nz330-cli: " NZ330_EXAMPLES "/default.dec: nothing was sent: transmitter number 0001 "
-        "(LARS decimal) was already programmed on "))
+    EXPECT_TRUE(refused.err.startsWith("nz330-cli: " NZ330_EXAMPLES
+                                       "/default.dec: nothing was sent: transmitter number 0001 "
+                                       "(LARS decimal) was already programmed on "))
         << refused.err.toStdString();
     EXPECT_TRUE(refused.err.endsWith("(settings file default.dec); writing this number again "
                                      "takes --allow-repeat\n"))

@@ -142,8 +142,7 @@ TEST(RepeatQuestion, NoLeavesEverythingAsItWasAndYesWrites) {
     ASSERT_TRUE(focusOn(w.edit(QStringLiteral("transmitterNumber")), Qt::TabFocusReason));
     QTest::keyClick(w.edit(QStringLiteral("transmitterNumber")), Qt::Key_Return);
     EXPECT_EQ(w.prompts.questions.size(), 2);
-    EXPECT_EQ(w.prompts.texts(),
-              QStringList{"Parametry pracy NZ330 zaprogramowane poprawnie !!!"});
+    EXPECT_EQ(w.prompts.texts(), QStringList{"Parametry pracy NZ330 zaprogramowane poprawnie !!!"});
     EXPECT_EQ(window.statusText(StatusPanel::PortState), "COM: Open");
     EXPECT_EQ(decimalWrites(w), "0001:programmed 0001:programmed");
 
@@ -200,8 +199,7 @@ TEST(RepeatQuestion, AfterNoByEscapeOrAClickTheNextEnterAsksAgain) {
              for (const QEvent::Type type :
                   {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
                  QMouseEvent click(type, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
-                                   type == QEvent::MouseButtonPress ? Qt::LeftButton
-                                                                    : Qt::NoButton,
+                                   type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
                                    Qt::NoModifier);
                  QApplication::sendEvent(box, &click);
              }
@@ -243,9 +241,7 @@ TEST(QuestionBox, HasYesAndNoWithNoTheDefaultAndEscapeSayingNo) {
         {"Enter on the default button",
          [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); }, false},
         {"a click on Yes",
-         [](QMessageBox* box) {
-             QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
-         },
+         [](QMessageBox* box) { QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton); },
          true},
     };
     for (const auto& c : cases) {

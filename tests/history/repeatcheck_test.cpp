@@ -73,8 +73,7 @@ TEST(RepeatCheck, OnlyAProgrammedWriteOfTheSameSystemAndNumberCounts) {
          changed([](HistoryRecord& r) { r.system = QStringLiteral("lars_octal"); }), false},
         {"another number",
          changed([](HistoryRecord& r) { r.transmitter = QStringLiteral("0010"); }), false},
-        {"the number only as another field's value",
-         changed([](HistoryRecord& r) {
+        {"the number only as another field's value", changed([](HistoryRecord& r) {
              r.transmitter = QStringLiteral("0002");
              r.settingsFile = QStringLiteral("0001");
              r.port = QStringLiteral("lars_decimal");
@@ -91,8 +90,7 @@ TEST(RepeatCheck, OnlyAProgrammedWriteOfTheSameSystemAndNumberCounts) {
          R"("outcome":"programmed"})"
          "\n",
          false},
-        {"a line longer than any record",
-         changed([](HistoryRecord& r) {
+        {"a line longer than any record", changed([](HistoryRecord& r) {
              r.error = QString(HistoryFile::kMaxLineLength, QLatin1Char('x'));
          }),
          false},
@@ -175,7 +173,6 @@ TEST(RepeatCheck, AFiftyMegabyteHistoryIsAnsweredQuickly) {
     EXPECT_EQ(found->time, QDateTime(QDate(2026, 3, 1), QTime(9, 0)));
     EXPECT_LT(elapsed, 3000) << "ms for 50 MB";
     std::cout << "[ measured ] 50 MB history checked in " << elapsed << " ms\n";
-
 }
 
 } // namespace

@@ -66,8 +66,7 @@ std::optional<HistoryRecord> lastProgrammedWrite(const HistoryFile& history,
                 found = std::move(record);
         },
         [&](QByteArrayView line) {
-            return line.contains(transmitter) && line.contains(programmed) &&
-                   line.contains(system);
+            return line.contains(transmitter) && line.contains(programmed) && line.contains(system);
         });
     return found;
 }
