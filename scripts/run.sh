@@ -39,6 +39,8 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
     "$bin/nz330"
 else
     echo "No display: running the same full write with nz330-cli against the simulator."
-    "$bin/nz330-cli" write examples/default.dec --port COM9 --manufacturer-code PIN2
+    # Every run programs the example's transmitter number into a fresh simulator: the history
+    # of an earlier run would refuse it as a number given twice.
+    "$bin/nz330-cli" write examples/default.dec --port COM9 --manufacturer-code PIN2 --allow-repeat
     echo "The simulator received:"; tail -n +2 /tmp/nz330-sim-$(id -u).log
 fi

@@ -22,10 +22,19 @@
 namespace nz330::cli {
 
 int runSeries(int count, HistoryRecorder& recorder, const std::function<void()>& writeOnce,
-              const std::function<bool()>& waitForNext) {
+              const std::function<bool()>& waitForNext, const std::function<bool()>& mayWrite) {
     recorder.setSeriesNumbering(true);
     int programmed = 0;
+    const auto stopped = [&] {
+        printError(
+            QCoreApplication::translate("nz330::cli", "nz330-cli: seria zatrzymuje się po %1 z %2")
+                .arg(programmed)
+                .arg(count));
+        return kFailed;
+    };
     while (true) {
+        if (mayWrite && !mayWrite())
+            return stopped();
         writeOnce();
         const auto& record = recorder.lastRecord();
         if (record && record->outcome == QLatin1String("programmed")) {
@@ -40,13 +49,8 @@ int runSeries(int count, HistoryRecorder& recorder, const std::function<void()>&
                 printError(step->notice());
             if (programmed == count)
                 return kOk;
-            if (step && step->kind != SeriesStep::Kind::Advanced) {
-                printError(QCoreApplication::translate("nz330::cli",
-                                                       "nz330-cli: seria zatrzymuje się po %1 z %2")
-                               .arg(programmed)
-                               .arg(count));
-                return kFailed;
-            }
+            if (step && step->kind != SeriesStep::Kind::Advanced)
+                return stopped();
         } else {
             printError(QCoreApplication::translate("nz330::cli",
                                                    "nz330-cli: ten nadajnik nie został "

@@ -17,10 +17,12 @@ namespace nz330::cli {
 
 /// nz330-cli write --series N: programs count transmitters one after another. writeOnce runs
 /// one full write (the recorder keeps its record and advances the number); waitForNext waits
-/// until the next transmitter is connected, false when the installer ends the series. It
-/// fails when fewer than count were programmed (the range ended, or the installer stopped).
+/// until the next transmitter is connected, false when the installer ends the series;
+/// mayWrite, when given, is asked before every write and false (it has said why) ends the
+/// series. It fails when fewer than count were programmed (the range ended, a write was not
+/// allowed, or the installer stopped).
 int runSeries(int count, HistoryRecorder& recorder, const std::function<void()>& writeOnce,
-              const std::function<bool()>& waitForNext);
+              const std::function<bool()>& waitForNext, const std::function<bool()>& mayWrite = {});
 
 /// The first of items whose device is there and was not among present when last looked;
 /// present becomes the ports whose devices are there now, so that a device that went away counts

@@ -16,6 +16,7 @@
 #include "app/tool.h"
 #include "app/toolsetup.h"
 #include "history/recorder.h"
+#include "history/repeatcheck.h"
 #include "link/realclock.h"
 
 #include <QCoreApplication>
@@ -114,6 +115,28 @@ std::optional<PortChoice> parsePort(const QString& port) {
     return PortChoice{{}, QDir::cleanPath(QDir::current().absoluteFilePath(port))};
 }
 
+/// Asked before every write: a transmitter number the history has programmed is not written
+/// again unless --allow-repeat says so; either way stderr names the earlier write.
+bool mayWriteNumber(Tool& tool, const HistoryFile& history, const QString& path, bool allowRepeat) {
+    const std::optional<NumberToWrite> number = numberToWrite(tool);
+    if (!number)
+        return true;
+    const std::optional<HistoryRecord> earlier = lastProgrammedWrite(history, *number);
+    if (!earlier)
+        return true;
+    if (allowRepeat) {
+        printError(QCoreApplication::translate("nz330::cli", "nz330-cli: %1; zapisuję go ponownie "
+                                                             "(--allow-repeat)")
+                       .arg(repeatClause(*number, *earlier)));
+        return true;
+    }
+    printError(QCoreApplication::translate("nz330::cli",
+                                           "nz330-cli: %1: nic nie wysłano: %2; ponowny zapis "
+                                           "tego numeru wymaga --allow-repeat")
+                   .arg(path, repeatClause(*number, *earlier)));
+    return false;
+}
+
 } // namespace
 
 int runWriteThrough(const CliArguments& args, const WriteLine& line) {
@@ -159,6 +182,7 @@ int runWriteThrough(const CliArguments& args, const WriteLine& line) {
     Tool tool(setup.port, clock, ui, codes);
 
     const QString path = args.positional.first();
+    const HistoryFile history(historyPath(args));
     const SystemEntry* system = settingsSystemOf(path);
     if (!system)
         return kFailed;
@@ -186,8 +210,10 @@ int runWriteThrough(const CliArguments& args, const WriteLine& line) {
         return kFailed;
     }
     tool.selectorIndex = *system->selectorIndex;
+    const bool allowRepeat = args.flags.contains(QStringLiteral("allow-repeat"));
+    const auto mayWrite = [&] { return mayWriteNumber(tool, history, path, allowRepeat); };
 
-    HistoryRecorder recorder(tool, HistoryFile(historyPath(args)), [&](int number) {
+    HistoryRecorder recorder(tool, history, [&](int number) {
         if (!choice->devicePath.isEmpty())
             return PortDescription{choice->devicePath, choice->devicePath};
         return PortDescription{QStringLiteral("COM%1").arg(number), ports.devicePath(number)};
@@ -208,8 +234,11 @@ int runWriteThrough(const CliArguments& args, const WriteLine& line) {
         tool.releasePort();
     };
     if (series)
-        return runSeries(*series, recorder, writeOnce,
-                         [&ports] { return waitForEnterOrDevice(ports); });
+        return runSeries(
+            *series, recorder, writeOnce, [&ports] { return waitForEnterOrDevice(ports); },
+            mayWrite);
+    if (!mayWrite())
+        return kFailed;
     writeOnce();
     // Any packet not echoed fails the write, even when it went on and ended with the
     // parameters programmed.
@@ -231,7 +260,7 @@ QString writeHelp() {
     return QCoreApplication::translate(
         "nz330::cli",
         "Użycie: nz330-cli write PLIK --port PORT [--manufacturer-code KOD] [--series N]\n"
-        "                       [--history PLIK]\n"
+        "                       [--allow-repeat] [--history PLIK]\n"
         "\n"
         "Zapisuje do nadajnika na porcie PORT hasło operatora (kod PIN), częstotliwość\n"
         "z pliku ustawień w czterech kanałach i jego parametry, tak jak \"Zapis ustawień\n"
@@ -244,6 +273,9 @@ QString writeHelp() {
         "razie ostatni wiersz na stderr wymienia każdy pakiet bez echa albo niewysłany\n"
         "(PIN, Kanał A do D, Parametry) tak, jak zapisuje go historia, i jak zakończył się\n"
         "zapis. Każdy zapis trafia do historii programowania (nz330-cli history).\n"
+        "Numer nadajnika, który według historii został już zaprogramowany w tym samym\n"
+        "systemie, nie jest zapisywany ponownie: stderr podaje datę i plik ustawień\n"
+        "tamtego zapisu, nic nie jest wysyłane, a kod wyjścia to 1.\n"
         "Plik, w którym sprawdzenie pola zmienia albo odrzuca wartość, przy wczytywaniu\n"
         "lub przy sprawdzeniu przed zapisem, nie jest ani zapisywany, ani odnotowywany:\n"
         "stderr wymienia każde takie pole z wartością z pliku i tą, którą sprawdzenie\n"
@@ -261,7 +293,11 @@ QString writeHelp() {
         "                            następną wartość swojego zakresu; przed następnym\n"
         "                            program czeka na Enter albo nowo podłączone\n"
         "                            urządzenie szeregowe; nadajnik niezaprogramowany jest\n"
-        "                            zapisywany ponownie z tym samym numerem\n"
+        "                            zapisywany ponownie z tym samym numerem; seria\n"
+        "                            zaczyna się od numeru z pliku, a numer już\n"
+        "                            zaprogramowany zatrzymuje ją przed zapisem\n"
+        "  --allow-repeat            zapisuje także numer nadajnika, który historia zna\n"
+        "                            już jako zaprogramowany (stderr podaje tamten zapis)\n"
         "  --history PLIK            plik historii (domyślnie: własny plik programu)\n"
         "  -h, --help                pokazuje tę pomoc");
 }
@@ -272,7 +308,7 @@ const CliCommand kWriteCommand{
     &writeHelp,
     {QStringLiteral("port"), QStringLiteral("manufacturer-code"), QStringLiteral("series"),
      QStringLiteral("history")},
-    {},
+    {QStringLiteral("allow-repeat")},
     1,
     &runWrite,
 };

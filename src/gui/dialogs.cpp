@@ -94,6 +94,19 @@ int titleRoom(const QString& title) {
     return QFontMetrics(font).horizontalAdvance(title) + kTitleBarDecorations;
 }
 
+namespace {
+
+/// A box sized to a short text is narrower than its caption, which the window manager then cuts
+/// ("KORVA…NZ330"); QMessageBox sizes itself, so a spacer across its grid widens it.
+void makeRoomForTitle(QMessageBox& box) {
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(titleRoom(box.windowTitle()), 0, QSizePolicy::Minimum,
+                                      QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+}
+
+} // namespace
+
 void QtPrompts::message(Kind kind, const QString& text, const QString& detail) {
     QMessageBox box(parent_);
     box.setWindowTitle(kApplicationTitle);
@@ -105,13 +118,20 @@ void QtPrompts::message(Kind kind, const QString& text, const QString& detail) {
         box.setIcon(QMessageBox::Warning);
         box.setInformativeText(detail);
     }
-    // A box sized to a short text is narrower than its caption, which the window manager then
-    // cuts ("KORVA…NZ330"); QMessageBox sizes itself, so a spacer across its grid widens it.
-    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
-        grid->addItem(new QSpacerItem(titleRoom(box.windowTitle()), 0, QSizePolicy::Minimum,
-                                      QSizePolicy::Fixed),
-                      grid->rowCount(), 0, 1, grid->columnCount());
+    makeRoomForTitle(box);
     box.exec();
+}
+
+bool QtPrompts::question(const QString& text) {
+    QMessageBox box(parent_);
+    box.setWindowTitle(kApplicationTitle);
+    box.setIcon(QMessageBox::Question);
+    box.setText(text);
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    makeRoomForTitle(box);
+    return box.exec() == QMessageBox::Yes;
 }
 
 std::optional<QByteArray> QtPrompts::manufacturerCode(const QString& deviceVersion) {

@@ -18,6 +18,9 @@ public:
     virtual ~Prompts() = default;
     /// A message box with an OK button; returns when it is closed.
     virtual void message(Kind kind, const QString& text, const QString& detail) = 0;
+    /// A question with the buttons "Tak" and "Nie" ("Yes", "No"), "Nie" the default and the
+    /// answer of Escape and of the box's frame; true for "Tak".
+    virtual bool question(const QString& text) = 0;
     /// The manufacturer-code dialog: the code after "OK", "****" after
     /// "Anuluj", nothing when it was closed by its frame.
     virtual std::optional<QByteArray> manufacturerCode(const QString& deviceVersion) = 0;
@@ -59,6 +62,7 @@ public:
     explicit QtPrompts(QWidget* parent = nullptr) : parent_(parent) {}
     void setParent(QWidget* parent) { parent_ = parent; }
     void message(Kind kind, const QString& text, const QString& detail) override;
+    bool question(const QString& text) override;
     std::optional<QByteArray> manufacturerCode(const QString& deviceVersion) override;
 
 private:

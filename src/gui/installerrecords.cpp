@@ -3,6 +3,7 @@
 #include "app/portdiscovery.h"
 #include "app/portwatch.h"
 #include "app/tool.h"
+#include "history/repeatcheck.h"
 #include "historywindow.h"
 #include "mainwindow.h"
 #include "panelstatusbar.h"
@@ -123,11 +124,41 @@ bool saveHistoryPictures(InstallerRecords& records, const QString& picture, cons
 }
 
 void InstallerRecords::seriesToggled(bool on) {
+    // Turned on, numbering starts a new series from the numbers the panels hold.
+    if (on && !recorder_->seriesNumbering())
+        preferences_.forgetNextTransmitterNumbers();
     recorder_->setSeriesNumbering(on);
     preferences_.setSeriesNumbering(on);
 }
 
+bool InstallerRecords::confirmWrite() {
+    const std::optional<NumberToWrite> number = numberToWrite(window_.tool());
+    if (!number)
+        return true;
+    const std::optional<HistoryRecord> earlier = lastProgrammedWrite(recorder_->file(), *number);
+    return !earlier || services_.prompts.question(repeatQuestion(*number, *earlier));
+}
+
+void InstallerRecords::restoreKeptNumber(const SystemEntry& system) {
+    if (!recorder_->seriesNumbering())
+        return;
+    ParameterSet* set = window_.tool().parameters(system);
+    const QString kept = preferences_.nextTransmitterNumber(system.id);
+    if (!set || kept.isEmpty() || !restoreTransmitterNumber(*set, kept))
+        return;
+    SeriesStep restored;
+    restored.kind = SeriesStep::Kind::Advanced;
+    restored.from = kept;
+    restored.to = kept;
+    window_.panelStatusBar->showText(0, seriesStatusText(restored), restored.notice());
+}
+
 void InstallerRecords::seriesStepped(const SeriesStep& step) {
+    // The number numbering moved to is the one the next run starts from; a series that
+    // stopped leaves none.
+    if (const auto& record = recorder_->lastRecord())
+        preferences_.setNextTransmitterNumber(
+            record->system, step.kind == SeriesStep::Kind::Advanced ? step.to : QString());
     // The whole notice does not fit panel 0 beside the progress bar: the panel shows the number
     // first, its tooltip the whole notice.
     window_.panelStatusBar->showText(0, seriesStatusText(step), step.notice());

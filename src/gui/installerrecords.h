@@ -15,6 +15,7 @@ namespace nz330 {
 
 class HistoryWindow;
 class PortListWatcher;
+struct SystemEntry;
 class PortNotice;
 class MainWindow;
 struct PortListChange;
@@ -37,6 +38,15 @@ public:
     HistoryWindow* historyWindow() const;
     /// "Historia programowania…": opens (or raises) the history window.
     void showHistory();
+
+    /// Before a full write, ahead of everything it does: when the history holds a programmed
+    /// write of the system and transmitter number about to be written, asks the installer
+    /// whether to write that number again. False when the answer is no.
+    bool confirmWrite();
+    /// After the system's menu item has brought its panel up (and loaded its default file):
+    /// with series numbering on, the number kept from the system's last programmed write
+    /// replaces the one the panel holds, and panel 0 says so.
+    void restoreKeptNumber(const SystemEntry& system);
 
     /// The port list's watcher and the port messages it leaves on panel 0.
     PortListWatcher& portListWatcher() { return *watcher_; }

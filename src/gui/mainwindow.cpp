@@ -401,6 +401,10 @@ void MainWindow::writeToTransmitter() {
     // field would show the same rejection a second time.
     for (MaskedLineEdit* edit : findChildren<MaskedLineEdit*>())
         edit->discardPendingLeave();
+    // A number the history has programmed is written again only when the installer says so,
+    // and the question comes before the write's first step: "Nie" leaves everything as it was.
+    if (!records_->confirmWrite())
+        return;
     runGuarded(*this, [this] { tool_->writeToTransmitter(selectedPortItem()); });
 }
 

@@ -62,8 +62,10 @@ void MainWindow::buildMenus() {
     for (const SystemEntry& system : systemRegistry()) {
         QAction* action = item(systemMenu, system.menuItemName(), shownText(system.menuCaption));
         action->setEnabled(system.menuEnabled);
-        connect(action, &QAction::triggered, this,
-                [this, &system] { systemPanel(system)->menuItemClick(); });
+        connect(action, &QAction::triggered, this, [this, &system] {
+            systemPanel(system)->menuItemClick();
+            records_->restoreKeptNumber(system);
+        });
         systemMenuItems_.push_back(action);
     }
 

@@ -22,12 +22,13 @@ struct SeriesRig : VirtualRig {
     SeriesRig()
         : tool(port, clock, ui, codes),
           recorder(tool, HistoryFile(dir.filePath(HistoryFile::kFileName)), {}) {}
-    int run(int count, const std::function<bool()>& waitForNext) {
+    int run(int count, const std::function<bool()>& waitForNext,
+            const std::function<bool()>& mayWrite = {}) {
         testing::internal::CaptureStderr();
         const int exit = runSeries(
             count, recorder,
             [this] { runGuarded(ui, [this] { tool.writeToTransmitter(QStringLiteral("COM3")); }); },
-            waitForNext);
+            waitForNext, mayWrite);
         err = testing::internal::GetCapturedStderr();
         return exit;
     }
@@ -69,6 +70,19 @@ TEST(CliSeries, AFailedTransmitterIsWrittenAgainWithTheSameNumber) {
               kOk)
         << rig.err;
     EXPECT_EQ(rig.numbers(), (QStringList{"0041:refused", "0041:programmed", "0042:programmed"}));
+}
+
+TEST(CliSeries, AWriteNotAllowedStopsTheSeriesBeforeIt) {
+    SeriesRig rig;
+    rig.dec().transmitterNumber.setText("0041");
+    int waits = 0;
+    const int exit = rig.run(
+        3, [&] { return ++waits, true; },
+        [&] { return rig.dec().transmitterNumber.text() != QLatin1String("0042"); });
+    EXPECT_EQ(exit, kFailed);
+    EXPECT_EQ(waits, 1);
+    EXPECT_EQ(rig.numbers(), QStringList{"0041:programmed"});
+    EXPECT_NE(rig.err.find("seria zatrzymuje się po 1 z 3"), std::string::npos) << rig.err;
 }
 
 TEST(CliSeries, StopsAtTheTopOfTheRangeOrAtTheEndOfInput) {

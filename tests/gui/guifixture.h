@@ -46,6 +46,14 @@ public:
         if (onMessage)
             onMessage(shown.last());
     }
+    /// The questions asked, and the answer each gets ("Tak" unless a test says otherwise).
+    QStringList questions;
+    bool questionAnswer = true;
+    bool question(const QString& text) override {
+        questions << text;
+        return questionAnswer;
+    }
+
     /// Runs while the code dialog "is open".
     std::function<void()> onCode;
 

@@ -37,5 +37,31 @@ TEST(SeriesNumbering, StepsThroughEachSystemsRange) {
     }
 }
 
+// A number kept from an earlier run goes back into the field only when the field could have
+// shown it: all its digits, in the system's notation, within its range.
+TEST(SeriesNumbering, AKeptNumberIsRestoredOnlyWhereTheFieldCouldHaveShownIt) {
+    const struct {
+        const char* system;
+        const char* kept;
+        bool restored;
+    } cases[] = {
+        {"lars_decimal", "0002", true},  {"lars_decimal", "8191", true},
+        {"lars_decimal", "8192", false}, {"lars_decimal", "12", false},
+        {"lars_decimal", "00a1", false}, {"lars_decimal", " 123", false},
+        {"lars_octal", "017", true},     {"lars_octal", "018", false}, // 8 is no octal digit
+        {"milcol_d", "777", true},       {"milcol_d", "0777", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.system) + " " + c.kept);
+        RecordingSurface ui;
+        const auto parameters = systemById(QString::fromLatin1(c.system))->createModel(ui);
+        MaskedField& field = *parameters->transmitterNumbering()->field;
+        const QString before = field.displayText();
+        EXPECT_EQ(restoreTransmitterNumber(*parameters, QString::fromLatin1(c.kept)), c.restored);
+        EXPECT_EQ(field.displayText(), c.restored ? QString::fromLatin1(c.kept) : before);
+        EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join('|').toStdString();
+    }
+}
+
 } // namespace
 } // namespace nz330

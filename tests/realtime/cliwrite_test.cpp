@@ -41,9 +41,14 @@ private:
     bool started_ = false;
 };
 
+/// Each write with a history of its own: the same number programmed in an earlier run of the
+/// tests would refuse the write.
 nz330::CliRun runWrite(const QString& port, const QString& code,
                        const QString& file = NZ330_EXAMPLES "/default.dec") {
-    return nz330::runCli({"write", file, "--port", port, "--manufacturer-code", code}, {}, 90000);
+    const QTemporaryDir history;
+    return nz330::runCli({"write", file, "--port", port, "--manufacturer-code", code, "--history",
+                          history.filePath("nz330-history.jsonl")},
+                         {}, 90000);
 }
 
 } // namespace

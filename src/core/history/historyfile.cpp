@@ -115,7 +115,7 @@ bool HistoryFile::append(const HistoryRecord& record) {
     return true;
 }
 
-HistoryFile::ReadOutcome HistoryFile::read(const RecordSink& sink) const {
+HistoryFile::ReadOutcome HistoryFile::read(const RecordSink& sink, const LineFilter& wanted) const {
     ReadOutcome outcome;
     if (!QFileInfo::exists(path_))
         return outcome;
@@ -131,6 +131,8 @@ HistoryFile::ReadOutcome HistoryFile::read(const RecordSink& sink) const {
     while (lines.next(line, offset, tooLong)) {
         ++number;
         if (!tooLong && line.trimmed().isEmpty())
+            continue;
+        if (wanted && (tooLong || !wanted(line)))
             continue;
         if (auto record = tooLong ? std::nullopt : parseRecord(line)) {
             sink(std::move(*record), offset);

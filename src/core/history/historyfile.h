@@ -2,6 +2,7 @@
 
 #include "history/historyrecord.h"
 
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -32,6 +33,9 @@ public:
 
     /// Takes each record that reads, with the offset in the file where its line begins.
     using RecordSink = std::function<void(HistoryRecord&& record, qint64 offset)>;
+    /// Looks at a line's bytes before it is parsed: false passes the line by unparsed and
+    /// unnamed, as a line that cannot hold what is looked for.
+    using LineFilter = std::function<bool(QByteArrayView line)>;
 
     struct ReadOutcome {
         /// Why the file could not be read at all (it is not a regular file, say); empty when
@@ -43,8 +47,8 @@ public:
     /// Reads the records one line at a time, oldest first, and hands each to sink: however
     /// long the history, only one line is held. A missing file has none and no warning;
     /// anything but a regular file (a FIFO, a device, a directory) is refused without waiting
-    /// on it.
-    ReadOutcome read(const RecordSink& sink) const;
+    /// on it. With wanted, only the lines it lets through are parsed (and named when damaged).
+    ReadOutcome read(const RecordSink& sink, const LineFilter& wanted = {}) const;
     /// The records whose lines begin at offsets (as read() gave them), read again in that
     /// order; an offset where no record begins any more is left out.
     ReadOutcome readAt(const QList<qint64>& offsets, const RecordSink& sink) const;

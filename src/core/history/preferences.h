@@ -21,6 +21,14 @@ public:
     bool seriesNumbering() const;
     void setSeriesNumbering(bool on);
 
+    /// The transmitter number series numbering moved a system's field to after its last
+    /// programmed write ("0002"), kept for the next run; empty when none is kept.
+    QString nextTransmitterNumber(const QString& system) const;
+    /// Keeps the number for the system; an empty number forgets it.
+    void setNextTransmitterNumber(const QString& system, const QString& number);
+    /// Forgets the numbers of every system (a new series begins).
+    void forgetNextTransmitterNumbers();
+
     /// The language the window speaks from its next start; nothing until the installer
     /// chooses one ("Pomoc" → "Język / Language").
     std::optional<Language> language() const;

@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace nz330 {
 
 namespace {
@@ -67,6 +69,22 @@ SeriesStep advanceTransmitterNumber(ParameterSet& parameters) {
     step.kind = SeriesStep::Kind::Advanced;
     step.to = field.displayText();
     return step;
+}
+
+bool restoreTransmitterNumber(ParameterSet& parameters, const QString& number) {
+    const std::optional<TransmitterNumbering> numbering = parameters.transmitterNumbering();
+    if (!numbering || !numbering->field)
+        return false;
+    MaskedField& field = *numbering->field;
+    if (number.size() != digitPositions(field) ||
+        !std::all_of(number.begin(), number.end(), [&](QChar c) {
+            return c >= QLatin1Char('0') && c.unicode() < u'0' + numbering->radix;
+        }))
+        return false;
+    if (number.toInt(nullptr, numbering->radix) > numbering->maximum)
+        return false;
+    field.setText(number);
+    return true;
 }
 
 } // namespace nz330

@@ -27,4 +27,9 @@ struct SeriesStep {
 /// Advances the set's transmitter number to the next value of its field's range.
 SeriesStep advanceTransmitterNumber(ParameterSet& parameters);
 
+/// Puts a number kept from an earlier run ("0002", as the field showed it) into the set's
+/// transmitter number; false, changing nothing, when the set has no number or the text is no
+/// number of its field's range (written with all its digits).
+bool restoreTransmitterNumber(ParameterSet& parameters, const QString& number);
+
 } // namespace nz330
