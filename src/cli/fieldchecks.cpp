@@ -154,21 +154,19 @@ bool FieldChecks::load(const std::function<bool()>& reader) {
     const bool loaded = reader();
     for (CheckNote& note : notes_)
         if (note.concernsField()) {
-            note.held = fileValueOf(note.source);
-            if (note.held.isNull())
-                note.held = note.shown;
+            note.held = fileValueOf(note.source).value_or(note.shown);
         }
     noteValuesChangedByRead();
     return loaded;
 }
 
-QString FieldChecks::fileValueOf(const MaskedField* field) const {
+std::optional<QString> FieldChecks::fileValueOf(const MaskedField* field) const {
     const ValuesRead& read = parameters_.valuesRead();
     for (auto value = read.rbegin(); value != read.rend(); ++value)
         if (field && value->field == field)
             return heldInFile(*value);
     // A reader that does not note its values: the field as the file filled it.
-    return QString();
+    return std::nullopt;
 }
 
 void FieldChecks::noteValuesChangedByRead() {
@@ -215,9 +213,7 @@ void FieldChecks::dropReadNote(const MaskedField* field) {
 
 void FieldChecks::addBeforeWrite(CheckNote note) {
     note.stage = CheckStage::BeforeWrite;
-    note.held = fileValueOf(note.source);
-    if (note.held.isNull())
-        note.held = note.shown;
+    note.held = fileValueOf(note.source).value_or(note.shown);
     if (note.left != note.shown)
         dropReadNote(note.source);
     notes_.push_back(std::move(note));

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace nz330 {
@@ -89,8 +90,8 @@ private:
     /// Every field a check may change: the parameter set's, then the frequency.
     std::vector<MaskedField*> watchedFields() const;
     QString nameOf(const MaskedField& field) const;
-    /// The field's value as the file holds it, escaped; a null string when not known.
-    QString fileValueOf(const MaskedField* field) const;
+    /// The field's value as the file holds it, escaped; nothing when not known.
+    std::optional<QString> fileValueOf(const MaskedField* field) const;
     /// Adds a note of the check before a write, with the file's value of its field.
     void addBeforeWrite(CheckNote note);
     /// The notes of the values the mask or the reader changed, merged into the load's notes

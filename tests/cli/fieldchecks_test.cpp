@@ -50,7 +50,8 @@ QString checkLine(Stage stage, const QString& field, const QString& held, const 
 }
 
 const QString kMustBeCorrected = QStringLiteral(
-    ": sprawdzenie pola zmienia albo odrzuca wartość z pliku; plik trzeba poprawić (wczytać, "
+    ": wczytanie albo sprawdzenie pola zmienia albo odrzuca wartość z pliku; plik trzeba "
+    "poprawić (wczytać, "
     "sprawdzić i zapisać w oknie)");
 
 const char* const kRange1to7 = "Wpisz wartość z zakresu 1-7";
@@ -72,7 +73,7 @@ struct CheckCase {
     const char* text; // what the file holds in the slot
     Stage stage;
     const char* field;
-    const char* held; // the field as the file fills it
+    const char* held; // the value as the file holds it, as the line quotes it
     const char* left; // and as the check leaves it
     const char* message;
 };
@@ -85,12 +86,12 @@ const CheckCase kCases[] = {
      kRange1to7},
     {"dec", kDecFile.fields.systemNumber.offset, 1, "0", OnLoad, "Numer systemu:", "0", "1",
      kRange1to7},
-    {"dec", kDecFile.fields.systemNumber.offset, 1, "", OnLoad, "Numer systemu:", "0", "1",
+    {"dec", kDecFile.fields.systemNumber.offset, 1, "", OnLoad, "Numer systemu:", "", "1",
      kRange1to7},
     {"dec", kDecFile.fields.codesPerTelegram.offset, 1, "0", OnLoad,
      "Liczba kodów w telegramie:", "0", "8", kRange1to9},
     {"dec", kDecFile.fields.codesPerTelegram.offset, 1, "", OnLoad,
-     "Liczba kodów w telegramie:", "_", "8", kRange1to9},
+     "Liczba kodów w telegramie:", "", "8", kRange1to9},
     {"dec", kDecFile.fields.testPeriodQuarters.offset, 1, "4", OnLoad,
      "Czas powtarzania testów: [kwd]", "4", "0", kRange0to3},
     {"dec", kDecFile.fields.mainsFailureDelayQuarters.offset, 1, "9", OnLoad,
@@ -107,19 +108,19 @@ const CheckCase kCases[] = {
     // LARS octal.
     {"okt", kOktFile.fields.systemNumber.offset, 1, "4", OnLoad, "Numer systemu:", "4", "0",
      kRange0to3},
-    {"okt", kOktGroupSlot.offset, 1, "", OnLoad, "Grupa:", " ", "A", kGroup},
+    {"okt", kOktGroupSlot.offset, 1, "", OnLoad, "Grupa:", "", "A", kGroup},
     {"okt", kOktGroupSlot.offset, 1, "Q", OnLoad, "Grupa:", "Q", "P", kGroup},
     {"okt", kOktFile.fields.transmitterNumber.offset, 3, "8 1", OnLoad,
-     "Numer nadajnika (000-777):", "801", "000", kOctal},
+     "Numer nadajnika (000-777):", "8 1", "000", kOctal},
     {"okt", kOktFile.fields.transmitterNumber.offset, 3, " 9 ", OnLoad,
-     "Numer nadajnika (000-777):", "090", "000", kOctal},
+     "Numer nadajnika (000-777):", " 9 ", "000", kOctal},
     {"okt", kOktFile.fields.transmitterNumber.offset, 3, "778", OnLoad,
      "Numer nadajnika (000-777):", "778", "000", kOctal},
     {"okt", kOktFile.fields.codesPerTelegram.offset, 1, "0", OnLoad,
      "Liczba kodów w telegramie:", "0", "8", kRange1to9},
     {"okt", kOktFile.fields.testRepeats.offset, 1, "0", OnLoad, "Liczba powtórzeń testu:", "0", "2",
      kRange1to9},
-    {"okt", kOktFile.fields.alarmRepeats.offset, 1, "", OnLoad, "Liczba powtórzeń alarmu:", "0",
+    {"okt", kOktFile.fields.alarmRepeats.offset, 1, "", OnLoad, "Liczba powtórzeń alarmu:", "",
      "4", kRange1to9},
     {"okt", kOktFile.fields.testPeriodQuarters.offset, 1, "7", OnLoad, "Okres testów [kwd]", "7",
      "0", kRange0to3},
@@ -134,7 +135,7 @@ const CheckCase kCases[] = {
     {"vis", VisFileRecord::kFields.transmitterNumber.offset, 3, "800", OnLoad,
      "Numer nadajnika (000-777):", "800", "000", kOctal},
     {"vis", VisFileRecord::kFields.transmitterNumber.offset, 3, "  9", OnLoad,
-     "Numer nadajnika (000-777):", "009", "000", kOctal},
+     "Numer nadajnika (000-777):", "  9", "000", kOctal},
     {"vis", VisFileRecord::kFields.systemNumber.offset, 3, "256", BeforeWrite,
      "Numer systemu (000-255):", "256", "255", "Wartość maksymalna numeru systemu - 255!"},
     {"vis", VisFileRecord::kFields.codesPerTelegram.offset, 2, "16", BeforeWrite,
@@ -147,16 +148,16 @@ const CheckCase kCases[] = {
      "Opóźnienie zaniku zasilania: [kwd]", "9", "0", kRange0to3},
     {"vis", VisFileRecord::kAlarmCodes + 2 * 2, 1, "G", BeforeWrite, "Wejście 3: Alarm", "G", "F",
      kCode},
-    {"vis", VisFileRecord::kRestoreCodes + 2 * 7, 1, "", BeforeWrite, "Wejście 8: Powrót", "_", "0",
+    {"vis", VisFileRecord::kRestoreCodes + 2 * 7, 1, "", BeforeWrite, "Wejście 8: Powrót", "", "0",
      kCode},
     {"vis", VisFileRecord::kTestCode, 1, "Z", BeforeWrite, "Kod testu okresowego:", "Z", "F",
      kCode},
     {"vis", VisFileRecord::kPowerCode, 1, "", BeforeWrite,
-     "Kod zaniku zasilania sieciowego: (pole 1 z 2)", "_", "0", kCode},
+     "Kod zaniku zasilania sieciowego: (pole 1 z 2)", "", "0", kCode},
     {"vis", VisFileRecord::kPowerRestoreCode, 1, "X", BeforeWrite,
      "Kod zaniku zasilania sieciowego: (pole 2 z 2)", "X", "F", kCode},
     {"vis", VisFileRecord::kBatteryRestoreCode, 1, "-", BeforeWrite,
-     "Kod niskiego napięcia akumulatora: (pole 2 z 2)", "_", "0", kCode},
+     "Kod niskiego napięcia akumulatora: (pole 2 z 2)", "-", "0", kCode},
     {"vis", VisFileRecord::kFrequency, 9, "100.0000", BeforeWrite, "Częstotliwość:", "100.0000",
      "148.0000", kTooLow},
 
