@@ -3,6 +3,8 @@
 #include "command.h"
 #include "commandrun.h"
 
+#include "app/prewritecheck.h"
+#include "clisurface.h"
 #include "recordingsurface.h"
 #include "systems/centurion_nr4k3/nokfile.h"
 #include "systems/common/parameterset.h"
@@ -14,6 +16,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <gtest/gtest.h>
 
 namespace nz330::cli {
@@ -276,6 +279,187 @@ TEST_F(FieldCheckCli, EveryValueChangedIsNamedInTheOrderTheChecksMeetThem) {
     EXPECT_TRUE(shown.out.contains("Liczba kodów w telegramie: 8\n"));
     EXPECT_TRUE(shown.out.contains("Numer nadajnika (0000-8191): 9999\n"));
     EXPECT_TRUE(shown.out.contains("Czas powtarzania testów: 70 [h] 0 [kwd]\n"));
+}
+
+/// A text slot as a record holds it: the length byte, then the characters, zeros behind them.
+QByteArray slot(int capacity, const QByteArray& text, int lengthByte = -1) {
+    QByteArray bytes(capacity + 1, '\0');
+    bytes[0] = char(lengthByte >= 0 ? lengthByte : int(text.size()));
+    bytes.replace(1, text.size(), text);
+    return bytes;
+}
+
+/// A radio group's index as a record holds it.
+QByteArray choice(std::int32_t index) {
+    QByteArray bytes(4, '\0');
+    qToLittleEndian(index, bytes.data());
+    return bytes;
+}
+
+/// The line of a value the field's mask, or the reader's rule for a choice, did not take as
+/// the file holds it.
+QString readLine(const QString& field, const QString& held, const QString& used,
+                 const QString& reason = {}) {
+    return QStringLiteral("nz330-cli: %1%2plik zawiera \"%3\", wczytanie wstawiło w jego "
+                          "miejsce \"%4\"%5")
+        .arg(field, field.endsWith(':') ? " " : ": ", held, used,
+             reason.isEmpty() ? QString() : ": " + reason);
+}
+
+/// The line of a value the write's check refuses as it stands.
+QString refusedLine(const QString& field, const QString& held, const QString& shown,
+                    const QString& message) {
+    return QStringLiteral(
+               "nz330-cli: %1%2plik zawiera \"%3\", sprawdzenie przed zapisem odrzuca \"%4\": %5")
+        .arg(field, field.endsWith(':') ? " " : ": ", held, shown, CliSurface::oneLine(message));
+}
+
+QString unfinished(const QString& label, const QString& shown) {
+    return incompleteFieldMessage(label, shown);
+}
+
+/// A file whose bytes at offset the panel does not take as they stand, and the lines that
+/// name them (every one a default file with those bytes changed).
+struct MaskedCase {
+    const char* extensions;
+    int offset;
+    QByteArray bytes;
+    QStringList lines;
+};
+
+const QString kDecTransmitter = QStringLiteral("Numer nadajnika (0000-8191):");
+const QString kOctalTransmitter = QStringLiteral("Numer nadajnika (000-777):");
+const QString kFrequency = QStringLiteral("Częstotliwość:");
+
+const MaskedCase kMaskedCases[] = {
+    // The frequency's mask: a digit at the point's place is taken by the point, any other
+    // character there becomes the point, a tenth character is dropped.
+    {"dec", kDecFile.frequency, slot(9, "15530000"),
+     {readLine(kFrequency, "15530000", "155.0000")}},
+    {"dec", kDecFile.frequency, slot(9, "155,3000"),
+     {readLine(kFrequency, "155,3000", "155.3000")}},
+    {"dec", kDecFile.frequency, slot(9, "155x3000"),
+     {readLine(kFrequency, "155x3000", "155.3000")}},
+    {"dec", kDecFile.frequency, slot(9, "155.30009"),
+     {readLine(kFrequency, "155.30009", "155.3000")}},
+    {"okt", kOktFile.frequency, slot(9, "155x3000"),
+     {readLine(kFrequency, "155x3000", "155.3000")}},
+    {"vis", VisFileRecord::kFrequency, slot(9, "15530000"),
+     {readLine(kFrequency, "15530000", "155.0000")}},
+    // A character a digit position does not take leaves it unfilled: read as 0 where the
+    // field shows unfilled positions as 0, refused as unfinished where it does not.
+    {"okt", kOktFile.fields.transmitterNumber.offset, slot(3, "1x1"),
+     {readLine(kOctalTransmitter, "1x1", "101")}},
+    {"vis", VisFileRecord::kFields.transmitterNumber.offset, slot(3, "1x1"),
+     {readLine(kOctalTransmitter, "1x1", "101")}},
+    {"dec", kDecFile.fields.transmitterNumber.offset, slot(4, "12x4"),
+     {readLine(kDecTransmitter, "12x4", "12_4"),
+      refusedLine(kDecTransmitter, "12x4", "12_4", unfinished(kDecTransmitter, "12_4"))}},
+    {"vis", VisFileRecord::kFields.systemNumber.offset, slot(3, "1\"2"),
+     {readLine("Numer systemu (000-255):", "1\\\"2", "1_2"),
+      refusedLine("Numer systemu (000-255):", "1\\\"2", "1_2",
+                  unfinished("Numer systemu (000-255):", "1_2"))}},
+    // A slot longer than the field: the rest is dropped.
+    {"nok mul", NokFileRecord::kTestRepeats, slot(2, "12"),
+     {readLine("Liczba powtórzeń testu:", "12", "1")}},
+    // Letters upper-cased by the mask.
+    {"okt", kOktGroupSlot.offset, slot(1, "c"), {readLine("Grupa:", "c", "C")}},
+    {"vis", VisFileRecord::kAlarmCodes, slot(1, "b"), {readLine("Wejście 1: Alarm", "b", "B")}},
+    // A length byte that claims more than the slot holds.
+    {"dec", kDecFile.fields.systemNumber.offset, slot(1, "1", 5),
+     {readLine("Numer systemu:", "1", "1",
+               "bajt długości w pliku podaje 5 znaków, pole ma miejsce na 1")}},
+    // Bytes that are not text, quoted as the file holds them; the check's line says it all.
+    {"dec", kDecFile.fields.systemNumber.offset, slot(1, QByteArray(1, '\0')),
+     {checkLine(OnLoad, "Numer systemu:", "\\x00", "1", kRange1to7)}},
+    {"dec", kDecFile.fields.systemNumber.offset, slot(1, "\xFF"),
+     {checkLine(OnLoad, "Numer systemu:", "\\xFF", "1", kRange1to7)}},
+    {"dec", kDecFile.fields.systemNumber.offset, slot(1, "\x07"),
+     {checkLine(OnLoad, "Numer systemu:", "\\x07", "1", kRange1to7)}},
+    {"dec", kDecFile.fields.systemNumber.offset, slot(1, "-"),
+     {checkLine(OnLoad, "Numer systemu:", "-", "1", kRange1to7)}},
+    // A choice index outside 0/1: what the reader makes of it.
+    {"dec", kDecFile.inputs, choice(2), {readLine("Wejście 1: NC / NO", "2", "1 (NO)")}},
+    {"okt", kOktFile.restores + 4 * 7, choice(-1), {readLine("Wejście 8: B P", "-1", "0 (B)")}},
+    {"vis", VisFileRecord::kInputs + 4 * 2, choice(256),
+     {readLine("Wejście 3: NC / NO", "256", "1 (NO)")}},
+    {"nok mul", NokFileRecord::kInputs + 4 * 1, choice(5),
+     {readLine("Wejście 2: NC / NO", "5", "1 (NO)")}},
+    {"nok mul", NokFileRecord::kInputs + 4 * 3, choice(-7),
+     {readLine("Wejście 4: NC / NO", "-7", "-1 (brak wyboru)"),
+      refusedLine("Wejście 4: NC / NO", "-7", "-1 (brak wyboru)", noChoiceMessage("Wejście 4:"))}},
+};
+
+TEST_F(FieldCheckCli, EveryValueTheMaskOrTheReaderChangesIsNamedAndTheFileRefused) {
+    int number = 0;
+    for (const MaskedCase& c : kMaskedCases) {
+        for (const QString& extension : QString(c.extensions).split(' ')) {
+            const QString name = QStringLiteral("masked%1.%2").arg(++number).arg(extension);
+            SCOPED_TRACE((name + ": " + c.lines.first()).toStdString());
+            QByteArray record = defaultRecord(extension);
+            record.replace(c.offset, int(c.bytes.size()), c.bytes);
+            const QString path = file(name, record);
+
+            const CommandRun shown = runCommand(kShowCommand, path);
+            EXPECT_EQ(shown.exitCode, kOk);
+            EXPECT_FALSE(shown.out.isEmpty());
+            EXPECT_EQ(shown.err.toStdString(),
+                      lines(c.lines + QStringList{"nz330-cli: " + path +
+                                                  ": encode i write odrzucają ten plik, dopóki "
+                                                  "nie zostanie poprawiony (wczytany, "
+                                                  "sprawdzony i zapisany w oknie)"}));
+
+            const CommandRun encoded = runCommand(kEncodeCommand, path);
+            EXPECT_EQ(encoded.exitCode, kFailed);
+            EXPECT_EQ(encoded.out, QString());
+            EXPECT_EQ(encoded.err.toStdString(),
+                      lines(c.lines + QStringList{"nz330-cli: " + path + ": nie zakodowano" +
+                                                  kMustBeCorrected}));
+
+            const CommandRun written = runCommand(kWriteCommand, path, writeOptions());
+            EXPECT_EQ(written.exitCode, kFailed);
+            const QString refusal =
+                systemForExtension(extension)->selectorIndex
+                    ? "nz330-cli: " + path + ": nic nie wysłano" + kMustBeCorrected
+                    : "nz330-cli: " + path +
+                          ": pełny zapis nie programuje tego systemu (jego pozycja menu jest "
+                          "wyłączona)";
+            EXPECT_EQ(written.err.toStdString(), lines(c.lines + QStringList{refusal}));
+            EXPECT_FALSE(QFile::exists(historyPath())) << "a write began";
+        }
+    }
+}
+
+TEST_F(FieldCheckCli, ValuesThePanelTakesAsTheyStandAreNotNamed) {
+    // Where the field shows an unfilled position as 0, a 0 or a blank in the file is the same
+    // value; a missing character at a text's end leaves an optional position unfilled; a
+    // Boolean's nonzero byte is true by the file format's own rule.
+    const struct {
+        const char* extension;
+        int offset;
+        QByteArray bytes;
+    } cases[] = {
+        {"okt", kOktFile.fields.transmitterNumber.offset, slot(3, "001")},
+        {"okt", kOktFile.fields.transmitterNumber.offset, slot(3, "  1")},
+        {"okt", kOktFile.fields.alarmRepeatInterval.offset, slot(2, "1")},
+        {"vis", VisFileRecord::kFields.transmitterNumber.offset, slot(3, "0 1")},
+        {"dec", kDecFile.reportMainsFailure, QByteArray(1, '\x02')},
+        {"vis", VisFileRecord::kBatteryReported, QByteArray(1, '\xFF')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.extension + (" at " + std::to_string(c.offset)));
+        const QByteArray defaults = defaultRecord(c.extension);
+        QByteArray record = defaults;
+        record.replace(c.offset, int(c.bytes.size()), c.bytes);
+        const CommandRun encoded =
+            runCommand(kEncodeCommand, file(QStringLiteral("kept.") + c.extension, record));
+        EXPECT_EQ(encoded.exitCode, kOk);
+        EXPECT_EQ(encoded.err, QString());
+        EXPECT_EQ(encoded.out,
+                  runCommand(kEncodeCommand, file(QStringLiteral("defaults.") + c.extension,
+                                                  defaults))
+                      .out);
+    }
 }
 
 } // namespace
