@@ -59,8 +59,8 @@ QString CheckNote::line() const {
                     "nz330::cli", "plik zawiera \"%1\", wczytanie wstawiło w jego miejsce \"%2\"")
                     .arg(held, left);
     else if (left == shown)
-        text += (load ? QCoreApplication::translate("nz330::cli",
-                                                    "plik zawiera \"%1\", sprawdzenie odrzuca \"%2\"")
+        text += (load ? QCoreApplication::translate(
+                            "nz330::cli", "plik zawiera \"%1\", sprawdzenie odrzuca \"%2\"")
                       : QCoreApplication::translate(
                             "nz330::cli",
                             "plik zawiera \"%1\", sprawdzenie przed zapisem odrzuca \"%2\""))
@@ -281,8 +281,7 @@ void FieldChecks::checkBeforeWrite() {
         note.field = groupName(value);
         note.held = heldInFile(value);
         note.shown = note.left = shownChoice(value, choice);
-        note.message =
-            CliSurface::oneLine(noChoiceMessage(shownText(inputRowLabel(value.input))));
+        note.message = CliSurface::oneLine(noChoiceMessage(shownText(inputRowLabel(value.input))));
         notes_.push_back(note);
     }
 }
@@ -300,10 +299,11 @@ void FieldChecks::printNotes() const {
 }
 
 QString refusalLine(const QString& path, const QString& what) {
-    return QCoreApplication::translate("nz330::cli",
-                                       "nz330-cli: %1: %2: wczytanie albo sprawdzenie pola zmienia "
-                                       "albo odrzuca wartość z pliku; plik trzeba poprawić (wczytać, sprawdzić "
-                                       "i zapisać w oknie)")
+    return QCoreApplication::translate(
+               "nz330::cli",
+               "nz330-cli: %1: %2: wczytanie albo sprawdzenie pola zmienia "
+               "albo odrzuca wartość z pliku; plik trzeba poprawić (wczytać, sprawdzić "
+               "i zapisać w oknie)")
         .arg(path, what);
 }
 

@@ -20,8 +20,8 @@ QString escapedFileText(const QByteArray& bytes);
 /// the text's end) and its length byte claims no more than its slot holds; a Boolean's nonzero
 /// byte is true by the file format's own rule and is not a change.
 struct ValueChange {
-    QString held; ///< the file's value, escaped
-    QString used; ///< what the panel holds instead, as it shows it
+    QString held;   ///< the file's value, escaped
+    QString used;   ///< what the panel holds instead, as it shows it
     QString reason; ///< why, where the values alone do not say it
     bool changed() const { return !used.isNull(); }
 };

@@ -117,11 +117,12 @@ TEST_F(CliTest, EncodeReportsLoadMessagesOnStderrOneLineEach) {
     EXPECT_EQ(badSystem.exitCode, 1);
     EXPECT_EQ(badSystem.out, QString());
     EXPECT_EQ(badSystem.err.toStdString(),
-              QStringLiteral("nz330-cli: Numer systemu: plik zawiera \"9\", sprawdzenie wstawiło w "
-                             "jego miejsce \"1\": Wpisz wartość z zakresu 1-7\n"
-                             "nz330-cli: %1: nie zakodowano: wczytanie albo sprawdzenie pola zmienia albo "
-                             "odrzuca wartość z pliku; plik trzeba poprawić (wczytać, sprawdzić "
-                             "i zapisać w oknie)\n")
+              QStringLiteral(
+                  "nz330-cli: Numer systemu: plik zawiera \"9\", sprawdzenie wstawiło w "
+                  "jego miejsce \"1\": Wpisz wartość z zakresu 1-7\n"
+                  "nz330-cli: %1: nie zakodowano: wczytanie albo sprawdzenie pola zmienia albo "
+                  "odrzuca wartość z pliku; plik trzeba poprawić (wczytać, sprawdzić "
+                  "i zapisać w oknie)\n")
                   .arg(sys9)
                   .toStdString());
 

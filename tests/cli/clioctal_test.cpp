@@ -36,9 +36,10 @@ protected:
 };
 
 TEST_F(CliOctal, EncodePrintsWhatAWriteWouldSend) {
-    const QString kNotEncoded = "nz330-cli: FILE: nie zakodowano: wczytanie albo sprawdzenie pola zmienia albo "
-                                "odrzuca wartość z pliku; plik trzeba poprawić (wczytać, "
-                                "sprawdzić i zapisać w oknie)\n";
+    const QString kNotEncoded =
+        "nz330-cli: FILE: nie zakodowano: wczytanie albo sprawdzenie pola zmienia albo "
+        "odrzuca wartość z pliku; plik trzeba poprawić (wczytać, "
+        "sprawdzić i zapisać w oknie)\n";
     QByteArray example = defaultOktRecord(); // system 3, group P, transmitter 777, ...
     for (auto [offset, text] : {std::pair{0, "3"},
                                 {2, "P"},

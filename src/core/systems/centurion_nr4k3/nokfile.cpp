@@ -43,8 +43,8 @@ void NokFileRecord::get(const RecordBuffer& record, CenturionModel& model, Value
     getFieldSlots(record, textSlots(model), read);
     model.reportMainsFailure = record.boolean(kPowerAlarm);
     model.retransmitters = record.boolean(kRetransmitters);
-    getChoices(record, kInputs, model.inputNormallyOpen, read,
-               InputTexts::normallyOpenColumnHead(), shownChoice);
+    getChoices(record, kInputs, model.inputNormallyOpen, read, InputTexts::normallyOpenColumnHead(),
+               shownChoice);
 }
 
 QByteArray NokFileRecord::build(const CenturionModel& model) {

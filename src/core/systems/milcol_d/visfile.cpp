@@ -62,7 +62,8 @@ bool VisFileRecord::read(const QString& path, MilcolDModel& model, MaskedField& 
     getChoices(record, VisFileRecord::kRestores, model.reportInputRestore, &values,
                InputTexts::restoreColumnHead());
     for (int i = 0; i < 8; ++i)
-        getFieldSlot(record, {&model.alarmCodes[size_t(i)], {VisFileRecord::kAlarmCodes + 2 * i, 1}},
+        getFieldSlot(record,
+                     {&model.alarmCodes[size_t(i)], {VisFileRecord::kAlarmCodes + 2 * i, 1}},
                      &values);
     getFieldSlots(record, codeSlots(model), &values);
     for (int i = 0; i < 8; ++i)
