@@ -635,52 +635,12 @@ Nothing was sent to the transmitter.</translation>
         <translation>nz330-cli: a field does not read as a number: %1</translation>
     </message>
     <message>
-        <source>Użycie: nz330-cli encode PLIK
-
-Wczytuje plik ustawień PLIK tak jak program (system wynika z rozszerzenia
-pliku: %1)
-i wypisuje pakiet(y) parametrów, które wysłałby zapis, po jednym wierszu na
-pakiet: dziesięć bajtów tak, jak idą na linię, szesnastkowo.
-Gdy sprawdzenie pola zmienia albo odrzuca wartość z pliku, czy to przy
-wczytywaniu, czy przy sprawdzeniu przed zapisem, stderr podaje pole, wartość
-z pliku i tę, którą sprawdzenie wstawia w jej miejsce, z komunikatem
-sprawdzenia, i nic nie jest wypisywane: plik trzeba poprawić (wczytać,
-sprawdzić i zapisać w oknie). Pozostałe sprawdzenia zapisu (pole niewypełnione,
-wejście bez wyboru) zatrzymują go własnym komunikatem na stderr.
-
-Opcje:
-  -h, --help  pokazuje tę pomoc</source>
-        <translation>Usage: nz330-cli encode FILE
-
-Loads the settings file FILE as the tool does (the system follows from its
-extension: %1)
-and prints the parameter packet(s) a write would send, one line per
-packet: ten bytes as they go on the line, in hexadecimal.
-Where a field check changes or refuses a value of the file, whether while it
-loads or in the check a write makes first, stderr names the field, the value the
-file holds and the one the check puts in its place, with the check&apos;s message, and
-nothing is printed: the file must be corrected (loaded, checked and saved in the
-window). The write&apos;s other checks (a field not filled in, an input without a
-choice) stop it with their own message on stderr.
-
-Options:
-  -h, --help  show this help</translation>
-    </message>
-    <message>
         <source>wypisuje pakiet(y) parametrów, które wysłałby zapis pliku ustawień</source>
         <translation>print the parameter packet(s) a write of a settings file would send</translation>
     </message>
     <message>
         <source>Częstotliwość:</source>
         <translation>Frequency:</translation>
-    </message>
-    <message>
-        <source>plik zawiera &quot;%1&quot;, sprawdzenie go odrzuca</source>
-        <translation>the file holds &quot;%1&quot;, the check refuses it</translation>
-    </message>
-    <message>
-        <source>plik zawiera &quot;%1&quot;, sprawdzenie przed zapisem go odrzuca</source>
-        <translation>the file holds &quot;%1&quot;, the check before a write refuses it</translation>
     </message>
     <message>
         <source>plik zawiera &quot;%1&quot;, sprawdzenie wstawiło w jego miejsce &quot;%2&quot;</source>
@@ -693,10 +653,6 @@ Options:
     <message>
         <source> (pole %1 z %2)</source>
         <translation> (field %1 of %2)</translation>
-    </message>
-    <message>
-        <source>nz330-cli: %1: %2: sprawdzenie pola zmienia albo odrzuca wartość z pliku; plik trzeba poprawić (wczytać, sprawdzić i zapisać w oknie)</source>
-        <translation>nz330-cli: %1: %2: a field check changes or refuses a value the file holds; the file must be corrected (loaded, checked and saved in the window)</translation>
     </message>
     <message>
         <source>wpisz częstotliwość jako DDD.DDDD, np. %1</source>
@@ -853,33 +809,6 @@ Commands:
         <translation>nz330-cli: %1: encode and write refuse this file until it is corrected (loaded, checked and saved in the window)</translation>
     </message>
     <message>
-        <source>Użycie: nz330-cli show PLIK
-
-Wczytuje plik ustawień PLIK tak jak program i wypisuje jego parametry, po jednym
-wierszu na pole z etykietą panelu, a potem częstotliwość, gdy plik ją zawiera.
-Wartość, którą sprawdzenie pola zmieniło przy wczytywaniu, jest pokazana tak, jak
-ją zostawiło sprawdzenie. Na stderr po jednym wierszu na każdą wartość, którą
-sprawdzenie pola zmieniło albo odrzuciło, przy wczytywaniu lub przy sprawdzeniu
-przed zapisem: pole, wartość z pliku, ta, którą sprawdzenie wstawia w jej
-miejsce, i komunikat sprawdzenia; encode i write odrzucają taki plik.
-
-Opcje:
-  -h, --help  pokazuje tę pomoc</source>
-        <translation>Usage: nz330-cli show FILE
-
-Loads the settings file FILE as the tool does and prints its parameter set,
-one line per field with the panel&apos;s label, then the frequency where the
-file gives it.
-A value a field check changed while the file loaded is shown as the check
-left it. On stderr, one line per value a field check changed or refused,
-while the file loaded or in the check a write makes first: the field, the
-value the file holds, the one the check puts in its place and the check&apos;s
-message; encode and write refuse such a file.
-
-Options:
-  -h, --help  show this help</translation>
-    </message>
-    <message>
         <source>wypisuje parametry pliku ustawień tak, jak pokazuje je panel</source>
         <translation>print the parameter set of a settings file as the panel shows it</translation>
     </message>
@@ -986,6 +915,87 @@ Options:
         <translation>nz330-cli: %1: nothing was sent: %2; writing this number again takes --allow-repeat</translation>
     </message>
     <message>
+        <source>Użycie: nz330-cli encode PLIK
+
+Wczytuje plik ustawień PLIK tak jak program (system wynika z rozszerzenia
+pliku: %1)
+i wypisuje pakiet(y) parametrów, które wysłałby zapis, po jednym wierszu na
+pakiet: dziesięć bajtów tak, jak idą na linię, szesnastkowo.
+Gdy wczytanie (maska pola, odczyt wyboru) albo sprawdzenie pola zmienia albo
+odrzuca wartość z pliku, przy wczytywaniu albo przy sprawdzeniu przed zapisem
+(także pole niewypełnione i wejście bez wyboru), stderr podaje pole, wartość
+z pliku (bajty, które nie są tekstem, jako \xHH) i tę, która byłaby użyta,
+z komunikatem sprawdzenia, i nic nie jest wypisywane: plik trzeba poprawić
+(wczytać, sprawdzić i zapisać w oknie).
+
+Opcje:
+  -h, --help  pokazuje tę pomoc</source>
+        <translation>Usage: nz330-cli encode FILE
+
+Loads the settings file FILE as the tool does (the system follows from its
+extension: %1)
+and prints the parameter packet(s) a write would send, one line per
+packet: ten bytes as they go on the line, in hexadecimal.
+Where the load (a field&apos;s mask, the reading of a choice) or a field check
+changes or refuses a value of the file, while it loads or in the check a write
+makes first (a field not filled in and an input without a choice too), stderr
+names the field, the value the file holds (bytes that are not text as \xHH) and
+the one that would be used, with the check&apos;s message, and nothing is printed:
+the file must be corrected (loaded, checked and saved in the window).
+
+Options:
+  -h, --help  show this help</translation>
+    </message>
+    <message>
+        <source>plik zawiera &quot;%1&quot;, wczytanie wstawiło w jego miejsce &quot;%2&quot;</source>
+        <translation>the file holds &quot;%1&quot;, the load put &quot;%2&quot; in its place</translation>
+    </message>
+    <message>
+        <source>plik zawiera &quot;%1&quot;, sprawdzenie odrzuca &quot;%2&quot;</source>
+        <translation>the file holds &quot;%1&quot;, the check refuses &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>plik zawiera &quot;%1&quot;, sprawdzenie przed zapisem odrzuca &quot;%2&quot;</source>
+        <translation>the file holds &quot;%1&quot;, the check before a write refuses &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>nz330-cli: %1: %2: wczytanie albo sprawdzenie pola zmienia albo odrzuca wartość z pliku; plik trzeba poprawić (wczytać, sprawdzić i zapisać w oknie)</source>
+        <translation>nz330-cli: %1: %2: the load or a field check changes or refuses a value the file holds; the file must be corrected (loaded, checked and saved in the window)</translation>
+    </message>
+    <message>
+        <source>bajt długości w pliku podaje %1 znaków, pole ma miejsce na %2</source>
+        <translation>the length byte in the file gives %1 characters, the field has room for %2</translation>
+    </message>
+    <message>
+        <source>Użycie: nz330-cli show PLIK
+
+Wczytuje plik ustawień PLIK tak jak program i wypisuje jego parametry, po jednym
+wierszu na pole z etykietą panelu, a potem częstotliwość, gdy plik ją zawiera.
+Wartość, którą maska pola albo sprawdzenie pola zmieniło przy wczytywaniu, jest
+pokazana tak, jak ją zostawiły. Na stderr po jednym wierszu na każdą wartość,
+którą wczytanie (maska pola, odczyt wyboru) albo sprawdzenie pola zmieniło albo
+odrzuciło, przy wczytywaniu lub przy sprawdzeniu przed zapisem: pole, wartość
+z pliku (bajty, które nie są tekstem, jako \xHH), ta, która byłaby użyta,
+i komunikat sprawdzenia; encode i write odrzucają taki plik.
+
+Opcje:
+  -h, --help  pokazuje tę pomoc</source>
+        <translation>Usage: nz330-cli show FILE
+
+Loads the settings file FILE as the tool does and prints its parameter set,
+one line per field with the panel&apos;s label, then the frequency where the
+file gives it.
+A value a field&apos;s mask or a field check changed while the file loaded is
+shown as they left it. On stderr, one line per value the load (a field&apos;s
+mask, the reading of a choice) or a field check changed or refused, while the
+file loaded or in the check a write makes first: the field, the value the file
+holds (bytes that are not text as \xHH), the one that would be used and the
+check&apos;s message; encode and write refuse such a file.
+
+Options:
+  -h, --help  show this help</translation>
+    </message>
+    <message>
         <source>Użycie: nz330-cli write PLIK --port PORT [--manufacturer-code KOD] [--series N]
                        [--allow-repeat] [--history PLIK]
 
@@ -1003,10 +1013,10 @@ zapis. Każdy zapis trafia do historii programowania (nz330-cli history).
 Numer nadajnika, który według historii został już zaprogramowany w tym samym
 systemie, nie jest zapisywany ponownie: stderr podaje datę i plik ustawień
 tamtego zapisu, nic nie jest wysyłane, a kod wyjścia to 1.
-Plik, w którym sprawdzenie pola zmienia albo odrzuca wartość, przy wczytywaniu
-lub przy sprawdzeniu przed zapisem, nie jest ani zapisywany, ani odnotowywany:
-stderr wymienia każde takie pole z wartością z pliku i tą, którą sprawdzenie
-wstawia w jej miejsce, a kod wyjścia to 1; popraw plik (wczytaj, sprawdź i zapisz
+Plik, w którym wczytanie albo sprawdzenie pola zmienia albo odrzuca wartość,
+przy wczytywaniu lub przy sprawdzeniu przed zapisem, nie jest ani zapisywany,
+ani odnotowywany: stderr wymienia każde takie pole z wartością z pliku i tą,
+która byłaby użyta, a kod wyjścia to 1; popraw plik (wczytaj, sprawdź i zapisz
 go w oknie).
 
 Opcje:
@@ -1044,10 +1054,11 @@ history (nz330-cli history).
 A transmitter number that the history has as programmed in the same system
 is not written again: stderr gives the date and the settings file of that
 write, nothing is sent, and the exit status is 1.
-A file in which a field check changes or refuses a value, while it loads or in the
-check a write makes first, is neither written nor recorded: stderr names each such
-field with the value the file holds and the one the check puts in its place, and
-the exit status is 1; correct the file (load, check and save it in the window).
+A file in which the load or a field check changes or refuses a value, while it
+loads or in the check a write makes first, is neither written nor recorded: stderr
+names each such field with the value the file holds and the one that would be
+used, and the exit status is 1; correct the file (load, check and save it in the
+window).
 
 Options:
   --port PORT               the serial port (required)

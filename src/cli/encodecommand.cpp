@@ -52,12 +52,12 @@ QString encodeHelp() {
                "pliku: %1)\n"
                "i wypisuje pakiet(y) parametrów, które wysłałby zapis, po jednym wierszu na\n"
                "pakiet: dziesięć bajtów tak, jak idą na linię, szesnastkowo.\n"
-               "Gdy sprawdzenie pola zmienia albo odrzuca wartość z pliku, czy to przy\n"
-               "wczytywaniu, czy przy sprawdzeniu przed zapisem, stderr podaje pole, wartość\n"
-               "z pliku i tę, którą sprawdzenie wstawia w jej miejsce, z komunikatem\n"
-               "sprawdzenia, i nic nie jest wypisywane: plik trzeba poprawić (wczytać,\n"
-               "sprawdzić i zapisać w oknie). Pozostałe sprawdzenia zapisu (pole niewypełnione,\n"
-               "wejście bez wyboru) zatrzymują go własnym komunikatem na stderr.\n\n"
+               "Gdy wczytanie (maska pola, odczyt wyboru) albo sprawdzenie pola zmienia albo\n"
+               "odrzuca wartość z pliku, przy wczytywaniu albo przy sprawdzeniu przed zapisem\n"
+               "(także pole niewypełnione i wejście bez wyboru), stderr podaje pole, wartość\n"
+               "z pliku (bajty, które nie są tekstem, jako \\xHH) i tę, która byłaby użyta,\n"
+               "z komunikatem sprawdzenia, i nic nie jest wypisywane: plik trzeba poprawić\n"
+               "(wczytać, sprawdzić i zapisać w oknie).\n\n"
                "Opcje:\n"
                "  -h, --help  pokazuje tę pomoc")
         .arg(knownExtensions());

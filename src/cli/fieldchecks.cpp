@@ -1,7 +1,11 @@
 #include "fieldchecks.h"
 
 #include "clisurface.h"
+#include "filevalues.h"
 #include "output.h"
+
+#include "app/prewritecheck.h"
+#include "systems/common/inputtable.h"
 
 #include "fields/maskedfield.h"
 #include "radio/frequency.h"
@@ -9,6 +13,8 @@
 
 #include <QCoreApplication>
 #include <QStringList>
+#include <algorithm>
+#include <limits>
 #include <map>
 #include <utility>
 
@@ -48,13 +54,17 @@ QString CheckNote::line() const {
     QString text = QStringLiteral("nz330-cli: ") + field +
                    (field.endsWith(QLatin1Char(':')) ? QStringLiteral(" ") : QStringLiteral(": "));
     const bool load = stage == CheckStage::Load;
-    if (left == held)
-        text +=
-            (load ? QCoreApplication::translate("nz330::cli",
-                                                "plik zawiera \"%1\", sprawdzenie go odrzuca")
-                  : QCoreApplication::translate(
-                        "nz330::cli", "plik zawiera \"%1\", sprawdzenie przed zapisem go odrzuca"))
-                .arg(held);
+    if (stage == CheckStage::Read)
+        text += QCoreApplication::translate(
+                    "nz330::cli", "plik zawiera \"%1\", wczytanie wstawiło w jego miejsce \"%2\"")
+                    .arg(held, left);
+    else if (left == shown)
+        text += (load ? QCoreApplication::translate(
+                            "nz330::cli", "plik zawiera \"%1\", sprawdzenie odrzuca \"%2\"")
+                      : QCoreApplication::translate(
+                            "nz330::cli",
+                            "plik zawiera \"%1\", sprawdzenie przed zapisem odrzuca \"%2\""))
+                    .arg(held, shown);
     else if (load)
         text += QCoreApplication::translate(
                     "nz330::cli", "plik zawiera \"%1\", sprawdzenie wstawiło w jego miejsce \"%2\"")
@@ -107,6 +117,7 @@ QString FieldChecks::fieldName(const ParameterSet& parameters, const MaskedField
 
 bool FieldChecks::load(const std::function<bool()>& reader) {
     const std::vector<MaskedField*> fields = watchedFields();
+    const ValuesRead& read = parameters_.valuesRead();
     // Each field as last seen after a change, and the note whose field's reset is to come.
     std::map<const MaskedField*, QString> seen;
     std::map<const MaskedField*, size_t> resetPending;
@@ -124,55 +135,155 @@ bool FieldChecks::load(const std::function<bool()>& reader) {
         CheckNote note;
         note.stage = CheckStage::Load;
         note.message = CliSurface::oneLine(text);
-        // A check shows its message before it resets its field: the field being filled still
-        // shows the file's value, unlike what was last seen of it.
+        note.valuesReadBefore = int(read.size()) - 1;
+        // A check shows its message before it resets its field: the field being filled is
+        // the one the reader took a value for last; it still shows the file's value as its
+        // mask took it, unlike what was last seen of it.
+        MaskedField* filled = !read.empty() ? read.back().field : nullptr;
         for (MaskedField* field : fields) {
-            if (field->displayText() == seen[field])
+            if (filled ? field != filled : field->displayText() == seen[field])
                 continue;
             note.field = nameOf(*field);
-            note.held = note.left = field->displayText();
+            note.shown = note.left = field->displayText();
+            note.source = field;
             resetPending[field] = notes_.size();
             break;
         }
         notes_.push_back(note);
     });
-    return reader();
+    const bool loaded = reader();
+    for (CheckNote& note : notes_)
+        if (note.concernsField()) {
+            note.held = fileValueOf(note.source).value_or(note.shown);
+        }
+    noteValuesChangedByRead();
+    return loaded;
+}
+
+std::optional<QString> FieldChecks::fileValueOf(const MaskedField* field) const {
+    const ValuesRead& read = parameters_.valuesRead();
+    for (auto value = read.rbegin(); value != read.rend(); ++value)
+        if (field && value->field == field)
+            return heldInFile(*value);
+    // A reader that does not note its values: the field as the file filled it.
+    return std::nullopt;
+}
+
+void FieldChecks::noteValuesChangedByRead() {
+    const ValuesRead& read = parameters_.valuesRead();
+    std::vector<CheckNote> merged;
+    size_t next = 0;
+    const auto mergeUpTo = [&](int readBefore) {
+        for (; next < notes_.size() && notes_[next].valuesReadBefore < readBefore; ++next)
+            merged.push_back(notes_[next]);
+    };
+    for (size_t i = 0; i < read.size(); ++i) {
+        const ValueChange change = changeByRead(read[i]);
+        if (!change.changed())
+            continue;
+        // Before the check notes of the same value: the check saw what the mask made of it.
+        mergeUpTo(int(i));
+        CheckNote note;
+        note.stage = CheckStage::Read;
+        note.field = read[i].group ? groupName(read[i]) : nameOf(*read[i].field);
+        note.held = change.held;
+        note.shown = change.held;
+        note.left = change.used;
+        note.message = change.reason;
+        note.source = read[i].field;
+        note.valuesReadBefore = int(i);
+        merged.push_back(note);
+    }
+    mergeUpTo(std::numeric_limits<int>::max());
+    notes_ = std::move(merged);
+    for (size_t i = 0; i < notes_.size(); ++i)
+        if (notes_[i].stage == CheckStage::Load && notes_[i].left != notes_[i].shown)
+            dropReadNote(notes_[i].source);
+}
+
+void FieldChecks::dropReadNote(const MaskedField* field) {
+    if (!field)
+        return;
+    notes_.erase(std::remove_if(notes_.begin(), notes_.end(),
+                                [field](const CheckNote& note) {
+                                    return note.stage == CheckStage::Read && note.source == field;
+                                }),
+                 notes_.end());
+}
+
+void FieldChecks::addBeforeWrite(CheckNote note) {
+    note.stage = CheckStage::BeforeWrite;
+    note.held = fileValueOf(note.source).value_or(note.shown);
+    if (note.left != note.shown)
+        dropReadNote(note.source);
+    notes_.push_back(std::move(note));
 }
 
 void FieldChecks::checkBeforeWrite() {
     const std::vector<MaskedField*> fields = watchedFields();
     QStringList messages;
-    Watching watching(ui_);
-    ui_.divertMessages([&messages](const QString& text) { messages << CliSurface::oneLine(text); });
-    const auto run = [&](MaskedField& checked, const std::function<void()>& check) {
-        messages.clear();
-        std::vector<QString> before;
-        for (const MaskedField* field : fields)
-            before.push_back(field->displayText());
-        check();
+    {
+        Watching watching(ui_);
+        ui_.divertMessages(
+            [&messages](const QString& text) { messages << CliSurface::oneLine(text); });
+        const auto run = [&](MaskedField& checked, const std::function<void()>& check) {
+            messages.clear();
+            std::vector<QString> before;
+            for (const MaskedField* field : fields)
+                before.push_back(field->displayText());
+            check();
+            CheckNote note;
+            note.message = messages.join(QLatin1Char(' '));
+            bool changed = false;
+            for (size_t i = 0; i < fields.size(); ++i) {
+                if (fields[i]->displayText() == before[i])
+                    continue;
+                changed = true;
+                note.field = nameOf(*fields[i]);
+                note.source = fields[i];
+                note.shown = before[i];
+                note.left = fields[i]->displayText();
+                addBeforeWrite(note);
+            }
+            if (!changed && !messages.isEmpty()) {
+                note.field = nameOf(checked);
+                note.source = &checked;
+                note.shown = note.left = checked.displayText();
+                addBeforeWrite(note);
+            }
+        };
+        for (MaskedField* field : parameters_.fields())
+            run(*field, [&] { parameters_.runLeaveCheck(*field); });
+        if (frequency_.isComplete())
+            run(frequency_, [&] { checkFrequencyOnLeave(frequency_, ui_); });
+    }
+
+    // What the write's check refuses as it stands, with the message it would show.
+    for (MaskedField* field : fields) {
+        if (field->isComplete())
+            continue;
+        CheckNote note;
+        note.field = nameOf(*field);
+        note.source = field;
+        note.shown = note.left = field->displayText();
+        const QString label = field == &frequency_
+                                  ? QCoreApplication::translate("nz330::app", "Częstotliwość:")
+                                  : shownText(parameters_.fieldLabel(*field));
+        note.message = CliSurface::oneLine(incompleteFieldMessage(label, field->displayText()));
+        addBeforeWrite(note);
+    }
+    for (const ValueRead& value : parameters_.valuesRead()) {
+        const int choice = value.group ? value.group->get() : 0;
+        if (choice == 0 || choice == 1)
+            continue;
         CheckNote note;
         note.stage = CheckStage::BeforeWrite;
-        note.message = messages.join(QLatin1Char(' '));
-        bool changed = false;
-        for (size_t i = 0; i < fields.size(); ++i) {
-            if (fields[i]->displayText() == before[i])
-                continue;
-            changed = true;
-            note.field = nameOf(*fields[i]);
-            note.held = before[i];
-            note.left = fields[i]->displayText();
-            notes_.push_back(note);
-        }
-        if (!changed && !messages.isEmpty()) {
-            note.field = nameOf(checked);
-            note.held = note.left = checked.displayText();
-            notes_.push_back(note);
-        }
-    };
-    for (MaskedField* field : parameters_.fields())
-        run(*field, [&] { parameters_.runLeaveCheck(*field); });
-    if (frequency_.isComplete())
-        run(frequency_, [&] { checkFrequencyOnLeave(frequency_, ui_); });
+        note.field = groupName(value);
+        note.held = heldInFile(value);
+        note.shown = note.left = shownChoice(value, choice);
+        note.message = CliSurface::oneLine(noChoiceMessage(shownText(inputRowLabel(value.input))));
+        notes_.push_back(note);
+    }
 }
 
 bool FieldChecks::anyValueChecked() const {
@@ -188,10 +299,11 @@ void FieldChecks::printNotes() const {
 }
 
 QString refusalLine(const QString& path, const QString& what) {
-    return QCoreApplication::translate("nz330::cli",
-                                       "nz330-cli: %1: %2: sprawdzenie pola zmienia albo odrzuca "
-                                       "wartość z pliku; plik trzeba poprawić (wczytać, sprawdzić "
-                                       "i zapisać w oknie)")
+    return QCoreApplication::translate(
+               "nz330::cli",
+               "nz330-cli: %1: %2: wczytanie albo sprawdzenie pola zmienia "
+               "albo odrzuca wartość z pliku; plik trzeba poprawić (wczytać, sprawdzić "
+               "i zapisać w oknie)")
         .arg(path, what);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace nz330 {
@@ -15,6 +16,9 @@ class CliSurface;
 
 /// When a field check met a value of a settings file.
 enum class CheckStage {
+    /// While the file loaded, before any check: the field's mask, or the reader's rule for a
+    /// choice, did not take the value as the file holds it.
+    Read,
     /// While the file loaded: the change check of the field the reader filled.
     Load,
     /// In the check a write makes before it sends anything: the checks that run when the
@@ -29,12 +33,19 @@ struct CheckNote {
     /// "Czas powtarzania testów: [kwd]"); empty for a message that is no field's check (the
     /// notice about a file of an earlier version).
     QString field;
-    /// The field as the file filled it, and as the check left it (the same when the check
-    /// refused the value without changing it); both as the panel shows them.
+    /// The value as the file holds it (escaped as escapedFileText does; what the panel showed
+    /// where the file's value is not known), the field as the check found it, and as the check
+    /// left it (the same when the check refused the value without changing it), both as the
+    /// panel shows them.
     QString held;
+    QString shown;
     QString left;
     /// The message shown, on one line.
     QString message;
+    /// The field the note is about (not printed), and the number of values the reader had
+    /// taken from the file when the note was made: the notes of a load in the order met.
+    const MaskedField* source = nullptr;
+    int valuesReadBefore = 0;
 
     bool concernsField() const { return !field.isEmpty(); }
     /// The line nz330-cli prints for it.
@@ -59,9 +70,9 @@ public:
     bool load(const std::function<bool()>& reader);
 
     /// Runs, one field at a time, the checks that the write's own check runs before anything
-    /// is sent and that may change a value: every field's on-leave check, then the frequency's
-    /// (an unfinished frequency is left to the write's check, which refuses it as it stands).
-    /// Notes each value they changed or refused; the fields keep what the checks left.
+    /// is sent: every field's on-leave check, then the frequency's; then every field left
+    /// unfinished and every group without a choice. Notes each value they changed or refused;
+    /// the fields keep what the checks left.
     void checkBeforeWrite();
 
     /// The messages in the order they were shown.
@@ -79,6 +90,16 @@ private:
     /// Every field a check may change: the parameter set's, then the frequency.
     std::vector<MaskedField*> watchedFields() const;
     QString nameOf(const MaskedField& field) const;
+    /// The field's value as the file holds it, escaped; nothing when not known.
+    std::optional<QString> fileValueOf(const MaskedField* field) const;
+    /// Adds a note of the check before a write, with the file's value of its field.
+    void addBeforeWrite(CheckNote note);
+    /// The notes of the values the mask or the reader changed, merged into the load's notes
+    /// in the order the values were read.
+    void noteValuesChangedByRead();
+    /// Drops the note of what the mask made of a field's value once a check changed that
+    /// value too: the check's note names the file's value and the one used.
+    void dropReadNote(const MaskedField* field);
 
     CliSurface& ui_;
     ParameterSet& parameters_;

@@ -186,15 +186,10 @@ int runWriteThrough(const CliArguments& args, const WriteLine& line) {
     const SystemEntry* system = settingsSystemOf(path);
     if (!system)
         return kFailed;
-    if (!system->selectorIndex) {
-        printError(QCoreApplication::translate("nz330::cli",
-                                               "nz330-cli: %1: pełny zapis nie programuje tego "
-                                               "systemu (jego pozycja menu jest wyłączona)")
-                       .arg(path));
-        return kFailed;
-    }
     // A value a check changes is never sent in place of the one the file holds: the installer
-    // at a terminal has not seen the change the window would show.
+    // at a terminal has not seen the change the window would show. A file of a system the full
+    // write does not program is read and checked too, so that what is wrong in it is named
+    // along with the refusal.
     FieldChecks checks(ui, *tool.parameters(*system), tool.frequency);
     const bool loaded = checks.load([&] { return tool.loadSettings(*system, path); });
     if (loaded)
@@ -202,6 +197,13 @@ int runWriteThrough(const CliArguments& args, const WriteLine& line) {
     checks.printNotes();
     if (!loaded) {
         printError(QCoreApplication::translate("nz330::cli", "nz330-cli: %1: nie można odczytać")
+                       .arg(path));
+        return kFailed;
+    }
+    if (!system->selectorIndex) {
+        printError(QCoreApplication::translate("nz330::cli",
+                                               "nz330-cli: %1: pełny zapis nie programuje tego "
+                                               "systemu (jego pozycja menu jest wyłączona)")
                        .arg(path));
         return kFailed;
     }
@@ -276,10 +278,10 @@ QString writeHelp() {
         "Numer nadajnika, który według historii został już zaprogramowany w tym samym\n"
         "systemie, nie jest zapisywany ponownie: stderr podaje datę i plik ustawień\n"
         "tamtego zapisu, nic nie jest wysyłane, a kod wyjścia to 1.\n"
-        "Plik, w którym sprawdzenie pola zmienia albo odrzuca wartość, przy wczytywaniu\n"
-        "lub przy sprawdzeniu przed zapisem, nie jest ani zapisywany, ani odnotowywany:\n"
-        "stderr wymienia każde takie pole z wartością z pliku i tą, którą sprawdzenie\n"
-        "wstawia w jej miejsce, a kod wyjścia to 1; popraw plik (wczytaj, sprawdź i zapisz\n"
+        "Plik, w którym wczytanie albo sprawdzenie pola zmienia albo odrzuca wartość,\n"
+        "przy wczytywaniu lub przy sprawdzeniu przed zapisem, nie jest ani zapisywany,\n"
+        "ani odnotowywany: stderr wymienia każde takie pole z wartością z pliku i tą,\n"
+        "która byłaby użyta, a kod wyjścia to 1; popraw plik (wczytaj, sprawdź i zapisz\n"
         "go w oknie).\n"
         "\n"
         "Opcje:\n"

@@ -62,7 +62,10 @@ TEST_F(CenturionCli, EncodeRefusesWhatAWriteWouldRefuse) {
         {"quarters.mul", 27, "01 35",
          "nz330-cli: Opóźnienie zaniku zasilania: [kwd]: plik zawiera \"5\", sprawdzenie przed "
          "zapisem wstawiłoby w jego miejsce \"0\": Wpisz wartość z zakresu 0-3"},
-        {"choice.nok", 40, "FF FF FF FF", CliSurface::oneLine(noChoiceMessage("Wejście 3:"))},
+        {"choice.nok", 40, "FF FF FF FF",
+         "nz330-cli: Wejście 3: NC / NO: plik zawiera \"-1\", sprawdzenie przed zapisem odrzuca "
+         "\"-1 (brak wyboru)\": " +
+             CliSurface::oneLine(noChoiceMessage("Wejście 3:"))},
     };
     for (const auto& c : cases) {
         QByteArray record = kDefaultRecord;
@@ -93,7 +96,14 @@ TEST_F(CenturionCli, ShowListsThePanelWithoutAFrequency) {
     const CommandRun shown = runCommand(
         kShowCommand, file("a.mul", record + hex("08 31 36 30 2E 31 32 35 30 00 00 00")));
     EXPECT_EQ(shown.exitCode, kOk);
-    EXPECT_EQ(shown.err, QString());
+    // The group without a choice is what a write would refuse: named with the file's index.
+    EXPECT_EQ(shown.err.toStdString(),
+              "nz330-cli: Wejście 2: NC / NO: plik zawiera \"-1\", sprawdzenie przed zapisem "
+              "odrzuca \"-1 (brak wyboru)\": " +
+                  CliSurface::oneLine(noChoiceMessage("Wejście 2:")).toStdString() +
+                  "\nnz330-cli: " + dir.filePath("a.mul").toStdString() +
+                  ": encode i write odrzucają ten plik, dopóki nie zostanie poprawiony "
+                  "(wczytany, sprawdzony i zapisany w oknie)\n");
     EXPECT_EQ(shown.out, "Numer systemu (000-511): 001\n"
                          "Numer abonenta (000-255): 001\n"
                          "Liczba kodów w telegramie: 18\n"

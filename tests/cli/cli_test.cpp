@@ -117,11 +117,12 @@ TEST_F(CliTest, EncodeReportsLoadMessagesOnStderrOneLineEach) {
     EXPECT_EQ(badSystem.exitCode, 1);
     EXPECT_EQ(badSystem.out, QString());
     EXPECT_EQ(badSystem.err.toStdString(),
-              QStringLiteral("nz330-cli: Numer systemu: plik zawiera \"9\", sprawdzenie wstawiło w "
-                             "jego miejsce \"1\": Wpisz wartość z zakresu 1-7\n"
-                             "nz330-cli: %1: nie zakodowano: sprawdzenie pola zmienia albo "
-                             "odrzuca wartość z pliku; plik trzeba poprawić (wczytać, sprawdzić "
-                             "i zapisać w oknie)\n")
+              QStringLiteral(
+                  "nz330-cli: Numer systemu: plik zawiera \"9\", sprawdzenie wstawiło w "
+                  "jego miejsce \"1\": Wpisz wartość z zakresu 1-7\n"
+                  "nz330-cli: %1: nie zakodowano: wczytanie albo sprawdzenie pola zmienia albo "
+                  "odrzuca wartość z pliku; plik trzeba poprawić (wczytać, sprawdzić "
+                  "i zapisać w oknie)\n")
                   .arg(sys9)
                   .toStdString());
 
@@ -151,8 +152,9 @@ TEST_F(CliTest, EncodeStopsWhereAWriteWould) {
                             "przed zapisem wstawiłoby w jego miejsce \"175.0000\": Za duża "
                             "częstotliwosc !!! Wpisz f < 175 MHz!")},
             {"short.dec", 92, 9, "155.3",
-             QStringLiteral("Pole \"Częstotliwość:\" nie jest wypełnione: 155.3___ Uzupełnij je "
-                            "przed zapisem do nadajnika.")},
+             QStringLiteral("nz330-cli: Częstotliwość: plik zawiera \"155.3\", sprawdzenie "
+                            "przed zapisem odrzuca \"155.3___\": Pole \"Częstotliwość:\" nie "
+                            "jest wypełnione: 155.3___ Uzupełnij je przed zapisem do nadajnika.")},
         });
 }
 
@@ -357,7 +359,8 @@ TEST_F(CliTest, WithLangEnTheCommandLinesOwnTextsAreEnglish) {
     const QString history = dir.filePath("history.jsonl");
     const QString noPort = dir.filePath("no-such-port");
     const QString mustBeCorrected = QStringLiteral(
-        ": a field check changes or refuses a value the file holds; the file must be corrected "
+        ": the load or a field check changes or refuses a value the file holds; the file must be "
+        "corrected "
         "(loaded, checked and saved in the window)");
     const struct {
         QStringList args;
@@ -510,7 +513,7 @@ TEST_F(CliTest, EncodeOfAVisFileStopsWhereAWriteWould) {
                             "przed zapisem wstawiłoby w jego miejsce \"F\": Wartość 0-9 lub od "
                             "A do F")},
             {"empty.vis", 100, 1, "",
-             QStringLiteral("nz330-cli: Wejście 3: Alarm: plik zawiera \"_\", sprawdzenie "
+             QStringLiteral("nz330-cli: Wejście 3: Alarm: plik zawiera \"\", sprawdzenie "
                             "przed zapisem wstawiłoby w jego miejsce \"0\": Wartość 0-9 lub od "
                             "A do F")},
             {"system.vis", 0, 3, "300",

@@ -36,9 +36,10 @@ protected:
 };
 
 TEST_F(CliOctal, EncodePrintsWhatAWriteWouldSend) {
-    const QString kNotEncoded = "nz330-cli: FILE: nie zakodowano: sprawdzenie pola zmienia albo "
-                                "odrzuca wartość z pliku; plik trzeba poprawić (wczytać, "
-                                "sprawdzić i zapisać w oknie)\n";
+    const QString kNotEncoded =
+        "nz330-cli: FILE: nie zakodowano: wczytanie albo sprawdzenie pola zmienia albo "
+        "odrzuca wartość z pliku; plik trzeba poprawić (wczytać, "
+        "sprawdzić i zapisać w oknie)\n";
     QByteArray example = defaultOktRecord(); // system 3, group P, transmitter 777, ...
     for (auto [offset, text] : {std::pair{0, "3"},
                                 {2, "P"},
@@ -71,7 +72,7 @@ TEST_F(CliOctal, EncodePrintsWhatAWriteWouldSend) {
          "uaktualnić zapisz ponownie załadowane ustawienia\n"},
         // A value a check changes is named with both values, and nothing is encoded.
         {"eight.okt", withText(defaultOktRecord(), 4, "8 1"), 1, "",
-         "nz330-cli: Numer nadajnika (000-777): plik zawiera \"801\", sprawdzenie wstawiło w "
+         "nz330-cli: Numer nadajnika (000-777): plik zawiera \"8 1\", sprawdzenie wstawiło w "
          "jego miejsce \"000\": Wartość oktalna 000-777\n" +
              kNotEncoded},
         {"hours.okt", withText(defaultOktRecord(), 14, "64"), 1, "",

@@ -148,10 +148,15 @@ void RecordBuffer::putString(int offset, int capacity, const QString& text) {
 }
 
 QString RecordBuffer::string(int offset, int capacity) const {
-    if (offset >= size())
-        return {};
-    const int length = std::min(int(static_cast<unsigned char>(bytes_[offset])), capacity);
-    return fromCp1250(bytes_.mid(offset + 1, length));
+    return fromCp1250(stringBytes(offset, capacity));
+}
+
+QByteArray RecordBuffer::stringBytes(int offset, int capacity) const {
+    return bytes_.mid(offset + 1, std::min(stringLength(offset), capacity));
+}
+
+int RecordBuffer::stringLength(int offset) const {
+    return offset < size() ? int(static_cast<unsigned char>(bytes_[offset])) : 0;
 }
 
 void RecordBuffer::putBool(int offset, bool value) {

@@ -22,6 +22,10 @@ public:
     void putString(int offset, int capacity, const QString& text);
     /// Reads a string[capacity]; a length byte beyond the capacity is taken as the capacity.
     QString string(int offset, int capacity) const;
+    /// The characters string() reads, as the record holds them (code page 1250 bytes).
+    QByteArray stringBytes(int offset, int capacity) const;
+    /// A string's length byte as the record holds it (0 beyond the record).
+    int stringLength(int offset) const;
     void putBool(int offset, bool value);
     /// Nonzero reads as true.
     bool boolean(int offset) const;

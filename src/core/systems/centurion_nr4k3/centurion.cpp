@@ -178,7 +178,8 @@ QByteArray CenturionModel::record(const QString& frequencyText) const {
 
 bool CenturionModel::load(const QString& path, MaskedField& frequency, UserSurface& ui) {
     Q_UNUSED(frequency);
-    return loadCenturionFile(path, *this, ui);
+    valuesRead_.clear();
+    return loadCenturionFile(path, *this, ui, valuesRead_);
 }
 
 bool CenturionModel::save(const QString& path, const MaskedField& frequency,

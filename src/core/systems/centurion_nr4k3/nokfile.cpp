@@ -1,6 +1,7 @@
 #include "systems/centurion_nr4k3/nokfile.h"
 
 #include "systems/centurion_nr4k3/centurion.h"
+#include "systems/common/inputtable.h"
 #include "systems/common/settingsfile.h"
 #include "ui/caption.h"
 #include "ui/usersurface.h"
@@ -38,11 +39,12 @@ void NokFileRecord::put(RecordBuffer& record, const CenturionModel& model) {
     putChoices(record, kInputs, model.inputNormallyOpen);
 }
 
-void NokFileRecord::get(const RecordBuffer& record, CenturionModel& model) {
-    getFieldSlots(record, textSlots(model));
+void NokFileRecord::get(const RecordBuffer& record, CenturionModel& model, ValuesRead* read) {
+    getFieldSlots(record, textSlots(model), read);
     model.reportMainsFailure = record.boolean(kPowerAlarm);
     model.retransmitters = record.boolean(kRetransmitters);
-    getChoices(record, kInputs, model.inputNormallyOpen, shownChoice);
+    getChoices(record, kInputs, model.inputNormallyOpen, read, InputTexts::normallyOpenColumnHead(),
+               shownChoice);
 }
 
 QByteArray NokFileRecord::build(const CenturionModel& model) {
@@ -60,11 +62,12 @@ bool saveCenturionFile(const QString& path, const QByteArray& record, UserSurfac
     return outcome.ok;
 }
 
-bool loadCenturionFile(const QString& path, CenturionModel& model, UserSurface& ui) {
+bool loadCenturionFile(const QString& path, CenturionModel& model, UserSurface& ui,
+                       ValuesRead& read) {
     const LoadOutcome loaded = loadRecordFile(path, NokFileRecord::kSize);
     if (!loaded.opened || loaded.bytes.size() < NokFileRecord::kSize)
         return false;
-    NokFileRecord::get(RecordBuffer(loaded.bytes), model);
+    NokFileRecord::get(RecordBuffer(loaded.bytes), model, &read);
     ui.setWindowCaption(captionWithFile(path));
     return true;
 }

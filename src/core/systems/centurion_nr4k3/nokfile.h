@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/record.h"
+#include "systems/common/settingsfile.h"
 
 #include <QByteArray>
 #include <QString>
@@ -23,8 +24,9 @@ struct NokFileRecord {
     /// Writes the panel into the first 64 bytes of record.
     static void put(RecordBuffer& record, const CenturionModel& model);
     /// Puts the first 64 bytes of record into the panel (no on-leave checks run). A choice index
-    /// below 0 shows no choice, one above 1 the right-hand choice.
-    static void get(const RecordBuffer& record, CenturionModel& model);
+    /// below 0 shows no choice, one above 1 the right-hand choice. Every text and choice is
+    /// noted in read, when given, as the file holds it.
+    static void get(const RecordBuffer& record, CenturionModel& model, ValuesRead* read = nullptr);
 };
 
 /// Writes a Centurion record to path (a new file renamed over the old one, keeping the bytes
@@ -33,8 +35,10 @@ struct NokFileRecord {
 /// the caption still names the file when the failure came after it was opened. True when saved.
 bool saveCenturionFile(const QString& path, const QByteArray& record, UserSurface& ui);
 
-/// Reads the first 64 bytes of path into the panel and sets the caption. Returns false, with
-/// nothing changed and nothing shown, for a file that cannot be read or is shorter than 64 bytes.
-bool loadCenturionFile(const QString& path, CenturionModel& model, UserSurface& ui);
+/// Reads the first 64 bytes of path into the panel and sets the caption, noting every value in
+/// read. Returns false, with nothing changed and nothing shown, for a file that cannot be read
+/// or is shorter than 64 bytes.
+bool loadCenturionFile(const QString& path, CenturionModel& model, UserSurface& ui,
+                       ValuesRead& read);
 
 } // namespace nz330

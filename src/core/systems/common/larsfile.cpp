@@ -21,19 +21,21 @@ QByteArray buildLarsRecord(const LarsFileLayout& layout, const std::vector<Field
 
 bool readLarsFile(const QString& path, const LarsFileLayout& layout,
                   const std::vector<FieldSlot>& fieldSlots, LarsModel& model,
-                  MaskedField& frequency, UserSurface& ui) {
+                  MaskedField& frequency, UserSurface& ui, ValuesRead& values) {
     const std::optional<RecordBuffer> read =
         readSettingsRecord(path, layout.size, layout.frequency, ui);
     if (!read)
         return false;
     const RecordBuffer& record = *read;
 
-    getFieldSlots(record, fieldSlots);
+    getFieldSlots(record, fieldSlots, &values);
     model.reportMainsFailure = record.boolean(layout.reportMainsFailure);
     model.alarmRestartsTestPeriod = record.boolean(layout.alarmRestartsTestPeriod);
-    getChoices(record, layout.inputs, model.inputNormallyOpen);
-    getChoices(record, layout.restores, model.reportInputRestore);
-    frequency.setText(record.string(layout.frequency, kFrequencyCapacity));
+    getChoices(record, layout.inputs, model.inputNormallyOpen, &values,
+               InputTexts::normallyOpenColumnHead());
+    getChoices(record, layout.restores, model.reportInputRestore, &values,
+               InputTexts::restoreColumnHead());
+    getFieldSlot(record, {&frequency, {layout.frequency, kFrequencyCapacity}}, &values);
 
     ui.setWindowCaption(captionWithFile(path));
     return true;

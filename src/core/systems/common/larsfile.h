@@ -35,9 +35,10 @@ QByteArray buildLarsRecord(const LarsFileLayout& layout, const std::vector<Field
 /// field's change check runs as it is set), the check boxes, the input table (a choice index
 /// of 1 or more reads as 1, anything else as 0), the frequency; a short record shows the
 /// "Uwaga !!!" message and takes "155.3000" as the frequency. Sets the caption. Returns false
-/// (nothing changed, no message) when the file cannot be opened or read.
+/// (nothing changed, no message) when the file cannot be opened or read. Every text and choice
+/// is noted in values as the file holds it.
 bool readLarsFile(const QString& path, const LarsFileLayout& layout,
                   const std::vector<FieldSlot>& fieldSlots, LarsModel& model,
-                  MaskedField& frequency, UserSurface& ui);
+                  MaskedField& frequency, UserSurface& ui, ValuesRead& values);
 
 } // namespace nz330

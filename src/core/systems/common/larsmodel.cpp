@@ -37,7 +37,8 @@ QByteArray LarsModel::record(const QString& frequencyText) const {
 }
 
 bool LarsModel::load(const QString& path, MaskedField& frequency, UserSurface& ui) {
-    return readLarsFile(path, file_, fileSlots(), *this, frequency, ui);
+    valuesRead_.clear();
+    return readLarsFile(path, file_, fileSlots(), *this, frequency, ui, valuesRead_);
 }
 
 Packet LarsModel::packet() const {

@@ -3,6 +3,7 @@
 #include "fields/maskedfield.h"
 #include "link/link.h"
 #include "systems/common/fieldtable.h"
+#include "systems/common/settingsfile.h"
 
 #include <QString>
 #include <QStringList>
@@ -83,6 +84,10 @@ public:
     virtual bool save(const QString& path, const MaskedField& frequency, UserSurface& ui) const;
     /// Whether load() takes the frequency text from the file into the frequency field.
     virtual bool loadsFrequency() const { return true; }
+    /// What the last load() read, value by value, as the file holds it (the frequency too):
+    /// what a field's mask or the reader's rule may have changed. Empty before a load and for
+    /// a system whose reader does not note them.
+    const ValuesRead& valuesRead() const { return valuesRead_; }
 
     /// The transmitter number, for series numbering; nothing where the set has none.
     virtual std::optional<TransmitterNumbering> transmitterNumbering() { return std::nullopt; }
@@ -102,6 +107,8 @@ protected:
                     UserSurface& ui);
     /// The table row of a bound field; nullptr for a field not bound.
     const FieldRow* rowOf(const MaskedField& field) const;
+    /// Filled by load() (cleared first).
+    ValuesRead valuesRead_;
 
 private:
     /// Runs a check on the field: its message and reset when the value fails. True when it

@@ -58,9 +58,20 @@ void putFieldSlots(RecordBuffer& record, const std::vector<FieldSlot>& fieldSlot
         record.putString(at.slot.offset, at.slot.capacity, at.field->text());
 }
 
-void getFieldSlots(const RecordBuffer& record, const std::vector<FieldSlot>& fieldSlots) {
+void getFieldSlot(const RecordBuffer& record, const FieldSlot& at, ValuesRead* read) {
+    // Noted before it is set: the field's change check runs within setText.
+    if (read)
+        read->push_back({.field = at.field,
+                         .bytes = record.stringBytes(at.slot.offset, at.slot.capacity),
+                         .lengthByte = record.stringLength(at.slot.offset),
+                         .capacity = at.slot.capacity});
+    at.field->setText(record.string(at.slot.offset, at.slot.capacity));
+}
+
+void getFieldSlots(const RecordBuffer& record, const std::vector<FieldSlot>& fieldSlots,
+                   ValuesRead* read) {
     for (const FieldSlot& at : fieldSlots)
-        at.field->setText(record.string(at.slot.offset, at.slot.capacity));
+        getFieldSlot(record, at, read);
 }
 
 void putChoices(RecordBuffer& record, int offset, const std::array<RadioGroup, 8>& groups) {
@@ -69,9 +80,14 @@ void putChoices(RecordBuffer& record, int offset, const std::array<RadioGroup, 8
 }
 
 void getChoices(const RecordBuffer& record, int offset, std::array<RadioGroup, 8>& groups,
-                int (*rule)(std::int32_t)) {
-    for (size_t i = 0; i < groups.size(); ++i)
-        groups[i] = rule(record.int32(offset + 4 * int(i)));
+                ValuesRead* read, const QString& column, int (*rule)(std::int32_t)) {
+    for (size_t i = 0; i < groups.size(); ++i) {
+        const std::int32_t index = record.int32(offset + 4 * int(i));
+        if (read)
+            read->push_back(
+                {.group = &groups[i], .index = index, .input = int(i) + 1, .column = column});
+        groups[i] = rule(index);
+    }
 }
 
 } // namespace nz330

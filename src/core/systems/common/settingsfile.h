@@ -56,18 +56,49 @@ struct FieldSlot {
     RecordSlot slot;
 };
 
+/// One value a reader took from a settings file, as the file holds it, before the field's mask
+/// or the reader's rule made it what the panel shows: a text slot put into a field, or a radio
+/// group's index. The window has no use for it; nz330-cli names every value that the panel
+/// does not take as it stands.
+struct ValueRead {
+    /// The field a text slot was put into (nullptr for a group).
+    MaskedField* field = nullptr;
+    /// The slot's characters as the file holds them (code page 1250), at most its capacity.
+    QByteArray bytes = {};
+    /// The slot's length byte, which may claim more than the capacity, and the capacity.
+    int lengthByte = 0;
+    int capacity = 0;
+
+    /// The radio group an index was put into (nullptr for a text).
+    RadioGroup* group = nullptr;
+    std::int32_t index = 0;
+    /// The group's input (1..8) and the head of its column in the input table (kept Polish).
+    int input = 0;
+    QString column = {};
+};
+
+/// The values of the last load, in the order the reader put them into the panel.
+using ValuesRead = std::vector<ValueRead>;
+
 /// Puts the fields' texts into the record.
 void putFieldSlots(RecordBuffer& record, const std::vector<FieldSlot>& fieldSlots);
 
+/// Puts the record's text at slot into field (its change check runs as it is set), noting
+/// the slot as the file holds it in read, when given.
+void getFieldSlot(const RecordBuffer& record, const FieldSlot& at, ValuesRead* read);
+
 /// Puts the record's texts into the fields, in the order given (each field's change check runs
-/// as it is set).
-void getFieldSlots(const RecordBuffer& record, const std::vector<FieldSlot>& fieldSlots);
+/// as it is set); each is noted in read, when given.
+void getFieldSlots(const RecordBuffer& record, const std::vector<FieldSlot>& fieldSlots,
+                   ValuesRead* read = nullptr);
 
 /// Eight radio groups' indexes, 4-byte integers from offset on.
 void putChoices(RecordBuffer& record, int offset, const std::array<RadioGroup, 8>& groups);
 
-/// Eight radio groups' indexes read back from offset on, first to last, each through rule.
+/// Eight radio groups' indexes read back from offset on, first to last, each through rule;
+/// each index is noted in read, when given, as the input table's column `column`.
 void getChoices(const RecordBuffer& record, int offset, std::array<RadioGroup, 8>& groups,
+                ValuesRead* read, const QString& column,
                 int (*rule)(std::int32_t) = choiceFromFile);
 
 } // namespace nz330

@@ -251,7 +251,8 @@ QByteArray MilcolDModel::record(const QString& frequencyText) const {
 }
 
 bool MilcolDModel::load(const QString& path, MaskedField& frequency, UserSurface& ui) {
-    return VisFileRecord::read(path, *this, frequency, ui);
+    valuesRead_.clear();
+    return VisFileRecord::read(path, *this, frequency, ui, valuesRead_);
 }
 
 void MilcolDModel::resetToDefaults() {

@@ -1,6 +1,7 @@
 #include "visfile.h"
 
 #include "milcold.h"
+#include "systems/common/inputtable.h"
 #include "systems/common/settingsfile.h"
 #include "ui/caption.h"
 #include "ui/usersurface.h"
@@ -42,7 +43,7 @@ QByteArray VisFileRecord::build(const MilcolDModel& model, const QString& freque
 }
 
 bool VisFileRecord::read(const QString& path, MilcolDModel& model, MaskedField& frequency,
-                         UserSurface& ui) {
+                         UserSurface& ui, ValuesRead& values) {
     // A missing file is no error here: nothing happens.
     if (!QFileInfo::exists(path))
         return false;
@@ -52,19 +53,24 @@ bool VisFileRecord::read(const QString& path, MilcolDModel& model, MaskedField& 
         return false;
     const RecordBuffer& record = *read;
 
-    getFieldSlots(record, model.atSlots(VisFileRecord::kFields));
+    getFieldSlots(record, model.atSlots(VisFileRecord::kFields), &values);
     model.reportMainsFailure = record.boolean(VisFileRecord::kPowerReported);
     model.reportLowBattery = record.boolean(VisFileRecord::kBatteryReported);
     model.alarmRestartsTestPeriod = record.boolean(VisFileRecord::kAlarmResetsTest);
-    getChoices(record, VisFileRecord::kInputs, model.inputNormallyOpen);
-    getChoices(record, VisFileRecord::kRestores, model.reportInputRestore);
+    getChoices(record, VisFileRecord::kInputs, model.inputNormallyOpen, &values,
+               InputTexts::normallyOpenColumnHead());
+    getChoices(record, VisFileRecord::kRestores, model.reportInputRestore, &values,
+               InputTexts::restoreColumnHead());
     for (int i = 0; i < 8; ++i)
-        model.alarmCodes[size_t(i)].setText(record.string(VisFileRecord::kAlarmCodes + 2 * i, 1));
-    getFieldSlots(record, codeSlots(model));
+        getFieldSlot(record,
+                     {&model.alarmCodes[size_t(i)], {VisFileRecord::kAlarmCodes + 2 * i, 1}},
+                     &values);
+    getFieldSlots(record, codeSlots(model), &values);
     for (int i = 0; i < 8; ++i)
-        model.restoreCodes[size_t(i)].setText(
-            record.string(VisFileRecord::kRestoreCodes + 2 * i, 1));
-    frequency.setText(record.string(VisFileRecord::kFrequency, kFrequencyCapacity));
+        getFieldSlot(record,
+                     {&model.restoreCodes[size_t(i)], {VisFileRecord::kRestoreCodes + 2 * i, 1}},
+                     &values);
+    getFieldSlot(record, {&frequency, {VisFileRecord::kFrequency, kFrequencyCapacity}}, &values);
 
     ui.setWindowCaption(captionWithFile(path));
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fields/maskedfield.h"
+#include "systems/common/settingsfile.h"
 #include "systems/common/telegramfields.h"
 
 #include <QByteArray>
@@ -31,9 +32,9 @@ struct VisFileRecord {
     /// be read changes nothing and shows nothing (false). A short record shows the "Uwaga !!!"
     /// message and takes "155.3000" as the frequency. Only the transmitter number's change
     /// check runs; a choice index of 1 or more reads as 1, anything else as 0. Sets the
-    /// caption.
+    /// caption. Every text and choice is noted in values as the file holds it.
     static bool read(const QString& path, MilcolDModel& model, MaskedField& frequency,
-                     UserSurface& ui);
+                     UserSurface& ui, ValuesRead& values);
 };
 
 } // namespace nz330
