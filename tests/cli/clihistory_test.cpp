@@ -40,7 +40,7 @@ constexpr long kHistoryMemoryLimitKb = 50 * 1024;
 /// AddressSanitizer the freed memory that it holds back to catch use after free (256 MB) is
 /// not the tool's: it is turned off for this run.
 std::pair<int, long> runCliMeasured(const QStringList& args) {
-    std::vector<QByteArray> bytes{QByteArray(NZ330_CLI_PATH)};
+    std::vector<QByteArray> bytes{QFile::encodeName(cliProgram())};
     for (const QString& arg : args)
         bytes.push_back(arg.toLocal8Bit());
     std::vector<char*> argv;
