@@ -892,74 +892,6 @@ Options:
         <translation>nothing was sent</translation>
     </message>
     <message>
-        <source>Użycie: nz330-cli write PLIK --port PORT [--manufacturer-code KOD] [--series N]
-                       [--history PLIK]
-
-Zapisuje do nadajnika na porcie PORT hasło operatora (kod PIN), częstotliwość
-z pliku ustawień w czterech kanałach i jego parametry, tak jak &quot;Zapis ustawień
-do nadajnika&quot;. Nadajnik musi być podłączony i w trybie programowania.
-
-PORT to COM&lt;numer&gt;, jak na liście okna (nz330.ini [ports] przypisuje numerom
-urządzenia), albo ścieżka urządzenia, np. /dev/ttyUSB0.
-Pasek postępu i każdy komunikat zapisu idą na stderr. Kod wyjścia to 0 tylko
-wtedy, gdy każdy pakiet wrócił jako echo takie, jak został wysłany; w przeciwnym
-razie ostatni wiersz na stderr wymienia każdy pakiet bez echa albo niewysłany
-(PIN, Kanał A do D, Parametry) tak, jak zapisuje go historia, i jak zakończył się
-zapis. Każdy zapis trafia do historii programowania (nz330-cli history).
-Plik, w którym sprawdzenie pola zmienia albo odrzuca wartość, przy wczytywaniu
-lub przy sprawdzeniu przed zapisem, nie jest ani zapisywany, ani odnotowywany:
-stderr wymienia każde takie pole z wartością z pliku i tą, którą sprawdzenie
-wstawia w jej miejsce, a kod wyjścia to 1; popraw plik (wczytaj, sprawdź i zapisz
-go w oknie).
-
-Opcje:
-  --port PORT               port szeregowy (wymagany)
-  --manufacturer-code KOD   kod producenta (PIN2) dla tego zapisu, 4 litery lub
-                            cyfry; bez niego nadajnik, który go wymaga, sprawia,
-                            że program pyta o niego w terminalu (wpisywane znaki
-                            nie są pokazywane)
-  --series N                programuje N nadajników jeden po drugim: po każdym
-                            zaprogramowanym numer nadajnika przechodzi na
-                            następną wartość swojego zakresu; przed następnym
-                            program czeka na Enter albo nowo podłączone
-                            urządzenie szeregowe; nadajnik niezaprogramowany jest
-                            zapisywany ponownie z tym samym numerem
-  --history PLIK            plik historii (domyślnie: własny plik programu)
-  -h, --help                pokazuje tę pomoc</source>
-        <translation>Usage: nz330-cli write FILE --port PORT [--manufacturer-code CODE] [--series N]
-                       [--history FILE]
-
-Writes the operator PIN, the settings file&apos;s frequency into the four channels and
-its parameter set into the transmitter on PORT, as &quot;Write settings to the transmitter&quot;
-does. The transmitter must be connected and in programming mode.
-
-PORT is COM&lt;number&gt; as the window lists it (nz330.ini [ports] maps numbers to
-devices) or a device path such as /dev/ttyUSB0.
-The progress bar and every message of the write go to stderr. The exit status is 0
-only when every packet was echoed as sent; otherwise the last line on stderr names
-each packet not echoed or not sent (PIN, Channel A to D, Parameters) as the history
-records it, and how the write ended. Every write is recorded in the programming
-history (nz330-cli history).
-A file in which a field check changes or refuses a value, while it loads or in the
-check a write makes first, is neither written nor recorded: stderr names each such
-field with the value the file holds and the one the check puts in its place, and
-the exit status is 1; correct the file (load, check and save it in the window).
-
-Options:
-  --port PORT               the serial port (required)
-  --manufacturer-code CODE  the manufacturer code (PIN2) for this write, 4 letters or
-                            digits; without it a transmitter that needs one makes
-                            the tool ask on the terminal (typing is not shown)
-  --series N                program N transmitters one after another: after each
-                            one programmed, the transmitter number goes on to the
-                            next value of its range; the tool waits for Enter or a
-                            newly connected serial device before the next; a
-                            transmitter not programmed is written again with the
-                            same number
-  --history FILE            the history file (default: the tool&apos;s own)
-  -h, --help                show this help</translation>
-    </message>
-    <message>
         <source>programuje nadajnik plikiem ustawień (pełny zapis)</source>
         <translation>program a transmitter with a settings file (full write)</translation>
     </message>
@@ -998,6 +930,92 @@ Options:
     <message>
         <source>nz330-cli: nie zaprogramowano: %1</source>
         <translation>nz330-cli: not programmed: %1</translation>
+    </message>
+    <message>
+        <source>nz330-cli: %1: nie można dopisać wpisu do historii programowania (%2); nic nie wysłano</source>
+        <translation>nz330-cli: %1: a record cannot be added to the programming history (%2); nothing was sent</translation>
+    </message>
+    <message>
+        <source>Użycie: nz330-cli write PLIK --port PORT [--manufacturer-code KOD] [--series N]
+                       [--history PLIK]
+
+Zapisuje do nadajnika na porcie PORT hasło operatora (kod PIN), częstotliwość
+z pliku ustawień w czterech kanałach i jego parametry, tak jak &quot;Zapis ustawień
+do nadajnika&quot;. Nadajnik musi być podłączony i w trybie programowania.
+
+PORT to COM&lt;numer&gt;, jak na liście okna (nz330.ini [ports] przypisuje numerom
+urządzenia), albo ścieżka urządzenia, np. /dev/ttyUSB0.
+Pasek postępu i każdy komunikat zapisu idą na stderr. Kod wyjścia to 0 tylko
+wtedy, gdy każdy pakiet wrócił jako echo takie, jak został wysłany; w przeciwnym
+razie ostatni wiersz na stderr wymienia każdy pakiet bez echa albo niewysłany
+(PIN, Kanał A do D, Parametry) tak, jak zapisuje go historia, i jak zakończył się
+zapis. Każdy zapis trafia do historii programowania (nz330-cli history).
+Plik, w którym sprawdzenie pola zmienia albo odrzuca wartość, przy wczytywaniu
+lub przy sprawdzeniu przed zapisem, nie jest ani zapisywany, ani odnotowywany:
+stderr wymienia każde takie pole z wartością z pliku i tą, którą sprawdzenie
+wstawia w jej miejsce, a kod wyjścia to 1; popraw plik (wczytaj, sprawdź i zapisz
+go w oknie).
+
+Opcje:
+  --port PORT               port szeregowy (wymagany)
+  --manufacturer-code KOD   kod producenta (PIN2) dla tego zapisu, 4 litery lub
+                            cyfry; bez niego nadajnik, który go wymaga, sprawia,
+                            że program pyta o niego w terminalu (wpisywane znaki
+                            nie są pokazywane)
+  --series N                programuje N nadajników jeden po drugim: po każdym
+                            zaprogramowanym numer nadajnika przechodzi na
+                            następną wartość swojego zakresu; przed następnym
+                            program czeka na Enter albo nowo podłączone
+                            urządzenie szeregowe; nadajnik niezaprogramowany jest
+                            zapisywany ponownie z tym samym numerem
+  --history PLIK            plik historii (domyślnie: własny plik programu);
+                            historia, która nie przyjmie wpisu (FIFO, urządzenie,
+                            katalog, plik bez prawa zapisu), jest odrzucana,
+                            zanim cokolwiek zostanie wysłane
+  -h, --help                pokazuje tę pomoc</source>
+        <translation>Usage: nz330-cli write FILE --port PORT [--manufacturer-code CODE] [--series N]
+                       [--history FILE]
+
+Writes the operator PIN, the settings file&apos;s frequency into the four channels and
+its parameter set into the transmitter on PORT, as &quot;Write settings to the transmitter&quot;
+does. The transmitter must be connected and in programming mode.
+
+PORT is COM&lt;number&gt; as the window lists it (nz330.ini [ports] maps numbers to
+devices) or a device path such as /dev/ttyUSB0.
+The progress bar and every message of the write go to stderr. The exit status is 0
+only when every packet was echoed as sent; otherwise the last line on stderr names
+each packet not echoed or not sent (PIN, Channel A to D, Parameters) as the history
+records it, and how the write ended. Every write is recorded in the programming
+history (nz330-cli history).
+A file in which a field check changes or refuses a value, while it loads or in the
+check a write makes first, is neither written nor recorded: stderr names each such
+field with the value the file holds and the one the check puts in its place, and
+the exit status is 1; correct the file (load, check and save it in the window).
+
+Options:
+  --port PORT               the serial port (required)
+  --manufacturer-code CODE  the manufacturer code (PIN2) for this write, 4 letters or
+                            digits; without it a transmitter that needs one makes
+                            the tool ask on the terminal (typing is not shown)
+  --series N                program N transmitters one after another: after each
+                            one programmed, the transmitter number goes on to the
+                            next value of its range; the tool waits for Enter or a
+                            newly connected serial device before the next; a
+                            transmitter not programmed is written again with the
+                            same number
+  --history FILE            the history file (default: the tool&apos;s own); a history
+                            that would not take the record (a FIFO, a device, a
+                            directory, a file without write permission) is refused
+                            before anything is sent
+  -h, --help                show this help</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot;</source>
+        <translation>%1: &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>nz330-cli: każdy pakiet wrócił jako echo, ale zapis nie dobiegł końca</source>
+        <translation>nz330-cli: every packet was echoed, but the write did not come to its end</translation>
     </message>
 </context>
 <context>
@@ -1250,6 +1268,18 @@ Options:
         <source>Numeracja seryjna: ten system nie ma numeru nadajnika</source>
         <translation>Series numbering: this system has no transmitter number</translation>
     </message>
+    <message>
+        <source>Wiersz %1 pliku historii jest uszkodzony (klucz &quot;%2&quot; ma niewłaściwy typ) i został pominięty.</source>
+        <translation>Line %1 of the history file is damaged (the key &quot;%2&quot; has the wrong type) and was skipped.</translation>
+    </message>
+    <message>
+        <source>błędna odpowiedź nadajnika</source>
+        <translation>faulty reply from the transmitter</translation>
+    </message>
+    <message>
+        <source>Odpowiedź nadajnika:</source>
+        <translation>Transmitter&apos;s reply:</translation>
+    </message>
 </context>
 <context>
     <name>nz330::link</name>
@@ -1350,6 +1380,10 @@ Check the connection and put the transmitter into programming mode !</translatio
     <message>
         <source>odrzucono przed wysłaniem</source>
         <translation>rejected before sending</translation>
+    </message>
+    <message>
+        <source>błędna odpowiedź nadajnika</source>
+        <translation>faulty reply from the transmitter</translation>
     </message>
 </context>
 <context>

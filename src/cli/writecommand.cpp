@@ -187,7 +187,17 @@ int runWriteThrough(const CliArguments& args, const WriteLine& line) {
     }
     tool.selectorIndex = *system->selectorIndex;
 
-    HistoryRecorder recorder(tool, HistoryFile(historyPath(args)), [&](int number) {
+    // Every write is recorded: a history that would lose the record (a FIFO, a device, a
+    // folder, a file this user cannot write) is refused before anything is sent.
+    const HistoryFile history(historyPath(args));
+    if (const QString reason = history.whyNotAppendable(); !reason.isEmpty()) {
+        printError(QCoreApplication::translate("nz330::cli",
+                                               "nz330-cli: %1: nie można dopisać wpisu do historii "
+                                               "programowania (%2); nic nie wysłano")
+                       .arg(QDir::toNativeSeparators(history.path()), reason));
+        return kFailed;
+    }
+    HistoryRecorder recorder(tool, history, [&](int number) {
         if (!choice->devicePath.isEmpty())
             return PortDescription{choice->devicePath, choice->devicePath};
         return PortDescription{QStringLiteral("COM%1").arg(number), ports.devicePath(number)};
@@ -262,7 +272,10 @@ QString writeHelp() {
         "                            program czeka na Enter albo nowo podłączone\n"
         "                            urządzenie szeregowe; nadajnik niezaprogramowany jest\n"
         "                            zapisywany ponownie z tym samym numerem\n"
-        "  --history PLIK            plik historii (domyślnie: własny plik programu)\n"
+        "  --history PLIK            plik historii (domyślnie: własny plik programu);\n"
+        "                            historia, która nie przyjmie wpisu (FIFO, urządzenie,\n"
+        "                            katalog, plik bez prawa zapisu), jest odrzucana,\n"
+        "                            zanim cokolwiek zostanie wysłane\n"
         "  -h, --help                pokazuje tę pomoc");
 }
 

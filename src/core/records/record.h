@@ -56,6 +56,12 @@ SaveOutcome saveRecordFile(const QString& path, const QByteArray& record);
 /// waits for a writer and opening a device acts on it. Empty on success, else the reason.
 QString openSettingsFile(QFile& file, const QString& path);
 
+/// Why path, when it exists, is not a regular file ("Not a regular file (a FIFO)"); empty for a
+/// regular file or nothing at all.
+QString notRegularFile(const QString& path);
+/// Why path, when it exists, is not a folder; empty for a folder or nothing at all.
+QString notRegularFolder(const QString& path);
+
 /// Outcome of reading a settings file.
 struct LoadOutcome {
     /// The file could be opened and read.
