@@ -187,6 +187,10 @@
         <source>Nie zapisano pliku %1: %2 !!!</source>
         <translation>File %1 not saved: %2 !!!</translation>
     </message>
+    <message>
+        <source>Odpowiedź nadajnika: &quot;%1&quot;</source>
+        <translation>Transmitter&apos;s reply: &quot;%1&quot;</translation>
+    </message>
 </context>
 <context>
     <name>nz330::InstallerRecords</name>
