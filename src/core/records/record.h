@@ -56,10 +56,10 @@ SaveOutcome saveRecordFile(const QString& path, const QByteArray& record);
 /// waits for a writer and opening a device acts on it. Empty on success, else the reason.
 QString openSettingsFile(QFile& file, const QString& path);
 
-/// Why path, when it exists, is not a regular file ("Not a regular file (a FIFO)"); empty for a
-/// regular file or nothing at all.
+/// Why path, when it exists, is not a regular file ("Not a regular file (a FIFO)"), or why it
+/// cannot be looked at ("Permission denied"); empty for a regular file or nothing at all.
 QString notRegularFile(const QString& path);
-/// Why path, when it exists, is not a folder; empty for a folder or nothing at all.
+/// The same for a folder: empty for a folder or nothing at all.
 QString notRegularFolder(const QString& path);
 
 /// Outcome of reading a settings file.
