@@ -187,6 +187,10 @@
         <source>Nie zapisano pliku %1: %2 !!!</source>
         <translation>File %1 not saved: %2 !!!</translation>
     </message>
+    <message>
+        <source>Odpowiedź nadajnika: &quot;%1&quot;</source>
+        <translation>Transmitter&apos;s reply: &quot;%1&quot;</translation>
+    </message>
 </context>
 <context>
     <name>nz330::InstallerRecords</name>
@@ -996,6 +1000,10 @@ Options:
   -h, --help  show this help</translation>
     </message>
     <message>
+        <source>nz330-cli: %1: nie można dopisać wpisu do historii programowania (%2); nic nie wysłano</source>
+        <translation>nz330-cli: %1: a record cannot be added to the programming history (%2); nothing was sent</translation>
+    </message>
+    <message>
         <source>Użycie: nz330-cli write PLIK --port PORT [--manufacturer-code KOD] [--series N]
                        [--allow-repeat] [--history PLIK]
 
@@ -1035,7 +1043,10 @@ Opcje:
                             zaprogramowany zatrzymuje ją przed zapisem
   --allow-repeat            zapisuje także numer nadajnika, który historia zna
                             już jako zaprogramowany (stderr podaje tamten zapis)
-  --history PLIK            plik historii (domyślnie: własny plik programu)
+  --history PLIK            plik historii (domyślnie: własny plik programu);
+                            historia, która nie przyjmie wpisu (FIFO, urządzenie,
+                            katalog, plik bez prawa zapisu), jest odrzucana,
+                            zanim cokolwiek zostanie wysłane
   -h, --help                pokazuje tę pomoc</source>
         <translation>Usage: nz330-cli write FILE --port PORT [--manufacturer-code CODE] [--series N]
                        [--allow-repeat] [--history FILE]
@@ -1075,8 +1086,19 @@ Options:
                             before the write
   --allow-repeat            also write a transmitter number that the history has
                             as programmed (stderr names that write)
-  --history FILE            the history file (default: the tool&apos;s own)
+  --history FILE            the history file (default: the tool&apos;s own); a history
+                            that would not take the record (a FIFO, a device, a
+                            directory, a file without write permission) is refused
+                            before anything is sent
   -h, --help                show this help</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot;</source>
+        <translation>%1: &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>nz330-cli: każdy pakiet wrócił jako echo, ale zapis nie dobiegł końca</source>
+        <translation>nz330-cli: every packet was echoed, but the write did not come to its end</translation>
     </message>
 </context>
 <context>
@@ -1353,6 +1375,18 @@ Write this number again?</translation>
         <source>numer nadajnika %1 (%2) został już zaprogramowany %3 (plik ustawień %4)</source>
         <translation>transmitter number %1 (%2) was already programmed on %3 (settings file %4)</translation>
     </message>
+    <message>
+        <source>Wiersz %1 pliku historii jest uszkodzony (klucz &quot;%2&quot; ma niewłaściwy typ) i został pominięty.</source>
+        <translation>Line %1 of the history file is damaged (the key &quot;%2&quot; has the wrong type) and was skipped.</translation>
+    </message>
+    <message>
+        <source>błędna odpowiedź nadajnika</source>
+        <translation>faulty reply from the transmitter</translation>
+    </message>
+    <message>
+        <source>Odpowiedź nadajnika:</source>
+        <translation>Transmitter&apos;s reply:</translation>
+    </message>
 </context>
 <context>
     <name>nz330::link</name>
@@ -1453,6 +1487,10 @@ Check the connection and put the transmitter into programming mode !</translatio
     <message>
         <source>odrzucono przed wysłaniem</source>
         <translation>rejected before sending</translation>
+    </message>
+    <message>
+        <source>błędna odpowiedź nadajnika</source>
+        <translation>faulty reply from the transmitter</translation>
     </message>
 </context>
 <context>

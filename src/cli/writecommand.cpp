@@ -212,6 +212,16 @@ int runWriteThrough(const CliArguments& args, const WriteLine& line) {
         return kFailed;
     }
     tool.selectorIndex = *system->selectorIndex;
+
+    // Every write is recorded: a history that would lose the record (a FIFO, a device, a
+    // folder, a file this user cannot write) is refused before anything is sent.
+    if (const QString reason = history.whyNotAppendable(); !reason.isEmpty()) {
+        printError(QCoreApplication::translate("nz330::cli",
+                                               "nz330-cli: %1: nie można dopisać wpisu do historii "
+                                               "programowania (%2); nic nie wysłano")
+                       .arg(QDir::toNativeSeparators(history.path()), reason));
+        return kFailed;
+    }
     const bool allowRepeat = args.flags.contains(QStringLiteral("allow-repeat"));
     const auto mayWrite = [&] { return mayWriteNumber(tool, history, path, allowRepeat); };
 
@@ -300,7 +310,10 @@ QString writeHelp() {
         "                            zaprogramowany zatrzymuje ją przed zapisem\n"
         "  --allow-repeat            zapisuje także numer nadajnika, który historia zna\n"
         "                            już jako zaprogramowany (stderr podaje tamten zapis)\n"
-        "  --history PLIK            plik historii (domyślnie: własny plik programu)\n"
+        "  --history PLIK            plik historii (domyślnie: własny plik programu);\n"
+        "                            historia, która nie przyjmie wpisu (FIFO, urządzenie,\n"
+        "                            katalog, plik bez prawa zapisu), jest odrzucana,\n"
+        "                            zanim cokolwiek zostanie wysłane\n"
         "  -h, --help                pokazuje tę pomoc");
 }
 

@@ -21,6 +21,10 @@ QString endedAs(const ProcedureReport& report) {
         return QCoreApplication::translate("nz330::cli", "utracono urządzenie");
     if (key == QLatin1String("abandoned"))
         return QCoreApplication::translate("nz330::cli", "przerwany");
+    if (key == QLatin1String("bad_reply"))
+        // What came instead of a version, as it came: the version itself says only "**".
+        return QCoreApplication::translate("nz330::cli", "%1: \"%2\"")
+            .arg(outcomeName(report.outcome), readableBytes(report.versionReply));
     return outcomeName(report.outcome);
 }
 
@@ -49,6 +53,15 @@ WriteSummary summarizeWrite(const ProcedureReport& report, bool finished) {
     if (notEchoed.isEmpty() && notSent.size() == int(report.packets.size())) {
         summary.lines << QCoreApplication::translate("nz330::cli",
                                                      "nz330-cli: nic nie zostało zaprogramowane") +
+                             why;
+        return summary;
+    }
+    if (report.abandoned && allEchoed) {
+        // Lost after the last echo came: the transmitter took every packet, but the write did
+        // not come to its end.
+        summary.lines << QCoreApplication::translate("nz330::cli",
+                                                     "nz330-cli: każdy pakiet wrócił jako echo, "
+                                                     "ale zapis nie dobiegł końca") +
                              why;
         return summary;
     }

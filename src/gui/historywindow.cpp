@@ -39,6 +39,10 @@ QString detailsText(const HistoryRecord& r) {
     lines << QCoreApplication::translate("nz330::HistoryWindow",
                                          "Port: %1 %2   Wersja nadajnika: %3")
                  .arg(r.port, device, r.deviceVersion);
+    if (!r.reply.isEmpty())
+        lines << QCoreApplication::translate("nz330::HistoryWindow",
+                                             "Odpowiedź nadajnika: \"%1\"")
+                     .arg(r.reply);
     if (!r.settingsFile.isEmpty())
         lines << QCoreApplication::translate("nz330::HistoryWindow", "Plik ustawień: %1")
                      .arg(r.settingsFile);

@@ -40,7 +40,7 @@ constexpr long kHistoryMemoryLimitKb = 50 * 1024;
 /// AddressSanitizer the freed memory that it holds back to catch use after free (256 MB) is
 /// not the tool's: it is turned off for this run.
 std::pair<int, long> runCliMeasured(const QStringList& args) {
-    std::vector<QByteArray> bytes{QByteArray(NZ330_CLI_PATH)};
+    std::vector<QByteArray> bytes{QFile::encodeName(cliProgram())};
     for (const QString& arg : args)
         bytes.push_back(arg.toLocal8Bit());
     std::vector<char*> argv;
@@ -140,6 +140,54 @@ TEST(CliHistoryFile, ATextThatBeginsLikeAFormulaIsPrintedAsText) {
     ASSERT_EQ(run.outLines().size(), 2) << run.out.toStdString();
     EXPECT_EQ(run.outLines()[1], "2026-03-01 09:00:00,,,,,,0001,,\"'=HYPERLINK(\"\"http://x\"\")\","
                                  "zaprogramowany,,\"'@SUM(A1)\",");
+}
+
+
+TEST(CliHistoryFile, ALineWithAKeyOfTheWrongTypeIsNamedAsDamagedInEitherLanguage) {
+    QTemporaryDir dir;
+    const QString path = writeFileIn(
+        dir, QStringLiteral("history.jsonl"),
+        R"({"time":"2026-03-01T09:00:00","procedure":"full_write","outcome":"programmed",)"
+        R"("transmitter":"0001"})"
+        "\n"
+        R"({"time":"2026-03-02T09:00:00","procedure":"full_write","outcome":"programmed",)"
+        R"("transmitter":"0002","frequency":155.3})"
+        "\n");
+    const CliRun polish = runCli({"history", "--history", path});
+    EXPECT_EQ(polish.exitCode, kOk);
+    ASSERT_EQ(polish.outLines().size(), 2); // the header and the one record that reads
+    EXPECT_TRUE(polish.outLines()[1].contains("0001"));
+    EXPECT_EQ(polish.err.trimmed().toStdString(),
+              "nz330-cli: Wiersz 2 pliku historii jest uszkodzony (klucz \"frequency\" ma "
+              "niewłaściwy typ) i został pominięty.");
+    const CliRun english = runCli({"--lang", "en", "history", "--history", path});
+    EXPECT_EQ(english.err.trimmed().toStdString(),
+              "nz330-cli: Line 2 of the history file is damaged (the key \"frequency\" has the "
+              "wrong type) and was skipped.");
+}
+
+TEST(CliHistoryFile, AWriteWhoseHistoryWouldLoseTheRecordIsRefusedInEitherLanguage) {
+    // Refused before the port is looked at: the port named here does not exist.
+    QTemporaryDir dir;
+    TestFifo fifo(dir.filePath(QStringLiteral("fifo.jsonl")));
+    ASSERT_TRUE(fifo.made());
+    const QString port = dir.filePath(QStringLiteral("no-such-port"));
+    const CliRun polish = runCli({"write", NZ330_EXAMPLES "/default.dec", "--port", port,
+                                  "--manufacturer-code", "PIN2", "--history", fifo.path()});
+    EXPECT_EQ(polish.exitCode, kFailed);
+    EXPECT_EQ(polish.err.trimmed().toStdString(),
+              ("nz330-cli: " + fifo.path() +
+               ": nie można dopisać wpisu do historii programowania (Not a regular file (a "
+               "FIFO)); nic nie wysłano")
+                  .toStdString());
+    const CliRun english =
+        runCli({"--lang", "en", "write", NZ330_EXAMPLES "/default.dec", "--port", port,
+                "--manufacturer-code", "PIN2", "--history", "/dev/zero"});
+    EXPECT_EQ(english.exitCode, kFailed);
+    EXPECT_EQ(english.err.trimmed().toStdString(),
+              "nz330-cli: /dev/zero: a record cannot be added to the programming history (Not a "
+              "regular file (a character device)); nothing was sent");
+    EXPECT_FALSE(fifo.unblocked());
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "app/tool.h"
 #include "history/recorder.h"
 #include "systems/lars_decimal/larsdecimal.h"
+#include "cliprocess.h"
 #include "virtualrig.h"
 
 #include <QFile>
@@ -113,7 +114,7 @@ TEST(CliHistory, PrintsTheRecordsAsCsvAndWarnsOfADamagedLine) {
         file.write("{\"time\":");
     }
     QProcess cli;
-    cli.start(QStringLiteral(NZ330_CLI_PATH), {"history", "--history", path});
+    cli.start(cliProgram(), {"history", "--history", path});
     ASSERT_TRUE(cli.waitForFinished(20000));
     EXPECT_EQ(cli.exitCode(), kOk);
     const QStringList lines =
@@ -128,7 +129,7 @@ TEST(CliHistory, PrintsTheRecordsAsCsvAndWarnsOfADamagedLine) {
 TEST(CliHistory, WriteRejectsABadSeriesCount) {
     for (const char* count : {"0", "-2", "x"}) {
         QProcess cli;
-        cli.start(QStringLiteral(NZ330_CLI_PATH),
+        cli.start(cliProgram(),
                   {"write", "x.dec", "--port", "COM3", "--series", count});
         ASSERT_TRUE(cli.waitForFinished(20000));
         EXPECT_EQ(cli.exitCode(), kUsage) << count;

@@ -4,8 +4,10 @@
 #include "writecommand.h"
 
 #include "app/language.h"
+#include "history/historyfile.h"
 
 #include "recordingsurface.h"
+#include "testfifo.h"
 #include "sim/transmittermodel.h"
 #include "sim/virtualport.h"
 #include "systems/common/parameterset.h"
@@ -13,7 +15,9 @@
 #include "systems/registry.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -31,8 +35,12 @@ struct VirtualWrite {
     QString history;  // the history file the write left
 };
 
-VirtualWrite writeInVirtualTime(const QString& file, sim::TransmitterConfig config = {}) {
+/// historyPath: the --history the write is given (empty: a new file in a temporary folder).
+VirtualWrite writeInVirtualTime(const QString& file, sim::TransmitterConfig config = {},
+                                QString historyPath = {}) {
     QTemporaryDir dir;
+    if (historyPath.isEmpty())
+        historyPath = dir.filePath(QStringLiteral("history.jsonl"));
     sim::VirtualClock clock;
     sim::TransmitterModel model(std::move(config));
     sim::VirtualSerialPort port(clock, model);
@@ -40,7 +48,7 @@ VirtualWrite writeInVirtualTime(const QString& file, sim::TransmitterConfig conf
     args.positional = {file};
     args.values = {{QStringLiteral("port"), QStringLiteral("COM9")},
                    {QStringLiteral("manufacturer-code"), QStringLiteral("PIN2")},
-                   {QStringLiteral("history"), dir.filePath(QStringLiteral("history.jsonl"))}};
+                   {QStringLiteral("history"), historyPath}};
     VirtualWrite run;
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
@@ -49,8 +57,8 @@ VirtualWrite writeInVirtualTime(const QString& file, sim::TransmitterConfig conf
     run.err = QString::fromStdString(testing::internal::GetCapturedStderr());
     for (const sim::ReceivedMessage& message : model.received())
         run.received += QString::fromLatin1(message.wire.toHex(' ').toUpper()) + '\n';
-    QFile history(dir.filePath(QStringLiteral("history.jsonl")));
-    if (history.open(QIODevice::ReadOnly))
+    QFile history(historyPath);
+    if (QFileInfo(historyPath).isFile() && history.open(QIODevice::ReadOnly))
         run.history = QString::fromUtf8(history.readAll());
     return run;
 }
@@ -95,12 +103,11 @@ TEST(CliWriteInVirtualTime, AnyErrorShownFailsTheWriteAndTheLastLineNamesWhatWas
           "Parametry pracy NZ330 zaprogramowane poprawnie !!!"},
          "nz330-cli: nie zaprogramowano: Kanał B niewysłane (zaprogramowany częściowo)"},
         // The transmitter goes away once channel D's packet is echoed, before the tool has
-        // compared that echo.
+        // compared that echo: the echo arrived, so channel D is programmed.
         {"--vanish-after 4",
          [](C& c) { c.vanishAfterPacket = 4; },
          {"Port not open"},
-         "nz330-cli: nie zaprogramowano: Kanał D bez echa; Parametry niewysłane (utracono "
-         "urządzenie)"},
+         "nz330-cli: nie zaprogramowano: Parametry niewysłane (utracono urządzenie)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fault);
@@ -143,7 +150,9 @@ TEST(CliWriteInVirtualTime, InEnglishTheLastLineIsEnglishAndTheHistoryKeepsWhatI
         {"--late-echo 1", [](C& c) { c.lateEchoPacket = 1; }, 1,
          "nz330-cli: not programmed: Channel B not sent (programmed in part)"},
         {"--vanish-after 4", [](C& c) { c.vanishAfterPacket = 4; }, 1,
-         "nz330-cli: not programmed: Channel D not echoed; Parameters not sent (device lost)"},
+         "nz330-cli: not programmed: Parameters not sent (device lost)"},
+        {"--version-cut 1", [](C& c) { c.versionCutAfter = 1; }, 1,
+         "nz330-cli: nothing was programmed (faulty reply from the transmitter: \"S\")"},
         {"--manufacturer-code ZZZZ", [](C& c) { c.manufacturerCode = "ZZZZ"; }, 1,
          "nz330-cli: nothing was programmed (refused)"},
     };
@@ -189,6 +198,34 @@ TEST(CliWriteInVirtualTime, AFileWhoseValueAFieldCheckChangesSendsNothing) {
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains("nic nie wysłano")) << run.err.toStdString();
     EXPECT_EQ(run.received.toStdString(), "");
+}
+
+TEST(CliWriteInVirtualTime, AHistoryThatWouldLoseTheRecordIsRefusedBeforeAnythingIsSent) {
+    QTemporaryDir dir;
+    TestFifo fifo(dir.filePath(QStringLiteral("fifo.jsonl")));
+    ASSERT_TRUE(fifo.made());
+    ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("folder.jsonl"))));
+    const struct {
+        const char* what;
+        QString history;
+    } cases[] = {
+        {"a FIFO", fifo.path()},
+        {"an endless device", QStringLiteral("/dev/zero")},
+        {"a directory", dir.filePath(QStringLiteral("folder.jsonl"))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const VirtualWrite run =
+            writeInVirtualTime(NZ330_EXAMPLES "/default.dec", {}, c.history);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err.trimmed().toStdString(),
+                  ("nz330-cli: " + c.history +
+                   ": nie można dopisać wpisu do historii programowania (" +
+                   HistoryFile(c.history).whyNotAppendable() + "); nic nie wysłano")
+                      .toStdString());
+        EXPECT_EQ(run.received.toStdString(), "");
+    }
+    EXPECT_FALSE(fifo.unblocked());
 }
 
 } // namespace

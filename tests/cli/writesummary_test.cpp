@@ -133,6 +133,7 @@ TEST(CliWriteSummary, TheLastLineAgreesWithTheHistoryRecordForEverySimulatorFaul
         {"refused", " (kod odrzucony)"},
         {"silent", " (nadajnik nie odpowiada)"},
         {"wrong_device", " (to nie nadajnik serii S lub K)"},
+        {"bad_reply", " (błędna odpowiedź nadajnika: \"%1\")"},
         {"cancelled", " (anulowano)"},
         {"port_error", " (błąd portu)"},
         {"device_lost", " (utracono urządzenie)"},
@@ -166,13 +167,20 @@ TEST(CliWriteSummary, TheLastLineAgreesWithTheHistoryRecordForEverySimulatorFaul
                 ASSERT_FALSE(summary.lines.isEmpty()) << record.outcome.toStdString();
                 ASSERT_TRUE(endings.contains(record.outcome)) << record.outcome.toStdString();
                 const QString& line = summary.lines.last();
-                const QString& ending = endings[record.outcome];
+                // A reply that gave no version is quoted as the record keeps it.
+                const QString ending = record.outcome == QLatin1String("bad_reply")
+                                           ? endings[record.outcome].arg(record.reply)
+                                           : endings[record.outcome];
                 const std::map<QString, QString> failed = failedPackets(record);
                 const bool noneSent = std::all_of(
                     record.packets.begin(), record.packets.end(),
                     [](const HistoryRecord::Packet& p) { return p.result == "not_sent"; });
                 if (noneSent) {
                     EXPECT_EQ(line, "nz330-cli: nic nie zostało zaprogramowane" + ending);
+                } else if (failed.empty()) {
+                    EXPECT_EQ(line, "nz330-cli: każdy pakiet wrócił jako echo, ale zapis nie "
+                                    "dobiegł końca" +
+                                        ending);
                 } else {
                     EXPECT_EQ(describe(namedPackets(line, ending)), describe(failed))
                         << line.toStdString();
@@ -181,6 +189,32 @@ TEST(CliWriteSummary, TheLastLineAgreesWithTheHistoryRecordForEverySimulatorFaul
         }
     }
     EXPECT_GT(writes, 200);
+}
+
+TEST(CliWriteSummary, APacketEchoedRightBeforeTheDeviceWentIsRecordedAsEchoed) {
+    // The transmitter echoes packet N and goes: the loss ends the write during that echo's
+    // check, yet the echo had arrived. Every packet up to N is echoed, none after it was sent.
+    for (const char* id : {"lars_decimal", "milcol_d"}) {
+        const SystemEntry& system = *systemById(QString::fromLatin1(id));
+        const int packets = 1 + 4 + (system.id == "milcol_d" ? 3 : 1);
+        for (int vanishAfter = 0; vanishAfter < packets; ++vanishAfter) {
+            SCOPED_TRACE(std::string(id) + ", --vanish-after " + std::to_string(vanishAfter));
+            sim::TransmitterConfig config;
+            config.vanishAfterPacket = vanishAfter;
+            WriteRig rig(config);
+            const WriteSummary summary = rig.write(*system.selectorIndex);
+            ASSERT_TRUE(rig.recorder.lastRecord());
+            const HistoryRecord& record = *rig.recorder.lastRecord();
+            EXPECT_EQ(record.outcome, "device_lost");
+            ASSERT_EQ(record.packets.size(), packets);
+            for (int i = 0; i < packets; ++i)
+                EXPECT_EQ(record.packets[i].result, i <= vanishAfter ? "echoed" : "not_sent")
+                    << record.packets[i].name.toStdString();
+            ASSERT_FALSE(summary.lines.isEmpty());
+            EXPECT_FALSE(summary.lines.last().contains("bez echa"))
+                << summary.lines.last().toStdString();
+        }
+    }
 }
 
 TEST(CliWriteSummary, NamesThePinChannelsAndParameterPacketsAsTheHistoryDoes) {
@@ -199,10 +233,21 @@ TEST(CliWriteSummary, NamesThePinChannelsAndParameterPacketsAsTheHistoryDoes) {
          "Parametry niewysłane (błąd echa)"},
         {"channel B skipped by a late echo", kLarsDecimal, [](C& c) { c.lateEchoPacket = 1; },
          "nz330-cli: nie zaprogramowano: Kanał B niewysłane (zaprogramowany częściowo)"},
-        {"device lost during channel A's echo check", kLarsDecimal,
+        {"device lost right after echoing channel A", kLarsDecimal,
          [](C& c) { c.vanishAfterPacket = 1; },
-         "nz330-cli: nie zaprogramowano: Kanał A bez echa; Kanał B, Kanał C, Kanał D, "
-         "Parametry niewysłane (utracono urządzenie)"},
+         "nz330-cli: nie zaprogramowano: Kanał B, Kanał C, Kanał D, Parametry niewysłane "
+         "(utracono urządzenie)"},
+        {"device lost right after echoing the parameters", kLarsDecimal,
+         [](C& c) { c.vanishAfterPacket = 5; },
+         "nz330-cli: każdy pakiet wrócił jako echo, ale zapis nie dobiegł końca "
+         "(utracono urządzenie)"},
+        {"version reply cut after its first character", kLarsDecimal,
+         [](C& c) { c.versionCutAfter = 1; },
+         "nz330-cli: nic nie zostało zaprogramowane (błędna odpowiedź nadajnika: \"S\")"},
+        {"version reply of eight characters, held back", kLarsDecimal,
+         [](C& c) { c.eightCharVersion = true; },
+         "nz330-cli: nic nie zostało zaprogramowane (błędna odpowiedź nadajnika: "
+         "\"S1......\")"},
         {"MILCOL D's second parameter packet not echoed", kMilcolD,
          [](C& c) { c.wrongEchoPacket = 6; },
          "nz330-cli: nie zaprogramowano: Parametry 2 bez echa; Parametry 3 niewysłane "

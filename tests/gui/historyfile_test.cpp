@@ -134,3 +134,33 @@ TEST(HistoryWindowFile, AHiddenWindowReadsTheHistoryWhenItIsNextShown) {
     window.records().historyAction->trigger();
     EXPECT_EQ(history->historyTable->model()->rowCount(), 2);
 }
+
+TEST(HistoryWindowFile, ALineWithAKeyOfTheWrongTypeIsNamedAsDamagedNotShownBlank) {
+    // A number where the transmitter's text belongs, an object where the packets' list does:
+    // blank cells would say "not sent".
+    WindowRig w;
+    writeFile(w.path(HistoryFile::kFileName),
+              kEditedHistory +
+                  R"j({"time":"2026-03-03T09:00:00","procedure":"full_write",)j"
+                  R"j("outcome":"programmed","transmitter":3,"frequency":"155.3000"})j"
+                  "\n"
+                  R"j({"time":"2026-03-04T09:00:00","procedure":"full_write",)j"
+                  R"j("outcome":"programmed","transmitter":"0004","packets":{"PIN":1}})j"
+                  "\n"
+                  R"j({"time":"2026-03-05T09:00:00","procedure":"full_write",)j"
+                  R"j("outcome":"bad_reply","version":"**","reply":"S\\x00"})j"
+                  "\n");
+    HistoryWindow* history = openHistoryWindow(w);
+    ASSERT_TRUE(history);
+    EXPECT_EQ(history->historyTable->model()->rowCount(), 3);
+    // Newest first: the faulty reply, given in the details as it came.
+    selectRow(history->historyTable, 0);
+    const QString details = history->recordDetails->toPlainText();
+    EXPECT_TRUE(details.contains("błędna odpowiedź nadajnika")) << details.toStdString();
+    EXPECT_TRUE(details.contains("Odpowiedź nadajnika: \"S\\x00\"")) << details.toStdString();
+    const QString status = history->historyStatus->text();
+    EXPECT_TRUE(status.contains("Wiersz 3 pliku historii jest uszkodzony (klucz \"transmitter\""))
+        << status.toStdString();
+    EXPECT_TRUE(status.contains("Wiersz 4 pliku historii jest uszkodzony (klucz \"packets\""))
+        << status.toStdString();
+}

@@ -5,10 +5,13 @@
 #include "history/protocol.h"
 #include "history/recorder.h"
 #include "systems/lars_decimal/larsdecimal.h"
+#include "testfifo.h"
 #include "virtualrig.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <optional>
 #include <gtest/gtest.h>
 
 using namespace nz330;
@@ -71,8 +74,9 @@ TEST(History, EachWriteAppendsExactlyOneRecordWithItsOutcome) {
         {"device lost after the first frequency packet",
          [](sim::TransmitterConfig& c) { c.vanishAfterPacket = 1; },
          "device_lost",
-         // The loss ends the write during channel A's echo check: its echo was never confirmed.
-         {"PIN=echoed", "Kanał A=no_echo", "Kanał B=not_sent", "Kanał C=not_sent",
+         // The transmitter goes right after echoing channel A: the loss ends the write during
+         // that echo's check, but the echo had arrived.
+         {"PIN=echoed", "Kanał A=echoed", "Kanał B=not_sent", "Kanał C=not_sent",
           "Kanał D=not_sent", "Parametry=not_sent"},
          "S1",
          "155.3000"},
@@ -81,7 +85,7 @@ TEST(History, EachWriteAppendsExactlyOneRecordWithItsOutcome) {
          // Lost inside the parameter procedure, which ends it there: still a lost device.
          "device_lost",
          {"PIN=echoed", "Kanał A=echoed", "Kanał B=echoed", "Kanał C=echoed", "Kanał D=echoed",
-          "Parametry=no_echo"},
+          "Parametry=echoed"},
          "S1",
          "155.3000"},
         {"late echo skips a channel",
@@ -224,6 +228,51 @@ TEST(History, MilcolDRecordsEachOfItsThreeParameterPackets) {
     }
 }
 
+TEST(History, AReplyThatGaveNoVersionIsRecordedAsItCame) {
+    // A series S transmitter whose version reply is cut short, or held back whole: the session
+    // takes "**" for its version and tells of a faulty reply; the record keeps what came,
+    // quoted readably, not "no series S or K transmitter".
+    const struct {
+        const char* name;
+        std::function<void(sim::TransmitterConfig&)> setUp;
+        QString reply;
+    } cases[] = {
+        {"cut after one character", [](sim::TransmitterConfig& c) { c.versionCutAfter = 1; },
+         "S"},
+        {"eight characters, held back as a packet's start",
+         [](sim::TransmitterConfig& c) { c.eightCharVersion = true; }, "S1......"},
+        {"a zero byte and the series letter",
+         [](sim::TransmitterConfig& c) {
+             c.version = QByteArray("\0S", 2);
+         },
+         "\\x00S"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sim::TransmitterConfig config;
+        c.setUp(config);
+        RecordedRig rig(config);
+        rig.write();
+        EXPECT_EQ(rig.ui.messages, QStringList{"              Błąd odpowiedzi z NZ330 !!!"});
+        const QList<HistoryRecord> records = rig.records();
+        ASSERT_EQ(records.size(), 1);
+        const HistoryRecord& record = records.first();
+        EXPECT_EQ(record.outcome, "bad_reply");
+        EXPECT_EQ(record.deviceVersion, "**");
+        EXPECT_EQ(record.reply.toStdString(), c.reply.toStdString());
+        EXPECT_TRUE(protocolHtml(record, {}).contains(c.reply.toHtmlEscaped()));
+    }
+    // A reply of another series keeps its version and no reply of its own.
+    sim::TransmitterConfig config;
+    config.version = "X1";
+    RecordedRig rig(config);
+    rig.write();
+    ASSERT_EQ(rig.records().size(), 1);
+    EXPECT_EQ(rig.records().first().outcome, "wrong_device");
+    EXPECT_EQ(rig.records().first().deviceVersion, "X1");
+    EXPECT_TRUE(rig.records().first().reply.isEmpty());
+}
+
 TEST(History, ADeviceLostRecordsTheLinkError) {
     sim::TransmitterConfig config;
     config.vanishAfterPacket = 1;
@@ -317,15 +366,27 @@ TEST(History, ATornLastLineIsSkippedAndTheRestStaysReadable) {
 }
 
 TEST(History, AnUnwritableHistoryIsReportedAndTheWriteStillEnds) {
-    RecordedRig rig;
-    // The history path is a directory: nothing can be appended there.
-    ASSERT_TRUE(QDir().mkpath(rig.recorder.file().path()));
-    rig.write();
-    ASSERT_EQ(rig.ui.messages.size(), 2);
-    EXPECT_EQ(rig.ui.messages[0], "Parametry pracy NZ330 zaprogramowane poprawnie !!!");
-    EXPECT_EQ(rig.ui.messages[1], "Nie zapisano wpisu w historii programowania !!!");
-    EXPECT_TRUE(rig.ui.messageLog[1].detail.startsWith(rig.recorder.file().path()));
-    EXPECT_TRUE(rig.ui.enabled);
+    // The history path is a directory, or a FIFO that would swallow the record: the window's
+    // write goes on as the installer started it, and then says that it kept no record.
+    for (const bool fifo : {false, true}) {
+        SCOPED_TRACE(fifo ? "a FIFO" : "a directory");
+        RecordedRig rig;
+        std::optional<TestFifo> made;
+        if (fifo)
+            ASSERT_TRUE(made.emplace(rig.recorder.file().path()).made());
+        else
+            ASSERT_TRUE(QDir().mkpath(rig.recorder.file().path()));
+        rig.write();
+        ASSERT_EQ(rig.ui.messages.size(), 2);
+        EXPECT_EQ(rig.ui.messages[0], "Parametry pracy NZ330 zaprogramowane poprawnie !!!");
+        EXPECT_EQ(rig.ui.messages[1], "Nie zapisano wpisu w historii programowania !!!");
+        EXPECT_TRUE(rig.ui.messageLog[1].detail.startsWith(rig.recorder.file().path()));
+        EXPECT_TRUE(rig.ui.messageLog[1].detail.contains(fifo ? "a FIFO" : "a directory"))
+            << rig.ui.messageLog[1].detail.toStdString();
+        EXPECT_TRUE(rig.ui.enabled);
+        if (made)
+            EXPECT_FALSE(made->unblocked());
+    }
 }
 
 TEST(History, SeriesNumberingAdvancesUpToTheTopOfTheRange) {

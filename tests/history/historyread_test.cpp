@@ -121,3 +121,113 @@ TEST(HistoryRead, ARecordIsReadAgainWhereItsLineBeginsAndNowhereElse) {
     EXPECT_EQ(file.recordAt(offsets[1])->transmitter, "0002");
     EXPECT_FALSE(file.recordAt(offsets[2] + 5));
 }
+
+TEST(HistoryRead, ALineWithAKeyOfTheWrongTypeIsNamedAsDamaged) {
+    // A blank cell means "not sent": a key the record writes as one type and the line holds as
+    // another must not read as blank. A missing key still reads as empty (older records).
+    const QByteArray head = R"({"time":"2026-03-01T10:00:00","outcome":"programmed",)";
+    const struct {
+        const char* key;
+        QByteArray rest;
+    } cases[] = {
+        {"transmitter", R"("transmitter":17})"},
+        {"frequency", R"("frequency":155.3})"},
+        {"version", R"("version":null})"},
+        {"systemName", R"("systemName":["LARS Decymalny"]})"},
+        {"parameters", R"("parameters":{"Numer nadajnika":"0001"}})"},
+        {"parameters", R"("parameters":["Numer systemu: 1",2]})"},
+        {"packets", R"("packets":{"name":"PIN","result":"echoed"}})"},
+        {"packets", R"("packets":["PIN"]})"},
+        {"packets", R"("packets":[{"name":"PIN","result":true}]})"},
+        {"setFrequencyPacket", R"("setFrequencyPacket":"true"})"},
+        {"outcome", R"("procedure":"full_write"})"}, // with the outcome below, a number
+        {"time", R"("procedure":"full_write"})"},    // with the time below, a number
+    };
+    QTemporaryDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        QByteArray line = head + c.rest;
+        if (QByteArray(c.key) == "outcome")
+            line.replace(R"("outcome":"programmed")", R"("outcome":3)");
+        if (QByteArray(c.key) == "time")
+            line.replace(R"("time":"2026-03-01T10:00:00")", R"("time":20260301)");
+        HistoryFile file(dir.filePath(QStringLiteral("%1.jsonl").arg(c.key)));
+        QFile::remove(file.path());
+        ASSERT_TRUE(file.append(sampleRecord("0001")));
+        {
+            QFile raw(file.path());
+            ASSERT_TRUE(raw.open(QIODevice::Append));
+            raw.write(line + '\n');
+        }
+        ASSERT_TRUE(file.append(sampleRecord("0003")));
+        const HistoryFile::Contents contents = file.load();
+        EXPECT_EQ(transmitters(contents.records), (QStringList{"0001", "0003"}));
+        ASSERT_EQ(contents.warnings.size(), 1);
+        EXPECT_TRUE(contents.warnings[0].startsWith("Wiersz 2 pliku historii jest uszkodzony"))
+            << contents.warnings[0].toStdString();
+    }
+    // The same keys of their own types, or missing, read.
+    HistoryFile file(dir.filePath("typed.jsonl"));
+    writeFile(file.path(), head + R"("transmitter":"17","parameters":[],"packets":[]})" + '\n' +
+                               head + R"("procedure":"program"})" + '\n');
+    const HistoryFile::Contents contents = file.load();
+    EXPECT_EQ(transmitters(contents.records), (QStringList{"17", ""}));
+    EXPECT_TRUE(contents.warnings.isEmpty()) << contents.warnings.join('|').toStdString();
+}
+
+TEST(HistoryRead, AWrongTypeIsNamedByItsKey) {
+    QTemporaryDir dir;
+    HistoryFile file(dir.filePath(HistoryFile::kFileName));
+    writeFile(file.path(),
+              R"({"time":"2026-03-01T10:00:00","outcome":"programmed","transmitter":17})"
+              "\n");
+    const HistoryFile::Contents contents = file.load();
+    ASSERT_EQ(contents.warnings.size(), 1);
+    EXPECT_EQ(contents.warnings[0].toStdString(),
+              "Wiersz 1 pliku historii jest uszkodzony (klucz \"transmitter\" ma niewłaściwy "
+              "typ) i został pominięty.");
+}
+
+TEST(HistoryAppend, OnlyARegularFileOrANewOneInAWritableFolderTakesARecord) {
+    QTemporaryDir dir;
+    TestFifo fifo(dir.filePath("fifo.jsonl"));
+    ASSERT_TRUE(fifo.made());
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("folder.jsonl")));
+    writeFile(dir.filePath("file"), "x");
+    writeFile(dir.filePath("history.jsonl"), "");
+    const struct {
+        const char* what;
+        QString path;
+        const char* reason; // empty: taken
+    } cases[] = {
+        {"a FIFO", fifo.path(), "a FIFO"},
+        {"an endless device", "/dev/zero", "a character device"},
+        {"the null device", "/dev/null", "a character device"},
+        {"a directory", dir.filePath("folder.jsonl"), "a directory"},
+        {"below a file", dir.filePath("file/history.jsonl"), "Not a directory"},
+        {"a regular file", dir.filePath("history.jsonl"), ""},
+        {"a new file", dir.filePath("history-new.jsonl"), ""},
+        {"a new file in new folders", dir.filePath("a/b/history.jsonl"), ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        HistoryFile file(c.path);
+        const QString reason = file.whyNotAppendable();
+        EXPECT_TRUE(reason.contains(QLatin1String(c.reason))) << reason.toStdString();
+        EXPECT_EQ(reason.isEmpty(), QByteArray(c.reason).isEmpty()) << reason.toStdString();
+        // append() refuses the same, without opening it.
+        EXPECT_EQ(file.append(sampleRecord("0001")), reason.isEmpty());
+        if (reason.isEmpty())
+            EXPECT_EQ(transmitters(file.load().records), QStringList{"0001"});
+        else
+            EXPECT_EQ(file.errorString(), reason);
+    }
+    EXPECT_FALSE(fifo.unblocked());
+}
+
+TEST(HistoryRecordText, BytesAreQuotedReadably) {
+    EXPECT_EQ(readableBytes("S1"), "S1");
+    EXPECT_EQ(readableBytes(QByteArray("S\0\xFF\x7F\n", 5)), "S\\x00\\xFF\\x7F\\x0A");
+    EXPECT_EQ(readableBytes("a\"b\\c"), "a\\\"b\\\\c");
+    EXPECT_EQ(readableBytes({}), "");
+}

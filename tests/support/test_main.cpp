@@ -1,7 +1,13 @@
+#include "app/tooldirectory.h"
+#include "builddirectory.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 // Widget tests need a QApplication; the others are content with it too (offscreen platform).
 int main(int argc, char** argv) {
@@ -11,5 +17,22 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // Nothing a test does reaches the installer's own per-user settings.
     QStandardPaths::setTestModeEnabled(true);
-    return RUN_ALL_TESTS();
+    // Nor the programs' folder of the build: scripts/run.sh starts the window from there, and
+    // its "Historia" would show the tests' writes. What the tool writes in this process (the
+    // history, traffic journals, config.dat) goes to a folder of the run's own; nz330-cli is
+    // started from a copy of its own (cliProgram()).
+    QTemporaryDir toolDir;
+    nz330::useToolDirectory(toolDir.path());
+    const nz330::test::FolderListing before =
+        nz330::test::listFolder(QCoreApplication::applicationDirPath());
+    const int result = RUN_ALL_TESTS();
+    const QStringList written = nz330::test::changedEntries(
+        before, nz330::test::listFolder(QCoreApplication::applicationDirPath()));
+    if (!written.isEmpty()) {
+        std::fprintf(stderr, "A test wrote into the programs' folder %s: %s\n",
+                     qPrintable(QCoreApplication::applicationDirPath()),
+                     qPrintable(written.join(QStringLiteral(", "))));
+        return 1;
+    }
+    return result;
 }

@@ -71,6 +71,9 @@ struct ProcedureReport {
     /// ("XX": no reply); empty when no session opening asked for it (the port was not open,
     /// or a check refused the write before anything was sent).
     QString deviceVersion;
+    /// What came in answer to that session opening's version query, in value form, as
+    /// received (beside deviceVersion, which is "**" for a reply too short to be a version).
+    QByteArray versionReply;
     /// The COM number the port was set to.
     int portNumber = 0;
     QDateTime started;

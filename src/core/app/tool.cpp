@@ -248,8 +248,10 @@ void Tool::endProcedure(Outcome outcome, std::exception_ptr error) {
     report.packets = packetFates(parameterPacketCount(running_.system));
     // Only a version this procedure asked for: the one kept from an earlier session says
     // nothing about the transmitter on the line now.
-    if (session.versionQueries() != versionQueriesAtStart_)
+    if (session.versionQueries() != versionQueriesAtStart_) {
         report.deviceVersion = session.deviceVersion;
+        report.versionReply = session.versionReceived;
+    }
     report.portNumber = link.port().portNumber();
     const auto observers = observers_;
     for (const auto& [id, observer] : observers) {

@@ -19,6 +19,11 @@ namespace {
 const QStringList kToolFiles = {QStringLiteral("config.dat"), QStringLiteral("nz330-ports.txt"),
                                 QStringLiteral("default.*")};
 
+QString& chosenToolDirectory() {
+    static QString directory;
+    return directory;
+}
+
 void copyMissingFiles(const QDir& from, const QDir& to) {
     const QFileInfoList files = from.entryInfoList(kToolFiles, QDir::Files | QDir::Readable);
     for (const QFileInfo& file : files) {
@@ -60,7 +65,13 @@ QString toolDirectory(const QString& exeDir, const QString& perUserDir,
 }
 
 QString toolDirectory() {
+    if (const QString& chosen = chosenToolDirectory(); !chosen.isEmpty())
+        return chosen;
     return toolDirectory(QCoreApplication::applicationDirPath(), perUserDirectory());
+}
+
+void useToolDirectory(const QString& directory) {
+    chosenToolDirectory() = directory;
 }
 
 QString settingsFilePath(const QString& exeDir, const QString& toolDir) {

@@ -29,8 +29,14 @@ bool isInstalledCopy(const QString& exeDir);
 QString toolDirectory(const QString& exeDir, const QString& perUserDir,
                       const std::function<bool(const QString&)>& canWrite = canWriteIn);
 
-/// toolDirectory() of the running executable and the current user.
+/// toolDirectory() of the running executable and the current user, or the folder given to
+/// useToolDirectory().
 QString toolDirectory();
+
+/// Makes toolDirectory() answer directory in this process from now on, whatever the executable
+/// and the user (the tests keep everything the tool writes in a temporary folder of their own);
+/// an empty directory restores the choice above.
+void useToolDirectory(const QString& directory);
 
 /// Where the tool's settings file nz330.ini is read from: beside the executable when it is
 /// there (a copy set up by hand, or an installed one with a file put there by the

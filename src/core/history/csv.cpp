@@ -62,10 +62,15 @@ QString historyCsvLine(const HistoryRecord& r) {
     QStringList failed;
     for (const QString& name : r.failedPackets())
         failed << shownPacketName(name);
+    // A reply that gave no version is quoted beside the outcome, as the record keeps it.
+    const QString outcome = r.reply.isEmpty()
+                                ? outcomeText(r.outcome)
+                                : outcomeText(r.outcome) + QStringLiteral(": \"") + r.reply +
+                                      QLatin1Char('"');
     QStringList fields{field(r.time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))};
     for (const QString& text :
          {procedureText(r.procedure), r.port, r.device, r.deviceVersion, r.systemName,
-          r.transmitter, frequency, r.settingsFile, outcomeText(r.outcome),
+          r.transmitter, frequency, r.settingsFile, outcome,
           failed.join(QStringLiteral("; ")), r.error, r.parameters.join(QStringLiteral("; "))})
         fields << textField(text);
     return fields.join(QLatin1Char(',')) + QLatin1Char('\n');

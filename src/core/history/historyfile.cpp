@@ -63,13 +63,23 @@ private:
     QByteArray buffer_;
 };
 
-std::optional<HistoryRecord> parseRecord(QByteArrayView line) {
+QString wrongTypeLine(qint64 number, const QString& key) {
+    return QCoreApplication::translate("nz330::history",
+                                       "Wiersz %1 pliku historii jest uszkodzony (klucz \"%2\" ma "
+                                       "niewłaściwy typ) i został pominięty.")
+        .arg(number)
+        .arg(key);
+}
+
+/// The record of a line; nothing for a line that is no record, with wrongKey naming the key
+/// of a wrong type when that was why.
+std::optional<HistoryRecord> parseRecord(QByteArrayView line, QString* wrongKey = nullptr) {
     const QByteArray text = line.trimmed().toByteArray();
     if (text.isEmpty())
         return std::nullopt;
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(text, &error);
-    return document.isObject() ? HistoryRecord::fromJson(document.object())
+    return document.isObject() ? HistoryRecord::fromJson(document.object(), wrongKey)
                                : std::optional<HistoryRecord>();
 }
 
@@ -89,8 +99,29 @@ bool openHistory(QFile& file, const QString& path, HistoryFile::ReadOutcome& out
 
 const QString HistoryFile::kFileName = QStringLiteral("nz330-history.jsonl");
 
+QString HistoryFile::whyNotAppendable() const {
+    // A FIFO or a device would swallow the record (or hold the write up), a directory cannot
+    // take it: only a regular file keeps it.
+    if (const QString reason = notRegularFile(path_); !reason.isEmpty())
+        return reason;
+    const QFileInfo info(path_);
+    if (info.exists())
+        return info.isWritable() ? QString() : QStringLiteral("Permission denied");
+    // A new file: the nearest folder that exists must take it (the folders between are made).
+    QFileInfo folder(info.absolutePath());
+    while (!folder.exists() && !folder.isRoot())
+        folder = QFileInfo(folder.absolutePath());
+    if (const QString reason = notRegularFolder(folder.absoluteFilePath()); !reason.isEmpty())
+        return reason;
+    return folder.isWritable() ? QString() : QStringLiteral("Permission denied");
+}
+
 bool HistoryFile::append(const HistoryRecord& record) {
     error_.clear();
+    if (const QString reason = notRegularFile(path_); !reason.isEmpty()) {
+        error_ = reason;
+        return false;
+    }
     QDir().mkpath(QFileInfo(path_).absolutePath());
     QFile file(path_);
     // Unbuffered: the line reaches the file in the one write below, at its end.
@@ -134,12 +165,14 @@ HistoryFile::ReadOutcome HistoryFile::read(const RecordSink& sink, const LineFil
             continue;
         if (wanted && (tooLong || !wanted(line)))
             continue;
-        if (auto record = tooLong ? std::nullopt : parseRecord(line)) {
+        QString wrongKey;
+        if (auto record = tooLong ? std::nullopt : parseRecord(line, &wrongKey)) {
             sink(std::move(*record), offset);
             continue;
         }
         if (++skipped <= kMaxLineWarnings)
-            outcome.warnings << damagedLine(number);
+            outcome.warnings << (wrongKey.isEmpty() ? damagedLine(number)
+                                                    : wrongTypeLine(number, wrongKey));
     }
     if (skipped > kMaxLineWarnings)
         outcome.warnings << QCoreApplication::translate("nz330::history",

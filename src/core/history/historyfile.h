@@ -28,7 +28,13 @@ public:
 
     /// Appends the record as one line, in one write; false, with errorString(), when it could
     /// not be written. A torn last line is closed first so that the new record stands alone.
+    /// Anything but a regular file (a FIFO, a device, a directory) is refused unopened.
     bool append(const HistoryRecord& record);
+    /// Why append() could not keep a record here, in the system's words: the path names
+    /// something other than a regular file, or a file or folder this user cannot write. Empty
+    /// when it could; asked before a write, so that a write is never made whose record would
+    /// be lost.
+    QString whyNotAppendable() const;
     QString errorString() const { return error_; }
 
     /// Takes each record that reads, with the offset in the file where its line begins.

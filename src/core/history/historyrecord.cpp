@@ -30,14 +30,87 @@ QJsonArray stringArray(const QStringList& list) {
     return QJsonArray::fromStringList(list);
 }
 
-QStringList strings(const QJsonValue& value) {
-    QStringList list;
-    for (const QJsonValue& item : value.toArray())
-        list << item.toString();
-    return list;
-}
+/// Reads a record's keys, each as the type the record writes there. A key that is missing
+/// reads as empty (older records lack some); one of another type marks the record damaged, as
+/// its cell would otherwise stand blank, which means "not sent".
+class TypedReader {
+public:
+    explicit TypedReader(const QJsonObject& object) : object_(object) {}
+
+    QString text(const char* key) {
+        const QJsonValue value = object_.value(QLatin1String(key));
+        if (value.isUndefined())
+            return {};
+        if (!value.isString())
+            fail(key);
+        return value.toString();
+    }
+    bool flag(const char* key) {
+        const QJsonValue value = object_.value(QLatin1String(key));
+        if (value.isUndefined())
+            return false;
+        if (!value.isBool())
+            fail(key);
+        return value.toBool();
+    }
+    QStringList texts(const char* key) {
+        QStringList list;
+        for (const QJsonValue& item : array(key)) {
+            if (!item.isString())
+                fail(key);
+            list << item.toString();
+        }
+        return list;
+    }
+    QList<HistoryRecord::Packet> packets(const char* key) {
+        QList<HistoryRecord::Packet> list;
+        for (const QJsonValue& item : array(key)) {
+            const QJsonObject packet = item.toObject();
+            const QJsonValue name = packet.value(QLatin1String("name"));
+            const QJsonValue result = packet.value(QLatin1String("result"));
+            if (!item.isObject() || !name.isString() || !result.isString())
+                fail(key);
+            list << HistoryRecord::Packet{name.toString(), result.toString()};
+        }
+        return list;
+    }
+    /// The first key of a wrong type; empty when there was none.
+    const QString& wrongKey() const { return wrongKey_; }
+
+private:
+    QJsonArray array(const char* key) {
+        const QJsonValue value = object_.value(QLatin1String(key));
+        if (value.isUndefined())
+            return {};
+        if (!value.isArray())
+            fail(key);
+        return value.toArray();
+    }
+    void fail(const char* key) {
+        if (wrongKey_.isEmpty())
+            wrongKey_ = QLatin1String(key);
+    }
+
+    const QJsonObject& object_;
+    QString wrongKey_;
+};
 
 } // namespace
+
+QString readableBytes(const QByteArray& bytes) {
+    QString text;
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\\' || c == '"')
+            text += QLatin1Char('\\');
+        if (byte >= 0x20 && byte < 0x7F)
+            text += QLatin1Char(c);
+        else
+            text += QStringLiteral("\\x") +
+                    QString::number(byte, 16).toUpper().rightJustified(2, QLatin1Char('0'));
+    }
+    return text;
+}
 
 QStringList HistoryRecord::failedPackets() const {
     QStringList failed;
@@ -70,38 +143,47 @@ QJsonObject HistoryRecord::toJson() const {
         object.insert("setFrequencyPacket", true);
     if (!error.isEmpty())
         object.insert("error", error);
+    if (!reply.isEmpty())
+        object.insert("reply", reply);
     return object;
 }
 
-std::optional<HistoryRecord> HistoryRecord::fromJson(const QJsonObject& object) {
+std::optional<HistoryRecord> HistoryRecord::fromJson(const QJsonObject& object,
+                                                     QString* wrongKey) {
+    TypedReader read(object);
     HistoryRecord record;
-    record.time = QDateTime::fromString(object.value("time").toString(), Qt::ISODate);
-    record.outcome = object.value("outcome").toString();
-    if (!record.time.isValid() || record.outcome.isEmpty())
+    record.time = QDateTime::fromString(read.text("time"), Qt::ISODate);
+    record.outcome = read.text("outcome");
+    const auto damaged = [&read, wrongKey]() -> std::optional<HistoryRecord> {
+        if (wrongKey)
+            *wrongKey = read.wrongKey();
         return std::nullopt;
-    record.procedure = object.value("procedure").toString();
-    record.port = object.value("port").toString();
-    record.device = object.value("device").toString();
-    record.deviceVersion = object.value("version").toString();
-    record.system = object.value("system").toString();
-    record.systemName = object.value("systemName").toString();
-    record.transmitter = object.value("transmitter").toString();
-    record.parameters = strings(object.value("parameters"));
-    record.frequency = object.value("frequency").toString();
-    record.setFrequencyPacket = object.value("setFrequencyPacket").toBool();
-    record.settingsFile = object.value("settingsFile").toString();
-    record.error = object.value("error").toString();
-    for (const QJsonValue& item : object.value("packets").toArray()) {
-        const QJsonObject packet = item.toObject();
-        record.packets << Packet{packet.value("name").toString(),
-                                 packet.value("result").toString()};
-    }
+    };
+    if (!record.time.isValid() || record.outcome.isEmpty())
+        return damaged();
+    record.procedure = read.text("procedure");
+    record.port = read.text("port");
+    record.device = read.text("device");
+    record.deviceVersion = read.text("version");
+    record.reply = read.text("reply");
+    record.system = read.text("system");
+    record.systemName = read.text("systemName");
+    record.transmitter = read.text("transmitter");
+    record.parameters = read.texts("parameters");
+    record.frequency = read.text("frequency");
+    record.setFrequencyPacket = read.flag("setFrequencyPacket");
+    record.settingsFile = read.text("settingsFile");
+    record.error = read.text("error");
+    record.packets = read.packets("packets");
+    if (!read.wrongKey().isEmpty())
+        return damaged();
     return record;
 }
 
 QStringList outcomeKeys() {
-    return {"programmed", "incomplete", "echo_mismatch", "refused",  "silent",   "wrong_device",
-            "cancelled",  "port_error", "device_lost",   "rejected", "abandoned"};
+    return {"programmed", "incomplete", "echo_mismatch", "refused",     "silent",
+            "wrong_device", "bad_reply", "cancelled", "port_error", "device_lost",
+            "rejected",   "abandoned"};
 }
 
 QString outcomeKey(const ProcedureReport& report) {
@@ -127,6 +209,8 @@ QString outcomeKey(const ProcedureReport& report) {
         return QStringLiteral("silent");
     case Outcome::WrongDevice:
         return QStringLiteral("wrong_device");
+    case Outcome::BadReply:
+        return QStringLiteral("bad_reply");
     case Outcome::Cancelled:
         return QStringLiteral("cancelled");
     case Outcome::PortError:
@@ -145,6 +229,7 @@ QString outcomeText(const QString& key) {
         {"refused", QT_TRANSLATE_NOOP("nz330::history", "kod odrzucony")},
         {"silent", QT_TRANSLATE_NOOP("nz330::history", "nadajnik nie odpowiada")},
         {"wrong_device", QT_TRANSLATE_NOOP("nz330::history", "nieznany nadajnik")},
+        {"bad_reply", QT_TRANSLATE_NOOP("nz330::history", "błędna odpowiedź nadajnika")},
         {"cancelled", QT_TRANSLATE_NOOP("nz330::history", "anulowano")},
         {"port_error", QT_TRANSLATE_NOOP("nz330::history", "port nie otwarty, nic nie wysłano")},
         {"device_lost", QT_TRANSLATE_NOOP("nz330::history", "utracono połączenie z urządzeniem")},

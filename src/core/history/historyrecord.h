@@ -27,6 +27,9 @@ struct HistoryRecord {
     QString device;
     /// The transmitter's version text ("S1"; "XX" when it did not answer).
     QString deviceVersion;
+    /// What the transmitter answered to the session byte, as received and quoted readably
+    /// (readableBytes), when that answer gave no version (outcome "bad_reply"); else empty.
+    QString reply;
     /// The registry key of the system ("lars_decimal") and its name as the selector shows it.
     QString system;
     QString systemName;
@@ -50,9 +53,16 @@ struct HistoryRecord {
     QStringList failedPackets() const;
 
     QJsonObject toJson() const;
-    /// Nothing for an object that is not a record (no time or no outcome).
-    static std::optional<HistoryRecord> fromJson(const QJsonObject& object);
+    /// Nothing for an object that is not a record: no time or no outcome, or a key of the
+    /// record that holds another type than the record writes there (a number for a text, a
+    /// text for a list); then wrongKey, when given, names the first such key.
+    static std::optional<HistoryRecord> fromJson(const QJsonObject& object,
+                                                 QString* wrongKey = nullptr);
 };
+
+/// Bytes as a readable text: printable ASCII as it is, a backslash and a double quote escaped
+/// with a backslash, every other byte as \xHH.
+QString readableBytes(const QByteArray& bytes);
 
 /// The outcome keys of a record, in the order a filter lists them.
 QStringList outcomeKeys();

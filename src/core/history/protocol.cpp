@@ -95,6 +95,9 @@ QString protocolHtml(const HistoryRecord& record, const ProtocolNotes& notes) {
     html += pairRow(QCoreApplication::translate("nz330::history", "Port:"), port);
     html += pairRow(QCoreApplication::translate("nz330::history", "Wersja nadajnika:"),
                     record.deviceVersion);
+    if (!record.reply.isEmpty())
+        html += pairRow(QCoreApplication::translate("nz330::history", "Odpowiedź nadajnika:"),
+                        QLatin1Char('"') + record.reply + QLatin1Char('"'));
     html += pairRow(QCoreApplication::translate("nz330::history", "System:"),
                     shownText(record.systemName));
     html += pairRow(QCoreApplication::translate("nz330::history", "Numer nadajnika:"),

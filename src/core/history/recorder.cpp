@@ -71,6 +71,9 @@ HistoryRecord HistoryRecorder::recordOf(const ProcedureReport& report) const {
         record.frequency = tool_.frequency.displayText();
     record.setFrequencyPacket = report.kind == ProcedureKind::SetFrequency;
     record.outcome = outcomeKey(report);
+    // A reply that gave no version is kept as it came: the version says only "**".
+    if (record.outcome == QLatin1String("bad_reply"))
+        record.reply = readableBytes(report.versionReply);
     record.error = report.error;
     record.packets = recordPackets(report);
     return record;

@@ -35,6 +35,10 @@ void Link::checkDevice() {
     if (!port_.deviceLost())
         return;
     const QString detail = port_.deviceLostText();
+    // What the transmitter sent before it went is taken in as the batch it would have made
+    // after the line's silence: an echo that arrived is an echo, whatever comes next.
+    if (const QByteArray rest = receiveText(); !rest.isEmpty())
+        takeIn(rest);
     port_.close();
     ui_.setStatusText(StatusPanel::Activity, QString());
     ui_.setStatusText(StatusPanel::PortState, QStringLiteral("COM: Close"));
@@ -48,7 +52,18 @@ void Link::sendPacket() {
 }
 
 bool Link::echoMatches() {
-    wait(50000);
+    try {
+        wait(50000);
+    } catch (const DeviceLostError&) {
+        // The device went during the wait, perhaps right after echoing the packet: the write
+        // ends here, but an echo that arrived is kept as the packet's.
+        noteEcho();
+        throw;
+    }
+    return noteEcho();
+}
+
+bool Link::noteEcho() {
     for (int i = 0; i < 10; ++i) {
         if (reverseBits(receivedPacket[i]) != outgoingPacket[i])
             return false;
@@ -60,8 +75,13 @@ bool Link::echoMatches() {
 }
 
 void Link::onDataAvailable() {
+    takeIn(receiveText());
+}
+
+void Link::takeIn(const QByteArray& batch) {
     awaitingReply = 1;
-    receivedText += receiveText();
+    heard += batch.left(kHeardLimit - heard.size());
+    receivedText += batch;
     // Exactly eight characters are held back: the batch waits for the rest of a packet.
     if (receivedText.size() != 8) {
         // Characters beyond the tenth have no place in the packet buffer and are dropped.

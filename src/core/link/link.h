@@ -36,6 +36,10 @@ public:
     QByteArray receivedText;
     /// 1 while no batch of received characters has been handled during a wait.
     int awaitingReply = 0;
+    /// The characters of every batch taken in since the caller last emptied it, in wire form,
+    /// however they were batched or held back (at most kHeardLimit): what the line brought.
+    QByteArray heard;
+    static constexpr int kHeardLimit = 64;
     /// Every packet sent since the caller last emptied it, in order: what a procedure's
     /// report says the transmitter echoed.
     std::vector<SentPacket> sentPackets;
@@ -50,7 +54,9 @@ public:
         outgoingPacket = wire;
         sendPacket();
     }
-    /// Waits for the echo (wait(50000)) and compares it with outgoingPacket.
+    /// Waits for the echo (wait(50000)) and compares it with outgoingPacket. A device lost
+    /// during the wait still ends the procedure (DeviceLostError), but an echo received before
+    /// the loss marks the packet echoed in sentPackets.
     bool echoMatches();
 
     void sendText(const QByteArray& text) {
@@ -59,7 +65,8 @@ public:
     }
     QByteArray receiveText() { return port_.receiveText(); }
 
-    /// Ends the procedure in course when the port has reported its device gone: the port is
+    /// Ends the procedure in course when the port has reported its device gone: what the port
+    /// still holds of the device's last characters is taken in as a batch, the port is
     /// closed, status panel 3 says "COM: Close", panel 0 is emptied, and DeviceLostError
     /// ("Port not open", with the device and the reason) is thrown.
     void checkDevice();
@@ -73,6 +80,11 @@ public:
     UserSurface& ui() { return ui_; }
 
 private:
+    /// Compares the received packet with outgoingPacket; equal marks the packet last sent echoed.
+    bool noteEcho();
+    /// A batch of received characters, as the data-available handler takes it.
+    void takeIn(const QByteArray& batch);
+
     SerialPort& port_;
     Clock& clock_;
     UserSurface& ui_;

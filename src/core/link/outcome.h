@@ -16,6 +16,9 @@ enum class Outcome {
     Silent,
     /// The reply to the session byte was not that of a series S or K transmitter.
     WrongDevice,
+    /// The reply to the session byte was too short to be a version (cut, or held back): the
+    /// transmitter's series is not known.
+    BadReply,
     /// A packet's echo differed from the packet, or did not come.
     EchoMismatch,
     /// The installer cancelled (the manufacturer-code dialog).
@@ -37,6 +40,8 @@ inline QString outcomeName(Outcome outcome) {
         return QCoreApplication::translate("nz330::link", "nadajnik nie odpowiada");
     case Outcome::WrongDevice:
         return QCoreApplication::translate("nz330::link", "to nie nadajnik serii S lub K");
+    case Outcome::BadReply:
+        return QCoreApplication::translate("nz330::link", "błędna odpowiedź nadajnika");
     case Outcome::EchoMismatch:
         return QCoreApplication::translate("nz330::link", "błąd echa");
     case Outcome::Cancelled:

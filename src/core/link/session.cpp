@@ -110,7 +110,11 @@ bool Session::askForVersion(int sessionByte) {
     link_.sendText(QByteArray(1, char(std::uint8_t(sessionByte))));
     link_.ui().setStatusText(StatusPanel::Activity, checkingVersion());
     link_.awaitingReply = 1;
+    link_.heard.clear();
+    versionReceived.clear();
     link_.wait(25000);
+    for (const char c : std::as_const(link_.heard))
+        versionReceived += char(reverseBits(std::uint8_t(c)));
     return link_.awaitingReply != 1;
 }
 
@@ -157,8 +161,9 @@ QByteArray Session::chooseManufacturerCode(const AccessCodes& codes, bool series
 }
 
 void Session::refuseDevice(QChar series) {
-    failure_ = Outcome::WrongDevice;
-    link_.ui().showMessage(series == QLatin1Char('*') ? badReply() : wrongSeries());
+    const bool tooShort = series == QLatin1Char('*');
+    failure_ = tooShort ? Outcome::BadReply : Outcome::WrongDevice;
+    link_.ui().showMessage(tooShort ? badReply() : wrongSeries());
 }
 
 } // namespace nz330

@@ -38,6 +38,9 @@ public:
 
     /// The transmitter's version text: "XX" while no reply came, "**" for a too short one.
     QString deviceVersion;
+    /// The characters received during the last version wait, in value form, as they came
+    /// (also those a too short or held-back reply left out of deviceVersion).
+    QByteArray versionReceived;
     /// Access codes; after sending they hold the code's wire form.
     QByteArray operatorCode;
     QByteArray manufacturerCode;
@@ -56,7 +59,8 @@ private:
     int presentAccessCode(int sessionByte, bool seriesS);
     /// The manufacturer code from the settings (series S), else as the installer types it.
     QByteArray chooseManufacturerCode(const AccessCodes& codes, bool seriesS);
-    /// A reply of no series S or K transmitter: its message, WrongDevice.
+    /// A reply of no series S or K transmitter: its message, WrongDevice (BadReply for one
+    /// too short to tell).
     void refuseDevice(QChar series);
     void sendCode(QByteArray& code, const QString& statusText);
 

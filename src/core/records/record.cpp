@@ -90,6 +90,32 @@ QString existingNonRegularFile(const QString& path) {
 
 } // namespace
 
+QString notRegularFile(const QString& path) {
+#ifdef Q_OS_UNIX
+    // A path that cannot be looked at (a folder on the way not searchable) is not "missing".
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return errno == ENOENT ? QString() : qt_error_string(errno);
+    return S_ISREG(st.st_mode) ? QString() : notRegularReason(st.st_mode);
+#else
+    return existingNonRegularFile(path);
+#endif
+}
+
+QString notRegularFolder(const QString& path) {
+#ifdef Q_OS_UNIX
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return errno == ENOENT ? QString() : qt_error_string(errno);
+    if (S_ISDIR(st.st_mode))
+        return {};
+    return S_ISREG(st.st_mode) ? QStringLiteral("Not a directory") : notRegularReason(st.st_mode);
+#else
+    const QFileInfo info(path);
+    return info.exists() && !info.isDir() ? QStringLiteral("Not a directory") : QString();
+#endif
+}
+
 QString openSettingsFile(QFile& file, const QString& path) {
 #ifdef Q_OS_UNIX
     const QByteArray native = QFile::encodeName(path);

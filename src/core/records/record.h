@@ -61,6 +61,12 @@ SaveOutcome saveRecordFile(const QString& path, const QByteArray& record);
 /// such as /proc/kmsg that has nothing to give fails them). Empty on success, else the reason.
 QString openSettingsFile(QFile& file, const QString& path);
 
+/// Why path, when it exists, is not a regular file ("Not a regular file (a FIFO)"), or why it
+/// cannot be looked at ("Permission denied"); empty for a regular file or nothing at all.
+QString notRegularFile(const QString& path);
+/// The same for a folder: empty for a folder or nothing at all.
+QString notRegularFolder(const QString& path);
+
 /// Outcome of reading a settings file.
 struct LoadOutcome {
     /// The file could be opened and read.
