@@ -7,6 +7,7 @@
 #include "history/preferences.h"
 #include "languagemenu.h"
 #include "mainwindow.h"
+#include "maskedlineedit.h"
 #include "panelstatusbar.h"
 #include "portchoicepanel.h"
 #include "systempanel.h"
@@ -112,6 +113,50 @@ TEST(English, TheLanguageItemReadsInBothLanguagesAndIsRememberedForTheNextStart)
                   inEnglish ? Language::Polish : Language::English);
         // The language of this run stays until the next start.
         EXPECT_EQ(currentLanguage(), inEnglish ? Language::English : Language::Polish);
+    }
+}
+
+/// The LARS decimal panel's field of that name.
+MaskedLineEdit* larsDecimalField(MainWindow& window, const char* name) {
+    return window.systemPanel(*systemById(QStringLiteral("lars_decimal")))
+        ->findChild<MaskedLineEdit*>(QString::fromLatin1(name));
+}
+
+// The message names the field by the label the installer reads beside it, not by the Polish
+// one the tool keeps.
+TEST(English, TheCheckBeforeAWriteNamesAnUnfinishedFieldByItsEnglishLabel) {
+    const struct {
+        const char* field;
+        QString typed; // empty: the field's text is deleted
+        const char* message;
+    } cases[] = {
+        {"transmitterNumber", "12",
+         "The field \"Transmitter number (0000-8191):\" is not filled in: 12__"},
+        {"testRepeats", "", "The field \"Test repetitions:\" is not filled in: _"},
+        // The quarter hours stand in the row of the hours, under its label.
+        {"testPeriodQuarters", "", "The field \"Test period:\" is not filled in: _"},
+        {"mainsFailureDelayQuarters", "",
+         "The field \"Power failure delay:\" is not filled in: _"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        English english;
+        WindowRig w;
+        w.create();
+        w.window->findChild<QAction*>("lars_decimal_action")->trigger();
+        ASSERT_TRUE(w.showActive());
+        MaskedLineEdit* field = larsDecimalField(*w.window, c.field);
+        ASSERT_NE(field, nullptr);
+        ASSERT_TRUE(focusOn(field, Qt::TabFocusReason));
+        field->selectAll();
+        if (c.typed.isEmpty())
+            QTest::keyClick(field, Qt::Key_Delete);
+        else
+            QTest::keyClicks(field, c.typed);
+        QTest::mouseClick(w.window->writeButton, Qt::LeftButton);
+        EXPECT_EQ(w.prompts.texts().join(QLatin1Char('|')).toStdString(),
+                  std::string(c.message) + "\r\nComplete it before writing to the transmitter.");
+        EXPECT_EQ(w.rig.port.openCount(), 0);
     }
 }
 
