@@ -1,14 +1,18 @@
 // nz330-cli history over what may lie at the history's path, and over a long history.
 #include "command.h"
 
+#include "app/language.h"
 #include "cliprocess.h"
+#include "csvcells.h"
 #include "history/historyfile.h"
+#include "panelrecords.h"
 #include "testfifo.h"
 #include "testfiles.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -140,6 +144,46 @@ TEST(CliHistoryFile, ATextThatBeginsLikeAFormulaIsPrintedAsText) {
     ASSERT_EQ(run.outLines().size(), 2) << run.out.toStdString();
     EXPECT_EQ(run.outLines()[1], "2026-03-01 09:00:00,,,,,,0001,,\"'=HYPERLINK(\"\"http://x\"\")\","
                                  "zaprogramowany,,\"'@SUM(A1)\",");
+}
+
+// The history keeps Polish; --lang en shows each record's system and its panel as the English
+// panel reads, and a run in Polish prints what the file keeps.
+TEST(CliHistoryFile, WithLangEnTheSystemsAndTheirPanelsAreEnglish) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(HistoryFile::kFileName);
+    const std::vector<PanelRecord> written = panelRecordsOfEverySystem();
+    for (const PanelRecord& r : written)
+        ASSERT_TRUE(HistoryFile(path).append(r.record));
+    enum { SystemColumn = 5, ParametersColumn = 12 };
+
+    const CliRun polish = runCli({"history", "--history", path});
+    EXPECT_EQ(polish.exitCode, kOk);
+    const QList<QStringList> kept = csvCells(polish.out);
+    ASSERT_EQ(kept.size(), qsizetype(written.size()) + 1) << polish.out.toStdString();
+    for (size_t i = 0; i < written.size(); ++i) {
+        const HistoryRecord& record = written[i].record;
+        EXPECT_EQ(kept[qsizetype(i) + 1][SystemColumn], record.systemName);
+        EXPECT_EQ(kept[qsizetype(i) + 1][ParametersColumn].toStdString(),
+                  record.parameters.join("; ").toStdString());
+    }
+
+    const CliRun english = runCli({"--lang", "en", "history", "--history", path});
+    EXPECT_EQ(english.exitCode, kOk);
+    EXPECT_EQ(english.err, QString());
+    const QList<QStringList> shown = csvCells(english.out);
+    ASSERT_EQ(shown.size(), qsizetype(written.size()) + 1) << english.out.toStdString();
+    ASSERT_TRUE(installLanguage(*QCoreApplication::instance(), Language::English));
+    for (size_t i = 0; i < written.size(); ++i) {
+        SCOPED_TRACE(written[i].record.system.toStdString());
+        EXPECT_EQ(shown[qsizetype(i) + 1][SystemColumn].toStdString(),
+                  shownText(written[i].record.systemName).toStdString());
+        EXPECT_EQ(shown[qsizetype(i) + 1][ParametersColumn].toStdString(),
+                  written[i].panel->panelLines(&shownText).join("; ").toStdString());
+    }
+    uninstallLanguage();
+    // Not a word of Polish is left in any column or line.
+    static const QRegularExpression polishLetter(QStringLiteral("[ąćęłńóśźżĄĆĘŁŃÓŚŹŻ]"));
+    EXPECT_FALSE(english.out.contains(polishLetter)) << english.out.toStdString();
 }
 
 } // namespace
