@@ -187,9 +187,9 @@ void HistoryWindow::fillSystemFilter() {
     filterSystem->clear();
     filterSystem->addItem(tr("Wszystkie systemy"), QString());
     for (const SystemEntry& system : systemRegistry())
-        filterSystem->addItem(shownText(system.selectorText.isEmpty() ? system.panelCaption
-                                                                      : system.selectorText),
-                              system.id);
+        filterSystem->addItem(
+            shownText(system.selectorText.isEmpty() ? system.panelCaption : system.selectorText),
+            system.id);
     // A system the records name that this build does not know.
     for (const auto& [system, systemName] : model_->systems())
         if (!system.isEmpty() && filterSystem->findData(system) < 0)

@@ -144,8 +144,7 @@ TEST(English, TheCheckBeforeAWriteNamesAnUnfinishedFieldByItsEnglishLabel) {
         {"testRepeats", "", "The field \"Test repetitions:\" is not filled in: _"},
         // The quarter hours stand in the row of the hours, under its label.
         {"testPeriodQuarters", "", "The field \"Test period:\" is not filled in: _"},
-        {"mainsFailureDelayQuarters", "",
-         "The field \"Power failure delay:\" is not filled in: _"},
+        {"mainsFailureDelayQuarters", "", "The field \"Power failure delay:\" is not filled in: _"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.field);
@@ -206,9 +205,9 @@ TEST(English, TheHistoryWindowShowsTheSystemsAndTheirPanelsInEnglish) {
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
         const HistoryModel::Row shownRow =
             history->model()->row(history->filter()->mapToSource(table->currentIndex()).row());
-        const auto made =
-            std::find_if(written.begin(), written.end(),
-                         [&](const PanelRecord& r) { return r.record.system == shownRow.system; });
+        const auto made = std::find_if(written.begin(), written.end(), [&](const PanelRecord& r) {
+            return r.record.system == shownRow.system;
+        });
         ASSERT_NE(made, written.end());
         SCOPED_TRACE(made->record.system.toStdString());
         const QStringList lines = made->panel->panelLines(&shownText);

@@ -56,8 +56,8 @@ inline std::vector<PanelRecord> panelRecordsOfEverySystem() {
         record.device = QStringLiteral("/dev/ttyUSB0");
         record.deviceVersion = QStringLiteral("S1");
         record.system = system.id;
-        record.systemName = system.selectorText.isEmpty() ? system.panelCaption
-                                                          : system.selectorText;
+        record.systemName =
+            system.selectorText.isEmpty() ? system.panelCaption : system.selectorText;
         record.transmitter = QStringLiteral("0001");
         record.parameters = r.panel->panelLines();
         record.frequency = QStringLiteral("155.3000");

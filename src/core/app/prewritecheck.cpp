@@ -28,8 +28,8 @@ bool checkParametersBeforeWrite(ParameterSet& parameters, UserSurface& ui) {
         return false;
     if (const MaskedField* field = parameters.firstIncompleteField()) {
         // The label as the panel shows it beside the field; the set keeps it in Polish.
-        ui.showRefusalBeforeWrite(incompleteFieldMessage(shownText(parameters.fieldLabel(*field)),
-                                              field->displayText()));
+        ui.showRefusalBeforeWrite(
+            incompleteFieldMessage(shownText(parameters.fieldLabel(*field)), field->displayText()));
         return false;
     }
     // A group without a choice would be sent as something the panel does not show.

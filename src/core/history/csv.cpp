@@ -68,11 +68,10 @@ QString historyCsvLine(const HistoryRecord& r, ShownRecordTexts& shown) {
     for (const QString& name : r.failedPackets())
         failed << shownPacketName(name);
     QStringList fields{field(r.time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))};
-    for (const QString& text :
-         {procedureText(r.procedure), r.port, r.device, r.deviceVersion, shown.systemName(r),
-          r.transmitter, frequency, r.settingsFile, outcomeText(r.outcome),
-          failed.join(QStringLiteral("; ")), r.error,
-          shown.parameters(r).join(QStringLiteral("; "))})
+    for (const QString& text : {procedureText(r.procedure), r.port, r.device, r.deviceVersion,
+                                shown.systemName(r), r.transmitter, frequency, r.settingsFile,
+                                outcomeText(r.outcome), failed.join(QStringLiteral("; ")), r.error,
+                                shown.parameters(r).join(QStringLiteral("; "))})
         fields << textField(text);
     return fields.join(QLatin1Char(',')) + QLatin1Char('\n');
 }

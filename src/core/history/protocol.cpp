@@ -100,8 +100,8 @@ QString protocolHtml(const HistoryRecord& record, const ProtocolNotes& notes) {
     html += pairRow(QCoreApplication::translate("nz330::history", "Port:"), port);
     html += pairRow(QCoreApplication::translate("nz330::history", "Wersja nadajnika:"),
                     record.deviceVersion);
-    html += pairRow(QCoreApplication::translate("nz330::history", "System:"),
-                    shown.systemName(record));
+    html +=
+        pairRow(QCoreApplication::translate("nz330::history", "System:"), shown.systemName(record));
     html += pairRow(QCoreApplication::translate("nz330::history", "Numer nadajnika:"),
                     record.transmitter);
     html += pairRow(QCoreApplication::translate("nz330::history", "Plik ustawień:"),
