@@ -13,6 +13,12 @@ void CliSurface::showMessage(const QString& text) {
         printError(oneLine(shownText(text)));
 }
 
+void CliSurface::showRefusalBeforeWrite(const QString& text) {
+    // What keeps a write from starting is the tool's own finding, like its other lines; the
+    // messages of the transmitter and of the fields' checks stay as the window shows them.
+    showMessage(QStringLiteral("nz330-cli: ") + shownText(text));
+}
+
 void CliSurface::setStatusText(StatusPanel panel, const QString& text) {
     status_[size_t(panel)] = text;
 }

@@ -18,6 +18,8 @@ public:
     std::optional<QByteArray> manufacturerCode;
 
     void showMessage(const QString& text) override;
+    /// Printed as the tool's own line: "nz330-cli: " and the message.
+    void showRefusalBeforeWrite(const QString& text) override;
     void setStatusText(StatusPanel panel, const QString& text) override;
     QString statusText(StatusPanel panel) const override;
     void setProgress(int position) override { progress_ = position; }

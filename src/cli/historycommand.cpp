@@ -32,11 +32,13 @@ int runHistory(const CliArguments& args) {
         const QByteArray bytes = text.toUtf8();
         std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
     };
+    // The records keep Polish; the lines come in the run's language.
+    ShownRecordTexts shown;
     const HistoryFile::ReadOutcome outcome =
         HistoryFile(historyPath(args)).read([&](HistoryRecord&& record, qint64) {
             if (!std::exchange(headerWritten, true))
                 put(historyCsvHeader());
-            put(historyCsvLine(record));
+            put(historyCsvLine(record, shown));
         });
     if (!outcome.error.isEmpty()) {
         printError(QStringLiteral("nz330-cli: ") + outcome.error);

@@ -3,6 +3,7 @@
 
 #include "app/procedurereport.h"
 #include "history/csv.h"
+#include "history/shownrecord.h"
 #include "historymodel.h"
 #include "protocoldialog.h"
 #include "systems/registry.h"
@@ -59,8 +60,10 @@ QString detailsText(const HistoryRecord& r) {
         packets << shownPacketName(p.name) + QStringLiteral(": ") + packetResultText(p.result);
     lines << QCoreApplication::translate("nz330::HistoryWindow", "Pakiety: %1")
                  .arg(packets.join(QStringLiteral(", ")));
-    if (!r.parameters.isEmpty())
-        lines << QString() << shownText(r.systemName) + QLatin1Char(':') << r.parameters;
+    if (!r.parameters.isEmpty()) {
+        ShownRecordTexts shown;
+        lines << QString() << shown.systemName(r) + QLatin1Char(':') << shown.parameters(r);
+    }
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -189,7 +192,8 @@ void HistoryWindow::fillSystemFilter() {
     filterSystem->addItem(tr("Wszystkie systemy"), QString());
     for (const SystemEntry& system : systemRegistry())
         filterSystem->addItem(
-            system.selectorText.isEmpty() ? system.panelCaption : system.selectorText, system.id);
+            shownText(system.selectorText.isEmpty() ? system.panelCaption : system.selectorText),
+            system.id);
     // A system the records name that this build does not know.
     for (const auto& [system, systemName] : model_->systems())
         if (!system.isEmpty() && filterSystem->findData(system) < 0)
@@ -265,8 +269,9 @@ void HistoryWindow::exportCsv() {
     // A byte order mark: spreadsheets then read the Polish letters as UTF-8.
     put("\xEF\xBB\xBF" + historyCsvHeader().toUtf8());
     qsizetype exported = 0;
+    ShownRecordTexts shown;
     model_->readRecords(HistoryFile(path_), rows, [&](const HistoryRecord& record) {
-        put(historyCsvLine(record).toUtf8());
+        put(historyCsvLine(record, shown).toUtf8());
         ++exported;
     });
     const bool saved = written && file.commit();

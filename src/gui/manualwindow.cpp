@@ -1,7 +1,7 @@
 #include "manualwindow.h"
 
 #include "systems/registry.h"
-#include "ui/usersurface.h"
+#include "ui/silentsurface.h"
 
 #include <QAction>
 #include <QDir>
@@ -19,18 +19,6 @@
 namespace nz330 {
 
 namespace {
-
-/// Where a parameter set built for the manual shows and asks: nowhere.
-class SilentSurface : public UserSurface {
-public:
-    void showMessage(const QString&) override {}
-    void setStatusText(StatusPanel, const QString&) override {}
-    QString statusText(StatusPanel) const override { return {}; }
-    void setProgress(int) override {}
-    int progress() const override { return 0; }
-    void setWindowEnabled(bool) override {}
-    std::optional<QByteArray> askManufacturerCode(const QString&) override { return std::nullopt; }
-};
 
 bool english(Language language) {
     return language == Language::English;

@@ -2,8 +2,7 @@
 #include "command.h"
 #include "commandrun.h"
 
-#include "app/prewritecheck.h"
-#include "clisurface.h"
+#include "app/language.h"
 #include "testfiles.h"
 
 #include <QFile>
@@ -75,6 +74,19 @@ TEST_F(CenturionCli, EncodeRefusesWhatAWriteWouldRefuse) {
         EXPECT_EQ(encoded.out, QString()) << c.name;
         EXPECT_EQ(encoded.err.section('\n', 0, 0).toStdString(), c.message.toStdString()) << c.name;
     }
+}
+
+TEST_F(CenturionCli, InEnglishTheGroupWithoutAChoiceIsNamedByItsEnglishLabel) {
+    QByteArray record = kDefaultRecord;
+    record.replace(40, 4, hex("FF FF FF FF"));
+    const QString path = file("choice.nok", record);
+    ASSERT_TRUE(installLanguage(*QCoreApplication::instance(), Language::English));
+    const CommandRun encoded = runCommand(kEncodeCommand, path);
+    uninstallLanguage();
+    EXPECT_EQ(encoded.exitCode, kFailed);
+    EXPECT_EQ(encoded.out, QString());
+    EXPECT_EQ(encoded.err.toStdString(), "nz330-cli: The field \"Input 3:\" has no value chosen. "
+                                         "Choose one before writing to the transmitter.\n");
 }
 
 TEST_F(CenturionCli, AFileTooShortToLoadIsNamedAsSuch) {

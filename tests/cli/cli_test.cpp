@@ -155,6 +155,9 @@ TEST_F(CliTest, EncodeStopsWhereAWriteWould) {
              QStringLiteral("nz330-cli: Częstotliwość: plik zawiera \"155.3\", sprawdzenie "
                             "przed zapisem odrzuca \"155.3___\": Pole \"Częstotliwość:\" nie "
                             "jest wypełnione: 155.3___ Uzupełnij je przed zapisem do nadajnika.")},
+            {"repeats.dec", 9, 1, "",
+             QStringLiteral("nz330-cli: Pole \"Liczba powtórzeń testu:\" nie jest wypełnione: _ "
+                            "Uzupełnij je przed zapisem do nadajnika.")},
         });
 }
 
@@ -383,6 +386,9 @@ TEST_F(CliTest, WithLangEnTheCommandLinesOwnTextsAreEnglish) {
     record = defaultDecRecord();
     putString(record, 13, 2, "64");
     const QString hours = writeFile("hours.dec", record);
+    record = defaultDecRecord();
+    putString(record, 9, 1, "");
+    const QString noRepeats = writeFile("repeats.dec", record);
     const QString missing = dir.filePath("missing.dec");
     const QString text = writeFile("settings.txt", defaultDecRecord());
     const QString history = dir.filePath("history.jsonl");
@@ -446,6 +452,21 @@ TEST_F(CliTest, WithLangEnTheCommandLinesOwnTextsAreEnglish) {
          1,
          {"nz330-cli: …: the file holds \"9\", the check put \"1\" in its place: …",
           "nz330-cli: " + sys9 + ": nothing was sent" + mustBeCorrected}},
+        // A field the check before a write finds unfinished: named as the panel labels it.
+        {{"--lang", "en", "encode", noRepeats},
+         1,
+         {"nz330-cli: The field \"Test repetitions:\" is not filled in: _ Complete it before "
+          "writing to the transmitter."}},
+        {{"--lang", "en", "write", noRepeats, "--port", noPort, "--history", history},
+         1,
+         {"nz330-cli: The field \"Test repetitions:\" is not filled in: _ Complete it before "
+          "writing to the transmitter."},
+         "nz330-cli: nothing was programmed (rejected before sending)"},
+        {{"--lang", "pl", "write", noRepeats, "--port", noPort, "--history", history},
+         1,
+         {"nz330-cli: Pole \"Liczba powtórzeń testu:\" nie jest wypełnione: _ Uzupełnij je "
+          "przed zapisem do nadajnika."},
+         "nz330-cli: nic nie zostało zaprogramowane (odrzucono przed wysłaniem)"},
         // The frequency.
         {{"--lang", "en", "frequency", "155.3"},
          1,

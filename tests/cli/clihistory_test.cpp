@@ -1,14 +1,18 @@
 // nz330-cli history over what may lie at the history's path, and over a long history.
 #include "command.h"
 
+#include "app/language.h"
 #include "cliprocess.h"
+#include "csvcells.h"
 #include "history/historyfile.h"
+#include "panelrecords.h"
 #include "testfifo.h"
 #include "testfiles.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -142,7 +146,6 @@ TEST(CliHistoryFile, ATextThatBeginsLikeAFormulaIsPrintedAsText) {
                                  "zaprogramowany,,\"'@SUM(A1)\",");
 }
 
-
 TEST(CliHistoryFile, ALineWithAKeyOfTheWrongTypeIsNamedAsDamagedInEitherLanguage) {
     QTemporaryDir dir;
     const QString path = writeFileIn(
@@ -188,6 +191,46 @@ TEST(CliHistoryFile, AWriteWhoseHistoryWouldLoseTheRecordIsRefusedInEitherLangua
               "nz330-cli: /dev/zero: a record cannot be added to the programming history (Not a "
               "regular file (a character device)); nothing was sent");
     EXPECT_FALSE(fifo.unblocked());
+}
+
+// The history keeps Polish; --lang en shows each record's system and its panel as the English
+// panel reads, and a run in Polish prints what the file keeps.
+TEST(CliHistoryFile, WithLangEnTheSystemsAndTheirPanelsAreEnglish) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(HistoryFile::kFileName);
+    const std::vector<PanelRecord> written = panelRecordsOfEverySystem();
+    for (const PanelRecord& r : written)
+        ASSERT_TRUE(HistoryFile(path).append(r.record));
+    enum { SystemColumn = 5, ParametersColumn = 12 };
+
+    const CliRun polish = runCli({"history", "--history", path});
+    EXPECT_EQ(polish.exitCode, kOk);
+    const QList<QStringList> kept = csvCells(polish.out);
+    ASSERT_EQ(kept.size(), qsizetype(written.size()) + 1) << polish.out.toStdString();
+    for (size_t i = 0; i < written.size(); ++i) {
+        const HistoryRecord& record = written[i].record;
+        EXPECT_EQ(kept[qsizetype(i) + 1][SystemColumn], record.systemName);
+        EXPECT_EQ(kept[qsizetype(i) + 1][ParametersColumn].toStdString(),
+                  record.parameters.join("; ").toStdString());
+    }
+
+    const CliRun english = runCli({"--lang", "en", "history", "--history", path});
+    EXPECT_EQ(english.exitCode, kOk);
+    EXPECT_EQ(english.err, QString());
+    const QList<QStringList> shown = csvCells(english.out);
+    ASSERT_EQ(shown.size(), qsizetype(written.size()) + 1) << english.out.toStdString();
+    ASSERT_TRUE(installLanguage(*QCoreApplication::instance(), Language::English));
+    for (size_t i = 0; i < written.size(); ++i) {
+        SCOPED_TRACE(written[i].record.system.toStdString());
+        EXPECT_EQ(shown[qsizetype(i) + 1][SystemColumn].toStdString(),
+                  shownText(written[i].record.systemName).toStdString());
+        EXPECT_EQ(shown[qsizetype(i) + 1][ParametersColumn].toStdString(),
+                  written[i].panel->panelLines(&shownText).join("; ").toStdString());
+    }
+    uninstallLanguage();
+    // Not a word of Polish is left in any column or line.
+    static const QRegularExpression polishLetter(QStringLiteral("[ąćęłńóśźżĄĆĘŁŃÓŚŹŻ]"));
+    EXPECT_FALSE(english.out.contains(polishLetter)) << english.out.toStdString();
 }
 
 } // namespace

@@ -1,14 +1,22 @@
 // The window in English (--lang en): its own texts and every message of a failed write.
 
 #include "guifixture.h"
+#include "panelrecords.h"
+#include "testfiles.h"
 
 #include "app/language.h"
 #include "channelpanels.h"
+#include "history/historyfile.h"
 #include "history/preferences.h"
+#include "historymodel.h"
+#include "historywindow.h"
+#include "installerrecords.h"
 #include "languagemenu.h"
 #include "mainwindow.h"
+#include "maskedlineedit.h"
 #include "panelstatusbar.h"
 #include "portchoicepanel.h"
+#include "protocoldialog.h"
 #include "systempanel.h"
 #include "systems/registry.h"
 #include "ui/usersurface.h"
@@ -16,8 +24,10 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -113,6 +123,118 @@ TEST(English, TheLanguageItemReadsInBothLanguagesAndIsRememberedForTheNextStart)
         // The language of this run stays until the next start.
         EXPECT_EQ(currentLanguage(), inEnglish ? Language::English : Language::Polish);
     }
+}
+
+/// The LARS decimal panel's field of that name.
+MaskedLineEdit* larsDecimalField(MainWindow& window, const char* name) {
+    return window.systemPanel(*systemById(QStringLiteral("lars_decimal")))
+        ->findChild<MaskedLineEdit*>(QString::fromLatin1(name));
+}
+
+// The message names the field by the label the installer reads beside it, not by the Polish
+// one the tool keeps.
+TEST(English, TheCheckBeforeAWriteNamesAnUnfinishedFieldByItsEnglishLabel) {
+    const struct {
+        const char* field;
+        QString typed; // empty: the field's text is deleted
+        const char* message;
+    } cases[] = {
+        {"transmitterNumber", "12",
+         "The field \"Transmitter number (0000-8191):\" is not filled in: 12__"},
+        {"testRepeats", "", "The field \"Test repetitions:\" is not filled in: _"},
+        // The quarter hours stand in the row of the hours, under its label.
+        {"testPeriodQuarters", "", "The field \"Test period:\" is not filled in: _"},
+        {"mainsFailureDelayQuarters", "", "The field \"Power failure delay:\" is not filled in: _"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        English english;
+        WindowRig w;
+        w.create();
+        w.window->findChild<QAction*>("lars_decimal_action")->trigger();
+        ASSERT_TRUE(w.showActive());
+        MaskedLineEdit* field = larsDecimalField(*w.window, c.field);
+        ASSERT_NE(field, nullptr);
+        ASSERT_TRUE(focusOn(field, Qt::TabFocusReason));
+        field->selectAll();
+        if (c.typed.isEmpty())
+            QTest::keyClick(field, Qt::Key_Delete);
+        else
+            QTest::keyClicks(field, c.typed);
+        QTest::mouseClick(w.window->writeButton, Qt::LeftButton);
+        EXPECT_EQ(w.prompts.texts().join(QLatin1Char('|')).toStdString(),
+                  std::string(c.message) + "\r\nComplete it before writing to the transmitter.");
+        EXPECT_EQ(w.rig.port.openCount(), 0);
+    }
+}
+
+/// A text with one of the letters English never has.
+bool hasPolishLetters(const QString& text) {
+    static const QRegularExpression polish(QStringLiteral("[ąćęłńóśźżĄĆĘŁŃÓŚŹŻ]"));
+    return text.contains(polish);
+}
+
+// The history keeps Polish; the window shows every record as the English panel reads: its
+// table, its system filter, the details of a record, its protocol and the CSV export.
+TEST(English, TheHistoryWindowShowsTheSystemsAndTheirPanelsInEnglish) {
+    English english;
+    WindowRig w;
+    const std::vector<PanelRecord> written = panelRecordsOfEverySystem();
+    for (const PanelRecord& r : written)
+        ASSERT_TRUE(HistoryFile(w.path(HistoryFile::kFileName)).append(r.record));
+    MainWindow& window = w.create();
+    ASSERT_TRUE(w.showActive());
+    window.records().historyAction->trigger();
+    HistoryWindow* history = window.records().historyWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(history));
+    QTableView* table = history->historyTable;
+    ASSERT_EQ(table->model()->rowCount(), int(written.size()));
+
+    QStringList polish;
+    for (int i = 0; i < history->filterSystem->count(); ++i)
+        if (readsPolish(history->filterSystem->itemText(i)))
+            polish << QStringLiteral("filter: ") + history->filterSystem->itemText(i);
+    for (int row = 0; row < table->model()->rowCount(); ++row) {
+        for (int column = 0; column < table->model()->columnCount(); ++column) {
+            const QString cell = table->model()->index(row, column).data().toString();
+            if (readsPolish(cell))
+                polish << QStringLiteral("cell %1,%2: ").arg(row).arg(column) + cell;
+        }
+        // The installer clicks the row: its details, then its protocol.
+        const QRect cell = table->visualRect(table->model()->index(row, 0));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+        const HistoryModel::Row shownRow =
+            history->model()->row(history->filter()->mapToSource(table->currentIndex()).row());
+        const auto made = std::find_if(written.begin(), written.end(), [&](const PanelRecord& r) {
+            return r.record.system == shownRow.system;
+        });
+        ASSERT_NE(made, written.end());
+        SCOPED_TRACE(made->record.system.toStdString());
+        const QStringList lines = made->panel->panelLines(&shownText);
+        const QString details = history->recordDetails->toPlainText();
+        EXPECT_TRUE(details.contains(lines.join(QLatin1Char('\n')))) << details.toStdString();
+        EXPECT_FALSE(hasPolishLetters(details)) << details.toStdString();
+
+        QTest::mouseClick(history->protocolButton, Qt::LeftButton);
+        auto* protocol = history->findChild<ProtocolDialog*>();
+        ASSERT_NE(protocol, nullptr);
+        const QString html = protocol->html();
+        for (const QString& line : lines)
+            EXPECT_TRUE(html.contains(line.toHtmlEscaped())) << line.toStdString();
+        EXPECT_FALSE(hasPolishLetters(html)) << html.toStdString();
+        delete protocol;
+    }
+    EXPECT_TRUE(polish.isEmpty()) << polish.join(QLatin1Char('\n')).toStdString();
+
+    // Nothing selected: every record shown goes to the file.
+    table->clearSelection();
+    w.files.answers.push_back(w.path("export.csv"));
+    QTest::mouseClick(history->exportButton, Qt::LeftButton);
+    const QString csv = QString::fromUtf8(readFile(w.path("export.csv")).mid(3));
+    EXPECT_FALSE(hasPolishLetters(csv)) << csv.toStdString();
+    for (const PanelRecord& r : written)
+        EXPECT_TRUE(csv.contains(r.panel->panelLines(&shownText).join("; ").replace('"', "\"\"")))
+            << r.record.system.toStdString();
 }
 
 struct FailedWrite {

@@ -1,4 +1,5 @@
 // The history as CSV: a text from the history file never reaches a spreadsheet as a formula.
+#include "csvcells.h"
 #include "history/csv.h"
 
 #include <gtest/gtest.h>
@@ -6,35 +7,6 @@
 using namespace nz330;
 
 namespace {
-
-/// The cells of a CSV text's lines as RFC 4180 reads them (quotes removed, "" as ").
-QList<QStringList> cells(const QString& csv) {
-    QList<QStringList> lines;
-    QStringList line;
-    QString cell;
-    bool quoted = false;
-    for (qsizetype i = 0; i < csv.size(); ++i) {
-        const QChar c = csv[i];
-        if (quoted) {
-            if (c == '"' && i + 1 < csv.size() && csv[i + 1] == '"')
-                cell += csv[++i];
-            else if (c == '"')
-                quoted = false;
-            else
-                cell += c;
-        } else if (c == '"') {
-            quoted = true;
-        } else if (c == ',') {
-            line << std::exchange(cell, QString());
-        } else if (c == '\n') {
-            line << std::exchange(cell, QString());
-            lines << std::exchange(line, QStringList());
-        } else {
-            cell += c;
-        }
-    }
-    return lines;
-}
 
 enum Column {
     Data,
@@ -105,7 +77,7 @@ TEST(HistoryCsv, ATextFromTheFileThatBeginsLikeAFormulaIsWrittenAsText) {
             HistoryRecord record = plainRecord();
             column.put(record, formula);
             const QString line = historyCsvLine(record);
-            const QList<QStringList> read = cells(line);
+            const QList<QStringList> read = csvCells(line);
             ASSERT_EQ(read.size(), 1) << line.toStdString();
             ASSERT_EQ(read[0].size(), 13) << line.toStdString();
             EXPECT_TRUE(read[0][column.column].startsWith(QLatin1Char('\'') + formula))
@@ -128,7 +100,7 @@ TEST(HistoryCsv, TheToolsOwnTextsAndNumbersStayAsTheyAre) {
     // A sign or formula character inside a text is no formula.
     record.port = "COM-3";
     record.systemName = "A=B";
-    const QStringList read = cells(historyCsvLine(record))[0];
+    const QStringList read = csvCells(historyCsvLine(record))[0];
     EXPECT_EQ(read[Port], "COM-3");
     EXPECT_EQ(read[System], "A=B");
     EXPECT_EQ(historyCsv({record}), historyCsvHeader() + historyCsvLine(record));

@@ -27,12 +27,14 @@ bool checkParametersBeforeWrite(ParameterSet& parameters, UserSurface& ui) {
     if (!parameters.runAllLeaveChecks())
         return false;
     if (const MaskedField* field = parameters.firstIncompleteField()) {
-        ui.showMessage(incompleteFieldMessage(parameters.fieldLabel(*field), field->displayText()));
+        // The label as the panel shows it beside the field; the set keeps it in Polish.
+        ui.showRefusalBeforeWrite(
+            incompleteFieldMessage(shownText(parameters.fieldLabel(*field)), field->displayText()));
         return false;
     }
     // A group without a choice would be sent as something the panel does not show.
     if (const QString group = parameters.groupWithoutChoice(); !group.isEmpty()) {
-        ui.showMessage(noChoiceMessage(group));
+        ui.showRefusalBeforeWrite(noChoiceMessage(shownText(group)));
         return false;
     }
     return true;
@@ -43,14 +45,14 @@ QString systemNotBuiltMessage(const SystemEntry& system) {
                                        "Zapis parametrów systemu \"%1\" nie jest jeszcze "
                                        "dostępny w tym programie.\r\nNic nie zostało wysłane do "
                                        "nadajnika.")
-        .arg(system.selectorText);
+        .arg(shownText(system.selectorText));
 }
 
 bool checkBeforeWrite(MaskedField& frequency, ParameterSet* parameters, UserSurface& ui) {
     // An unfinished frequency ("160.1___") is the installer's typing, not a value out of range:
     // resetting it to 148.0000 would have the next press program a frequency nobody typed.
     if (!frequency.isComplete()) {
-        ui.showMessage(incompleteFieldMessage(
+        ui.showRefusalBeforeWrite(incompleteFieldMessage(
             QCoreApplication::translate("nz330::app", "Częstotliwość:"), frequency.displayText()));
         return false;
     }

@@ -86,7 +86,7 @@ bool Tool::checkBeforeWrite() {
     // A system the registry lists but that is not built yet would get the PIN and the
     // frequencies and then no parameters at all: refuse before anything is sent.
     if (system && (!set || !system->program)) {
-        ui_.showMessage(systemNotBuiltMessage(*system));
+        ui_.showRefusalBeforeWrite(systemNotBuiltMessage(*system));
         return false;
     }
     return nz330::checkBeforeWrite(frequency, set, ui_);

@@ -53,6 +53,11 @@ QString historyCsvHeader() {
 }
 
 QString historyCsvLine(const HistoryRecord& r) {
+    ShownRecordTexts shown;
+    return historyCsvLine(r, shown);
+}
+
+QString historyCsvLine(const HistoryRecord& r, ShownRecordTexts& shown) {
     const QString frequency =
         r.setFrequencyPacket
             ? QCoreApplication::translate("nz330::history", "pakiet ustawienia częstotliwości")
@@ -68,18 +73,19 @@ QString historyCsvLine(const HistoryRecord& r) {
                                 : outcomeText(r.outcome) + QStringLiteral(": \"") + r.reply +
                                       QLatin1Char('"');
     QStringList fields{field(r.time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))};
-    for (const QString& text :
-         {procedureText(r.procedure), r.port, r.device, r.deviceVersion, r.systemName,
-          r.transmitter, frequency, r.settingsFile, outcome,
-          failed.join(QStringLiteral("; ")), r.error, r.parameters.join(QStringLiteral("; "))})
+    for (const QString& text : {procedureText(r.procedure), r.port, r.device, r.deviceVersion,
+                                shown.systemName(r), r.transmitter, frequency, r.settingsFile,
+                                outcome, failed.join(QStringLiteral("; ")), r.error,
+                                shown.parameters(r).join(QStringLiteral("; "))})
         fields << textField(text);
     return fields.join(QLatin1Char(',')) + QLatin1Char('\n');
 }
 
 QString historyCsv(const QList<HistoryRecord>& records) {
     QString csv = historyCsvHeader();
+    ShownRecordTexts shown;
     for (const HistoryRecord& r : records)
-        csv += historyCsvLine(r);
+        csv += historyCsvLine(r, shown);
     return csv;
 }
 

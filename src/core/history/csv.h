@@ -1,6 +1,7 @@
 #pragma once
 
 #include "history/historyrecord.h"
+#include "history/shownrecord.h"
 
 #include <QList>
 #include <QString>
@@ -14,7 +15,10 @@ namespace nz330 {
 QString historyCsv(const QList<HistoryRecord>& records);
 /// The header line of historyCsv(), with its line end.
 QString historyCsvHeader();
-/// The line of one record in historyCsv(), with its line end.
+/// The line of one record in historyCsv(), with its line end. What the record keeps in Polish
+/// (the system's name, the panel's lines) comes in the run's language, through shown: one
+/// ShownRecordTexts serves every line of an export.
+QString historyCsvLine(const HistoryRecord& record, ShownRecordTexts& shown);
 QString historyCsvLine(const HistoryRecord& record);
 
 } // namespace nz330

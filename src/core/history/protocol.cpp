@@ -1,4 +1,5 @@
 #include "history/protocol.h"
+#include "history/shownrecord.h"
 #include "ui/usersurface.h"
 
 #include "app/commandline.h"
@@ -75,6 +76,7 @@ QString toolNameAndVersion() {
 }
 
 QString protocolHtml(const HistoryRecord& record, const ProtocolNotes& notes) {
+    ShownRecordTexts shown;
     QString html = QStringLiteral("<html><body style=\"font-size:9pt\"><h2>%1</h2>")
                        .arg(QCoreApplication::translate("nz330::history",
                                                         "Protokół programowania nadajnika NZ330"));
@@ -99,7 +101,7 @@ QString protocolHtml(const HistoryRecord& record, const ProtocolNotes& notes) {
         html += pairRow(QCoreApplication::translate("nz330::history", "Odpowiedź nadajnika:"),
                         QLatin1Char('"') + record.reply + QLatin1Char('"'));
     html += pairRow(QCoreApplication::translate("nz330::history", "System:"),
-                    shownText(record.systemName));
+                    shown.systemName(record));
     html += pairRow(QCoreApplication::translate("nz330::history", "Numer nadajnika:"),
                     record.transmitter);
     html += pairRow(QCoreApplication::translate("nz330::history", "Plik ustawień:"),
@@ -120,7 +122,7 @@ QString protocolHtml(const HistoryRecord& record, const ProtocolNotes& notes) {
                              ? QCoreApplication::translate("nz330::history", "Zapisane parametry")
                              : QCoreApplication::translate("nz330::history",
                                                            "Parametry w panelu (nie wysłano)")) +
-                parametersTable(record.parameters);
+                parametersTable(shown.parameters(record));
     }
     html += QStringLiteral("<h3>%1</h3>")
                 .arg(QCoreApplication::translate("nz330::history", "Pakiety i częstotliwości")) +

@@ -37,6 +37,10 @@ public:
         Q_UNUSED(detail);
         showMessage(text);
     }
+    /// A message of the check before a write, which keeps the write from starting: a field
+    /// not filled in, a radio group without a choice, a system not built yet. A plain message
+    /// box like any other in the window; nz330-cli prints it as one of its own lines.
+    virtual void showRefusalBeforeWrite(const QString& text) { showMessage(text); }
     /// The text of a status-bar panel.
     virtual void setStatusText(StatusPanel panel, const QString& text) = 0;
     virtual QString statusText(StatusPanel panel) const = 0;

@@ -213,12 +213,13 @@ QStringList CenturionModel::otherLines(TextShown shown) const {
     };
     QStringList lines{box(shown(reportMainsFailureRow().label), reportMainsFailure),
                       box(shown(retransmittersRow().label), retransmitters)};
+    // Given even when every group has a choice: keptTexts() finds it so.
+    const QString noChoice = shown(QT_TRANSLATE_NOOP("nz330::ui", "(brak wyboru)"));
     for (int i = 1; i <= 8; ++i) {
         const int choice = inputNormallyOpen[size_t(i - 1)];
-        const QString choiceText = choice == 0 ? QStringLiteral("NC")
-                                   : choice == 1
-                                       ? QStringLiteral("NO")
-                                       : shown(QT_TRANSLATE_NOOP("nz330::ui", "(brak wyboru)"));
+        const QString choiceText = choice == 0   ? QStringLiteral("NC")
+                                   : choice == 1 ? QStringLiteral("NO")
+                                                 : noChoice;
         lines << QStringLiteral("%1 %2 %3")
                      .arg(shown(inputRowLabel(i)), choiceText, shown(inputFunction(i)));
     }

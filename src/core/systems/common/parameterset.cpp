@@ -113,4 +113,19 @@ QStringList ParameterSet::panelLines(TextShown shown) const {
     return lines + otherLines(shown);
 }
 
+QStringList ParameterSet::keptTexts() const {
+    // The texts given to shown while the lines are made (a TextShown holds no state of its
+    // own: it reaches the list through this thread's pointer).
+    static thread_local QStringList* given = nullptr;
+    QStringList texts;
+    given = &texts;
+    panelLines([](const QString& text) {
+        if (!text.isEmpty() && !given->contains(text))
+            *given << text;
+        return text;
+    });
+    given = nullptr;
+    return texts;
+}
+
 } // namespace nz330

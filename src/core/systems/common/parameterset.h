@@ -52,7 +52,8 @@ public:
     /// Whether the field stands in the row of the field before it, under that row's label.
     virtual bool continuesRow(const MaskedField& field) const;
     /// The rest of the panel (check boxes, radio groups) as "<label> <value>" lines, each text
-    /// given by shown.
+    /// given by shown. Every text the lines may hold passes through shown on every call,
+    /// whatever the values (keptTexts finds them so).
     virtual QStringList otherLines(TextShown shown = keptText) const = 0;
 
     /// Runs the on-leave check of the field, if it has one; true when it passed (else its
@@ -98,6 +99,10 @@ public:
     /// The panel as the installer sees it: one "<label> <value> [unit]" line per row of fields
     /// (a field continuing a row is appended to it), then otherLines().
     QStringList panelLines(TextShown shown = keptText) const;
+    /// Every text of the panel that panelLines() puts into its lines (labels, units, captions,
+    /// column heads, choice words), as the set keeps them: what a kept line is made of besides
+    /// the values.
+    QStringList keptTexts() const;
 
 protected:
     /// Binds the fields to their rows of the system's table, in the order of the panel: the
