@@ -43,8 +43,7 @@ QString seriesStatusText(const SeriesStep& step) {
 
 InstallerRecords::InstallerRecords(MainWindow& window, const MainWindowServices& services)
     : window_(window), services_(services),
-      preferences_(services.userSettingsPath.isEmpty() ? UserPreferences::defaultPath()
-                                                       : services.userSettingsPath) {
+      preferences_(services.userSettingsFile()) {
     PortDirectory& ports = services_.ports;
     recorder_ = std::make_unique<HistoryRecorder>(
         window_.tool(),

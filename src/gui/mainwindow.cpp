@@ -4,6 +4,7 @@
 #include "app/portdiscovery.h"
 #include "app/tool.h"
 #include "heldenterguard.h"
+#include "history/preferences.h"
 #include "installerrecords.h"
 #include "maskedlineedit.h"
 #include "panelstatusbar.h"
@@ -43,6 +44,10 @@ QLabel* boldLabel(const QString& text, const QString& name, QWidget* parent) {
 }
 
 } // namespace
+
+QString MainWindowServices::userSettingsFile() const {
+    return userSettingsPath.isEmpty() ? UserPreferences::pathIn(exeDir) : userSettingsPath;
+}
 
 MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
     : QMainWindow(parent), services_(services) {

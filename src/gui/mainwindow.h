@@ -50,10 +50,14 @@ struct MainWindowServices {
     /// The directory of the tool's files (toolDirectory): config.dat, the "default" settings
     /// files and the settings-file dialogs' start; the executable's own unless it is read-only.
     QString exeDir;
-    /// The installer's own settings (series numbering); empty: the per-user default.
+    /// The installer's own settings (series numbering, the language); empty: nz330-user.ini
+    /// in exeDir, beside the tool's other files.
     QString userSettingsPath = {};
     /// The serial traffic journal the port writes, named in the detail of failed writes.
     const TrafficJournal* journal = nullptr;
+
+    /// userSettingsPath, or its place in exeDir.
+    QString userSettingsFile() const;
 };
 
 /// The main window: the widgets bound to the Tool, the menus, the status bar, and the

@@ -17,7 +17,7 @@ namespace {
 
 /// The files the tool writes into its directory.
 const QStringList kToolFiles = {QStringLiteral("config.dat"), QStringLiteral("nz330-ports.txt"),
-                                QStringLiteral("default.*")};
+                                QStringLiteral("nz330-user.ini"), QStringLiteral("default.*")};
 
 void copyMissingFiles(const QDir& from, const QDir& to) {
     const QFileInfoList files = from.entryInfoList(kToolFiles, QDir::Files | QDir::Readable);

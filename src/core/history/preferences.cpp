@@ -1,7 +1,9 @@
 #include "history/preferences.h"
 
+#include "app/tooldirectory.h"
+
 #include <QSettings>
-#include <QStandardPaths>
+#include <QDir>
 
 namespace nz330 {
 
@@ -10,9 +12,12 @@ const QString kSeries = QStringLiteral("history/series_numbering");
 const QString kLanguage = QStringLiteral("window/language");
 } // namespace
 
+QString UserPreferences::pathIn(const QString& toolDir) {
+    return QDir(toolDir).filePath(kFileName);
+}
+
 QString UserPreferences::defaultPath() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/nz330/nz330-user.ini");
+    return pathIn(toolDirectory());
 }
 
 bool UserPreferences::seriesNumbering() const {
