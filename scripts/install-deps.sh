@@ -4,10 +4,11 @@
 set -euo pipefail
 
 # qt6-l10n-tools (lupdate, lrelease) and qt6-tools-dev (CMake's Qt6LinguistTools) build the
-# tool's English translation.
+# tool's English translation. openbox and x11-utils (xwininfo, xprop): the window's placement
+# test runs the window under a real window manager on Xvfb.
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-serialport-dev
           qt6-translations-l10n qt6-l10n-tools qt6-tools-dev libgtest-dev libgmock-dev libgl-dev
-          xvfb xauth xdotool scrot ccache lld clang libclang-rt-14-dev poppler-utils help2man
+          xvfb xauth xdotool scrot openbox x11-utils ccache lld clang libclang-rt-14-dev poppler-utils help2man
           lintian appstream)
 
 missing=()
