@@ -9,6 +9,7 @@
 #include "portlistwatcher.h"
 #include "portnotice.h"
 #include "protocoldialog.h"
+#include "windowplacement.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -90,9 +91,11 @@ HistoryWindow* InstallerRecords::historyWindow() const {
 }
 
 void InstallerRecords::showHistory() {
-    if (!history_)
+    if (!history_) {
         history_ = new HistoryWindow(recorder_->file().path(), services_.files, &window_);
-    else
+        // Beside the main window, not over it, and within the screen.
+        openBeside(history_, &window_);
+    } else
         history_->reload();
     history_->show();
     history_->raise();
