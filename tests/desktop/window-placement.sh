@@ -27,6 +27,8 @@ Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 pids+=($!)
 read -r -t 10 -u "$fd" display || { echo "FAIL: Xvfb did not start"; exit 1; }
 export DISPLAY=":$display"
+# The window on the X server, whatever platform the test run chose for the in-process tests.
+export QT_QPA_PLATFORM=xcb
 openbox >/dev/null 2>&1 &
 pids+=($!)
 for _ in $(seq 100); do
