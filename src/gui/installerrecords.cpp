@@ -43,8 +43,7 @@ QString seriesStatusText(const SeriesStep& step) {
 } // namespace
 
 InstallerRecords::InstallerRecords(MainWindow& window, const MainWindowServices& services)
-    : window_(window), services_(services),
-      preferences_(services.userSettingsFile()) {
+    : window_(window), services_(services), preferences_(services.userSettingsFile()) {
     PortDirectory& ports = services_.ports;
     recorder_ = std::make_unique<HistoryRecorder>(
         window_.tool(),

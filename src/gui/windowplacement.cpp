@@ -10,7 +10,8 @@ namespace nz330 {
 namespace {
 
 int overlap(int from, int length, int otherFrom, int otherLength) {
-    return std::max(0, std::min(from + length, otherFrom + otherLength) - std::max(from, otherFrom));
+    return std::max(0,
+                    std::min(from + length, otherFrom + otherLength) - std::max(from, otherFrom));
 }
 
 } // namespace

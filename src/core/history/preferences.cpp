@@ -2,8 +2,8 @@
 
 #include "app/tooldirectory.h"
 
-#include <QSettings>
 #include <QDir>
+#include <QSettings>
 
 namespace nz330 {
 
