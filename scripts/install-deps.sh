@@ -4,11 +4,13 @@
 set -euo pipefail
 
 # qt6-l10n-tools (lupdate, lrelease) and qt6-tools-dev (CMake's Qt6LinguistTools) build the
-# tool's English translation; man-db shows the manual pages as the tests read them.
+# tool's English translation; man-db shows the manual pages as the tests read them. openbox and
+# x11-utils (xwininfo, xprop): the window's placement test runs the window under a real window
+# manager on Xvfb.
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-serialport-dev
           qt6-translations-l10n qt6-l10n-tools qt6-tools-dev libgtest-dev libgmock-dev libgl-dev
-          xvfb xauth xdotool scrot ccache lld clang libclang-rt-14-dev poppler-utils help2man
-          man-db lintian appstream)
+          xvfb xauth xdotool scrot openbox x11-utils ccache lld clang libclang-rt-14-dev
+          poppler-utils help2man man-db lintian appstream)
 
 missing=()
 for p in "${packages[@]}"; do

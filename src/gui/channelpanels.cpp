@@ -117,7 +117,11 @@ ChannelFrequenciesPanel::ChannelFrequenciesPanel(Tool& tool, QWidget* parent)
                             12);
         UserSurface& ui = tool.ui();
         edit->setLeaveHook([&field, &ui] { checkFrequencyOnLeave(field, ui); });
-        grid->addWidget(new QLabel(tr("Czestotliwość %1:").arg(letters[i]), this), i, 0);
+        // Each field is named by its own label, not by the caption the four share.
+        auto* label = new QLabel(tr("Czestotliwość %1:").arg(letters[i]), this);
+        label->setBuddy(edit);
+        edit->setAccessibleName(label->text());
+        grid->addWidget(label, i, 0);
         grid->addWidget(edit, i, 1);
         grid->addWidget(new QLabel(QStringLiteral("MHz"), this), i, 2);
         edits[size_t(i)] = edit;

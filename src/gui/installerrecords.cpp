@@ -10,6 +10,7 @@
 #include "portlistwatcher.h"
 #include "portnotice.h"
 #include "protocoldialog.h"
+#include "windowplacement.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -43,9 +44,7 @@ QString seriesStatusText(const SeriesStep& step) {
 } // namespace
 
 InstallerRecords::InstallerRecords(MainWindow& window, const MainWindowServices& services)
-    : window_(window), services_(services),
-      preferences_(services.userSettingsPath.isEmpty() ? UserPreferences::defaultPath()
-                                                       : services.userSettingsPath) {
+    : window_(window), services_(services), preferences_(services.userSettingsFile()) {
     PortDirectory& ports = services_.ports;
     recorder_ = std::make_unique<HistoryRecorder>(
         window_.tool(),
@@ -92,9 +91,11 @@ HistoryWindow* InstallerRecords::historyWindow() const {
 }
 
 void InstallerRecords::showHistory() {
-    if (!history_)
+    if (!history_) {
         history_ = new HistoryWindow(recorder_->file().path(), services_.files, &window_);
-    else
+        // Beside the main window, not over it, and within the screen.
+        openBeside(history_, &window_);
+    } else
         history_->reload();
     history_->show();
     history_->raise();

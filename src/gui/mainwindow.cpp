@@ -4,6 +4,7 @@
 #include "app/portdiscovery.h"
 #include "app/tool.h"
 #include "heldenterguard.h"
+#include "history/preferences.h"
 #include "installerrecords.h"
 #include "maskedlineedit.h"
 #include "panelstatusbar.h"
@@ -27,6 +28,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 
 namespace nz330 {
@@ -43,6 +45,10 @@ QLabel* boldLabel(const QString& text, const QString& name, QWidget* parent) {
 }
 
 } // namespace
+
+QString MainWindowServices::userSettingsFile() const {
+    return userSettingsPath.isEmpty() ? UserPreferences::pathIn(exeDir) : userSettingsPath;
+}
 
 MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
     : QMainWindow(parent), services_(services) {
@@ -162,31 +168,78 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void MainWindow::fitToContent() {
     // The layouts learn of a panel shown or hidden only from posted events: bring them up to
-    // date now, from the panels' place up to the window.
+    // date now, from the panels' place up to the window. (Bringing the window's own layout up
+    // to date may already have grown the window about its top-left corner: what follows does
+    // not depend on the size it had.)
     for (QWidget* w = panelArea_; w; w = w->parentWidget())
         if (QLayout* l = w->layout()) {
             l->invalidate();
             l->activate();
         }
     const QSize fitted = sizeHint();
-    const QSize before = size();
-    const QRect frame = frameGeometry();
+    if (doubledCentre_ && !placedHere())
+        // The installer moved the window: it grows and shrinks about its new centre.
+        doubledCentre_ = doubledCentreOf(QRect(framePosition(), frameSizeNow()));
     setFixedSize(fitted);
-    if (!doubledCentre_ || fitted == before)
-        return;
-    // Growing and shrinking about the centre. The centre is kept exactly (doubled, in whole
-    // pixels) so that rounding does not walk the window away; a window moved by the
-    // installer keeps its new place.
-    const QPoint centreNow = 2 * frame.topLeft() + QPoint(frame.width() - 1, frame.height() - 1);
-    if ((centreNow - *doubledCentre_).manhattanLength() > 2)
-        doubledCentre_ = centreNow;
-    placeAboutCentre(frame.size() + (fitted - before));
+    if (doubledCentre_)
+        placeAboutCentre();
 }
 
-void MainWindow::placeAboutCentre(const QSize& frameSize) {
-    const QPoint doubledTopLeft =
-        *doubledCentre_ - QPoint(frameSize.width() - 1, frameSize.height() - 1);
-    move(doubledTopLeft / 2);
+QMargins MainWindow::frameMarginsNow() const {
+    // Asked of the window system each time: a window manager tells its frame only once the
+    // window is mapped, and the widget's own copy of it may lag behind.
+    const QWindow* handle = windowHandle();
+    return handle ? handle->frameMargins() : QMargins();
+}
+
+QSize MainWindow::frameSizeNow() const {
+    return size().grownBy(frameMarginsNow());
+}
+
+QPoint MainWindow::framePosition() const {
+    const QMargins margins = frameMarginsNow();
+    return geometry().topLeft() - QPoint(margins.left(), margins.top());
+}
+
+QPoint MainWindow::doubledCentreOf(const QRect& frame) {
+    return 2 * frame.topLeft() + QPoint(frame.width() - 1, frame.height() - 1);
+}
+
+bool MainWindow::placedHere() const {
+    // A window manager confirms the places asked of it late, and may report an earlier one
+    // meanwhile: any of the last places this window asked for is its own, not the installer's.
+    // Asked before the frame was known, the place is the window's own corner.
+    const QPoint now = framePosition();
+    const QPoint withFrameThen =
+        geometry().topLeft() - QPoint(placedMargins_.left(), placedMargins_.top());
+    return std::any_of(placedPositions_.begin(), placedPositions_.end(), [&](const QPoint& placed) {
+        return (now - placed).manhattanLength() <= 1 ||
+               (withFrameThen - placed).manhattanLength() <= 1;
+    });
+}
+
+void MainWindow::placeAboutCentre() {
+    // The centre is kept exactly (doubled, in whole pixels) so that rounding does not walk the
+    // window away.
+    const QSize frame = frameSizeNow();
+    const QPoint doubledTopLeft = *doubledCentre_ - QPoint(frame.width() - 1, frame.height() - 1);
+    const QPoint topLeft(doubledTopLeft.x() / 2, doubledTopLeft.y() / 2);
+    placedMargins_ = frameMarginsNow();
+    placedPositions_.append(topLeft);
+    while (placedPositions_.size() > 8)
+        placedPositions_.removeFirst();
+    // The frame's corner, whatever the widget believes of the frame's size.
+    if (QWindow* handle = windowHandle())
+        handle->setFramePosition(topLeft);
+    else
+        move(topLeft);
+}
+
+void MainWindow::placeAgainIfFrameChanged() {
+    // The frame the window manager put round the window is known only after it was first
+    // placed: centred again with it, unless the installer has moved the window meanwhile.
+    if (doubledCentre_ && frameMarginsNow() != placedMargins_ && placedHere())
+        placeAboutCentre();
 }
 
 SystemPanel* MainWindow::systemPanel(const SystemEntry& system) {
@@ -332,10 +385,17 @@ void MainWindow::onFirstShow() {
     // Polished now: the content has its final size.
     fitToContent();
     if (QScreen* s = screen()) {
-        const QRect area = s->availableGeometry();
-        doubledCentre_ = 2 * area.topLeft() + QPoint(area.width() - 1, area.height() - 1);
-        placeAboutCentre(frameGeometry().size());
+        doubledCentre_ = doubledCentreOf(s->availableGeometry());
+        placeAboutCentre();
+        // The window manager's frame comes later, at its own pace on a loaded machine.
+        for (const int ms : {50, 250, 1000, 3000})
+            QTimer::singleShot(ms, this, &MainWindow::placeAgainIfFrameChanged);
     }
+}
+
+void MainWindow::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    placeAgainIfFrameChanged();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

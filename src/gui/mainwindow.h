@@ -6,6 +6,7 @@
 #include "ui/usersurface.h"
 
 #include <QMainWindow>
+#include <QMargins>
 #include <QPointer>
 #include <array>
 #include <memory>
@@ -50,10 +51,14 @@ struct MainWindowServices {
     /// The directory of the tool's files (toolDirectory): config.dat, the "default" settings
     /// files and the settings-file dialogs' start; the executable's own unless it is read-only.
     QString exeDir;
-    /// The installer's own settings (series numbering); empty: the per-user default.
+    /// The installer's own settings (series numbering, the language); empty: nz330-user.ini
+    /// in exeDir, beside the tool's other files.
     QString userSettingsPath = {};
     /// The serial traffic journal the port writes, named in the detail of failed writes.
     const TrafficJournal* journal = nullptr;
+
+    /// userSettingsPath, or its place in exeDir.
+    QString userSettingsFile() const;
 };
 
 /// The main window: the widgets bound to the Tool, the menus, the status bar, and the
@@ -118,6 +123,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    /// A move by the window manager: the window is centred again once its frame is known.
+    void moveEvent(QMoveEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     /// Enter and keypad Enter that no control of the window took: the default button.
     void keyPressEvent(QKeyEvent* event) override;
@@ -139,8 +146,18 @@ private:
     void showOnly(QGroupBox* panel);
     /// Gives the window the size of its content, fixed; a shown window keeps its centre.
     void fitToContent();
-    /// Moves the window so that its frame of that size is centred on doubledCentre_.
-    void placeAboutCentre(const QSize& frameSize);
+    /// Moves the window so that its frame is centred on doubledCentre_.
+    void placeAboutCentre();
+    /// Centres the window again once the window manager's frame has become known or changed.
+    void placeAgainIfFrameChanged();
+    /// The window manager's frame round the window as the window system tells it now.
+    QMargins frameMarginsNow() const;
+    QSize frameSizeNow() const;
+    /// The frame's top-left corner, from the window's place and frameMarginsNow().
+    QPoint framePosition() const;
+    /// Whether the window is where it last put itself (not moved by the installer).
+    bool placedHere() const;
+    static QPoint doubledCentreOf(const QRect& frame);
     /// Whether one of the systems' panels is shown.
     bool systemPanelShown() const;
     void showPortDevice();
@@ -171,6 +188,9 @@ private:
     bool choosingPanel_ = false;
     /// The centre of the window's frame, doubled: on the desktop's centre from the first show.
     std::optional<QPoint> doubledCentre_;
+    /// The frame positions the window last asked for, newest last, and the frame it knew then.
+    QList<QPoint> placedPositions_;
+    QMargins placedMargins_;
     QPointer<QWidget> focusBeforeDisabling_;
     JournalNote journalNote_{services_.journal};
 

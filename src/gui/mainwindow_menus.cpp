@@ -89,10 +89,7 @@ void MainWindow::buildMenus() {
 
     // "Pomoc": the installer's manual (F1), then the language.
     helpMenu = (new HelpMenu(bar, this))->menu;
-    languageMenu =
-        new LanguageMenu(*this, helpMenu,
-                         services_.userSettingsPath.isEmpty() ? UserPreferences::defaultPath()
-                                                              : services_.userSettingsPath);
+    languageMenu = new LanguageMenu(*this, helpMenu, services_.userSettingsFile());
 
     extrasMenu = topMenu(bar, QStringLiteral("extrasMenu"), tr("Dodatki"), false);
     dosInstallerAction =

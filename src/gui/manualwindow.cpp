@@ -2,6 +2,7 @@
 
 #include "systems/registry.h"
 #include "ui/silentsurface.h"
+#include "windowplacement.h"
 
 #include <QAction>
 #include <QDir>
@@ -252,8 +253,11 @@ HelpMenu::~HelpMenu() {
 void HelpMenu::showManual() {
     if (window_ && window_->language() != currentLanguage())
         delete window_.data();
-    if (!window_)
+    if (!window_) {
         window_ = new ManualWindow(currentLanguage());
+        // Beside the main window, not over it, and within the screen.
+        openBeside(window_, qobject_cast<QWidget*>(parent()));
+    }
     window_->show();
     window_->raise();
     window_->activateWindow();

@@ -68,10 +68,12 @@ void PanelStatusBar::showText(int index, const QString& shown, const QString& wh
         label->setToolTip(whole);
     toolTipIsWholeText_[i] = !whole.isEmpty();
     // A screen reader hears the panel's name followed by what it shows (the port's state, the
-    // progress, the version), and hears it again whenever that changes.
-    const QString spoken = whole.isEmpty() ? shown : whole;
-    label->setAccessibleName(spoken.isEmpty() ? tr(kNames[i])
-                                              : tr(kNames[i]) + QStringLiteral(": ") + spoken);
+    // progress, the version), and hears it again whenever that changes. A shortened text is
+    // heard as it reads on the screen; the whole text is the panel's description, as it is
+    // its tooltip.
+    label->setAccessibleName(shown.isEmpty() ? tr(kNames[i])
+                                             : tr(kNames[i]) + QStringLiteral(": ") + shown);
+    label->setAccessibleDescription(whole);
 }
 
 void PanelStatusBar::resizeEvent(QResizeEvent* event) {

@@ -22,7 +22,8 @@ public:
     /// Shows the text on a panel; a screen reader hears it after the panel's name.
     void showText(int index, const QString& text);
     /// Shows a short form of a text too long for the panel; the whole text is its tooltip and
-    /// what a screen reader hears. The next showText() takes the tooltip away again.
+    /// its accessible description, while a screen reader hears what is shown as its name. The
+    /// next showText() takes both away again.
     void showText(int index, const QString& shown, const QString& whole);
 
 protected:

@@ -43,6 +43,7 @@ TEST_F(ToolDirectory, AReadOnlyOneGivesWayToThePerUserDirectoryWithTheToolsFiles
     put(exeDir, "default.dec", "dec");
     put(exeDir, "default.okt", "okt");
     put(exeDir, "nz330-ports.txt", "ports");
+    put(exeDir, "nz330-user.ini", "choices");
     put(exeDir, "nz330.ini", "ini");
     put(exeDir, "nz330", "program");
     QDir().mkpath(userDir);
@@ -53,6 +54,7 @@ TEST_F(ToolDirectory, AReadOnlyOneGivesWayToThePerUserDirectoryWithTheToolsFiles
     EXPECT_EQ(read(userDir, "default.dec"), "dec");
     EXPECT_EQ(read(userDir, "default.okt"), "the user's own"); // never overwritten
     EXPECT_EQ(read(userDir, "nz330-ports.txt"), "ports");
+    EXPECT_EQ(read(userDir, "nz330-user.ini"), "choices"); // the installer's choices come along
     EXPECT_FALSE(QFileInfo::exists(QDir(userDir).filePath("nz330.ini")));
     EXPECT_FALSE(QFileInfo::exists(QDir(userDir).filePath("nz330")));
     EXPECT_TRUE(QFileInfo(QDir(userDir).filePath("config.dat")).isWritable());

@@ -100,6 +100,28 @@ TEST(Accessibility, EveryControlIsNamedByItsLabel) {
     EXPECT_FALSE(names.contains("DECYMALNY"));
 }
 
+// The four channel frequencies are told apart by their own labels, not by the panel's caption
+// that all four share.
+TEST(Accessibility, ChannelFrequencyFieldsAreNamedByTheirLabels) {
+    WindowRig w;
+    auto& window = w.create();
+    ASSERT_TRUE(w.showActive());
+    window.channelFrequenciesAction->trigger();
+    const NameCase cases[] = {
+        {"channelA", "Czestotliwość A:", "Czestotliwość A:"},
+        {"channelB", "Czestotliwość B:", "Czestotliwość B:"},
+        {"channelC", "Czestotliwość C:", "Czestotliwość C:"},
+        {"channelD", "Czestotliwość D:", "Czestotliwość D:"},
+    };
+    for (const NameCase& c : cases) {
+        SCOPED_TRACE(c.object);
+        QWidget* edit = window.channelFrequenciesPanel->findChild<QWidget*>(c.object);
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(spokenName(edit), c.name);
+        EXPECT_TRUE(labelsOf(edit).contains(c.label)) << labelsOf(edit).join('|').toStdString();
+    }
+}
+
 // MILCOL D's two "Aktywny" boxes and the input choices have no caption; each is named for
 // its row (and choice).
 TEST(Accessibility, MilcolDBoxesAndChoicesAreNamedForTheirRows) {

@@ -25,6 +25,12 @@ QString heard(QWidget* widget) {
     return iface->text(QAccessible::Name) + QLatin1Char('\n') + iface->text(QAccessible::Value);
 }
 
+/// What an accessibility client reads of a widget as its description.
+QString described(QWidget* widget) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+    return iface ? iface->text(QAccessible::Description) : QString();
+}
+
 TEST(StatusBar, AScreenReaderHearsWhatEachPanelShowsAsItChanges) {
     WaitingWindowRig w;
     auto& window = *w.window;
@@ -102,12 +108,18 @@ TEST(StatusBar, TheSeriesNumberFitsPanelZeroAndItsTooltipHoldsTheWholeNotice) {
         EXPECT_LE(QFontMetrics(panel->font()).horizontalAdvance(shown), visibleTextWidth(window))
             << shown.toStdString();
         EXPECT_EQ(panel->toolTip(), c.notice);
-        EXPECT_TRUE(heard(panel).contains(c.notice)) << heard(panel).toStdString();
+        // A screen reader hears what the panel shows, as the eye reads it; the whole notice
+        // is the panel's description.
+        EXPECT_EQ(heard(panel).section(QLatin1Char('\n'), 0, 0),
+                  QStringLiteral("Przebieg transmisji: ") + shown)
+            << heard(panel).toStdString();
+        EXPECT_EQ(described(panel), c.notice);
 
         // The next exchange's text takes the notice's tooltip with it.
         window.setStatusText(StatusPanel::Activity, QStringLiteral("Weryfikacja..."));
         EXPECT_TRUE(panel->toolTip().isEmpty());
         EXPECT_FALSE(heard(panel).contains(c.notice));
+        EXPECT_TRUE(described(panel).isEmpty()) << described(panel).toStdString();
     }
 }
 

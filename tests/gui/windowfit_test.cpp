@@ -1,6 +1,10 @@
 // The main window is as large as what it shows: fixed, fitted to each panel as it is shown,
 // growing and shrinking about its centre, which starts on the desktop's centre.
 #include "guifixture.h"
+#include "historywindow.h"
+#include "installerrecords.h"
+#include "manualwindow.h"
+#include "windowplacement.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -98,6 +102,54 @@ TEST(WindowFit, AWindowMovedByTheInstallerKeepsItsNewCentre) {
     window.portChoiceAction->trigger();
     settle();
     EXPECT_LE(QLineF(centreOf(window), centre).length(), 1.0);
+}
+
+struct BesideCase {
+    const char* what;
+    QRect main;    // the main window's frame
+    QSize frame;   // the frame of the window that opens
+    QPoint placed; // its top-left corner
+};
+
+TEST(WindowFit, WindowsOpenBesideTheMainWindowWithinTheAvailableArea) {
+    // A 1280x1024 screen with a taskbar of 40 pixels at its bottom.
+    const QRect available(0, 0, 1280, 984);
+    const BesideCase cases[] = {
+        {"room on the right", {300, 300, 500, 400}, {400, 300}, {800, 300}},
+        {"room on the left only", {700, 300, 500, 400}, {400, 300}, {300, 300}},
+        {"kept above the taskbar", {300, 800, 500, 150}, {400, 300}, {800, 684}},
+        {"no room beside: where it covers less", {150, 300, 600, 400}, {862, 585}, {418, 300}},
+        {"no room beside, the other way", {400, 300, 600, 400}, {862, 585}, {0, 300}},
+    };
+    for (const BesideCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QPoint placed = placeBeside(c.main, c.frame, available);
+        EXPECT_EQ(placed, c.placed) << placed.x() << "," << placed.y();
+        EXPECT_TRUE(available.contains(QRect(placed, c.frame)));
+    }
+}
+
+TEST(WindowFit, TheHistoryAndTheManualOpenWithinTheScreenBesideTheMainWindow) {
+    WindowRig w;
+    auto& window = w.create();
+    ASSERT_TRUE(w.showActive());
+    window.findChild<QAction*>("lars_decimal_action")->trigger();
+    settle();
+    window.records().historyAction->trigger();
+    window.findChild<QAction*>("manualAction")->trigger();
+    settle();
+    const QRect available = window.screen()->availableGeometry();
+    const QRect main = window.frameGeometry();
+    for (QWidget* opened : {static_cast<QWidget*>(window.records().historyWindow()),
+                            static_cast<QWidget*>(window.findChild<HelpMenu*>()->manualWindow())}) {
+        ASSERT_NE(opened, nullptr);
+        SCOPED_TRACE(opened->objectName().toStdString());
+        ASSERT_TRUE(opened->isVisible());
+        const QRect frame = opened->frameGeometry();
+        EXPECT_TRUE(available.contains(frame))
+            << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+        EXPECT_EQ(frame.topLeft(), placeBeside(main, frame.size(), available));
+    }
 }
 
 } // namespace

@@ -17,7 +17,7 @@ namespace {
 
 /// The files the tool writes into its directory.
 const QStringList kToolFiles = {QStringLiteral("config.dat"), QStringLiteral("nz330-ports.txt"),
-                                QStringLiteral("default.*")};
+                                QStringLiteral("nz330-user.ini"), QStringLiteral("default.*")};
 
 QString& chosenToolDirectory() {
     static QString directory;

@@ -19,7 +19,8 @@ QString perUserDirectory();
 bool isInstalledCopy(const QString& exeDir);
 
 /// Where the tool keeps the files it writes and reads back (config.dat, the "default"
-/// settings files, nz330-ports.txt, the history, the traffic journals) and where its file
+/// settings files, nz330-ports.txt, the installer's own choices nz330-user.ini, the history,
+/// the traffic journals) and where its file
 /// dialogs start. An installed copy always uses the per-user directory, created when needed,
 /// even when its executable's directory can be written (as root). Any other copy uses the
 /// executable's directory when the tool can write there, otherwise the per-user directory.

@@ -1,7 +1,9 @@
 #include "history/preferences.h"
 
+#include "app/tooldirectory.h"
+
+#include <QDir>
 #include <QSettings>
-#include <QStandardPaths>
 
 namespace nz330 {
 
@@ -11,9 +13,12 @@ const QString kLanguage = QStringLiteral("window/language");
 const QString kNextNumbers = QStringLiteral("series_next_transmitter");
 } // namespace
 
+QString UserPreferences::pathIn(const QString& toolDir) {
+    return QDir(toolDir).filePath(kFileName);
+}
+
 QString UserPreferences::defaultPath() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/nz330/nz330-user.ini");
+    return pathIn(toolDirectory());
 }
 
 bool UserPreferences::seriesNumbering() const {

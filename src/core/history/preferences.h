@@ -7,11 +7,17 @@
 
 namespace nz330 {
 
-/// The installer's own choices that last between runs (series numbering), in a small
-/// per-user settings file of the tool; never in config.dat, whose record stays as it is.
+/// The installer's own choices that last between runs (series numbering, the language), in a
+/// small settings file of the tool; never in config.dat, whose record stays as it is.
 class UserPreferences {
 public:
-    /// "nz330-user.ini" in the per-user configuration directory of nz330.
+    static inline const QString kFileName = QStringLiteral("nz330-user.ini");
+
+    /// The file in the directory of the tool's files (toolDirectory): beside a copy that keeps
+    /// its files beside itself, in the per-user directory for an installed copy. A copy never
+    /// reads another copy's choices.
+    static QString pathIn(const QString& toolDir);
+    /// pathIn() of the running executable's tool directory.
     static QString defaultPath();
 
     explicit UserPreferences(QString path) : path_(std::move(path)) {}
