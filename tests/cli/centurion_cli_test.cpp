@@ -3,6 +3,8 @@
 #include "commandrun.h"
 
 #include "app/language.h"
+#include "app/prewritecheck.h"
+#include "clisurface.h"
 #include "testfiles.h"
 
 #include <QFile>
@@ -85,8 +87,10 @@ TEST_F(CenturionCli, InEnglishTheGroupWithoutAChoiceIsNamedByItsEnglishLabel) {
     uninstallLanguage();
     EXPECT_EQ(encoded.exitCode, kFailed);
     EXPECT_EQ(encoded.out, QString());
-    EXPECT_EQ(encoded.err.toStdString(), "nz330-cli: The field \"Input 3:\" has no value chosen. "
-                                         "Choose one before writing to the transmitter.\n");
+    EXPECT_EQ(encoded.err.section('\n', 0, 0).toStdString(),
+              "nz330-cli: Input 3: NC / NO: the file holds \"-1\", the check before a write "
+              "refuses \"-1 (no choice)\": The field \"Input 3:\" has no value chosen. Choose one "
+              "before writing to the transmitter.");
 }
 
 TEST_F(CenturionCli, AFileTooShortToLoadIsNamedAsSuch) {

@@ -156,8 +156,9 @@ TEST_F(CliTest, EncodeStopsWhereAWriteWould) {
                             "przed zapisem odrzuca \"155.3___\": Pole \"Częstotliwość:\" nie "
                             "jest wypełnione: 155.3___ Uzupełnij je przed zapisem do nadajnika.")},
             {"repeats.dec", 9, 1, "",
-             QStringLiteral("nz330-cli: Pole \"Liczba powtórzeń testu:\" nie jest wypełnione: _ "
-                            "Uzupełnij je przed zapisem do nadajnika.")},
+             QStringLiteral("nz330-cli: Liczba powtórzeń testu: plik zawiera \"\", sprawdzenie "
+                            "przed zapisem odrzuca \"_\": Pole \"Liczba powtórzeń testu:\" nie "
+                            "jest wypełnione: _ Uzupełnij je przed zapisem do nadajnika.")},
         });
 }
 
@@ -455,18 +456,21 @@ TEST_F(CliTest, WithLangEnTheCommandLinesOwnTextsAreEnglish) {
         // A field the check before a write finds unfinished: named as the panel labels it.
         {{"--lang", "en", "encode", noRepeats},
          1,
-         {"nz330-cli: The field \"Test repetitions:\" is not filled in: _ Complete it before "
-          "writing to the transmitter."}},
+         {"nz330-cli: Test repetitions: the file holds \"\", the check before a write refuses "
+          "\"_\": The field \"Test repetitions:\" is not filled in: _ Complete it before "
+          "writing to the transmitter."},
+         "nz330-cli: " + noRepeats + ": not encoded" + mustBeCorrected},
         {{"--lang", "en", "write", noRepeats, "--port", noPort, "--history", history},
          1,
-         {"nz330-cli: The field \"Test repetitions:\" is not filled in: _ Complete it before "
+         {"nz330-cli: Test repetitions: the file holds \"\", the check before a write refuses "
+          "\"_\": The field \"Test repetitions:\" is not filled in: _ Complete it before "
           "writing to the transmitter."},
-         "nz330-cli: nothing was programmed (rejected before sending)"},
+         "nz330-cli: " + noRepeats + ": nothing was sent" + mustBeCorrected},
         {{"--lang", "pl", "write", noRepeats, "--port", noPort, "--history", history},
          1,
-         {"nz330-cli: Pole \"Liczba powtórzeń testu:\" nie jest wypełnione: _ Uzupełnij je "
-          "przed zapisem do nadajnika."},
-         "nz330-cli: nic nie zostało zaprogramowane (odrzucono przed wysłaniem)"},
+         {"nz330-cli: Liczba powtórzeń testu: plik zawiera \"\", sprawdzenie przed zapisem "
+          "odrzuca \"_\": Pole \"Liczba powtórzeń testu:\" nie jest wypełnione: _ Uzupełnij "
+          "je przed zapisem do nadajnika."}},
         // The frequency.
         {{"--lang", "en", "frequency", "155.3"},
          1,

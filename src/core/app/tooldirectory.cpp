@@ -6,6 +6,11 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
+#ifdef Q_OS_WIN
+#include <iterator>
+#include <windows.h>
+#endif
+
 #ifndef NZ330_INSTALLED_MARKER
 // Relative to the programs' directory; the build sets it from the installation directories.
 #define NZ330_INSTALLED_MARKER "../share/applications/nz330.desktop"
@@ -64,10 +69,24 @@ QString toolDirectory(const QString& exeDir, const QString& perUserDir,
     return perUserDir;
 }
 
+QString executableDirectory() {
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationDirPath();
+#ifdef Q_OS_WIN
+    wchar_t path[32768];
+    const DWORD length = GetModuleFileNameW(nullptr, path, DWORD(std::size(path)));
+    return QFileInfo(QString::fromWCharArray(path, int(length))).absolutePath();
+#else
+    return QFileInfo(QStringLiteral("/proc/self/exe"))
+        .canonicalFilePath()
+        .section(QLatin1Char('/'), 0, -2);
+#endif
+}
+
 QString toolDirectory() {
     if (const QString& chosen = chosenToolDirectory(); !chosen.isEmpty())
         return chosen;
-    return toolDirectory(QCoreApplication::applicationDirPath(), perUserDirectory());
+    return toolDirectory(executableDirectory(), perUserDirectory());
 }
 
 void useToolDirectory(const QString& directory) {

@@ -30,6 +30,10 @@ bool isInstalledCopy(const QString& exeDir);
 QString toolDirectory(const QString& exeDir, const QString& perUserDir,
                       const std::function<bool(const QString&)>& canWrite = canWriteIn);
 
+/// The running executable's directory, also before the application object exists (the window
+/// reads the installer's language before it starts Qt's window system).
+QString executableDirectory();
+
 /// toolDirectory() of the running executable and the current user, or the folder given to
 /// useToolDirectory().
 QString toolDirectory();
