@@ -35,8 +35,9 @@ report() {
 trap report EXIT
 current=
 
+# One more at once than there are cores: the real-time write test mostly waits on the line.
 run_tests() {
-    (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 300 -j"$(nproc)")
+    (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 300 -j"$(($(nproc) + 1))")
 }
 run_sanitizer_tests() {
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1
