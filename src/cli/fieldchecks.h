@@ -33,9 +33,9 @@ struct CheckNote {
     /// "Czas powtarzania testów: [kwd]"); empty for a message that is no field's check (the
     /// notice about a file of an earlier version).
     QString field;
-    /// The value as the file holds it (escaped as escapedFileText does; what the panel showed
-    /// where the file's value is not known), the field as the check found it, and as the check
-    /// left it (the same when the check refused the value without changing it), both as the
+    /// The value as the file holds it (escaped as readableBytes does, letters kept; what the panel
+    /// showed where the file's value is not known), the field as the check found it, and as the
+    /// check left it (the same when the check refused the value without changing it), both as the
     /// panel shows them.
     QString held;
     QString shown;
@@ -63,10 +63,10 @@ public:
     FieldChecks(const FieldChecks&) = delete;
     FieldChecks& operator=(const FieldChecks&) = delete;
 
-    /// Runs reader (the system's reader putting a file into the parameter set and the frequency field) with the
-    /// messages taken from ui: each change check's message is noted with the field whose value
-    /// it changed (a check shows its message before it resets its field). Returns what reader
-    /// returned.
+    /// Runs reader (the system's reader putting a file into the parameter set and the frequency
+    /// field) with the messages taken from ui: each change check's message is noted with the field
+    /// whose value it changed (a check shows its message before it resets its field). Returns what
+    /// reader returned.
     bool load(const std::function<bool()>& reader);
 
     /// Runs, one field at a time, the checks that the write's own check runs before anything

@@ -42,26 +42,10 @@ bool keptByMask(const MaskedField& field, const QString& text, const QString& di
 
 } // namespace
 
-QString escapedFileText(const QByteArray& bytes) {
-    QString out;
-    for (const char b : bytes) {
-        const auto byte = static_cast<unsigned char>(b);
-        const QChar c = fromCp1250(QByteArray(1, b)).at(0);
-        if (c == QLatin1Char('\\') || c == QLatin1Char('"'))
-            out += QLatin1Char('\\') + c;
-        else if ((byte >= 0x20 && byte < 0x7F) || (byte >= 0x80 && c.isLetter()))
-            out += c;
-        else
-            out += QStringLiteral("\\x") +
-                   QStringLiteral("%1").arg(byte, 2, 16, QLatin1Char('0')).toUpper();
-    }
-    return out;
-}
-
 QString heldInFile(const ValueRead& value) {
     if (value.group)
         return QString::number(value.index);
-    return escapedFileText(value.bytes);
+    return readableBytes(value.bytes, true);
 }
 
 QString groupName(const ValueRead& value) {

@@ -7,11 +7,6 @@
 
 namespace nz330::cli {
 
-/// A settings file's text as a terminal line quotes it: printable ASCII and letters as they
-/// are, a backslash and a double quote escaped with a backslash, every other byte (a NUL, a
-/// control character, 0xFF) as \xHH. Without the quotation marks; an empty text gives "".
-QString escapedFileText(const QByteArray& bytes);
-
 /// What a value read from a settings file becomes in the panel, when that is not the value as
 /// the file holds it: the field's mask turned its text into another one, or the reader's rule
 /// put another choice into its group. Empty when the panel took the value as it stands.

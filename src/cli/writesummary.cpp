@@ -1,6 +1,7 @@
 #include "writesummary.h"
 
 #include "command.h"
+#include "records/record.h"
 
 #include "history/historyrecord.h"
 

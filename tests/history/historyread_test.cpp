@@ -1,6 +1,7 @@
 // Reading the history: whatever lies at its path, the reader returns at once and holds one line
 // at a time.
 #include "history/historyfile.h"
+#include "records/record.h"
 #include "testfifo.h"
 #include "testfiles.h"
 
@@ -230,4 +231,7 @@ TEST(HistoryRecordText, BytesAreQuotedReadably) {
     EXPECT_EQ(readableBytes(QByteArray("S\0\xFF\x7F\n", 5)), "S\\x00\\xFF\\x7F\\x0A");
     EXPECT_EQ(readableBytes("a\"b\\c"), "a\\\"b\\\\c");
     EXPECT_EQ(readableBytes({}), "");
+    // A settings file's text keeps its Polish letters (code page 1250); a reply does not.
+    EXPECT_EQ(readableBytes("\xB9\xA3\xFF", true), QString::fromUtf8("ąŁ\\xFF"));
+    EXPECT_EQ(readableBytes("\xB9\xA3\xFF"), "\\xB9\\xA3\\xFF");
 }

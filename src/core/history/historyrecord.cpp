@@ -97,21 +97,6 @@ private:
 
 } // namespace
 
-QString readableBytes(const QByteArray& bytes) {
-    QString text;
-    for (const char c : bytes) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '\\' || c == '"')
-            text += QLatin1Char('\\');
-        if (byte >= 0x20 && byte < 0x7F)
-            text += QLatin1Char(c);
-        else
-            text += QStringLiteral("\\x") +
-                    QString::number(byte, 16).toUpper().rightJustified(2, QLatin1Char('0'));
-    }
-    return text;
-}
-
 QStringList HistoryRecord::failedPackets() const {
     QStringList failed;
     for (const Packet& packet : packets)

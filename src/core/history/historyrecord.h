@@ -60,9 +60,6 @@ struct HistoryRecord {
                                                  QString* wrongKey = nullptr);
 };
 
-/// Bytes as a readable text: printable ASCII as it is, a backslash and a double quote escaped
-/// with a backslash, every other byte as \xHH.
-QString readableBytes(const QByteArray& bytes);
 
 /// The outcome keys of a record, in the order a filter lists them.
 QStringList outcomeKeys();

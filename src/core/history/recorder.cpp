@@ -1,6 +1,7 @@
 #include "history/recorder.h"
 
 #include "app/tool.h"
+#include "records/record.h"
 #include "ui/usersurface.h"
 
 #include <QCoreApplication>

@@ -257,4 +257,20 @@ LoadOutcome loadRecordFile(const QString& path, int size) {
     return outcome;
 }
 
+QString readableBytes(const QByteArray& bytes, bool cp1250Letters) {
+    QString text;
+    for (const char b : bytes) {
+        const auto byte = static_cast<unsigned char>(b);
+        const QChar c = byte < 0x80 ? QChar(QLatin1Char(b)) : fromCp1250(QByteArray(1, b)).at(0);
+        if (c == QLatin1Char('\\') || c == QLatin1Char('"'))
+            text += QLatin1Char('\\') + c;
+        else if ((byte >= 0x20 && byte < 0x7F) || (cp1250Letters && byte >= 0x80 && c.isLetter()))
+            text += c;
+        else
+            text += QStringLiteral("\\x") +
+                    QString::number(byte, 16).toUpper().rightJustified(2, QLatin1Char('0'));
+    }
+    return text;
+}
+
 } // namespace nz330

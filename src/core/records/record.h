@@ -40,6 +40,11 @@ private:
 QByteArray toCp1250(const QString& text);
 QString fromCp1250(const QByteArray& bytes);
 
+/// Bytes as a readable text: printable ASCII as it is, a backslash and a double quote escaped
+/// with a backslash, every other byte as \xHH; with cp1250Letters, a byte that code page 1250
+/// reads as a letter (ą, Ł ...) stays that letter, as a settings file's text holds it.
+QString readableBytes(const QByteArray& bytes, bool cp1250Letters = false);
+
 /// Outcome of writing a settings file.
 struct SaveOutcome {
     bool ok = false;
