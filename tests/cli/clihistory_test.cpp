@@ -14,11 +14,13 @@
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 
 namespace nz330::cli {
@@ -39,8 +41,22 @@ constexpr long kHistoryMemoryLimitKb = 100 * 1024;
 constexpr long kHistoryMemoryLimitKb = 50 * 1024;
 #endif
 
+/// The high-water mark of pid's resident memory in kB, as the kernel keeps it for the program
+/// it runs now; 0 once it has ended.
+long residentHighWaterKb(pid_t pid) {
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').constFirst().toLong();
+    return 0;
+}
+
 /// Runs nz330-cli with args and stdout discarded; returns its exit status and its own peak
-/// memory in kB (of this one process, not of every child the test has had). Under
+/// memory in kB, read from the kernel while it runs. Not wait4's figure: a child started from
+/// this process begins its count with this process's own peak (the memory it shared until it
+/// started the program), and a test process that has run many tests before is large. Under
 /// AddressSanitizer the freed memory that it holds back to catch use after free (256 MB) is
 /// not the tool's: it is turned off for this run.
 std::pair<int, long> runCliMeasured(const QStringList& args) {
@@ -53,9 +69,10 @@ std::pair<int, long> runCliMeasured(const QStringList& args) {
     argv.push_back(nullptr);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     const QString asan = environment.value(QStringLiteral("ASAN_OPTIONS"));
-    environment.insert(QStringLiteral("ASAN_OPTIONS"),
-                       (asan.isEmpty() ? QString() : asan + QLatin1Char(':')) +
-                           QStringLiteral("quarantine_size_mb=0:thread_local_quarantine_size_kb=0"));
+    environment.insert(
+        QStringLiteral("ASAN_OPTIONS"),
+        (asan.isEmpty() ? QString() : asan + QLatin1Char(':')) +
+            QStringLiteral("quarantine_size_mb=0:thread_local_quarantine_size_kb=0"));
     std::vector<QByteArray> variables;
     for (const QString& variable : environment.toStringList())
         variables.push_back(variable.toLocal8Bit());
@@ -72,10 +89,19 @@ std::pair<int, long> runCliMeasured(const QStringList& args) {
     if (spawned != 0)
         return {-1, 0};
     int status = 0;
-    rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status))
-        return {-1, usage.ru_maxrss};
-    return {WEXITSTATUS(status), usage.ru_maxrss};
+    long peakKb = 0;
+    for (;;) {
+        peakKb = std::max(peakKb, residentHighWaterKb(pid));
+        const pid_t ended = waitpid(pid, &status, WNOHANG);
+        if (ended == pid)
+            break;
+        if (ended < 0)
+            return {-1, peakKb};
+        QThread::msleep(5);
+    }
+    if (!WIFEXITED(status))
+        return {-1, peakKb};
+    return {WEXITSTATUS(status), peakKb};
 }
 
 TEST(CliHistoryFile, AHistoryThatIsNoRegularFileIsRefusedAtOnce) {
@@ -183,9 +209,8 @@ TEST(CliHistoryFile, AWriteWhoseHistoryWouldLoseTheRecordIsRefusedInEitherLangua
                ": nie można dopisać wpisu do historii programowania (Not a regular file (a "
                "FIFO)); nic nie wysłano")
                   .toStdString());
-    const CliRun english =
-        runCli({"--lang", "en", "write", NZ330_EXAMPLES "/default.dec", "--port", port,
-                "--manufacturer-code", "PIN2", "--history", "/dev/zero"});
+    const CliRun english = runCli({"--lang", "en", "write", NZ330_EXAMPLES "/default.dec", "--port",
+                                   port, "--manufacturer-code", "PIN2", "--history", "/dev/zero"});
     EXPECT_EQ(english.exitCode, kFailed);
     EXPECT_EQ(english.err.trimmed().toStdString(),
               "nz330-cli: /dev/zero: a record cannot be added to the programming history (Not a "

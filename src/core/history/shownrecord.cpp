@@ -68,6 +68,9 @@ QString ShownRecordTexts::shownLine(const PanelTexts& texts, const QString& line
         if (found != texts.constEnd()) {
             for (const Text& text : *found) {
                 const qsizetype end = at + text.kept.size();
+                // A panel text longer than what is left of the line cannot stand there.
+                if (end > line.size())
+                    continue;
                 if ((end == line.size() || line[end] == QLatin1Char(' ')) &&
                     QStringView(line).mid(at, text.kept.size()) == text.kept) {
                     shown += text.shown;
