@@ -1352,14 +1352,6 @@ Options:
         <translation>Series numbering: this system has no transmitter number</translation>
     </message>
     <message>
-        <source>Numer nadajnika %1 (%2) został już zaprogramowany %3.</source>
-        <translation>Transmitter number %1 (%2) was already programmed on %3.</translation>
-    </message>
-    <message>
-        <source>Numer nadajnika %1 (%2) został już zaprogramowany %3 (plik ustawień %4).</source>
-        <translation>Transmitter number %1 (%2) was already programmed on %3 (settings file %4).</translation>
-    </message>
-    <message>
         <source>Każdy nadajnik obiektu musi mieć inny numer.
 
 Zapisać ten numer ponownie?</source>

@@ -41,8 +41,7 @@ QString detailsText(const HistoryRecord& r) {
                                          "Port: %1 %2   Wersja nadajnika: %3")
                  .arg(r.port, device, r.deviceVersion);
     if (!r.reply.isEmpty())
-        lines << QCoreApplication::translate("nz330::HistoryWindow",
-                                             "Odpowiedź nadajnika: \"%1\"")
+        lines << QCoreApplication::translate("nz330::HistoryWindow", "Odpowiedź nadajnika: \"%1\"")
                      .arg(r.reply);
     if (!r.settingsFile.isEmpty())
         lines << QCoreApplication::translate("nz330::HistoryWindow", "Plik ustawień: %1")
@@ -191,9 +190,7 @@ void HistoryWindow::fillSystemFilter() {
     filterSystem->clear();
     filterSystem->addItem(tr("Wszystkie systemy"), QString());
     for (const SystemEntry& system : systemRegistry())
-        filterSystem->addItem(
-            shownText(system.selectorText.isEmpty() ? system.panelCaption : system.selectorText),
-            system.id);
+        filterSystem->addItem(shownText(system.name()), system.id);
     // A system the records name that this build does not know.
     for (const auto& [system, systemName] : model_->systems())
         if (!system.isEmpty() && filterSystem->findData(system) < 0)

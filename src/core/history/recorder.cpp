@@ -25,10 +25,6 @@ QString procedureKey(ProcedureKind kind) {
     return QStringLiteral("set_frequency");
 }
 
-QString systemName(const SystemEntry& system) {
-    return system.selectorText.isEmpty() ? system.panelCaption : system.selectorText;
-}
-
 } // namespace
 
 HistoryRecorder::HistoryRecorder(Tool& tool, HistoryFile file, PortDescriber describePort)
@@ -53,7 +49,7 @@ HistoryRecord HistoryRecorder::recordOf(const ProcedureReport& report) const {
     record.deviceVersion = report.deviceVersion;
     if (report.system) {
         record.system = report.system->id;
-        record.systemName = systemName(*report.system);
+        record.systemName = report.system->name();
         record.settingsFile = QDir::toNativeSeparators(tool_.settingsFile(*report.system));
         if (ParameterSet* set = tool_.parameters(*report.system)) {
             record.parameters = set->panelLines();

@@ -23,10 +23,6 @@ bool writesTransmitterNumber(const HistoryRecord& record) {
            record.procedure == QLatin1String("program");
 }
 
-QString systemName(const SystemEntry& system) {
-    return shownText(system.selectorText.isEmpty() ? system.panelCaption : system.selectorText);
-}
-
 QString when(const HistoryRecord& earlier) {
     return earlier.time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
@@ -72,32 +68,26 @@ std::optional<HistoryRecord> lastProgrammedWrite(const HistoryFile& history,
 }
 
 QString repeatQuestion(const NumberToWrite& number, const HistoryRecord& earlier) {
-    const QString file = settingsFileName(earlier);
-    const QString written =
-        file.isEmpty()
-            ? QCoreApplication::translate("nz330::history",
-                                          "Numer nadajnika %1 (%2) został już zaprogramowany %3.")
-                  .arg(number.transmitter, systemName(*number.system), when(earlier))
-            : QCoreApplication::translate("nz330::history",
-                                          "Numer nadajnika %1 (%2) został już zaprogramowany %3 "
-                                          "(plik ustawień %4).")
-                  .arg(number.transmitter, systemName(*number.system), when(earlier), file);
-    return written + QLatin1Char('\n') +
+    // The clause nz330-cli prints, as a sentence of its own.
+    QString written = repeatClause(number, earlier);
+    written[0] = written[0].toUpper();
+    return written + QStringLiteral(".\n") +
            QCoreApplication::translate("nz330::history",
                                        "Każdy nadajnik obiektu musi mieć inny numer.\n\n"
                                        "Zapisać ten numer ponownie?");
 }
 
 QString repeatClause(const NumberToWrite& number, const HistoryRecord& earlier) {
+    const QString system = shownText(number.system->name());
     const QString file = settingsFileName(earlier);
     return file.isEmpty()
                ? QCoreApplication::translate("nz330::history",
                                              "numer nadajnika %1 (%2) został już zaprogramowany %3")
-                     .arg(number.transmitter, systemName(*number.system), when(earlier))
+                     .arg(number.transmitter, system, when(earlier))
                : QCoreApplication::translate("nz330::history",
                                              "numer nadajnika %1 (%2) został już zaprogramowany %3 "
                                              "(plik ustawień %4)")
-                     .arg(number.transmitter, systemName(*number.system), when(earlier), file);
+                     .arg(number.transmitter, system, when(earlier), file);
 }
 
 } // namespace nz330

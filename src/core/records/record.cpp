@@ -90,30 +90,36 @@ QString existingNonRegularFile(const QString& path) {
 
 } // namespace
 
-QString notRegularFile(const QString& path) {
-#ifdef Q_OS_UNIX
-    // A path that cannot be looked at (a folder on the way not searchable) is not "missing".
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
-        return errno == ENOENT ? QString() : qt_error_string(errno);
-    return S_ISREG(st.st_mode) ? QString() : notRegularReason(st.st_mode);
-#else
-    return existingNonRegularFile(path);
-#endif
-}
+namespace {
 
-QString notRegularFolder(const QString& path) {
+/// Why path is not of the kind wanted (a regular file, or a folder); empty when it is, or when
+/// there is nothing at all. A path that cannot be looked at (a folder on the way not
+/// searchable) is not "missing": its reason is given.
+QString notOfKind(const QString& path, bool folder) {
 #ifdef Q_OS_UNIX
     struct stat st {};
     if (::stat(QFile::encodeName(path).constData(), &st) != 0)
         return errno == ENOENT ? QString() : qt_error_string(errno);
-    if (S_ISDIR(st.st_mode))
+    if (folder ? S_ISDIR(st.st_mode) : S_ISREG(st.st_mode))
         return {};
-    return S_ISREG(st.st_mode) ? QStringLiteral("Not a directory") : notRegularReason(st.st_mode);
+    return folder && S_ISREG(st.st_mode) ? QStringLiteral("Not a directory")
+                                         : notRegularReason(st.st_mode);
 #else
+    if (!folder)
+        return existingNonRegularFile(path);
     const QFileInfo info(path);
     return info.exists() && !info.isDir() ? QStringLiteral("Not a directory") : QString();
 #endif
+}
+
+} // namespace
+
+QString notRegularFile(const QString& path) {
+    return notOfKind(path, false);
+}
+
+QString notRegularFolder(const QString& path) {
+    return notOfKind(path, true);
 }
 
 QString openSettingsFile(QFile& file, const QString& path) {

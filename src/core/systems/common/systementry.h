@@ -70,6 +70,9 @@ struct SystemEntry {
     /// The name of the file dialogs' initial selection.
     static QString dialogFileName() { return QStringLiteral("default"); }
     bool isBuilt() const { return createModel != nullptr; }
+    /// The system's name, kept in Polish as the history keeps it: the selector's text, or the
+    /// panel's caption for a system the selector does not offer.
+    QString name() const { return selectorText.isEmpty() ? panelCaption : selectorText; }
     /// Object names of the system's menu item and panel in the window.
     QString menuItemName() const { return id + QStringLiteral("_action"); }
     QString panelName() const { return id + QStringLiteral("_panel"); }
