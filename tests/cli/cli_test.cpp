@@ -205,23 +205,25 @@ TEST_F(CliTest, FileErrorsFailWithTheSystemsReasonAndNothingOnStdout) {
 
 TEST_F(CliTest, AWriteWhoseHistoryTheUserCannotWriteIsRefusedBeforeAnythingIsSent) {
     // Another user's read-only file and folder, and a folder the user cannot even search.
-    const QFileDevice::Permissions open = QFile::ReadOwner | QFile::WriteOwner |
-                                          QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
-                                          QFile::ReadOther | QFile::ExeOther;
+    const QFileDevice::Permissions open = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                          QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
+                                          QFile::ExeOther;
     const QFileDevice::Permissions locked = QFile::permissions(dir.path());
     ASSERT_TRUE(QFile::setPermissions(dir.path(), open));
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("readonly")));
     ASSERT_TRUE(QFile::setPermissions(dir.filePath("readonly"), open));
     const QString readOnlyFile = writeFile("readonly/history.jsonl", "");
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("locked")));
-    QFile::setPermissions(dir.filePath("locked"), QFile::ReadOwner | QFile::WriteOwner |
-                                                      QFile::ExeOwner);
+    QFile::setPermissions(dir.filePath("locked"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // The settings file lies where that user can read it (the checkout may not be).
+    const QString settings = writeFile("site.dec", defaultDecRecord());
     for (const QString& history :
          {readOnlyFile, dir.filePath("readonly/new.jsonl"), dir.filePath("locked/h.jsonl")}) {
         SCOPED_TRACE(history.toStdString());
-        const CliRun run = runCliWithoutPrivileges(
-            {"write", NZ330_EXAMPLES "/default.dec", "--port", dir.filePath("no-such-port"),
-             "--manufacturer-code", "PIN2", "--history", history});
+        const CliRun run =
+            runCliWithoutPrivileges({"write", settings, "--port", dir.filePath("no-such-port"),
+                                     "--manufacturer-code", "PIN2", "--history", history});
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_EQ(run.err.trimmed().toStdString(),
                   ("nz330-cli: " + history +
