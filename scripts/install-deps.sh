@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build, the tests, the package check and the run command
-# need.
+# need; with --windows, those the Windows cross-build and its tests under wine need instead.
+# Usage: scripts/install-deps.sh [--windows]
 set -euo pipefail
 
 # qt6-l10n-tools (lupdate, lrelease) and qt6-tools-dev (CMake's Qt6LinguistTools) build the
@@ -11,6 +12,15 @@ packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-s
           qt6-translations-l10n qt6-l10n-tools qt6-tools-dev libgtest-dev libgmock-dev libgl-dev
           xvfb xauth xdotool scrot openbox x11-utils ccache lld clang libclang-rt-14-dev
           poppler-utils help2man man-db lintian appstream)
+# The Windows build: mingw-w64 with POSIX threads (std::thread), Qt's own host tools of the same
+# version for the cross-built Qt (moc, rcc, uic), Debian's source tools that fetch and unpack
+# Qt's source, wine to run the programs and their tests, NSIS and zip for the installer and the
+# portable copy. libgtest-dev ships GoogleTest's sources, which the build compiles for Windows.
+if [ "${1:-}" = --windows ]; then
+    packages=(cmake ninja-build g++-mingw-w64-x86-64-posix mingw-w64-tools qt6-base-dev-tools
+              qt6-l10n-tools qt6-translations-l10n dpkg-dev xz-utils quilt wine wine64 nsis zip
+              unzip libgtest-dev xvfb xauth xdotool scrot openbox ccache)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
