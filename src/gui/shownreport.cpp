@@ -7,12 +7,29 @@
 
 #include <cstdio>
 
+#ifdef Q_OS_WIN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+// K32GetProcessMemoryInfo is kernel32's own: no psapi library to link.
+#ifndef PSAPI_VERSION
+#define PSAPI_VERSION 2
+#endif
+#include <psapi.h>
+#endif
+
 namespace nz330 {
 
-namespace {
-
-/// VmRSS of this process in kB, from /proc (0 where there is none).
 long residentKb() {
+#ifdef Q_OS_WIN
+    // The working set is what Linux counts as resident (VmRSS).
+    PROCESS_MEMORY_COUNTERS counters{};
+    counters.cb = sizeof counters;
+    if (!K32GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters))
+        return 0;
+    return long(counters.WorkingSetSize / 1024);
+#else
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return 0;
@@ -21,7 +38,10 @@ long residentKb() {
             return line.mid(6).trimmed().split(' ').first().toLong();
     }
     return 0;
+#endif
 }
+
+namespace {
 
 class FirstPaint : public QObject {
 public:

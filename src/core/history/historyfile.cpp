@@ -9,7 +9,13 @@
 #include <QJsonDocument>
 #include <QStandardPaths>
 
-#ifdef Q_OS_UNIX
+#ifdef Q_OS_WIN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <io.h>
+#include <windows.h>
+#elif defined(Q_OS_UNIX)
 #include <unistd.h>
 #endif
 
@@ -139,8 +145,10 @@ bool HistoryFile::append(const HistoryRecord& record) {
         error_ = file.errorString();
         return false;
     }
-#ifdef Q_OS_UNIX
     // An installer's laptop may lose power right after a write: the record goes to disk now.
+#ifdef Q_OS_WIN
+    FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(file.handle())));
+#elif defined(Q_OS_UNIX)
     ::fsync(file.handle());
 #endif
     return true;
