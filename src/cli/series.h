@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace nz330 {
@@ -29,8 +30,29 @@ int runSeries(int count, HistoryRecorder& recorder, const std::function<void()>&
 /// as new when it comes back. A listed port whose device is missing is never new.
 std::optional<QString> newlyConnected(QSet<QString>& present, const QList<PortItem>& items);
 
+/// Enter presses and the end of an input that is read by a thread of its own, for a platform
+/// whose event loop cannot watch standard input (Windows). read fills a buffer and gives the
+/// number of bytes, or 0 or less at the end of input; the thread runs until then, also after
+/// this object is gone.
+class InputLines {
+public:
+    using Reader = std::function<qint64(char* buffer, qint64 size)>;
+    explicit InputLines(Reader read);
+
+    enum class Next { Nothing, Enter, Ended };
+    /// One Enter read and not yet taken; Ended once the input has ended and every Enter before
+    /// its end was taken; Nothing while neither.
+    Next take();
+
+private:
+    struct Shared;
+    std::shared_ptr<Shared> shared_;
+};
+
 /// Waits for Enter on the terminal or for a serial device that was not there before (looked
 /// for once a second); false at the end of input.
 bool waitForEnterOrDevice(PortDirectory& ports);
+/// The same with Enter and the end of input taken from input (how Windows reads standard input).
+bool waitForEnterOrDevice(PortDirectory& ports, InputLines& input);
 
 } // namespace nz330::cli

@@ -15,6 +15,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <condition_variable>
+#include <mutex>
+
 namespace nz330::cli {
 namespace {
 
@@ -170,6 +173,94 @@ TEST(CliSeries, TheNextTransmitterIsAnnouncedOnlyWhenItsDeviceIsThere) {
         EXPECT_EQ(newlyConnected(present, s.items), s.announced);
     }
 }
+
+
+/// An input read by InputLines: gives its chunks one by one, then (when held) waits until
+/// released, then ends. It outlives the test if its thread still reads.
+class ScriptedInput {
+public:
+    ScriptedInput(QList<QByteArray> chunks, bool held) : state_(std::make_shared<State>()) {
+        state_->chunks = std::move(chunks);
+        state_->held = held;
+    }
+    ~ScriptedInput() { release(); }
+    ScriptedInput(const ScriptedInput&) = delete;
+    ScriptedInput& operator=(const ScriptedInput&) = delete;
+
+    InputLines::Reader reader() const {
+        return [state = state_](char* buffer, qint64 size) -> qint64 {
+            std::unique_lock lock(state->mutex);
+            if (state->chunks.isEmpty()) {
+                state->released.wait(lock, [&] { return !state->held; });
+                return 0;
+            }
+            const QByteArray chunk = state->chunks.takeFirst();
+            const qint64 n = std::min(size, qint64(chunk.size()));
+            std::copy_n(chunk.constData(), n, buffer);
+            return n;
+        };
+    }
+    void release() {
+        const std::lock_guard lock(state_->mutex);
+        state_->held = false;
+        state_->released.notify_all();
+    }
+
+private:
+    struct State {
+        std::mutex mutex;
+        std::condition_variable released;
+        QList<QByteArray> chunks;
+        bool held = false;
+    };
+    std::shared_ptr<State> state_;
+};
+
+// How Windows waits between two transmitters of a series: standard input read by a thread.
+TEST(CliSeries, TheWaitGoesOnAtEachEnterAndStopsAtTheEndOfInput) {
+    const struct {
+        const char* input;
+        QList<QByteArray> chunks;
+        QList<bool> waits; // what each wait in turn answers
+    } cases[] = {
+        {"Enter", {"\n"}, {true, false}},
+        {"Enter pressed on Windows' console", {"\r\n"}, {true, false}},
+        {"two Enters in one read", {"\n\n"}, {true, true, false}},
+        {"a line typed before Enter", {"tak", "\n"}, {true, false}},
+        {"text and no Enter", {"tak"}, {false, false}},
+        {"nothing", {}, {false}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.input);
+        ScriptedInput script(c.chunks, false);
+        InputLines input(script.reader());
+        PortDirectory ports([] { return QMap<int, QString>{}; }, QString(),
+                            [] { return QList<SerialDevice>{}; });
+        testing::internal::CaptureStderr();
+        QList<bool> answers;
+        for (qsizetype i = 0; i < c.waits.size(); ++i)
+            answers << waitForEnterOrDevice(ports, input);
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(answers, c.waits);
+    }
+}
+
+#ifndef Q_OS_WIN // On Windows the ports come from the registry of serial devices.
+TEST(CliSeries, TheWaitGoesOnWhenAnAdapterIsPluggedInWhileNothingIsTyped) {
+    ScriptedInput script({}, true);
+    InputLines input(script.reader());
+    int scans = 0;
+    PortDirectory ports([] { return QMap<int, QString>{}; }, QString(), [&scans] {
+        QList<SerialDevice> devices{{QStringLiteral("/dev/ttyS0"), {}, {}}};
+        if (++scans > 1)
+            devices.append({QStringLiteral("/dev/ttyUSB0"), QStringLiteral("usb-adapter"), {}});
+        return devices;
+    });
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(waitForEnterOrDevice(ports, input));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "nz330-cli: podłączono COM10\n");
+}
+#endif
 
 } // namespace
 } // namespace nz330::cli
