@@ -28,10 +28,7 @@ namespace {
 int runHistory(const CliArguments& args) {
     // Line by line from the file to stdout: a history of any length takes little memory.
     bool headerWritten = false;
-    const auto put = [](const QString& text) {
-        const QByteArray bytes = text.toUtf8();
-        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
-    };
+    const auto put = [](const QString& text) { writeText(stdout, text.toUtf8()); };
     // The records keep Polish; the lines come in the run's language.
     ShownRecordTexts shown;
     const HistoryFile::ReadOutcome outcome =

@@ -1,13 +1,19 @@
 #include "terminalprompt.h"
 
+#include "output.h"
+
 #include <QCoreApplication>
 #include <QString>
 
 #include <cstdio>
 
 #ifdef Q_OS_WIN
-#include <conio.h>
-#include <io.h>
+#include <iterator>
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
 #else
 #include <fcntl.h>
 #include <termios.h>
@@ -42,7 +48,8 @@ void sayNoTerminal(const QString& deviceVersion) {
                                     "podaj go opcją --manufacturer-code\n")
             .arg(deviceVersion)
             .toUtf8();
-    std::fputs(text.constData(), stderr);
+    writeText(stderr, text);
+    std::fflush(stderr);
 }
 
 /// Said after a typed code of the wrong form.
@@ -54,23 +61,87 @@ QByteArray notACode() {
 
 #ifdef Q_OS_WIN
 
-// The console: typed characters are read without echo.
+namespace {
+
+/// The console's input and output, opened as such, as /dev/tty is on Linux: also when standard
+/// input or error is redirected.
+class Console {
+public:
+    Console()
+        : in_(open(L"CONIN$")), out_(open(L"CONOUT$")) {
+        if (in_ != INVALID_HANDLE_VALUE && GetConsoleMode(in_, &savedMode_)) {
+            // Whole lines, so that a typing error can be corrected, and no echo.
+            usable_ = SetConsoleMode(in_, (savedMode_ | ENABLE_LINE_INPUT |
+                                           ENABLE_PROCESSED_INPUT) &
+                                              ~DWORD(ENABLE_ECHO_INPUT)) &&
+                      out_ != INVALID_HANDLE_VALUE;
+        }
+    }
+    ~Console() {
+        if (in_ != INVALID_HANDLE_VALUE) {
+            if (usable_)
+                SetConsoleMode(in_, savedMode_);
+            CloseHandle(in_);
+        }
+        if (out_ != INVALID_HANDLE_VALUE)
+            CloseHandle(out_);
+    }
+    Console(const Console&) = delete;
+    Console& operator=(const Console&) = delete;
+
+    bool usable() const { return usable_; }
+    void say(const QString& text) const { writeToConsole(out_, text); }
+
+    /// One typed line without its line end, as typed (UTF-16, so any letter is itself);
+    /// nothing at the end of input (Ctrl+Z at the start of a line) or when the read fails.
+    std::optional<QString> readLine() const {
+        QString line;
+        wchar_t buffer[64];
+        DWORD got = 0;
+        while (ReadConsoleW(in_, buffer, DWORD(std::size(buffer)), &got, nullptr) && got > 0) {
+            line += QString::fromWCharArray(buffer, int(got));
+            if (const qsizetype end = line.indexOf(QLatin1Char('\n')); end >= 0) {
+                line.truncate(end);
+                if (line.endsWith(QLatin1Char('\r')))
+                    line.chop(1);
+                if (line.startsWith(QChar(0x1A)))
+                    return std::nullopt;
+                return line;
+            }
+        }
+        return std::nullopt;
+    }
+
+private:
+    static HANDLE open(const wchar_t* name) {
+        return CreateFileW(name, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                           nullptr, OPEN_EXISTING, 0, nullptr);
+    }
+
+    HANDLE in_;
+    HANDLE out_;
+    DWORD savedMode_ = 0;
+    bool usable_ = false;
+};
+
+} // namespace
+
 std::optional<QByteArray> promptManufacturerCode(const QString& deviceVersion) {
-    if (!_isatty(_fileno(stdin))) {
+    const Console console;
+    if (!console.usable()) {
         sayNoTerminal(deviceVersion);
         return std::nullopt;
     }
     for (int attempt = 0; attempt < 3; ++attempt) {
-        std::fputws(reinterpret_cast<const wchar_t*>(promptText(deviceVersion).utf16()), stderr);
-        QByteArray line;
-        for (wint_t c = _getwch(); c != L'\r' && c != L'\n' && c != WEOF; c = _getwch())
-            line += char(c);
-        std::fputs("\n", stderr);
-        if (line.isEmpty())
+        console.say(promptText(deviceVersion));
+        const std::optional<QString> line = console.readLine();
+        console.say(QStringLiteral("\n"));
+        if (!line || line->isEmpty())
             return std::nullopt;
-        if (isCode(line))
-            return line;
-        std::fputs(notACode().constData(), stderr);
+        // Judged as on Linux, by its UTF-8 bytes: a letter outside ASCII is not a code's.
+        if (const QByteArray code = line->toUtf8(); isCode(code))
+            return code;
+        console.say(QString::fromUtf8(notACode()));
     }
     return std::nullopt;
 }
