@@ -2,6 +2,7 @@
 #include "mainwindow.h"
 #include "portchoicepanel.h"
 
+#include "app/commandinterpreter.h"
 #include "app/errorhandler.h"
 #include "app/tool.h"
 #include "history/preferences.h"
@@ -16,7 +17,6 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QMenuBar>
-#include <QProcess>
 #include <QPushButton>
 #include <QShortcut>
 
@@ -153,11 +153,8 @@ void MainWindow::runDosFrequencyTool() {
 void MainWindow::startExternal(const QString& commands) {
 #ifdef Q_OS_WIN
     runGuarded(*this, [this] { tool_->closePort(); });
-    // Handed to the command interpreter as one line; whether the program started is not told.
-    QProcess process;
-    process.setProgram(QStringLiteral("cmd"));
-    process.setNativeArguments(QStringLiteral("/c ") + commands);
-    process.startDetached();
+    // Whether the program started is neither looked at nor told.
+    startCommandInterpreter(commands);
 #else
     // The two programs exist only on the installers' Windows machines.
     Q_UNUSED(commands);
