@@ -23,6 +23,12 @@ protected:
     static QByteArray read(const QString& dir, const QString& name) {
         return readFile(QDir(dir).filePath(name));
     }
+    /// Puts the file that installing leaves where the programs are.
+    void markAsInstalled() {
+        const QFileInfo marker(QDir(exeDir).filePath(installedMarker()));
+        QDir().mkpath(marker.absolutePath());
+        put(marker.absolutePath(), marker.fileName(), "installed");
+    }
     /// What an installer without rights finds in an installed copy's directory.
     std::function<bool(const QString&)> readOnlyExeDir() const {
         return [this](const QString& d) { return d != exeDir && canWriteIn(d); };
@@ -66,9 +72,9 @@ TEST_F(ToolDirectory, WhenNeitherCanBeWrittenTheExecutablesIsKept) {
 }
 
 TEST_F(ToolDirectory, AnInstalledCopyKeepsItsFilesInThePerUserDirectoryWhoeverRunsIt) {
-    // The layout installing makes: the desktop entry in the prefix beside the programs.
-    QDir().mkpath(root.filePath(QStringLiteral("share/applications")));
-    put(root.filePath(QStringLiteral("share/applications")), "nz330.desktop", "[Desktop Entry]");
+    // The layout installing makes: the desktop entry in the prefix beside the programs
+    // (Windows: the uninstaller beside them).
+    markAsInstalled();
     put(exeDir, "config.dat", "state");
     ASSERT_TRUE(isInstalledCopy(exeDir));
 
@@ -85,9 +91,13 @@ TEST_F(ToolDirectory, AnInstalledCopyKeepsItsFilesInThePerUserDirectoryWhoeverRu
 TEST_F(ToolDirectory, OnlyTheInstalledLayoutMakesACopyInstalled) {
     // A build tree (build/bin) or a copy unpacked by hand.
     EXPECT_FALSE(isInstalledCopy(exeDir));
-    // A desktop entry beside the programs themselves, or a folder of that name, is not it.
-    put(exeDir, "nz330.desktop", "[Desktop Entry]");
-    QDir().mkpath(root.filePath(QStringLiteral("share/applications/nz330.desktop")));
+    // The marker's name elsewhere than where installing puts it, or a folder of that name at
+    // its place, is not it.
+    const QString marker = QDir(exeDir).filePath(installedMarker());
+    put(root.path(), QFileInfo(marker).fileName(), "not here");
+    if (QFileInfo(marker).absolutePath() != QDir(exeDir).absolutePath())
+        put(exeDir, QFileInfo(marker).fileName(), "nor here");
+    QDir().mkpath(marker);
     EXPECT_FALSE(isInstalledCopy(exeDir));
     EXPECT_EQ(toolDirectory(exeDir, userDir), exeDir);
 }
@@ -103,6 +113,25 @@ TEST_F(ToolDirectory, TheSettingsFileIsBesideTheExecutableWhenThereElseInTheTool
     put(exeDir, "nz330.ini", "[access]");
     put(userDir, "nz330.ini", "[access]");
     EXPECT_EQ(settingsFilePath(exeDir, installed), QDir(exeDir).filePath("nz330.ini"));
+}
+
+// The folder an installer unpacks a copy into may have any name Windows allows.
+TEST_F(ToolDirectory, APathWithPolishLettersBlanksAndManyCharactersIsUsedWhole) {
+    const QString deep =
+        root.filePath(QStringLiteral("Pulpit instalatora/Łódź – Żółta Gęś/nadajniki ąćęłńóśźż "
+                                     "ĄĆĘŁŃÓŚŹŻ/programator NZ330 (kopia zapasowa)/wersja 2"));
+    ASSERT_GT(deep.size(), 100);
+    ASSERT_TRUE(QDir().mkpath(deep));
+    put(deep, "config.dat", "state");
+    EXPECT_EQ(toolDirectory(deep, userDir), deep);
+    EXPECT_EQ(settingsFilePath(deep, deep), QDir(deep).filePath("nz330.ini"));
+
+    // Not writable: its files reach a per-user directory that has such a name too.
+    const QString user = root.filePath(QStringLiteral("Użytkownicy/Józef Śliwiński/AppData/nz330"));
+    const auto onlyUserWritable = [&](const QString& d) { return d == user && canWriteIn(d); };
+    EXPECT_EQ(toolDirectory(deep, user, onlyUserWritable), user);
+    EXPECT_EQ(read(user, "config.dat"), "state");
+    EXPECT_TRUE(canWriteIn(deep));
 }
 
 TEST_F(ToolDirectory, TheWriteProbe) {

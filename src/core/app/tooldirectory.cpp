@@ -8,11 +8,15 @@
 
 #ifdef Q_OS_WIN
 #include <iterator>
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
 #include <windows.h>
 #endif
 
 #ifndef NZ330_INSTALLED_MARKER
-// Relative to the programs' directory; the build sets it from the installation directories.
+// Relative to the programs' directory; the build sets it from the installation directories
+// (on Windows the installer's "uninstall.exe").
 #define NZ330_INSTALLED_MARKER "../share/applications/nz330.desktop"
 #endif
 
@@ -53,8 +57,12 @@ QString perUserDirectory() {
         .filePath(QStringLiteral("nz330"));
 }
 
+QString installedMarker() {
+    return QStringLiteral(NZ330_INSTALLED_MARKER);
+}
+
 bool isInstalledCopy(const QString& exeDir) {
-    return QFileInfo(QDir(exeDir).filePath(QStringLiteral(NZ330_INSTALLED_MARKER))).isFile();
+    return QFileInfo(QDir(exeDir).filePath(installedMarker())).isFile();
 }
 
 QString toolDirectory(const QString& exeDir, const QString& perUserDir,
@@ -73,9 +81,11 @@ QString executableDirectory() {
     if (QCoreApplication::instance())
         return QCoreApplication::applicationDirPath();
 #ifdef Q_OS_WIN
+    // The longest path Windows has, whole: never shortened, whatever its letters.
     wchar_t path[32768];
     const DWORD length = GetModuleFileNameW(nullptr, path, DWORD(std::size(path)));
-    return QFileInfo(QString::fromWCharArray(path, int(length))).absolutePath();
+    return QFileInfo(QDir::fromNativeSeparators(QString::fromWCharArray(path, int(length))))
+        .absolutePath();
 #else
     return QFileInfo(QStringLiteral("/proc/self/exe"))
         .canonicalFilePath()

@@ -10,13 +10,20 @@ namespace nz330 {
 bool canWriteIn(const QString& directory);
 
 /// The per-user directory of the tool's files: "nz330" in the user's configuration
-/// directory (~/.config/nz330 on Linux, %LOCALAPPDATA%/nz330 on Windows).
+/// directory (~/.config/nz330 on Linux, %LOCALAPPDATA%\nz330 on Windows, where Qt's
+/// generic configuration location is the local application data folder).
 QString perUserDirectory();
 
-/// Whether the executable in exeDir is an installed copy (the package, or `cmake --install`
-/// into any prefix): installing puts the desktop entry into the prefix's share/applications
-/// beside the programs' bin, where neither a build tree nor a copy unpacked by hand has one.
+/// Whether the executable in exeDir is an installed copy, told by a file that only installing
+/// puts there (NZ330_INSTALLED_MARKER, relative to exeDir):
+/// - Linux (the package, or `cmake --install` into any prefix): the desktop entry in the
+///   prefix's share/applications beside the programs' bin, where neither a build tree nor a
+///   copy unpacked by hand has one;
+/// - Windows: the installer's uninstall.exe beside the programs, which the portable zip does
+///   not hold (the build defines the marker as "uninstall.exe").
 bool isInstalledCopy(const QString& exeDir);
+/// That file, relative to the programs' directory.
+QString installedMarker();
 
 /// Where the tool keeps the files it writes and reads back (config.dat, the "default"
 /// settings files, nz330-ports.txt, the installer's own choices nz330-user.ini, the history,

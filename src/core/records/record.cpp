@@ -6,11 +6,19 @@
 #include <QtEndian>
 #include <array>
 
+#include <QRegularExpression>
+
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#elif defined(Q_OS_WIN)
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <io.h>
+#include <windows.h>
 #endif
 
 namespace nz330 {
@@ -83,8 +91,15 @@ QString existingNonRegularFile(const QString& path) {
         return notRegularReason(st.st_mode);
     return {};
 #else
+#ifdef Q_OS_WIN
+    if (namesWindowsDevice(path))
+        return QStringLiteral("Not a regular file (a device)");
+#endif
     const QFileInfo info(path);
-    return info.exists() && !info.isFile() ? QStringLiteral("Not a regular file") : QString();
+    if (!info.exists() || info.isFile())
+        return {};
+    return info.isDir() ? QStringLiteral("Not a regular file (a directory)")
+                        : QStringLiteral("Not a regular file");
 #endif
 }
 
@@ -107,6 +122,10 @@ QString notOfKind(const QString& path, bool folder) {
 #else
     if (!folder)
         return existingNonRegularFile(path);
+#ifdef Q_OS_WIN
+    if (namesWindowsDevice(path))
+        return QStringLiteral("Not a regular file (a device)");
+#endif
     const QFileInfo info(path);
     return info.exists() && !info.isDir() ? QStringLiteral("Not a directory") : QString();
 #endif
@@ -150,8 +169,33 @@ QString openSettingsFile(QFile& file, const QString& path) {
     if (const QString reason = existingNonRegularFile(path); !reason.isEmpty())
         return reason;
     file.setFileName(path);
-    return file.open(QIODevice::ReadOnly) ? QString() : file.errorString();
+    if (!file.open(QIODevice::ReadOnly))
+        return file.errorString();
+#ifdef Q_OS_WIN
+    // Looked at again once open, by what the system opened: only a file on a disk is read.
+    if (GetFileType(reinterpret_cast<HANDLE>(_get_osfhandle(file.handle()))) != FILE_TYPE_DISK) {
+        file.close();
+        return QStringLiteral("Not a regular file (a device)");
+    }
 #endif
+    return {};
+#endif
+}
+
+bool namesWindowsDevice(const QString& path) {
+    // Either separator, on any platform.
+    const QString slashed = QString(path).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    static const QRegularExpression driveInDeviceSpace(QStringLiteral("^//[.?]/[A-Za-z]:(/|$)"));
+    if (slashed.startsWith(QLatin1String("//./")) || slashed.startsWith(QLatin1String("//?/")))
+        return !driveInDeviceSpace.match(slashed).hasMatch() &&
+               !slashed.startsWith(QLatin1String("//?/UNC/"), Qt::CaseInsensitive);
+    // The reserved name counts with any extension and trailing blanks or dots ("nul.txt").
+    const QString name = slashed.section(QLatin1Char('/'), -1);
+    static const QRegularExpression reserved(
+        QStringLiteral("^(CON|PRN|AUX|NUL|CONIN\\$|CONOUT\\$|(COM|LPT)[0-9\u00B9\u00B2\u00B3])"
+                       "(\\.[^.]*)?[ .]*$"),
+        QRegularExpression::CaseInsensitiveOption);
+    return reserved.match(name).hasMatch();
 }
 
 QByteArray toCp1250(const QString& text) {

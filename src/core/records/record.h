@@ -72,6 +72,12 @@ QString notRegularFile(const QString& path);
 /// The same for a folder: empty for a folder or nothing at all.
 QString notRegularFolder(const QString& path);
 
+/// Whether Windows takes path for a device rather than a file: a name it reserves in every
+/// folder, with any extension (CON, NUL, COM1, LPT1, …), or a path in its device namespace
+/// (\\.\COM3, \\.\pipe\name) other than a drive's. Opening one acts on the device, and
+/// reading the console or a port waits. Told on every platform; only Windows refuses them.
+bool namesWindowsDevice(const QString& path);
+
 /// Outcome of reading a settings file.
 struct LoadOutcome {
     /// The file could be opened and read.
