@@ -26,6 +26,8 @@
 namespace nz330::cli {
 namespace {
 
+// The measure of a run's peak memory reads the kernel's own figure (Linux).
+#ifdef Q_OS_UNIX
 // AddressSanitizer's allocator puts room of its own around every allocation: its build gets
 // twice the room, still far below what reading the whole history at once takes (some 150 MB).
 #if defined(__SANITIZE_ADDRESS__)
@@ -103,11 +105,12 @@ std::pair<int, long> runCliMeasured(const QStringList& args) {
         return {-1, peakKb};
     return {WEXITSTATUS(status), peakKb};
 }
+#endif
 
 TEST(CliHistoryFile, AHistoryThatIsNoRegularFileIsRefusedAtOnce) {
     QTemporaryDir dir;
     TestFifo fifo(dir.filePath("fifo.jsonl"));
-    ASSERT_TRUE(fifo.made());
+    NZ330_ASSERT_FIFO(fifo.made());
     ASSERT_TRUE(QDir().mkpath(dir.filePath("folder.jsonl")));
     for (const QString& path : {fifo.path(), QStringLiteral("/dev/zero"),
                                 QStringLiteral("/dev/urandom"), dir.filePath("folder.jsonl")}) {
@@ -124,6 +127,7 @@ TEST(CliHistoryFile, AHistoryThatIsNoRegularFileIsRefusedAtOnce) {
     EXPECT_FALSE(fifo.unblocked());
 }
 
+#ifdef Q_OS_UNIX
 TEST(CliHistoryFile, ALongHistoryIsPrintedInLittleMemory) {
     QTemporaryDir dir;
     const QString path = dir.filePath(HistoryFile::kFileName);
@@ -156,6 +160,7 @@ TEST(CliHistoryFile, ALongHistoryIsPrintedInLittleMemory) {
     EXPECT_EQ(exitCode, kOk);
     EXPECT_LT(peakKb, kHistoryMemoryLimitKb) << "kB";
 }
+#endif
 
 TEST(CliHistoryFile, ATextThatBeginsLikeAFormulaIsPrintedAsText) {
     QTemporaryDir dir;
@@ -199,7 +204,7 @@ TEST(CliHistoryFile, AWriteWhoseHistoryWouldLoseTheRecordIsRefusedInEitherLangua
     // Refused before the port is looked at: the port named here does not exist.
     QTemporaryDir dir;
     TestFifo fifo(dir.filePath(QStringLiteral("fifo.jsonl")));
-    ASSERT_TRUE(fifo.made());
+    NZ330_ASSERT_FIFO(fifo.made());
     const QString port = dir.filePath(QStringLiteral("no-such-port"));
     const CliRun polish = runCli({"write", NZ330_EXAMPLES "/default.dec", "--port", port,
                                   "--manufacturer-code", "PIN2", "--history", fifo.path()});
