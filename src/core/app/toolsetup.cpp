@@ -19,10 +19,10 @@ QString defaultSettingsFile(const QString& toolDir) {
 ToolSetup::ToolSetup(const QString& devicePath, SerialPort* line)
     : toolDir(toolDirectory()), settings(defaultSettingsFile(toolDir)),
       ports([this] { return settings.portMap(); }, toolDir + QStringLiteral("/nz330-ports.txt")),
-      serialPort_(
-          devicePath.isEmpty()
-              ? QtSerialPort::Resolver([this](int number) { return ports.devicePath(number); })
-              : QtSerialPort::Resolver([devicePath](int) { return devicePath; })),
+      serialPort_(devicePath.isEmpty()
+                      ? PlatformSerialPort::Resolver(
+                            [this](int number) { return ports.devicePath(number); })
+                      : PlatformSerialPort::Resolver([devicePath](int) { return devicePath; })),
       journal(toolDir), port(line ? *line : serialPort_, journal) {}
 
 } // namespace nz330
