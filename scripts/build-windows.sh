@@ -109,6 +109,75 @@ get_qt() {
     fi
 }
 
+# The programs and the test programs, cross-built into build-windows/ (Release). CTest runs the
+# test programs through wine (CMAKE_CROSSCOMPILING_EMULATOR); scripts/test-windows.sh does.
+build_tool() {
+    local launcher=()
+    if command -v ccache >/dev/null; then
+        export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
+        launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+    fi
+    echo "== nz330 for Windows: building into build-windows/"
+    cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_PREFIX_PATH="$qt_prefix" \
+        -DCMAKE_FIND_ROOT_PATH="$qt_prefix" -DQT_HOST_PATH=/usr \
+        -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+        -DCMAKE_CROSSCOMPILING_EMULATOR=wine "${launcher[@]}" >/dev/null
+    cmake --build build-windows -j"$(nproc)"
+}
+
+# The DLLs a program imports, found in Qt's and mingw-w64's folders, and theirs in turn;
+# Windows' own DLLs are in neither and stay out.
+dll_folders=("$qt_prefix/bin" /usr/lib/gcc/x86_64-w64-mingw32/12-posix /usr/x86_64-w64-mingw32/lib)
+copy_imports() {
+    local target=$1 file=$2 name found folder
+    for name in $(x86_64-w64-mingw32-objdump -p "$file" | awk '/DLL Name:/ {print $3}'); do
+        [ -e "$target/$name" ] && continue
+        found=
+        for folder in "${dll_folders[@]}"; do
+            [ -f "$folder/$name" ] && { found=$folder/$name; break; }
+        done
+        [ -n "$found" ] || continue
+        cp "$found" "$target/"
+        copy_imports "$target" "$target/$name"
+    done
+}
+
+# Makes FOLDER a copy that runs as it stands: beside the programs the DLLs they load, the Qt
+# plugins (the windows platform and style; with --tests the offscreen platform too) and Qt's
+# translations of its own dialogs.
+deploy() {
+    local target=$1 tests=${2:-}
+    mkdir -p "$target/platforms" "$target/styles" "$target/translations"
+    cp "$qt_prefix/plugins/platforms/qwindows.dll" "$target/platforms/"
+    cp "$qt_prefix/plugins/styles/qwindowsvistastyle.dll" "$target/styles/"
+    [ -n "$tests" ] && cp "$qt_prefix/plugins/platforms/qoffscreen.dll" "$target/platforms/"
+    cp /usr/share/qt6/translations/qtbase_pl.qm /usr/share/qt6/translations/qtbase_en.qm \
+        "$target/translations/"
+    local file
+    for file in "$target"/*.exe "$target"/platforms/*.dll "$target"/styles/*.dll; do
+        copy_imports "$target" "$file"
+    done
+}
+
+# The portable copy (a zip) and the installer (NSIS), in build-windows/dist/.
+package() {
+    local version dist=build-windows/dist
+    version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-windows/CMakeCache.txt)
+    local name=nz330-$version portable=$dist/nz330-$version
+    rm -rf "$dist"
+    mkdir -p "$portable/examples"
+    cp build-windows/bin/nz330.exe build-windows/bin/nz330-cli.exe "$portable/"
+    x86_64-w64-mingw32-strip "$portable"/*.exe
+    deploy "$portable"
+    cp examples/* "$portable/examples/"
+    cp packaging/copyright "$portable/copyright.txt"
+    (cd "$dist" && zip -qr "$name-windows.zip" "$name")
+    makensis -V2 -DVERSION="$version" -DSOURCE="$(realpath "$portable")" \
+        -DOUTFILE="$(realpath -m "$dist/$name-setup.exe")" packaging/windows/nz330.nsi
+    echo "== $dist/$name-setup.exe ($(du -h "$dist/$name-setup.exe" | cut -f1)), $dist/$name-windows.zip ($(du -h "$dist/$name-windows.zip" | cut -f1))"
+}
+
 case ${1:-} in
 --pack-qt)
     [ -n "${2:-}" ] || { echo "usage: $0 --pack-qt FILE" >&2; exit 2; }
@@ -123,3 +192,9 @@ case ${1:-} in
     echo "$qt_prefix"
     exit 0 ;;
 esac
+
+scripts/install-deps.sh --windows
+get_qt
+build_tool
+deploy build-windows/bin --tests
+package

@@ -166,7 +166,7 @@ TEST_F(CliTest, FileErrorsFailWithTheSystemsReasonAndNothingOnStdout) {
     writeFile("settings.txt", defaultDecRecord());
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.dec")));
     const TestFifo fifo(dir.filePath("fifo.dec"));
-    ASSERT_TRUE(fifo.made());
+    NZ330_ASSERT_FIFO(fifo.made());
     // A directory the user cannot search: its file cannot even be looked at.
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("locked")));
     const QString hidden = writeFile("locked/settings.dec", defaultDecRecord());

@@ -107,7 +107,7 @@ std::pair<int, long> runCliMeasured(const QStringList& args) {
 TEST(CliHistoryFile, AHistoryThatIsNoRegularFileIsRefusedAtOnce) {
     QTemporaryDir dir;
     TestFifo fifo(dir.filePath("fifo.jsonl"));
-    ASSERT_TRUE(fifo.made());
+    NZ330_ASSERT_FIFO(fifo.made());
     ASSERT_TRUE(QDir().mkpath(dir.filePath("folder.jsonl")));
     for (const QString& path : {fifo.path(), QStringLiteral("/dev/zero"),
                                 QStringLiteral("/dev/urandom"), dir.filePath("folder.jsonl")}) {
@@ -199,7 +199,7 @@ TEST(CliHistoryFile, AWriteWhoseHistoryWouldLoseTheRecordIsRefusedInEitherLangua
     // Refused before the port is looked at: the port named here does not exist.
     QTemporaryDir dir;
     TestFifo fifo(dir.filePath(QStringLiteral("fifo.jsonl")));
-    ASSERT_TRUE(fifo.made());
+    NZ330_ASSERT_FIFO(fifo.made());
     const QString port = dir.filePath(QStringLiteral("no-such-port"));
     const CliRun polish = runCli({"write", NZ330_EXAMPLES "/default.dec", "--port", port,
                                   "--manufacturer-code", "PIN2", "--history", fifo.path()});

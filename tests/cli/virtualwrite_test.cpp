@@ -203,7 +203,7 @@ TEST(CliWriteInVirtualTime, AFileWhoseValueAFieldCheckChangesSendsNothing) {
 TEST(CliWriteInVirtualTime, AHistoryThatWouldLoseTheRecordIsRefusedBeforeAnythingIsSent) {
     QTemporaryDir dir;
     TestFifo fifo(dir.filePath(QStringLiteral("fifo.jsonl")));
-    ASSERT_TRUE(fifo.made());
+    NZ330_ASSERT_FIFO(fifo.made());
     ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("folder.jsonl"))));
     const struct {
         const char* what;

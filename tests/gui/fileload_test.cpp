@@ -18,7 +18,7 @@ TEST(SettingsFileLoad, AFifoIsRefusedSilentlyAndAtOnce) {
     WindowRig w;
     const TestFifo defaultFile(w.path("default.dec"));
     const TestFifo chosen(w.path("chosen.dec"));
-    ASSERT_TRUE(defaultFile.made() && chosen.made());
+    NZ330_ASSERT_FIFO(defaultFile.made() && chosen.made());
     auto& window = w.create();
     ASSERT_TRUE(w.showActive());
 

@@ -39,7 +39,7 @@ const QByteArray kEditedHistory =
 TEST(HistoryWindowFile, AHistoryThatIsAFifoIsToldAndDoesNotHoldTheWindow) {
     WindowRig w;
     TestFifo fifo(w.path(HistoryFile::kFileName));
-    ASSERT_TRUE(fifo.made());
+    NZ330_ASSERT_FIFO(fifo.made());
     auto& window = w.create();
     ASSERT_TRUE(w.showActive());
     QElapsedTimer timer;

@@ -189,7 +189,7 @@ TEST_P(SettingsFileDialogListing, OpensNothingItLists) {
     BlockedThreadWatchdog watchdog(c.what);
     RealDialogsRig w;
     const TestFifo fifo(w.path("fifo.dec"));
-    ASSERT_TRUE(fifo.made());
+    NZ330_ASSERT_FIFO(fifo.made());
     writeFile(w.path("kmsg"), "<6>kernel: line\n");
     FileOpenWatch watch(w.exeDir());
     ASSERT_TRUE(watch.watching());

@@ -373,7 +373,7 @@ TEST(History, AnUnwritableHistoryIsReportedAndTheWriteStillEnds) {
         RecordedRig rig;
         std::optional<TestFifo> made;
         if (fifo)
-            ASSERT_TRUE(made.emplace(rig.recorder.file().path()).made());
+            NZ330_ASSERT_FIFO(made.emplace(rig.recorder.file().path()).made());
         else
             ASSERT_TRUE(QDir().mkpath(rig.recorder.file().path()));
         rig.write();

@@ -35,7 +35,7 @@ QStringList transmitters(const QList<HistoryRecord>& records) {
 TEST(HistoryRead, AnythingButARegularFileIsRefusedAtOnce) {
     QTemporaryDir dir;
     TestFifo fifo(dir.filePath("fifo.jsonl"));
-    ASSERT_TRUE(fifo.made());
+    NZ330_ASSERT_FIFO(fifo.made());
     ASSERT_TRUE(QDir().mkpath(dir.filePath("folder.jsonl")));
     const struct {
         const char* what;
@@ -192,7 +192,7 @@ TEST(HistoryRead, AWrongTypeIsNamedByItsKey) {
 TEST(HistoryAppend, OnlyARegularFileOrANewOneInAWritableFolderTakesARecord) {
     QTemporaryDir dir;
     TestFifo fifo(dir.filePath("fifo.jsonl"));
-    ASSERT_TRUE(fifo.made());
+    NZ330_ASSERT_FIFO(fifo.made());
     ASSERT_TRUE(QDir().mkpath(dir.filePath("folder.jsonl")));
     writeFile(dir.filePath("file"), "x");
     writeFile(dir.filePath("history.jsonl"), "");

@@ -126,7 +126,7 @@ TEST(RepeatCheck, NamesTheNewestWriteAndNeverWaitsOnAHistoryThatIsNoFile) {
     EXPECT_EQ(found->time, QDateTime(QDate(2026, 3, 5), QTime(11, 30)));
 
     const TestFifo fifo(dir.filePath(QStringLiteral("fifo.jsonl")));
-    ASSERT_TRUE(fifo.made());
+    NZ330_ASSERT_FIFO(fifo.made());
     EXPECT_FALSE(lastProgrammedWrite(HistoryFile(fifo.path()), decimal("0001")));
     EXPECT_FALSE(fifo.unblocked());
 }

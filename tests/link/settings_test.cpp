@@ -23,7 +23,7 @@ TEST(SettingsFile, ReadsCodesAndPortsAndNeverWaitsOnAFifo) {
 
     // Reading a FIFO would wait for a writer: it counts as no settings file.
     const TestFifo fifo(dir.filePath("fifo.ini"));
-    ASSERT_TRUE(fifo.made());
+    NZ330_ASSERT_FIFO(fifo.made());
     QElapsedTimer timer;
     timer.start();
     const SettingsFile settings(fifo.path());

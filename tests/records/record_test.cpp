@@ -127,7 +127,7 @@ TEST_F(RecordFile, ReadsOfAnOpenedSettingsFileNeverWait) {
 // neither is a settings file.
 TEST_F(RecordFile, AnythingButARegularFileIsRefusedAtOnce) {
     TestFifo fifo(path(QStringLiteral("fifo.rec")));
-    ASSERT_TRUE(fifo.made());
+    NZ330_ASSERT_FIFO(fifo.made());
     const QString socketPath = path(QStringLiteral("socket.rec"));
     const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
     sockaddr_un address{};

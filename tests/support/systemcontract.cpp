@@ -126,7 +126,7 @@ void checkSystemContract(const SystemEntry& system, ContractAspect aspect) {
             // A FIFO under a settings file's name is refused at once, as silently as a missing
             // file.
             const TestFifo fifo(dir.filePath(QStringLiteral("fifo.") + system.extension));
-            ASSERT_TRUE(fifo.made());
+            NZ330_ASSERT_FIFO(fifo.made());
             QElapsedTimer timer;
             timer.start();
             EXPECT_FALSE(

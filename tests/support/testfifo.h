@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 #include <atomic>
 #include <thread>
 
@@ -8,7 +9,8 @@ namespace nz330 {
 
 /// A FIFO in the file system, for code that must refuse one. Should the code block on it
 /// anyway, the other end is opened after a few seconds so that the test fails instead of
-/// hanging.
+/// hanging. Windows has no FIFOs in its file system: there none is made, and
+/// NZ330_ASSERT_FIFO skips the test.
 class TestFifo {
 public:
     explicit TestFifo(QString path);
@@ -31,3 +33,10 @@ private:
 };
 
 } // namespace nz330
+
+/// Fails the test when the FIFO could not be made; skips it on Windows, which has none.
+#ifdef Q_OS_WIN
+#define NZ330_ASSERT_FIFO(made) GTEST_SKIP() << "Windows has no FIFOs in its file system"
+#else
+#define NZ330_ASSERT_FIFO(made) ASSERT_TRUE(made)
+#endif
