@@ -56,16 +56,18 @@ TEST(PortRegistry, ReadsEveryStringInTheRegistrysOrderAndNothingWithoutTheKey) {
     // A key without values: an empty list, not a missing key.
     EXPECT_EQ(registryStringData(RegistryRoot::CurrentUser, key.path()), QStringList());
 
-    // Value names as the serial drivers give them, with backslashes.
-    key.putString("\\Device\\Serial0", "COM1");
-    key.putString("\\Device\\Parallel0", "LPT1");
-    key.putNumber("\\Device\\Count", 2);
-    key.putString("\\Device\\VCP0", "xCOM12");
-    key.putString("\\Device\\Serial1", "COM1");
+    // Value names as the serial drivers give them, with backslashes. Windows lists values in
+    // the order they were made, wine by name: these names sort in the order they are made.
+    key.putString("\\Device\\Serial0", "COM3");
+    key.putString("\\Device\\Serial1", "LPT1");
+    key.putNumber("\\Device\\Serial2", 2);
+    key.putString("\\Device\\Serial3", "xCOM12");
+    key.putString("\\Device\\Serial4", "COM3");
+    key.putString("\\Device\\Serial5", "COM1");
     const auto data = registryStringData(RegistryRoot::CurrentUser, key.path());
     ASSERT_TRUE(data);
-    EXPECT_EQ(*data, (QStringList{"COM1", "LPT1", "xCOM12", "COM1"}));
-    EXPECT_EQ(comNamesFromRegistryData(*data), (QStringList{"COM1", "xCOM12", "COM1"}));
+    EXPECT_EQ(*data, (QStringList{"COM3", "LPT1", "xCOM12", "COM3", "COM1"}));
+    EXPECT_EQ(comNamesFromRegistryData(*data), (QStringList{"COM3", "xCOM12", "COM3", "COM1"}));
 
     key.remove();
     EXPECT_FALSE(registryStringData(RegistryRoot::CurrentUser, key.path()));
