@@ -136,13 +136,17 @@ write_through_com9() {
     compare_write "$work/default.vis"
 }
 
-# ports: the values (name=data, in this order) put into the key, and the lines expected.
+# ports: the values (name=data) put into the key, and the lines expected. wine lists a key's
+# values in the order of their names, as the registry keeps them. The key is volatile, made by
+# wine's mount manager: its values can be replaced, but once deleted it comes back only with a
+# new wineserver.
 check_ports() {
     local expected=$1
     shift
-    win reg delete "$serialcomm" /f >/dev/null 2>&1 || true
-    if [ "$1" != "--no-key" ]; then
-        win reg add "$serialcomm" /f >/dev/null
+    if [ "$1" = "--no-key" ]; then
+        win reg delete "$serialcomm" /f >/dev/null
+    else
+        win reg delete "$serialcomm" /va /f >/dev/null
         local pair
         for pair in "$@"; do
             win reg add "$serialcomm" /v "${pair%%=*}" /d "${pair#*=}" /f >/dev/null

@@ -8,7 +8,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#ifdef Q_OS_UNIX
 #include <unistd.h>
+#endif
 
 using nz330::CliRun;
 using nz330::runCli;
@@ -19,9 +21,11 @@ namespace {
 /// The tool as a user without privileges runs it: as root the permission checks would not bind,
 /// so the tool then runs as "nobody".
 CliRun runCliWithoutPrivileges(const QStringList& args) {
-    if (geteuid() != 0)
-        return runCli(args);
-    return runCli(args, {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "--"});
+#ifdef Q_OS_UNIX
+    if (geteuid() == 0)
+        return runCli(args, {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "--"});
+#endif
+    return runCli(args);
 }
 
 /// The record of the default LARS decimal panel with the default frequency.

@@ -26,6 +26,8 @@
 namespace nz330::cli {
 namespace {
 
+// The measure of a run's peak memory reads the kernel's own figure (Linux).
+#ifdef Q_OS_UNIX
 // AddressSanitizer's allocator puts room of its own around every allocation: its build gets
 // twice the room, still far below what reading the whole history at once takes (some 150 MB).
 #if defined(__SANITIZE_ADDRESS__)
@@ -103,6 +105,7 @@ std::pair<int, long> runCliMeasured(const QStringList& args) {
         return {-1, peakKb};
     return {WEXITSTATUS(status), peakKb};
 }
+#endif
 
 TEST(CliHistoryFile, AHistoryThatIsNoRegularFileIsRefusedAtOnce) {
     QTemporaryDir dir;
@@ -124,6 +127,7 @@ TEST(CliHistoryFile, AHistoryThatIsNoRegularFileIsRefusedAtOnce) {
     EXPECT_FALSE(fifo.unblocked());
 }
 
+#ifdef Q_OS_UNIX
 TEST(CliHistoryFile, ALongHistoryIsPrintedInLittleMemory) {
     QTemporaryDir dir;
     const QString path = dir.filePath(HistoryFile::kFileName);
@@ -156,6 +160,7 @@ TEST(CliHistoryFile, ALongHistoryIsPrintedInLittleMemory) {
     EXPECT_EQ(exitCode, kOk);
     EXPECT_LT(peakKb, kHistoryMemoryLimitKb) << "kB";
 }
+#endif
 
 TEST(CliHistoryFile, ATextThatBeginsLikeAFormulaIsPrintedAsText) {
     QTemporaryDir dir;

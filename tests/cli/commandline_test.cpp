@@ -48,7 +48,9 @@ struct Program {
 const Program kPrograms[] = {
     {"nz330", NZ330_WINDOW_PATH},
     {"nz330-cli", NZ330_CLI_PATH},
+#ifdef NZ330_SIM_PATH // the simulator is a Linux program
     {"nz330-sim", NZ330_SIM_PATH},
+#endif
 };
 
 TEST(CommandLine, EveryProgramPrintsItsVersionAndEndsWithStatusZero) {
@@ -81,6 +83,7 @@ TEST(CommandLine, TheHelpOfTheWindowAndTheSimulatorSpeaksTheRunsLanguageOnly) {
          {"--lang", "en", "--help"},
          {"Usage: nz330 [OPTIONS]", "Prints this help and quits.",
           "Prints the program's version and quits.", "\nOptions:\n"}},
+#ifdef NZ330_SIM_PATH
         {NZ330_SIM_PATH,
          {"--help"},
          {"Użycie: nz330-sim [OPCJE]", "Wypisuje tę pomoc i kończy.",
@@ -88,6 +91,7 @@ TEST(CommandLine, TheHelpOfTheWindowAndTheSimulatorSpeaksTheRunsLanguageOnly) {
         {NZ330_SIM_PATH,
          {"--lang", "en", "--help"},
          {"Usage: nz330-sim [OPTIONS]", "Prints this help and quits.", "--device-version"}},
+#endif
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.join(' ').toStdString() + " of " + c.path);
@@ -114,6 +118,7 @@ TEST(CommandLine, TheWindowsOptionsForPicturesStandUnderAHeadingOfTheirOwn) {
     EXPECT_LT(run.out.indexOf(QStringLiteral("--lang ")), heading);
 }
 
+#ifdef Q_OS_UNIX // a display is an X or Wayland server
 TEST(CommandLine, TheWindowWithoutADisplaySaysSoAndEndsWithStatusOne) {
     struct Case {
         QStringList args;
@@ -142,6 +147,7 @@ TEST(CommandLine, TheWindowWithoutADisplaySaysSoAndEndsWithStatusOne) {
         EXPECT_FALSE(run.err.contains(QStringLiteral("qt.qpa"))) << run.err.toStdString();
     }
 }
+#endif
 
 TEST(CommandLine, TheWindowNamesAnOptionItDoesNotKnowAndEndsWithStatusTwo) {
     struct Case {
@@ -169,6 +175,7 @@ TEST(CommandLine, TheWindowNamesAnOptionItDoesNotKnowAndEndsWithStatusTwo) {
     }
 }
 
+#ifdef NZ330_SIM_PATH
 TEST(CommandLine, TheSimulatedTransmittersVersionIsItsOwnOption) {
     for (const QStringList& args :
          {QStringList{"--device-version", ""}, QStringList{"--device-version", "123456789"}}) {
@@ -177,7 +184,10 @@ TEST(CommandLine, TheSimulatedTransmittersVersionIsItsOwnOption) {
         EXPECT_EQ(run.err.toStdString(), "nz330-sim: --device-version wymaga od 1 do 8 znaków\n");
     }
 }
+#endif
 
+// The manual pages and the installation of Linux (Windows has its installer).
+#ifdef Q_OS_UNIX
 /// A manual page as the build made it (build/man/PAGE.1.gz), unpacked.
 QByteArray manualPage(const QString& program) {
     QProcess gzip;
@@ -257,6 +267,7 @@ TEST(CommandLine, TheDataInstalledWithTheProgramsHoldsTheExampleSettingsFiles) {
         EXPECT_EQ(installed.readAll(), source.readAll()) << file.toStdString();
     }
 }
+#endif
 
 } // namespace
 } // namespace nz330

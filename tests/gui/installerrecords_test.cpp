@@ -26,9 +26,11 @@
 #include <QTextBrowser>
 #include <gtest/gtest.h>
 
+#ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <stdlib.h>
 #include <unistd.h>
+#endif
 
 using namespace nz330;
 
@@ -286,6 +288,7 @@ TEST(HistoryWindow, SeriesNumberingFromTheMenuIsRememberedAndAdvancesAfterAWrite
     EXPECT_FALSE(QFile::exists(w.path("config.dat"))); // nothing of it goes to config.dat
 }
 
+#ifdef Q_OS_UNIX // the port list of Linux follows its device files
 TEST(PortList, APseudoTerminalAppearingAndDisappearingFollowsTheList) {
     const int master = posix_openpt(O_RDWR | O_NOCTTY);
     ASSERT_GE(master, 0);
@@ -336,3 +339,4 @@ TEST(PortList, APseudoTerminalAppearingAndDisappearingFollowsTheList) {
     EXPECT_EQ(window.portCombo->itemText(0), "COM1");
     EXPECT_EQ(window.portCombo->itemText(1), "COM3");
 }
+#endif

@@ -17,9 +17,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
-#include <sys/inotify.h>
 #include <thread>
+
+#ifdef Q_OS_UNIX
+#include <sys/inotify.h>
 #include <unistd.h>
+#endif
 
 namespace nz330 {
 namespace {
@@ -50,6 +53,8 @@ private:
     std::thread guard_;
 };
 
+// Linux only: inotify tells what is opened, and Windows has no FIFO to list.
+#ifdef Q_OS_UNIX
 /// What something opened in a folder since the watch began: its files, and the folder itself
 /// (a listing opens it).
 class FileOpenWatch {
@@ -94,6 +99,8 @@ private:
     QStringList files_;
     bool folder_ = false;
 };
+
+#endif
 
 /// What the dialog showed once it had listed its folder.
 struct ShownDialog {
@@ -179,6 +186,7 @@ struct ListedFolderCase {
     bool save;
 };
 
+#ifdef Q_OS_UNIX
 class SettingsFileDialogListing : public ::testing::TestWithParam<ListedFolderCase> {};
 
 // What the dialog lists is named by its directory entry alone: a FIFO, a file whose name says
@@ -212,6 +220,7 @@ INSTANTIATE_TEST_SUITE_P(Dialogs, SettingsFileDialogListing,
                          ::testing::Values(ListedFolderCase{"the load dialog", false},
                                            ListedFolderCase{"the save dialog", true}),
                          [](const auto& info) { return info.param.save ? "Save" : "Load"; });
+#endif
 
 // The folder a dialog opens in, from the program's folder and the name last chosen.
 TEST(SettingsFileDialogStart, TheKeptNamesFolderWhileItIsOne) {

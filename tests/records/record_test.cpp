@@ -6,14 +6,17 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
-#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <vector>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <unistd.h>
-#include <vector>
+#endif
 
 using namespace nz330;
 
@@ -111,6 +114,7 @@ TEST_F(RecordFile, LoadReadsAtMostTheRecord) {
     EXPECT_FALSE(loadRecordFile(dir.path(), 4).opened);
 }
 
+#ifdef Q_OS_UNIX // non-blocking reads, FIFOs, sockets and device nodes
 // A regular file may still have nothing to give: a read of /proc/kmsg waits for the next
 // kernel message. Reading one must fail rather than wait (a test cannot read /proc/kmsg
 // itself: each read takes the messages from the system's log).
@@ -122,7 +126,9 @@ TEST_F(RecordFile, ReadsOfAnOpenedSettingsFileNeverWait) {
     EXPECT_TRUE(::fcntl(file.handle(), F_GETFL) & O_NONBLOCK);
     EXPECT_EQ(file.readAll(), QByteArray("0123456789"));
 }
+#endif
 
+#ifdef Q_OS_UNIX // non-blocking reads, FIFOs, sockets and device nodes
 // Opening a FIFO for reading waits for a writer, and reading a device reads whatever it gives:
 // neither is a settings file.
 TEST_F(RecordFile, AnythingButARegularFileIsRefusedAtOnce) {
@@ -173,5 +179,6 @@ TEST_F(RecordFile, AnythingButARegularFileIsRefusedAtOnce) {
     EXPECT_FALSE(QFileInfo(devicePath).isFile());
     ::close(sock);
 }
+#endif
 
 } // namespace

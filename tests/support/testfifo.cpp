@@ -2,12 +2,19 @@
 
 #include <QFile>
 #include <chrono>
+
+#ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace nz330 {
 
+#ifdef Q_OS_WIN
+// Windows has no FIFOs in its file system: nothing is made.
+TestFifo::TestFifo(QString path) : path_(std::move(path)) {}
+#else
 TestFifo::TestFifo(QString path) : path_(std::move(path)) {
     const QByteArray native = QFile::encodeName(path_);
     made_ = ::mkfifo(native.constData(), 0644) == 0;
@@ -30,6 +37,7 @@ TestFifo::TestFifo(QString path) : path_(std::move(path)) {
         }
     });
 }
+#endif
 
 TestFifo::~TestFifo() {
     done_ = true;

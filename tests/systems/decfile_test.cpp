@@ -10,8 +10,11 @@
 #include <QTemporaryDir>
 #include <csignal>
 #include <gtest/gtest.h>
+
+#ifdef Q_OS_UNIX
 #include <sys/resource.h>
 #include <unistd.h>
+#endif
 
 using namespace nz330;
 
@@ -197,8 +200,10 @@ void expectFailedSave(const RecordingSurface& ui, const QString& fileName) {
 }
 
 TEST_F(DecFile, SaveInAReadOnlyDirectoryKeepsTheOldFile) {
+#ifdef Q_OS_UNIX
     if (geteuid() == 0)
         GTEST_SKIP() << "directory permissions do not bind root";
+#endif
     writeFile(path(), "stara zawartosc");
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
     const bool saved = model.save(path(), frequency, ui);
@@ -208,6 +213,7 @@ TEST_F(DecFile, SaveInAReadOnlyDirectoryKeepsTheOldFile) {
     EXPECT_EQ(readFile(path()), QByteArray("stara zawartosc"));
 }
 
+#ifdef Q_OS_UNIX // a file size limit (setrlimit) stands in for a full disk
 TEST_F(DecFile, FullDiskKeepsTheOldFile) {
     const QByteArray old = QByteArray(150, 'x');
     writeFile(path(), old);
@@ -228,5 +234,6 @@ TEST_F(DecFile, FullDiskKeepsTheOldFile) {
     EXPECT_EQ(readFile(path()), old);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"ustawienia.dec"});
 }
+#endif
 
 } // namespace
