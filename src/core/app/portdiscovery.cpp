@@ -1,7 +1,5 @@
 #include "app/portdiscovery.h"
 
-#include "app/portregistry.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -226,11 +224,7 @@ QStringList comNamesFromRegistryData(const QStringList& data) {
 PortDirectory::PortDirectory(PortMapSource portMap, QString numberFile, DeviceScan scan,
                              DeviceExists exists)
     : portMap_(std::move(portMap)), numberFile_(std::move(numberFile)), scan_(std::move(scan)),
-      exists_(std::move(exists)) {
-#ifdef Q_OS_WIN
-    registry_ = &serialDevicesRegistryData;
-#endif
-}
+      exists_(std::move(exists)) {}
 
 std::optional<QList<PortItem>> PortDirectory::discover() {
     if (registry_) {

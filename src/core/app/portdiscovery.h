@@ -90,7 +90,8 @@ public:
     using RegistryRead = std::function<std::optional<QStringList>()>;
 
     /// portMap is read afresh on every discovery and resolution; numberFile keeps the numbers
-    /// given to adapters (empty: not kept).
+    /// given to adapters (empty: not kept). The programs on Windows take the ports from the
+    /// registry of serial devices instead (readRegistry, in ToolSetup).
     PortDirectory(
         PortMapSource portMap, QString numberFile,
         DeviceScan scan = [] { return systemSerialDevices(); },

@@ -1,5 +1,6 @@
 #include "app/toolsetup.h"
 
+#include "app/portregistry.h"
 #include "app/tooldirectory.h"
 
 #include <QCoreApplication>
@@ -23,6 +24,11 @@ ToolSetup::ToolSetup(const QString& devicePath, SerialPort* line)
                       ? PlatformSerialPort::Resolver(
                             [this](int number) { return ports.devicePath(number); })
                       : PlatformSerialPort::Resolver([devicePath](int) { return devicePath; })),
-      journal(toolDir), port(line ? *line : serialPort_, journal) {}
+      journal(toolDir), port(line ? *line : serialPort_, journal) {
+#ifdef Q_OS_WIN
+    // Windows lists its serial ports in the registry; the settings file maps none there.
+    ports.readRegistry(&serialDevicesRegistryData);
+#endif
+}
 
 } // namespace nz330
