@@ -1100,6 +1100,42 @@ Options:
         <source>nz330-cli: każdy pakiet wrócił jako echo, ale zapis nie dobiegł końca</source>
         <translation>nz330-cli: every packet was echoed, but the write did not come to its end</translation>
     </message>
+    <message>
+        <source>Nie wykryto portów COM</source>
+        <translation>No COM ports found</translation>
+    </message>
+    <message>
+        <source>Użycie: nz330-cli ports
+
+Wypisuje na stdout, po jednej w wierszu i w tej samej kolejności, pozycje listy
+&quot;Port COM:&quot; okna: w Windows nazwy portów z rejestru urządzeń szeregowych
+(HARDWARE\DEVICEMAP\SERIALCOMM), które zawierają &quot;COM&quot;, bez sortowania,
+z powtórzeniami; w Linuksie porty znalezione w systemie i przypisane w nz330.ini
+[ports]. Każda z nich nadaje się jako PORT polecenia write.
+Gdy klucza rejestru nie ma (w Linuksie: gdy nie znaleziono żadnego portu), stderr
+mówi &quot;Nie wykryto portów COM&quot;, a kod wyjścia to 1. Klucz bez portów COM daje
+pustą listę i kod wyjścia 0.
+
+Opcje:
+  -h, --help  pokazuje tę pomoc</source>
+        <translation>Usage: nz330-cli ports
+
+Prints on stdout, one a line and in the same order, the items of the window's
+&quot;COM port:&quot; list: on Windows the names of the ports in the registry of serial
+devices (HARDWARE\DEVICEMAP\SERIALCOMM) that contain &quot;COM&quot;, unsorted, with
+repetitions; on Linux the ports found on the system and those mapped in nz330.ini
+[ports]. Each of them will do as the PORT of the write command.
+When the registry key is missing (on Linux: when no port was found), stderr
+says &quot;No COM ports found&quot; and the exit status is 1. A key without COM ports
+gives an empty list and exit status 0.
+
+Options:
+  -h, --help  show this help</translation>
+    </message>
+    <message>
+        <source>wypisuje porty z listy &quot;Port COM:&quot; okna</source>
+        <translation>prints the ports of the window's &quot;COM port:&quot; list</translation>
+    </message>
 </context>
 <context>
     <name>nz330::history</name>

@@ -42,6 +42,7 @@ extern const CliCommand kShowCommand;
 extern const CliCommand kFrequencyCommand;
 extern const CliCommand kWriteCommand;
 extern const CliCommand kHistoryCommand;
+extern const CliCommand kPortsCommand;
 
 /// The history file a command names with --history, else the tool's own.
 QString historyPath(const CliArguments& args);

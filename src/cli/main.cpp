@@ -17,7 +17,8 @@ namespace {
 // The subcommands in the order the help lists them; a new command is one line here.
 const std::vector<const CliCommand*>& commands() {
     static const std::vector<const CliCommand*> all = {
-        &kEncodeCommand, &kShowCommand, &kFrequencyCommand, &kWriteCommand, &kHistoryCommand,
+        &kEncodeCommand, &kShowCommand,    &kFrequencyCommand,
+        &kWriteCommand,  &kHistoryCommand, &kPortsCommand,
     };
     return all;
 }

@@ -470,7 +470,9 @@ void MainWindow::writeToTransmitter() {
 
 void MainWindow::refreshPortList() {
     const auto items = services_.ports.discover();
-    if (!items || items->isEmpty()) {
+    // A registry of serial devices without COM ports empties the list and says nothing; only a
+    // missing registry does. Found devices: none is the same message.
+    if (!items || (items->isEmpty() && !services_.ports.readsRegistry())) {
         showMessage(tr("Nie wykryto portów COM"));
         return;
     }

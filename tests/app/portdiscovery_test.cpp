@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace nz330 {
 namespace {
 
@@ -157,6 +159,60 @@ TEST(PortDiscovery, PortsWhoseDevicesArePresentComeFirst) {
 TEST(PortDiscovery, RegistryDataNamingCom) {
     EXPECT_EQ(comNamesFromRegistryData({"COM1", "\\Device\\X", "xCOM3y", "com4", "COM1"}),
               (QStringList{"COM1", "xCOM3y", "COM1"}));
+}
+
+struct RegistryCase {
+    const char* what;
+    std::optional<QStringList> data;
+    std::optional<QStringList> expected; // name=device of each item
+};
+
+TEST(PortDiscovery, FromTheRegistryListsItsComDataInOrderAndOnlyAMissingKeyFails) {
+    const RegistryCase cases[] = {
+        {"two ports", QStringList{"COM1", "COM3"}, QStringList{"COM1=COM1", "COM3=COM3"}},
+        {"registry order, duplicates, COM anywhere",
+         QStringList{"COM7", "LPT1", "xCOM5", "com2", "COM7", "COM12"},
+         QStringList{"COM7=COM7", "xCOM5=xCOM5", "COM7=COM7", "COM12=COM12"}},
+        {"no COM value", QStringList{"LPT1", "com3"}, QStringList{}},
+        {"no value at all", QStringList{}, QStringList{}},
+        {"no key", std::nullopt, std::nullopt},
+    };
+    for (const RegistryCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The device scan and the settings file's mapping play no part.
+        PortDirectory directory(
+            [] {
+                return QMap<int, QString>{{4, "/dev/ttyUSB4"}};
+            },
+            {}, [] { return QList<SerialDevice>{builtIn(0)}; });
+        directory.readRegistry([] { return std::optional<QStringList>{QStringList{"COM9"}}; });
+        ASSERT_TRUE(directory.discover());
+        ASSERT_TRUE(directory.readsRegistry());
+        directory.readRegistry([&c] { return c.data; });
+        const auto items = directory.discover();
+        ASSERT_EQ(items.has_value(), c.expected.has_value());
+        if (!items) {
+            // The list stays as it was.
+            EXPECT_EQ(names(directory.items()), QStringList{"COM9=COM9"});
+            continue;
+        }
+        EXPECT_EQ(names(*items), *c.expected);
+        EXPECT_EQ(names(directory.items()), *c.expected);
+    }
+}
+
+TEST(PortDiscovery, FromTheRegistryANumberOpensItsComName) {
+    PortDirectory directory(
+        [] {
+            return QMap<int, QString>{{4, "/dev/ttyUSB4"}};
+        },
+        {}, [] { return QList<SerialDevice>{builtIn(0)}; });
+    directory.readRegistry([] { return std::optional<QStringList>{QStringList{"COM3"}}; });
+    ASSERT_TRUE(directory.discover());
+    EXPECT_EQ(directory.items().first().number, 3);
+    EXPECT_EQ(directory.devicePath(3), "COM3");
+    EXPECT_EQ(directory.devicePath(4), "COM4");
+    EXPECT_EQ(directory.devicePath(1), "COM1");
 }
 
 TEST(PortDiscovery, ToolTipShowsDeviceAndDescription) {

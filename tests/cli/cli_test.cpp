@@ -346,8 +346,8 @@ TEST_F(CliTest, HelpOfEveryCommandGoesToStdout) {
     const CliRun top = runCli({QStringLiteral("--help")});
     EXPECT_EQ(top.exitCode, 0);
     EXPECT_EQ(top.err, QString());
-    for (const QString& command :
-         {QStringLiteral("encode"), QStringLiteral("show"), QStringLiteral("frequency")}) {
+    for (const QString& command : {QStringLiteral("encode"), QStringLiteral("show"),
+                                   QStringLiteral("frequency"), QStringLiteral("ports")}) {
         EXPECT_TRUE(top.out.contains(QStringLiteral("  ") + command + QLatin1Char(' ')))
             << command.toStdString();
         const CliRun help = runCli({command, QStringLiteral("--help")});

@@ -114,6 +114,36 @@ TEST(MainWindow, NoPortsFound) {
     EXPECT_EQ(window.portCombo->count(), 0);
 }
 
+TEST(MainWindow, PortsFromTheRegistry) {
+    // As on Windows: only a missing key is "no ports"; a key without COM values empties the list.
+    const struct {
+        const char* what;
+        std::optional<QStringList> data;
+        QStringList items;
+        QStringList messages;
+    } cases[] = {
+        {"COM1 and COM3", QStringList{"COM1", "COM3"}, {"COM1", "COM3"}, {}},
+        {"duplicates in registry order",
+         QStringList{"COM4", "LPT1", "COM2", "COM4"},
+         {"COM4", "COM2", "COM4"},
+         {}},
+        {"no COM value", QStringList{"LPT1"}, {}, {}},
+        {"no key", std::nullopt, {}, {"Nie wykryto portów COM"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WindowRig w;
+        w.ports.readRegistry([&c] { return c.data; });
+        auto& window = w.create();
+        QStringList items;
+        for (int i = 0; i < window.portCombo->count(); ++i)
+            items << window.portCombo->itemText(i);
+        EXPECT_EQ(items, c.items);
+        EXPECT_EQ(window.selectedPortItem(), c.items.value(0));
+        EXPECT_EQ(w.prompts.texts(), c.messages);
+    }
+}
+
 TEST(MainWindow, SystemSelectorShowsOnePanelAndLoadsTheDefaultFile) {
     WindowRig w;
     auto& window = w.create();

@@ -61,6 +61,32 @@ TEST(PortList, AtStartTheFirstItemIsAPortWhoseDeviceIsThere) {
     EXPECT_EQ(window.selectedPortItem(), "COM9");
 }
 
+TEST(PortList, ARegistryFilledAfterTheStartFillsTheList) {
+    // Under wine the key of serial devices may be filled only after the window started.
+    WindowRig w;
+    std::optional<QStringList> registry;
+    w.ports.readRegistry([&registry] { return registry; });
+    auto& window = w.create();
+    ASSERT_EQ(w.prompts.texts(), QStringList{"Nie wykryto portów COM"});
+    ASSERT_EQ(window.portCombo->count(), 0);
+    PortListWatcher& watcher = window.records().portListWatcher();
+
+    registry = QStringList{"COM9"};
+    watcher.look();
+    EXPECT_EQ(window.selectedPortItem(), "COM9");
+    EXPECT_EQ(window.statusText(StatusPanel::Activity), "Podłączono COM9 (COM9)");
+
+    // The key gone again changes nothing; a port added to it is appended.
+    registry.reset();
+    watcher.look();
+    registry = QStringList{"COM9", "COM3"};
+    watcher.look();
+    ASSERT_EQ(window.portCombo->count(), 2);
+    EXPECT_EQ(window.portCombo->itemText(1), "COM3");
+    EXPECT_EQ(window.selectedPortItem(), "COM3");
+    EXPECT_EQ(w.prompts.texts(), QStringList{"Nie wykryto portów COM"});
+}
+
 /// The window with one built-in port, active, and a port message about to be shown.
 struct PortMessageRig : WindowRig {
     PortMessageRig() {

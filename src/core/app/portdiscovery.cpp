@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSet>
-#include <QSettings>
 #include <QTextStream>
 #include <algorithm>
 
@@ -228,22 +227,17 @@ PortDirectory::PortDirectory(PortMapSource portMap, QString numberFile, DeviceSc
       exists_(std::move(exists)) {}
 
 std::optional<QList<PortItem>> PortDirectory::discover() {
-#ifdef Q_OS_WIN
-    // The names come from the registry of serial devices: the data of every value of the key.
-    QSettings key(QStringLiteral("HKEY_LOCAL_MACHINE\\HARDWARE\\DEVICEMAP\\SERIALCOMM"),
-                  QSettings::NativeFormat);
-    const QStringList valueNames = key.childKeys();
-    if (valueNames.isEmpty())
-        return std::nullopt;
-    QStringList data;
-    for (const QString& name : valueNames)
-        data << key.value(name).toString();
-    QList<PortItem> items;
-    for (const QString& name : comNamesFromRegistryData(data))
-        items << PortItem{name, name.mid(3).toInt(), name, name, {}};
-    items_ = items;
-    return items_;
-#else
+    if (registry_) {
+        // The data of every value of the key of serial devices; the names are not used.
+        const std::optional<QStringList> data = registry_();
+        if (!data)
+            return std::nullopt;
+        QList<PortItem> items;
+        for (const QString& name : comNamesFromRegistryData(*data))
+            items << PortItem{name, name.mid(3).toInt(), name, name, {}};
+        items_ = items;
+        return items_;
+    }
     PortNumberMemory memory(numberFile_);
     QMap<QString, int> remembered = numberFile_.isEmpty() ? QMap<QString, int>{} : memory.load();
     const QMap<QString, int> before = remembered;
@@ -259,13 +253,11 @@ std::optional<QList<PortItem>> PortDirectory::discover() {
                           [](const PortItem& item) { return item.present; });
     items_ = items;
     return items_;
-#endif
 }
 
 QString PortDirectory::devicePath(int number) const {
-#ifdef Q_OS_WIN
-    return comName(number);
-#else
+    if (registry_)
+        return comName(number);
     const QMap<int, QString> map = portMap_ ? portMap_() : QMap<int, QString>{};
     if (map.contains(number))
         return map.value(number);
@@ -279,7 +271,6 @@ QString PortDirectory::devicePath(int number) const {
             return builtIn;
     }
     return {};
-#endif
 }
 
 } // namespace nz330

@@ -86,26 +86,38 @@ public:
     using PortMapSource = std::function<QMap<int, QString>()>;
     /// Whether a device path leads to something that can be opened.
     using DeviceExists = std::function<bool(const QString& path)>;
+    /// The data texts of the registry of serial devices; nothing when its key cannot be opened.
+    using RegistryRead = std::function<std::optional<QStringList>()>;
 
     /// portMap is read afresh on every discovery and resolution; numberFile keeps the numbers
-    /// given to adapters (empty: not kept).
+    /// given to adapters (empty: not kept). The programs on Windows take the ports from the
+    /// registry of serial devices instead (readRegistry, in ToolSetup).
     PortDirectory(
         PortMapSource portMap, QString numberFile,
         DeviceScan scan = [] { return systemSerialDevices(); },
         DeviceExists exists = [](const QString& path) { return QFileInfo::exists(path); });
 
-    /// refreshPortList: lists the ports anew. Nothing when the system has no registry of serial
-    /// ports (Windows without the serialcomm key): the caller reports "Nie wykryto portów COM".
-    /// The ports whose devices are present come first, so that the first item, which the
-    /// window chooses at start, is one that opens; mapped entries whose devices are missing
-    /// follow.
+    /// Lists the ports from the registry of serial devices, as Windows does, in place of the
+    /// device scan and the settings file's mapping.
+    void readRegistry(RegistryRead read) { registry_ = std::move(read); }
+    /// Whether the ports come from the registry of serial devices. Then an empty list is a
+    /// registry without COM ports, which is no failure; only a missing registry is.
+    bool readsRegistry() const { return bool(registry_); }
+
+    /// refreshPortList: lists the ports anew. Nothing when the registry of serial devices cannot
+    /// be read (Windows without the serialcomm key): the caller reports "Nie wykryto portów
+    /// COM", and the items of the last discovery stay. From the registry: the data texts that
+    /// contain "COM", in the registry's order, duplicates kept. From the device scan: the ports
+    /// whose devices are present come first, so that the first item, which the window chooses
+    /// at start, is one that opens; mapped entries whose devices are missing follow.
     std::optional<QList<PortItem>> discover();
     /// The items of the last discovery.
     QList<PortItem> items() const { return items_; }
 
-    /// The device to open for "COM" + number: the settings file's mapping, else the device of
-    /// the discovered item, else the built-in port with that number when its device exists;
-    /// empty when none (the installer is then told how to map one).
+    /// The device to open for "COM" + number: with the registry, that name itself; else the
+    /// settings file's mapping, else the device of the discovered item, else the built-in port
+    /// with that number when its device exists; empty when none (the installer is then told
+    /// how to map one).
     QString devicePath(int number) const;
 
 private:
@@ -113,6 +125,7 @@ private:
     QString numberFile_;
     DeviceScan scan_;
     DeviceExists exists_;
+    RegistryRead registry_;
     QList<PortItem> items_;
 };
 

@@ -2,12 +2,26 @@
 
 #include "app/portdiscovery.h"
 #include "link/journal.h"
-#include "link/qtserialport.h"
 #include "link/settings.h"
 
 #include <QString>
+#include <QtGlobal>
+
+#ifdef Q_OS_WIN
+#include "link/win32serialport.h"
+#else
+#include "link/qtserialport.h"
+#endif
 
 namespace nz330 {
+
+/// The serial port that opens the devices: Qt SerialPort on Linux; on Windows the Win32
+/// communications API, which works on the COM ports wine maps to pseudo-terminals too.
+#ifdef Q_OS_WIN
+using PlatformSerialPort = Win32SerialPort;
+#else
+using PlatformSerialPort = QtSerialPort;
+#endif
 
 /// What the window and `nz330-cli write` set up before their Tool: the tool's directory, the
 /// settings file nz330.ini there (made the default one), the port list with the numbers it
@@ -28,7 +42,7 @@ public:
     PortDirectory ports;
 
 private:
-    QtSerialPort serialPort_;
+    PlatformSerialPort serialPort_;
 
 public:
     TrafficJournal journal;
