@@ -245,7 +245,6 @@ TEST(CliSeries, TheWaitGoesOnAtEachEnterAndStopsAtTheEndOfInput) {
     }
 }
 
-#ifndef Q_OS_WIN // On Windows the ports come from the registry of serial devices.
 TEST(CliSeries, TheWaitGoesOnWhenAnAdapterIsPluggedInWhileNothingIsTyped) {
     ScriptedInput script({}, true);
     InputLines input(script.reader());
@@ -260,7 +259,6 @@ TEST(CliSeries, TheWaitGoesOnWhenAnAdapterIsPluggedInWhileNothingIsTyped) {
     EXPECT_TRUE(waitForEnterOrDevice(ports, input));
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "nz330-cli: podłączono COM10\n");
 }
-#endif
 
 } // namespace
 } // namespace nz330::cli
