@@ -3,6 +3,7 @@
 #include "command.h"
 #include "output.h"
 
+#include "app/consoletext.h"
 #include "app/tooldirectory.h"
 #include "history/csv.h"
 #include "history/historyfile.h"

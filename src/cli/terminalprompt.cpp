@@ -1,6 +1,6 @@
 #include "terminalprompt.h"
 
-#include "output.h"
+#include "app/consoletext.h"
 
 #include <QCoreApplication>
 #include <QString>

@@ -1,4 +1,5 @@
 #include "app/commandline.h"
+#include "app/consoletext.h"
 #include "app/language.h"
 #include "app/toolsetup.h"
 #include "appicon.h"
@@ -124,12 +125,18 @@ nz330::Language chosenLanguage(const nz330::LanguageOption& option) {
                                  .value_or(nz330::Language::Polish);
 }
 
+/// Text on the command line's stream: UTF-8, and in a Windows console its characters.
+void printText(std::FILE* stream, const QString& text) {
+    nz330::writeText(stream, text.toUtf8());
+    std::fflush(stream);
+}
+
 /// Makes this run speak chosenLanguage(); ends the program on a --lang it does not know. Qt's
 /// own dialogs follow: qtbase_pl (or the tool's stand-ins) for Polish, qtbase_en for English.
 void startLanguage(QCoreApplication& app, bool window) {
     const nz330::LanguageOption option = nz330::parseLanguageOption(app.arguments());
     if (!option.error.isEmpty()) {
-        std::fprintf(stderr, "nz330: %s\n", qPrintable(option.error));
+        printText(stderr, QStringLiteral("nz330: %1\n").arg(option.error));
         std::exit(2);
     }
     const nz330::Language language = chosenLanguage(option);
@@ -141,11 +148,10 @@ void startLanguage(QCoreApplication& app, bool window) {
     const QStringList translationDirs =
         nz330::qtTranslationDirs(QCoreApplication::applicationDirPath());
     if (nz330::installPolishQtTexts(app, translationDirs).file.isEmpty() && window)
-        std::fprintf(stderr,
-                     "nz330: Qt's Polish translations (qtbase_pl.qm, Debian package "
-                     "qt6-translations-l10n) are not in %s; the file dialogs use the tool's "
-                     "own Polish texts.\n",
-                     qPrintable(translationDirs.join(QStringLiteral(", "))));
+        printText(stderr, QStringLiteral("nz330: Qt's Polish translations (qtbase_pl.qm, Debian "
+                                         "package qt6-translations-l10n) are not in %1; the file "
+                                         "dialogs use the tool's own Polish texts.\n")
+                              .arg(translationDirs.join(QStringLiteral(", "))));
 }
 
 QStringList argumentList(int argc, char** argv) {
@@ -210,9 +216,10 @@ void checkArguments(QCommandLineParser& parser, const QStringList& arguments, bo
         unknown.isEmpty() ? parser.errorText()
                           : QCoreApplication::translate("nz330::WindowOptions", "nieznana opcja %1")
                                 .arg(asTyped(unknown, arguments));
-    std::fprintf(stderr, "nz330: %s\n%s\n", qPrintable(error),
-                 qPrintable(QCoreApplication::translate("nz330::WindowOptions",
-                                                        "nz330 --help wypisuje wszystkie opcje.")));
+    printText(stderr, QStringLiteral("nz330: %1\n%2\n")
+                          .arg(error, QCoreApplication::translate(
+                                          "nz330::WindowOptions",
+                                          "nz330 --help wypisuje wszystkie opcje.")));
     std::exit(2);
 }
 
@@ -235,6 +242,7 @@ std::optional<int> answerWithoutWindow(int argc, char** argv) {
     const nz330::DisplayChoice display = nz330::chooseDisplay(arguments);
     if (!asksForHelpOrVersion(arguments) && !display.missing)
         return std::nullopt;
+    nz330::useStartingConsole();
     QCoreApplication app(argc, argv);
     startLanguage(app, false);
     QCommandLineParser parser;
@@ -249,15 +257,15 @@ std::optional<int> answerWithoutWindow(int argc, char** argv) {
     }
     checkArguments(parser, checked, true);
     if (parser.isSet(options.help)) {
-        std::fputs(qPrintable(options.helpText()), stdout);
+        printText(stdout, options.helpText());
         return 0;
     }
     if (parser.isSet(options.version)) {
-        std::printf("%s\n", qPrintable(nz330::versionLine(QStringLiteral("nz330"))));
+        printText(stdout, nz330::versionLine(QStringLiteral("nz330")) + QLatin1Char('\n'));
         return 0;
     }
-    std::fprintf(stderr, "nz330: %s\n",
-                 qPrintable(QCoreApplication::translate("nz330::WindowOptions", kNoDisplay)));
+    printText(stderr, QStringLiteral("nz330: %1\n")
+                          .arg(QCoreApplication::translate("nz330::WindowOptions", kNoDisplay)));
     return 1;
 }
 
