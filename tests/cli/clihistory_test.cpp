@@ -19,9 +19,11 @@
 
 #include <algorithm>
 
+#ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#endif
 
 namespace nz330::cli {
 namespace {

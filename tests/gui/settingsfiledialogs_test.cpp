@@ -313,15 +313,19 @@ TEST(SettingsFileDialogStart, AFolderOnlyBrowsedToIsLeftAlone) {
     w.window->saveSettingsAction->trigger();
     ASSERT_TRUE(browse.shown.opened);
 
+#ifdef Q_OS_UNIX
     FileOpenWatch watch(share);
     ASSERT_TRUE(watch.watching());
+#endif
     for (QAction* action : {w.window->saveSettingsAction, w.window->loadSettingsAction}) {
         DialogDriver again(closeWithEscape);
         action->trigger();
         EXPECT_TRUE(again.shown.opened && again.shown.listed);
         EXPECT_EQ(again.shown.folder.toStdString(), QDir(w.exeDir()).absolutePath().toStdString());
     }
+#ifdef Q_OS_UNIX
     EXPECT_FALSE(watch.folderOpened());
+#endif
 }
 
 // A name kept in /proc opens the next dialog there; it lists /proc (kmsg too, which blocks

@@ -13,7 +13,9 @@
 #include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
+#ifdef Q_OS_UNIX
 #include <sys/resource.h>
+#endif
 
 using namespace nz330;
 
@@ -241,6 +243,7 @@ TEST_F(CenturionFile, AFileThatCannotBeCreatedIsReportedAndTheCaptionStays) {
     EXPECT_EQ(ui.caption, "before");
 }
 
+#ifdef Q_OS_UNIX // a file size limit (setrlimit) makes the write fail after opening
 TEST_F(CenturionFile, AWriteFailingAfterTheFileOpenedNamesItAndKeepsTheOldFile) {
     const QByteArray old(100, 'x');
     writeFile(path("full.nok"), old);
@@ -262,5 +265,6 @@ TEST_F(CenturionFile, AWriteFailingAfterTheFileOpenedNamesItAndKeepsTheOldFile) 
     EXPECT_EQ(readFile(path("full.nok")), old);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"full.nok"});
 }
+#endif
 
 } // namespace
