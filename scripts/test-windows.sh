@@ -19,6 +19,8 @@ root=$PWD
 export WINEPREFIX=$root/build-windows/wine WINEARCH=win64 WINEDEBUG=-all
 # No Mono or Gecko: nothing here needs them, and wine would offer to download them.
 export WINEDLLOVERRIDES="mscoree,mshtml="
+# The tests start copies of the programs from folders of their own: the DLLs stay in bin.
+export WINEPATH="Z:$(echo "$root/build-windows/bin" | tr / '\\')"
 work=$(mktemp -d)
 sims=()
 cleanup() {

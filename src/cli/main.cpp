@@ -4,6 +4,7 @@
 #include "output.h"
 
 #include "app/commandline.h"
+#include "app/consoletext.h"
 #include "app/language.h"
 
 #include <QCoreApplication>
@@ -116,6 +117,7 @@ QString parseArguments(const CliCommand& command, const QStringList& args, CliAr
 } // namespace
 
 int main(int argc, char** argv) {
+    nz330::writeLineEndsAsTheyAre();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("nz330-cli"));
     // The language first, before anything makes a text: Polish unless --lang en.

@@ -243,6 +243,7 @@ std::optional<int> answerWithoutWindow(int argc, char** argv) {
     if (!asksForHelpOrVersion(arguments) && !display.missing)
         return std::nullopt;
     nz330::useStartingConsole();
+    nz330::writeLineEndsAsTheyAre();
     QCoreApplication app(argc, argv);
     startLanguage(app, false);
     QCommandLineParser parser;

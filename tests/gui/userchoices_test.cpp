@@ -46,7 +46,8 @@ QString helpOfCopy(const QString& dir, const QString& configHome) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
     process.setProcessEnvironment(environment);
-    process.start(QDir(dir).filePath(QStringLiteral("nz330")), {QStringLiteral("--help")});
+    process.start(QDir(dir).filePath(QFileInfo(QStringLiteral(NZ330_WINDOW_PATH)).fileName()),
+                  {QStringLiteral("--help")});
     if (!process.waitForFinished(20000))
         return QStringLiteral("(did not end)");
     return QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
@@ -63,7 +64,8 @@ TEST(UserChoices, ACopyBesideItselfStartsInItsOwnLanguageNotInTheUsersOne) {
     const QString copy = w.path("copy");
     const QString configHome = w.path("config");
     ASSERT_TRUE(QDir().mkpath(copy));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(NZ330_WINDOW_PATH), copy + "/nz330"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(NZ330_WINDOW_PATH),
+                            copy + "/" + QFileInfo(QStringLiteral(NZ330_WINDOW_PATH)).fileName()));
     const QString polish = QStringLiteral("Okno programu ustawień NZ330");
     const QString english = QStringLiteral("The NZ330 setup tool's window");
 

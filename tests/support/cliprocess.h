@@ -3,6 +3,7 @@
 // nz330-cli run as a separate process (a copy of NZ330_CLI_PATH), as a terminal user runs it.
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -18,7 +19,9 @@ namespace nz330 {
 inline QString cliProgram() {
     static const QString program = [] {
         static QTemporaryDir dir;
-        const QString copy = dir.filePath(QStringLiteral("nz330-cli"));
+        // Under the program's own name (nz330-cli.exe on Windows, whose DLLs the test run
+        // finds on its search path).
+        const QString copy = dir.filePath(QFileInfo(QStringLiteral(NZ330_CLI_PATH)).fileName());
         QFile::setPermissions(dir.path(), QFile::permissions(dir.path()) | QFile::ReadGroup |
                                               QFile::ExeGroup | QFile::ReadOther |
                                               QFile::ExeOther);

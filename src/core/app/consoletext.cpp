@@ -4,6 +4,7 @@
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
+#include <fcntl.h>
 #include <io.h>
 #include <windows.h>
 #endif
@@ -65,6 +66,13 @@ void writeText(std::FILE* stream, const QByteArray& utf8) {
     }
 #endif
     std::fwrite(utf8.constData(), 1, size_t(utf8.size()), stream);
+}
+
+void writeLineEndsAsTheyAre() {
+#ifdef Q_OS_WIN
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+#endif
 }
 
 void useStartingConsole() {

@@ -16,6 +16,11 @@ void writeText(std::FILE* stream, const QByteArray& utf8);
 /// (and always elsewhere).
 bool writeToConsole(void* console, const QString& text);
 
+/// Standard output and error carry the bytes written, on Windows too: no CR is put before each
+/// line feed, so that redirected output is byte for byte what the Linux build writes. Nothing
+/// elsewhere.
+void writeLineEndsAsTheyAre();
+
 /// Windows: a window program has no console of its own, so what it prints (--help, --version,
 /// a mistake on its command line) would go nowhere. Standard output and error that were not
 /// redirected go to the console of the command line that started it, when there is one.
