@@ -67,6 +67,8 @@ serialcomm='HKLM\HARDWARE\DEVICEMAP\SERIALCOMM'
 # only from its own Ports key, read when wineserver starts.
 sim_link=$work/sim-link
 prepare_prefix() {
+    # A server left by an earlier run would keep `wineserver -w` waiting.
+    wineserver -k 2>/dev/null || true
     wineboot -i >/dev/null 2>&1
     wineserver -w
     win reg add 'HKLM\Software\Wine\Ports' /v COM9 /d "$sim_link" /f >/dev/null
@@ -74,11 +76,15 @@ prepare_prefix() {
     wineserver -w
     # One server for the whole run: each program then starts in a fraction of a second.
     wineserver -p
-    win reg query "$serialcomm" | grep -q COM9 || fail "COM9 is not in $serialcomm"
+    # wine's services start with the first program and keep its output open: not a pipe.
+    win reg query "$serialcomm" >"$work/serialcomm.txt"
+    grep -q COM9 "$work/serialcomm.txt" || fail "COM9 is not in $serialcomm"
 }
 
+# Offscreen, as on Linux; the X server is for wine itself, which needs one to open the console
+# window of the command interpreter that a test starts.
 run_test_programs() {
-    (cd build-windows && QT_QPA_PLATFORM=offscreen \
+    (cd build-windows && QT_QPA_PLATFORM=offscreen xvfb-run -a \
         ctest --output-on-failure --timeout 300 -j"$(($(nproc) + 1))")
 }
 

@@ -23,14 +23,17 @@ TEST(CommandInterpreter, RunsEveryCommandOfTheLineOneAfterAnother) {
             .arg(QDir::toNativeSeparators(dir.path()));
     ASSERT_TRUE(startCommandInterpreter(commands));
 
-    QFile result(dir.filePath(QStringLiteral("NZ330/Operator/wynik.txt")));
+    // The interpreter makes the file first and writes the line into it after.
+    const QString result = dir.filePath(QStringLiteral("NZ330/Operator/wynik.txt"));
     const QDeadlineTimer deadline(20000);
-    while (!result.exists() && !deadline.hasExpired())
+    QByteArray written;
+    while (written.trimmed().isEmpty() && !deadline.hasExpired()) {
         QThread::msleep(50);
-    ASSERT_TRUE(result.exists());
-    QThread::msleep(200); // the interpreter may still be writing the line
-    ASSERT_TRUE(result.open(QIODevice::ReadOnly));
-    EXPECT_EQ(result.readAll().trimmed(), "started");
+        QFile file(result);
+        if (file.open(QIODevice::ReadOnly))
+            written = file.readAll();
+    }
+    EXPECT_EQ(written.trimmed(), "started");
 }
 
 } // namespace

@@ -328,6 +328,7 @@ TEST(SettingsFileDialogStart, AFolderOnlyBrowsedToIsLeftAlone) {
 #endif
 }
 
+#ifdef Q_OS_UNIX // /proc (under wine, Z:\proc is Linux's own, whose kmsg a listing would read)
 // A name kept in /proc opens the next dialog there; it lists /proc (kmsg too, which blocks
 // whoever reads it) and closes, and the window still closes and writes config.dat.
 TEST(SettingsFileDialogStart, ANameKeptInProcDoesNotStopTheWindow) {
@@ -355,6 +356,7 @@ TEST(SettingsFileDialogStart, ANameKeptInProcDoesNotStopTheWindow) {
     ASSERT_TRUE(w.window->close());
     EXPECT_EQ(readFile(w.path("config.dat")).size(), StateFileRecord::kSize);
 }
+#endif
 
 } // namespace
 } // namespace nz330
