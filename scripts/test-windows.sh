@@ -9,6 +9,7 @@
 #   4. nz330-cli.exe ports over values put into wine's key of serial devices;
 #   5. the installer: a silent install, a write by the installed copy, a silent uninstall.
 # wine runs in a prefix of its own, build-windows/wine. Ends with the time each stage took.
+# Usage: scripts/test-windows.sh [CHECK...] (see the end).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -74,8 +75,9 @@ prepare_prefix() {
     win reg add 'HKLM\Software\Wine\Ports' /v COM9 /d "$sim_link" /f >/dev/null
     wineserver -k
     wineserver -w
-    # One server for the whole run: each program then starts in a fraction of a second.
-    wineserver -p
+    # One server for the whole run: each program then starts in a fraction of a second. (Its
+    # output is its dump of objects when it is stopped.)
+    wineserver -p >/dev/null 2>&1
     # wine's services start with the first program and keep its output open: not a pipe.
     win reg query "$serialcomm" >"$work/serialcomm.txt"
     grep -q COM9 "$work/serialcomm.txt" || fail "COM9 is not in $serialcomm"
@@ -176,7 +178,7 @@ ports_from_registry() {
     # Back to what wine itself lists.
     wineserver -k
     wineserver -w
-    wineserver -p
+    wineserver -p >/dev/null 2>&1
 }
 
 installer() {
@@ -186,7 +188,6 @@ installer() {
     local_dir="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Local/nz330"
     rm -rf "$local_dir"
     win "$setup" /S
-    wineserver -w 2>/dev/null || true
     [ -f "$programs/nz330-cli.exe" ] || fail "the silent install put no nz330-cli.exe into $programs"
     [ -f "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/NZ330.lnk" ] ||
         fail "the install made no Start-menu entry"
@@ -214,9 +215,13 @@ installer() {
     echo "  uninstalled: nothing left under Program Files"
 }
 
+# Usage: scripts/test-windows.sh [CHECK...], the checks by their function names below
+# (run_test_programs compare_encode write_through_com9 ports_from_registry installer); all
+# without one.
+selected() { [ $# -eq 0 ] || [[ " $* " == *" $check "* ]]; }
 stage "wine prefix" prepare_prefix
-stage "test programs" run_test_programs
-stage "encode" compare_encode
-stage "write via COM9" write_through_com9
-stage "ports" ports_from_registry
-stage "installer" installer
+for entry in "test programs:run_test_programs" "encode:compare_encode" \
+             "write via COM9:write_through_com9" "ports:ports_from_registry" "installer:installer"; do
+    check=${entry#*:}
+    selected "$@" && stage "${entry%%:*}" "$check"
+done

@@ -6,7 +6,9 @@
 ; programs: that file tells the programs they are an installed copy, which keeps its files in
 ; the user's %LOCALAPPDATA%\nz330. /S installs and uninstalls silently.
 
-Unicode true
+; A 64-bit installer, as the programs are: it runs where they run, and writes the 64-bit
+; registry and Program Files.
+Target amd64-unicode
 !include "MUI2.nsh"
 
 !define PRODUCT "NZ330"
