@@ -29,36 +29,15 @@ cleanup() {
     for pid in "${sims[@]}"; do kill "$pid" 2>/dev/null || true; done
     wineserver -k 2>/dev/null || true
     rm -rf "$work"
-    report $status
+    report_stages "Time per stage (Windows, under wine):" $status
 }
 
-stages=()
-began=$EPOCHREALTIME
-stage() {
-    local name=$1
-    shift
-    stage_began=$EPOCHREALTIME
-    current=$name
-    echo "== $name"
-    "$@"
-    stages+=("$(printf '%-18s %8s s' "$name" "$(elapsed "$stage_began")")")
-    current=
-}
-elapsed() { awk -v a="$1" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.1f", b - a }'; }
-report() {
-    [ -n "${current:-}" ] &&
-        stages+=("$(printf '%-18s %8s s  (failed)' "$current" "$(elapsed "$stage_began")")")
-    echo
-    echo "Time per stage (Windows, under wine):"
-    printf '  %s\n' "${stages[@]}"
-    printf '  %-18s %8s s\n' "all" "$(elapsed "$began")"
-    exit "$1"
-}
+. scripts/stages.sh
 trap cleanup EXIT
-current=
+# Each stage is announced as it starts.
+announced_stage() { echo "== $1"; stage "$@"; }
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-win() { wine "$@"; }
 winpath() { winepath -w "$1" 2>/dev/null; }
 cli=build-windows/bin/nz330-cli.exe
 serialcomm='HKLM\HARDWARE\DEVICEMAP\SERIALCOMM'
@@ -72,14 +51,14 @@ prepare_prefix() {
     wineserver -k 2>/dev/null || true
     wineboot -i >/dev/null 2>&1
     wineserver -w
-    win reg add 'HKLM\Software\Wine\Ports' /v COM9 /d "$sim_link" /f >/dev/null
+    wine reg add 'HKLM\Software\Wine\Ports' /v COM9 /d "$sim_link" /f >/dev/null
     wineserver -k
     wineserver -w
     # One server for the whole run: each program then starts in a fraction of a second. (Its
     # output is its dump of objects when it is stopped.)
     wineserver -p >/dev/null 2>&1
     # wine's services start with the first program and keep its output open: not a pipe.
-    win reg query "$serialcomm" >"$work/serialcomm.txt"
+    wine reg query "$serialcomm" >"$work/serialcomm.txt"
     grep -q COM9 "$work/serialcomm.txt" || fail "COM9 is not in $serialcomm"
 }
 
@@ -94,7 +73,7 @@ compare_encode() {
     local file linux windows
     for file in examples/*; do
         linux=$(build/bin/nz330-cli encode "$file")
-        windows=$(win "$cli" encode "$(winpath "$file")" | tr -d '\r')
+        windows=$(wine "$cli" encode "$(winpath "$file")" | tr -d '\r')
         [ "$linux" = "$windows" ] || fail "encode $file differs:
 $(diff <(echo "$linux") <(echo "$windows"))"
         echo "  $file: the same $(echo "$linux" | wc -l) lines"
@@ -123,7 +102,7 @@ compare_write() {
         --history "$work/linux-$name.history" >"$work/linux-$name.out" 2>&1 &
     local linux=$!
     local windows=0
-    win "$cli" write "$(winpath "$file")" --port COM9 --manufacturer-code PIN2 \
+    wine "$cli" write "$(winpath "$file")" --port COM9 --manufacturer-code PIN2 \
         --history "$(winpath "$work")\\windows-$name.history" >"$work/windows-$name.out" 2>&1 ||
         windows=$?
     wait $linux || fail "the Linux write of $name failed: $(tail -3 "$work/linux-$name.out")"
@@ -154,16 +133,16 @@ check_ports() {
     local expected=$1
     shift
     if [ "$1" = "--no-key" ]; then
-        win reg delete "$serialcomm" /f >/dev/null
+        wine reg delete "$serialcomm" /f >/dev/null
     else
-        win reg delete "$serialcomm" /va /f >/dev/null
+        wine reg delete "$serialcomm" /va /f >/dev/null
         local pair
         for pair in "$@"; do
-            win reg add "$serialcomm" /v "${pair%%=*}" /d "${pair#*=}" /f >/dev/null
+            wine reg add "$serialcomm" /v "${pair%%=*}" /d "${pair#*=}" /f >/dev/null
         done
     fi
     local out status=0
-    out=$(win "$cli" ports 2>&1 | tr -d '\r') || status=$?
+    out=$(wine "$cli" ports 2>&1 | tr -d '\r') || status=$?
     [ "$out" = "$expected" ] ||
         fail "ports for $*: expected '$expected', got '$out' (exit $status)"
     echo "  $*: $(echo "${out:-(nothing)}" | paste -sd' ')"
@@ -187,17 +166,17 @@ installer() {
     programs="$WINEPREFIX/drive_c/Program Files/NZ330"
     local_dir="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Local/nz330"
     rm -rf "$local_dir"
-    win "$setup" /S
+    wine "$setup" /S
     [ -f "$programs/nz330-cli.exe" ] || fail "the silent install put no nz330-cli.exe into $programs"
     [ -f "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/NZ330.lnk" ] ||
         fail "the install made no Start-menu entry"
-    win reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\nz330' /v DisplayName \
+    wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\nz330' /v DisplayName \
         >/dev/null || fail "the install made no entry under installed programs"
     local before
     before=$(cd "$programs" && find . | sort)
     cp examples/default.dec "$work/installed.dec"
     start_sim "$sim_link" "$work/installed.log"
-    win "$programs/nz330-cli.exe" write "$(winpath "$work/installed.dec")" --port COM9 \
+    wine "$programs/nz330-cli.exe" write "$(winpath "$work/installed.dec")" --port COM9 \
         --manufacturer-code PIN2 >"$work/installed.out" 2>&1 ||
         fail "the installed copy's write failed: $(tail -3 "$work/installed.out")"
     kill "${sims[@]}" 2>/dev/null || true
@@ -206,7 +185,7 @@ installer() {
         fail "the installed copy wrote beside its programs"
     ls "$local_dir" | grep -q . || fail "the installed copy kept nothing in $local_dir"
     echo "  installed into Program Files\\NZ330; the write kept $(ls "$local_dir" | paste -sd' ') in %LOCALAPPDATA%\\nz330"
-    win "$programs/uninstall.exe" /S
+    wine "$programs/uninstall.exe" /S
     # The uninstaller runs on from a copy of itself and ends on its own.
     for _ in $(seq 100); do [ -e "$programs" ] || break; sleep 0.2; done
     [ ! -e "$programs" ] || fail "the silent uninstall left $(cd "$programs" && find . | paste -sd' ')"
@@ -219,9 +198,9 @@ installer() {
 # (run_test_programs compare_encode write_through_com9 ports_from_registry installer); all
 # without one.
 selected() { [ $# -eq 0 ] || [[ " $* " == *" $check "* ]]; }
-stage "wine prefix" prepare_prefix
+announced_stage "wine prefix" prepare_prefix
 for entry in "test programs:run_test_programs" "encode:compare_encode" \
              "write via COM9:write_through_com9" "ports:ports_from_registry" "installer:installer"; do
     check=${entry#*:}
-    selected "$@" && stage "${entry%%:*}" "$check"
+    selected "$@" && announced_stage "${entry%%:*}" "$check"
 done

@@ -5,35 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-stages=()
-began=$EPOCHREALTIME
-stage_began=$began
-# Runs a stage ("name" command...) and notes its wall time.
-stage() {
-    local name=$1
-    shift
-    stage_began=$EPOCHREALTIME
-    current=$name
-    "$@"
-    stages+=("$(printf '%-18s %8s s' "$name" "$(elapsed "$stage_began")")")
-    current=
-}
-elapsed() {
-    local now=$EPOCHREALTIME
-    awk -v a="$1" -v b="$now" 'BEGIN { printf "%.1f", b - a }'
-}
-report() {
-    local status=$?
-    [ -n "${current:-}" ] &&
-        stages+=("$(printf '%-18s %8s s  (failed)' "$current" "$(elapsed "$stage_began")")")
-    echo
-    echo "Time per stage:"
-    printf '  %s\n' "${stages[@]}"
-    printf '  %-18s %8s s\n' "all" "$(elapsed "$began")"
-    exit $status
-}
-trap report EXIT
-current=
+. scripts/stages.sh
+trap 'report_stages "Time per stage:" $?' EXIT
 
 # One more at once than there are cores: the real-time write test mostly waits on the line.
 run_tests() {

@@ -7,15 +7,21 @@
 #include <cstdio>
 
 namespace nz330::cli {
+namespace {
+
+void writeLine(std::FILE* stream, const QString& line) {
+    writeText(stream, line.toUtf8() + '\n');
+    std::fflush(stream);
+}
+
+} // namespace
 
 void printLine(const QString& line) {
-    writeText(stdout, line.toUtf8() + '\n');
-    std::fflush(stdout);
+    writeLine(stdout, line);
 }
 
 void printError(const QString& line) {
-    writeText(stderr, line.toUtf8() + '\n');
-    std::fflush(stderr);
+    writeLine(stderr, line);
 }
 
 QString packetLine(const Packet& packet) {
