@@ -3,7 +3,7 @@
 // measured by running the same write in virtual time against the transmitter model: virtual
 // time passes only in the waits. Usage: bench_write [runs] [simulator path]. Prints one line
 // "system ratio" per system; exits 1 when any ratio is above 1.01.
-#include "app/tool.h"
+#include "app/programmer.h"
 #include "benchsupport.h"
 #include "link/qtserialport.h"
 #include "link/realclock.h"
@@ -24,7 +24,7 @@ double protocolWaitsMs(int selectorIndex) {
     nz330::sim::VirtualSerialPort port(clock, model);
     bench::QuietSurface ui;
     bench::SimulatorCodes codes;
-    nz330::Tool tool(port, clock, ui, codes);
+    nz330::Programmer tool(port, clock, ui, codes);
     tool.selectorIndex = selectorIndex;
     const qint64 start = clock.nowMs();
     if (tool.writeToTransmitter(QStringLiteral("COM1")).outcome != nz330::Outcome::Programmed)
@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
     nz330::RealClock clock;
     bench::QuietSurface ui;
     bench::SimulatorCodes codes;
-    nz330::Tool tool(port, clock, ui, codes);
+    nz330::Programmer tool(port, clock, ui, codes);
 
     double worst = 0;
     for (const nz330::SystemEntry& system : nz330::systemRegistry()) {

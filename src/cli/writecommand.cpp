@@ -13,7 +13,7 @@
 #include "app/errorhandler.h"
 #include "app/journalnote.h"
 #include "app/portdiscovery.h"
-#include "app/tool.h"
+#include "app/programmer.h"
 #include "app/toolsetup.h"
 #include "history/recorder.h"
 #include "history/repeatcheck.h"
@@ -117,7 +117,8 @@ std::optional<PortChoice> parsePort(const QString& port) {
 
 /// Asked before every write: a transmitter number the history has programmed is not written
 /// again unless --allow-repeat says so; either way stderr names the earlier write.
-bool mayWriteNumber(Tool& tool, const HistoryFile& history, const QString& path, bool allowRepeat) {
+bool mayWriteNumber(Programmer& tool, const HistoryFile& history, const QString& path,
+                    bool allowRepeat) {
     const std::optional<NumberToWrite> number = numberToWrite(tool);
     if (!number)
         return true;
@@ -179,7 +180,7 @@ int runWriteThrough(const CliArguments& args, const WriteLine& line) {
     WriteSurface ui(&setup.journal);
     ui.manufacturerCode = manufacturer;
     OverridingCodes codes(settings, manufacturer);
-    Tool tool(setup.port, clock, ui, codes);
+    Programmer tool(setup.port, clock, ui, codes);
 
     const QString path = args.positional.first();
     const HistoryFile history(historyPath(args));

@@ -1,6 +1,6 @@
 #include "centurionpanel.h"
 
-#include "app/tool.h"
+#include "app/programmer.h"
 #include "systems/centurion_nr4k3/centurion.h"
 #include "systems/common/inputtable.h"
 #include "ui/caption.h"
@@ -15,8 +15,8 @@
 
 namespace nz330 {
 
-SystemPanel* makeCenturionNr4k3Panel(const SystemEntry& system, Tool& tool, FileDialogs& files,
-                                     const QString& dataDir, QWidget* parent) {
+SystemPanel* makeCenturionNr4k3Panel(const SystemEntry& system, Programmer& tool,
+                                     FileDialogs& files, const QString& dataDir, QWidget* parent) {
     return new CenturionPanel(
         system, tool, files, dataDir,
         {kWindowCaption + QLatin1Char('S'),
@@ -24,8 +24,8 @@ SystemPanel* makeCenturionNr4k3Panel(const SystemEntry& system, Tool& tool, File
         parent);
 }
 
-SystemPanel* makeCenturionMultiPanel(const SystemEntry& system, Tool& tool, FileDialogs& files,
-                                     const QString& dataDir, QWidget* parent) {
+SystemPanel* makeCenturionMultiPanel(const SystemEntry& system, Programmer& tool,
+                                     FileDialogs& files, const QString& dataDir, QWidget* parent) {
     return new CenturionPanel(
         system, tool, files, dataDir,
         {kWindowCaption, QT_TRANSLATE_NOOP("nz330::ui", "Ładowanie ustawień zapianych w pliku"),
@@ -33,7 +33,7 @@ SystemPanel* makeCenturionMultiPanel(const SystemEntry& system, Tool& tool, File
         parent);
 }
 
-CenturionPanel::CenturionPanel(const SystemEntry& system, Tool& tool, FileDialogs& files,
+CenturionPanel::CenturionPanel(const SystemEntry& system, Programmer& tool, FileDialogs& files,
                                QString dataDir, CenturionPanelLook definition, QWidget* parent)
     : SystemPanel(system, tool, files, std::move(dataDir), parent),
       model_(dynamic_cast<CenturionModel&>(*tool.parameterSets.of(system))),
@@ -92,7 +92,7 @@ QLayout* CenturionPanel::buildButtons() {
 }
 
 void CenturionPanel::menuItemClick() {
-    tool_.ui().setWindowCaption(look_.caption);
+    programmer_.ui().setWindowCaption(look_.caption);
     setOpenFileName(dataDir_ + QLatin1Char('/') + system_.defaultFileName());
     if (QFileInfo::exists(openFileName_) && !loadOpenFile())
         return;
@@ -102,7 +102,7 @@ void CenturionPanel::menuItemClick() {
 
 void CenturionPanel::cancelClick() {
     hide();
-    tool_.ui().setWindowCaption(kWindowCaption);
+    programmer_.ui().setWindowCaption(kWindowCaption);
 }
 
 } // namespace nz330

@@ -19,11 +19,11 @@ struct CenturionPanelLook {
 
 /// The panel "Centurion NR4-k3" (its buttons "Programuj", "Anuluj", "Zapisz" and "Załaduj"
 /// shown) or "Centurion MULTI" (the same buttons, hidden): the edit widgets of a Centurion
-/// parameter set bound to the Tool's model.
+/// parameter set bound to the Programmer's model.
 class CenturionPanel : public SystemPanel {
     Q_OBJECT
 public:
-    CenturionPanel(const SystemEntry& system, Tool& tool, FileDialogs& files, QString dataDir,
+    CenturionPanel(const SystemEntry& system, Programmer& tool, FileDialogs& files, QString dataDir,
                    CenturionPanelLook definition, QWidget* parent = nullptr);
 
     /// The panel's menu item: the caption, the default file loaded when it
@@ -45,9 +45,9 @@ private:
 };
 
 /// The panels of the two Centurion systems (the panel list's factories).
-SystemPanel* makeCenturionNr4k3Panel(const SystemEntry& system, Tool& tool, FileDialogs& files,
-                                     const QString& dataDir, QWidget* parent);
-SystemPanel* makeCenturionMultiPanel(const SystemEntry& system, Tool& tool, FileDialogs& files,
-                                     const QString& dataDir, QWidget* parent);
+SystemPanel* makeCenturionNr4k3Panel(const SystemEntry& system, Programmer& tool,
+                                     FileDialogs& files, const QString& dataDir, QWidget* parent);
+SystemPanel* makeCenturionMultiPanel(const SystemEntry& system, Programmer& tool,
+                                     FileDialogs& files, const QString& dataDir, QWidget* parent);
 
 } // namespace nz330

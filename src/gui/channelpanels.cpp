@@ -1,8 +1,8 @@
 #include "channelpanels.h"
 
 #include "app/errorhandler.h"
+#include "app/programmer.h"
 #include "app/setfrequency.h"
-#include "app/tool.h"
 #include "choicetabstop.h"
 #include "maskedlineedit.h"
 
@@ -60,8 +60,8 @@ void layOutChoicePanel(QGroupBox* panel, const std::array<QRadioButton*, 4>& cho
     layout->addStretch();
 }
 
-ChannelChoicePanel::ChannelChoicePanel(Tool& tool, QWidget* parent)
-    : QGroupBox(tr("Wybór częstotliwości pracy nadajnika NZ330"), parent), tool_(tool) {
+ChannelChoicePanel::ChannelChoicePanel(Programmer& tool, QWidget* parent)
+    : QGroupBox(tr("Wybór częstotliwości pracy nadajnika NZ330"), parent), programmer_(tool) {
     setObjectName(QStringLiteral("channelChoicePanel"));
     const auto channels =
         fourChoices(this, {{{QStringLiteral("channelAButton"), tr("Częstotliwość A:")},
@@ -86,7 +86,7 @@ ChannelChoicePanel::ChannelChoicePanel(Tool& tool, QWidget* parent)
 void ChannelChoicePanel::setFrequency() {
     // An error that abandons the procedure enables the window in the handler; the panel
     // closes whatever the outcome.
-    runGuarded(tool_.ui(), [this] { tool_.setFrequency(); });
+    runGuarded(programmer_.ui(), [this] { programmer_.setFrequency(); });
     cancel();
 }
 
@@ -103,7 +103,7 @@ void ChannelChoicePanel::keyPressEvent(QKeyEvent* event) {
     QGroupBox::keyPressEvent(event);
 }
 
-ChannelFrequenciesPanel::ChannelFrequenciesPanel(Tool& tool, QWidget* parent)
+ChannelFrequenciesPanel::ChannelFrequenciesPanel(Programmer& tool, QWidget* parent)
     : QGroupBox(tr("Programowanie częstotliwości i hasła operatora (kod PIN)"), parent) {
     setObjectName(QStringLiteral("channelFrequenciesPanel"));
     auto* grid = new QGridLayout;

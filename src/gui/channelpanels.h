@@ -12,7 +12,7 @@ class QRadioButton;
 namespace nz330 {
 
 class MaskedLineEdit;
-class Tool;
+class Programmer;
 
 /// One choice of a panel that chooses one of four: its object name and caption.
 struct PanelChoice {
@@ -40,7 +40,7 @@ void layOutChoicePanel(QGroupBox* panel, const std::array<QRadioButton*, 4>& cho
 class ChannelChoicePanel : public QGroupBox {
     Q_OBJECT
 public:
-    explicit ChannelChoicePanel(Tool& tool, QWidget* parent = nullptr);
+    explicit ChannelChoicePanel(Programmer& tool, QWidget* parent = nullptr);
 
     /// "Ustaw": the set-frequency procedure; the panel closes after every outcome.
     void setFrequency();
@@ -59,7 +59,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    Tool& tool_;
+    Programmer& programmer_;
 };
 
 /// The panel "Programowanie częstotliwości i hasła operatora (kod PIN)": the channel
@@ -67,7 +67,7 @@ private:
 class ChannelFrequenciesPanel : public QGroupBox {
     Q_OBJECT
 public:
-    explicit ChannelFrequenciesPanel(Tool& tool, QWidget* parent = nullptr);
+    explicit ChannelFrequenciesPanel(Programmer& tool, QWidget* parent = nullptr);
 
     /// "Anuluj": closes the panel.
     void cancel();

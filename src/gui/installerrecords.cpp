@@ -2,7 +2,7 @@
 
 #include "app/portdiscovery.h"
 #include "app/portwatch.h"
-#include "app/tool.h"
+#include "app/programmer.h"
 #include "history/repeatcheck.h"
 #include "historywindow.h"
 #include "mainwindow.h"
@@ -47,7 +47,7 @@ InstallerRecords::InstallerRecords(MainWindow& window, const MainWindowServices&
     : window_(window), services_(services), preferences_(services.userSettingsFile()) {
     PortDirectory& ports = services_.ports;
     recorder_ = std::make_unique<HistoryRecorder>(
-        window_.tool(),
+        window_.programmer(),
         // Beside config.dat: the tool's directory the window was given.
         HistoryFile(services_.dataDir + QLatin1Char('/') + HistoryFile::kFileName),
         [&ports](int number) {
@@ -55,20 +55,20 @@ InstallerRecords::InstallerRecords(MainWindow& window, const MainWindowServices&
         });
     recorder_->setSeriesNumbering(preferences_.seriesNumbering());
     recorder_->onSeriesStep = [this](const SeriesStep& step) { seriesStepped(step); };
-    refreshObserver_ = window_.tool().addProcedureObserver([this](const ProcedureReport&) {
+    refreshObserver_ = window_.programmer().addProcedureObserver([this](const ProcedureReport&) {
         if (history_)
             history_->reload();
     });
 
     watcher_ = new PortListWatcher(
         window_.portCombo, ports,
-        [this] { return window_.tool().procedureRunning() || !window_.isEnabled(); }, this);
+        [this] { return window_.programmer().procedureRunning() || !window_.isEnabled(); }, this);
     watcher_->onChange = [this](const PortListChange& change) { portListChanged(change); };
     portNotice_ = new PortNotice(window_, window_.portCombo, window_.writeButton, this);
 }
 
 InstallerRecords::~InstallerRecords() {
-    window_.tool().removeProcedureObserver(refreshObserver_);
+    window_.programmer().removeProcedureObserver(refreshObserver_);
 }
 
 void InstallerRecords::addMenu(QMenuBar* bar) {
@@ -133,7 +133,7 @@ void InstallerRecords::seriesToggled(bool on) {
 }
 
 bool InstallerRecords::confirmWrite() {
-    const std::optional<NumberToWrite> number = numberToWrite(window_.tool());
+    const std::optional<NumberToWrite> number = numberToWrite(window_.programmer());
     if (!number)
         return true;
     const std::optional<HistoryRecord> earlier = lastProgrammedWrite(recorder_->file(), *number);
@@ -143,7 +143,7 @@ bool InstallerRecords::confirmWrite() {
 void InstallerRecords::restoreKeptNumber(const SystemEntry& system) {
     if (!recorder_->seriesNumbering())
         return;
-    ParameterSet* set = window_.tool().parameterSets.of(system);
+    ParameterSet* set = window_.programmer().parameterSets.of(system);
     const QString kept = preferences_.nextTransmitterNumber(system.id);
     if (!set || kept.isEmpty() || !restoreTransmitterNumber(*set, kept))
         return;

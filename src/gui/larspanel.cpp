@@ -1,6 +1,6 @@
 #include "larspanel.h"
 
-#include "app/tool.h"
+#include "app/programmer.h"
 #include "systems/common/larsmodel.h"
 
 #include <QCheckBox>
@@ -8,13 +8,13 @@
 
 namespace nz330 {
 
-SystemPanel* makeLarsPanel(const SystemEntry& system, Tool& tool, FileDialogs& files,
+SystemPanel* makeLarsPanel(const SystemEntry& system, Programmer& tool, FileDialogs& files,
                            const QString& dataDir, QWidget* parent) {
     return new LarsPanel(system, tool, files, dataDir, parent);
 }
 
-LarsPanel::LarsPanel(const SystemEntry& system, Tool& tool, FileDialogs& files, QString dataDir,
-                     QWidget* parent)
+LarsPanel::LarsPanel(const SystemEntry& system, Programmer& tool, FileDialogs& files,
+                     QString dataDir, QWidget* parent)
     : SystemPanel(system, tool, files, std::move(dataDir), parent),
       model_(dynamic_cast<LarsModel&>(*tool.parameterSets.of(system))) {
     auto* column = new QVBoxLayout;

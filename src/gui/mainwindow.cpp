@@ -2,7 +2,7 @@
 
 #include "app/errorhandler.h"
 #include "app/portdiscovery.h"
-#include "app/tool.h"
+#include "app/programmer.h"
 #include "heldenterguard.h"
 #include "history/preferences.h"
 #include "installerrecords.h"
@@ -52,8 +52,10 @@ QString MainWindowServices::userSettingsFile() const {
 
 MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
     : QMainWindow(parent), services_(services) {
-    // The Tool reports to this window; nothing reaches the surface before the window is built.
-    tool_ = std::make_unique<Tool>(services.port, services.clock, *this, services.codes);
+    // The Programmer reports to this window; nothing reaches the surface before the window is
+    // built.
+    programmer_ =
+        std::make_unique<Programmer>(services.port, services.clock, *this, services.codes);
 
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(windowCaption());
@@ -73,7 +75,7 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
 MainWindow::~MainWindow() {
     for (QGroupBox* panel : panels())
         panel->removeEventFilter(this);
-    // The edit widgets are bound to the Tool's fields: they go first.
+    // The edit widgets are bound to the Programmer's fields: they go first.
     delete takeCentralWidget();
 }
 
@@ -118,10 +120,10 @@ QWidget* MainWindow::buildSystemRow() {
     systemLabel->setBuddy(systemSelector);
 
     frequencyLabel = boldLabel(tr("Częstotliwość:"), QStringLiteral("frequencyLabel"), row);
-    frequencyEdit = new MaskedLineEdit(tool_->frequency, row);
+    frequencyEdit = new MaskedLineEdit(programmer_->frequency, row);
     frequencyEdit->setFixedWidth(
         frequencyEdit->fontMetrics().horizontalAdvance(QStringLiteral("0000.00000")) + 12);
-    frequencyEdit->setLeaveHook([this] { checkFrequencyOnLeave(tool_->frequency, *this); });
+    frequencyEdit->setLeaveHook([this] { checkFrequencyOnLeave(programmer_->frequency, *this); });
     frequencyUnitLabel = new QLabel(QStringLiteral("MHz"), row);
     frequencyUnitLabel->setObjectName(QStringLiteral("frequencyUnitLabel"));
     frequencyLabel->setBuddy(frequencyEdit);
@@ -142,9 +144,9 @@ QWidget* MainWindow::buildPanels() {
     panelStack_->setContentsMargins(0, 0, 0, 0);
     // A system's panel is built when it is first asked for (its menu item, mostly): most
     // sessions use one system, and the window starts faster without the others.
-    channelChoicePanel = new ChannelChoicePanel(*tool_, panelArea_);
-    portChoicePanel = new PortChoicePanel(*tool_, panelArea_);
-    channelFrequenciesPanel = new ChannelFrequenciesPanel(*tool_, panelArea_);
+    channelChoicePanel = new ChannelChoicePanel(*programmer_, panelArea_);
+    portChoicePanel = new PortChoicePanel(*programmer_, panelArea_);
+    channelFrequenciesPanel = new ChannelFrequenciesPanel(*programmer_, panelArea_);
     for (QGroupBox* panel : std::initializer_list<QGroupBox*>{channelChoicePanel, portChoicePanel,
                                                               channelFrequenciesPanel})
         addToPanelStack(panel);
@@ -248,7 +250,7 @@ SystemPanel* MainWindow::systemPanel(const SystemEntry& system) {
             return panel;
 
     SystemPanel* panel =
-        createSystemPanel(system, *tool_, services_.files, services_.dataDir, panelArea_);
+        createSystemPanel(system, *programmer_, services_.files, services_.dataDir, panelArea_);
     panel->showThisPanel = [this, panel] { showOnly(panel); };
     systemPanels_.push_back(panel);
     addToPanelStack(panel);
@@ -402,7 +404,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     // A procedure is running (it disables the window): closing now would cut the write short
     // and pull the port from under it. The close is remembered, the caption says so, and it
     // runs when the procedure has ended (closeWhenIdle).
-    if (!isEnabled() || tool_->procedureRunning()) {
+    if (!isEnabled() || programmer_->procedureRunning()) {
         event->ignore();
         if (!closePending_) {
             closePending_ = true;
@@ -420,7 +422,7 @@ void MainWindow::closeWhenIdle() {
         return;
     // Still busy: a procedure, or a message box it opened (the last message is answered
     // before the window goes).
-    if (!isEnabled() || tool_->procedureRunning() || QApplication::activeModalWidget()) {
+    if (!isEnabled() || programmer_->procedureRunning() || QApplication::activeModalWidget()) {
         QTimer::singleShot(100, this, &MainWindow::closeWhenIdle);
         return;
     }
@@ -443,7 +445,7 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 void MainWindow::releasePortAndSaveState() {
     // Leaving the program always releases the port; nothing can be reported any more.
     try {
-        tool_->releasePort();
+        programmer_->releasePort();
     } catch (...) {
     }
     writeStateFile();
@@ -465,7 +467,7 @@ void MainWindow::writeToTransmitter() {
     // and the question comes before the write's first step: "Nie" leaves everything as it was.
     if (!records_->confirmWrite())
         return;
-    runGuarded(*this, [this] { tool_->writeToTransmitter(selectedPortItem()); });
+    runGuarded(*this, [this] { programmer_->writeToTransmitter(selectedPortItem()); });
 }
 
 void MainWindow::refreshPortList() {
@@ -484,7 +486,7 @@ void MainWindow::refreshPortList() {
 }
 
 void MainWindow::onPortChanged() {
-    runGuarded(*this, [this] { tool_->closePort(); });
+    runGuarded(*this, [this] { programmer_->closePort(); });
     setStatusText(StatusPanel::PortState, QStringLiteral("COM: Close"));
     showPortDevice();
 }

@@ -34,7 +34,7 @@ class PortChoicePanel;
 class PortDirectory;
 class SerialPort;
 class SystemPanel;
-class Tool;
+class Programmer;
 struct SystemEntry;
 
 /// What the main window works with; the programs give the real ones, tests their doubles.
@@ -61,7 +61,7 @@ struct MainWindowServices {
     QString userSettingsFile() const;
 };
 
-/// The main window: the widgets bound to the Tool, the menus, the status bar, and the
+/// The main window: the widgets bound to the Programmer, the menus, the status bar, and the
 /// UserSurface the procedures report to.
 class MainWindow : public QMainWindow, public UserSurface {
     Q_OBJECT
@@ -69,7 +69,7 @@ public:
     explicit MainWindow(const MainWindowServices& services, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    Tool& tool() { return *tool_; }
+    Programmer& programmer() { return *programmer_; }
     /// The programming history, series numbering and the live port list ("Historia").
     InstallerRecords& records() { return *records_; }
 
@@ -171,7 +171,7 @@ private:
     void closeWhenIdle();
 
     MainWindowServices services_;
-    std::unique_ptr<Tool> tool_;
+    std::unique_ptr<Programmer> programmer_;
     /// Observes the tool: declared after it, so it goes first.
     std::unique_ptr<InstallerRecords> records_;
     /// The place the panels share, and the systems' panels built so far.

@@ -4,7 +4,7 @@
 
 #include "app/commandinterpreter.h"
 #include "app/errorhandler.h"
-#include "app/tool.h"
+#include "app/programmer.h"
 #include "history/preferences.h"
 #include "installerrecords.h"
 #include "languagemenu.h"
@@ -107,7 +107,7 @@ void MainWindow::buildMenus() {
 }
 
 void MainWindow::onSystemSelected() {
-    tool_->selectorIndex = systemSelector->currentIndex();
+    programmer_->selectorIndex = systemSelector->currentIndex();
     if (const SystemEntry* system = systemAtSelectorIndex(systemSelector->currentIndex()))
         systemMenuItem(*system)->trigger();
 }
@@ -152,7 +152,7 @@ void MainWindow::runDosFrequencyTool() {
 
 void MainWindow::startExternal(const QString& commands) {
 #ifdef Q_OS_WIN
-    runGuarded(*this, [this] { tool_->closePort(); });
+    runGuarded(*this, [this] { programmer_->closePort(); });
     // Whether the program started is neither looked at nor told.
     startCommandInterpreter(commands);
 #else

@@ -1,8 +1,8 @@
 // MainWindow and the program state file: the port buttons and the channel frequencies.
 #include "mainwindow.h"
 
+#include "app/programmer.h"
 #include "app/statefile.h"
-#include "app/tool.h"
 #include "portchoicepanel.h"
 
 #include <QButtonGroup>
@@ -41,7 +41,7 @@ bool MainWindow::readStateFile() {
         buttons[i]->setChecked(checked[i]);
     group->setExclusive(true);
 
-    const auto fields = tool_->channels.fields();
+    const auto fields = programmer_->channels.fields();
     for (size_t i = 0; i < 4; ++i)
         fields[i]->setText(state->frequencies[i]);
     return true;
@@ -50,7 +50,7 @@ bool MainWindow::readStateFile() {
 void MainWindow::writeStateFile() {
     ProgramState state;
     const auto buttons = portButtons(*this);
-    const auto fields = tool_->channels.fields();
+    const auto fields = programmer_->channels.fields();
     for (size_t i = 0; i < 4; ++i) {
         state.ports[i] = buttons[i]->isChecked();
         state.frequencies[i] = fields[i]->text();

@@ -11,8 +11,9 @@
 namespace nz330 {
 
 ManufacturerCodeDialog::ManufacturerCodeDialog(const QString& deviceVersion, QWidget* parent)
-    : QDialog(parent, Qt::Tool), codeField_(QStringLiteral("codeEdit"), QStringLiteral("AAAA;1;_"),
-                                            4, QStringLiteral("XXXX")) {
+    : QDialog(parent, Qt::Tool),
+      codeField_(QStringLiteral("codeEdit"), QStringLiteral("AAAA;1;_"), 4,
+                 QStringLiteral("XXXX")) {
     setObjectName(QStringLiteral("ManufacturerCodeDialog"));
     setWindowTitle(tr("Podaj kod producenta PIN2"));
     setModal(true);

@@ -1,6 +1,6 @@
 #include "milcoldpanel.h"
 
-#include "app/tool.h"
+#include "app/programmer.h"
 #include "maskedlineedit.h"
 #include "systems/common/inputtable.h"
 #include "systems/milcol_d/milcold.h"
@@ -14,12 +14,12 @@
 
 namespace nz330 {
 
-SystemPanel* makeMilcolDPanel(const SystemEntry& system, Tool& tool, FileDialogs& files,
+SystemPanel* makeMilcolDPanel(const SystemEntry& system, Programmer& tool, FileDialogs& files,
                               const QString& dataDir, QWidget* parent) {
     return new MilcolDPanel(system, tool, files, dataDir, parent);
 }
 
-MilcolDPanel::MilcolDPanel(const SystemEntry& system, Tool& tool, FileDialogs& files,
+MilcolDPanel::MilcolDPanel(const SystemEntry& system, Programmer& tool, FileDialogs& files,
                            QString dataDir, QWidget* parent)
     : SystemPanel(system, tool, files, std::move(dataDir), parent),
       vis_(tool.parameterSets.model<MilcolDModel>()) {
@@ -39,7 +39,7 @@ MilcolDPanel::MilcolDPanel(const SystemEntry& system, Tool& tool, FileDialogs& f
 
 void MilcolDPanel::cancel() {
     hide();
-    tool_.ui().setWindowCaption(kWindowCaption);
+    programmer_.ui().setWindowCaption(kWindowCaption);
 }
 
 QWidget* MilcolDPanel::buildInputs() {

@@ -10,12 +10,12 @@ class MilcolDModel;
 
 /// The panel "MILCOL D": the input table (convention, restores, alarm and restore code of each
 /// input), the numeric fields and the other event codes of the MILCOL D parameter set, bound
-/// to the Tool's model; the hidden buttons "Programuj", "Załaduj", "Zapisz"
+/// to the Programmer's model; the hidden buttons "Programuj", "Załaduj", "Zapisz"
 /// and "Anuluj".
 class MilcolDPanel : public SystemPanel {
     Q_OBJECT
 public:
-    MilcolDPanel(const SystemEntry& system, Tool& tool, FileDialogs& files, QString dataDir,
+    MilcolDPanel(const SystemEntry& system, Programmer& tool, FileDialogs& files, QString dataDir,
                  QWidget* parent = nullptr);
 
     QPushButton* cancelButton() const { return cancelButton_; }
@@ -32,7 +32,7 @@ private:
 };
 
 /// The MILCOL D panel (the panel list's factory).
-SystemPanel* makeMilcolDPanel(const SystemEntry& system, Tool& tool, FileDialogs& files,
+SystemPanel* makeMilcolDPanel(const SystemEntry& system, Programmer& tool, FileDialogs& files,
                               const QString& dataDir, QWidget* parent);
 
 } // namespace nz330

@@ -1,7 +1,7 @@
 #include "portchoicepanel.h"
 
 #include "app/errorhandler.h"
-#include "app/tool.h"
+#include "app/programmer.h"
 #include "channelpanels.h"
 #include "choicetabstop.h"
 
@@ -13,8 +13,8 @@
 
 namespace nz330 {
 
-PortChoicePanel::PortChoicePanel(Tool& tool, QWidget* parent)
-    : QGroupBox(tr("Wybór numeru portu szeregowego"), parent), tool_(tool) {
+PortChoicePanel::PortChoicePanel(Programmer& tool, QWidget* parent)
+    : QGroupBox(tr("Wybór numeru portu szeregowego"), parent), programmer_(tool) {
     setObjectName(QStringLiteral("portChoicePanel"));
     // COM1..COM4 top to bottom.
     const auto ports =
@@ -36,11 +36,11 @@ PortChoicePanel::PortChoicePanel(Tool& tool, QWidget* parent)
 }
 
 void PortChoicePanel::accept() {
-    runGuarded(tool_.ui(), [this] { tool_.closePort(); });
+    runGuarded(programmer_.ui(), [this] { programmer_.closePort(); });
     const std::array<QRadioButton*, 4> buttons{com1Button, com2Button, com3Button, com4Button};
     for (int i = 0; i < 4; ++i)
         if (buttons[size_t(i)]->isChecked())
-            tool_.link.port().setPortNumber(i + 1);
+            programmer_.link.port().setPortNumber(i + 1);
     hide();
 }
 

@@ -7,14 +7,14 @@ class QRadioButton;
 
 namespace nz330 {
 
-class Tool;
+class Programmer;
 
 /// The panel "Wybór numeru portu szeregowego": COM1..COM4, "Wybierz", which closes the port
 /// and takes the number checked, and "Anuluj". The buttons checked are kept in config.dat.
 class PortChoicePanel : public QGroupBox {
     Q_OBJECT
 public:
-    explicit PortChoicePanel(Tool& tool, QWidget* parent = nullptr);
+    explicit PortChoicePanel(Programmer& tool, QWidget* parent = nullptr);
 
     /// "Wybierz": the port closed, the number of the button checked chosen; the panel closes.
     void accept();
@@ -29,7 +29,7 @@ public:
     QPushButton* cancelButton = nullptr;
 
 private:
-    Tool& tool_;
+    Programmer& programmer_;
 };
 
 } // namespace nz330

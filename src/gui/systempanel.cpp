@@ -4,7 +4,7 @@
 
 #include "app/errorhandler.h"
 #include "app/prewritecheck.h"
-#include "app/tool.h"
+#include "app/programmer.h"
 #include "choicetabstop.h"
 #include "maskedlineedit.h"
 #include "panels.h"
@@ -48,7 +48,7 @@ void showInRunLanguage(QWidget* panel) {
 
 } // namespace
 
-SystemPanel* createSystemPanel(const SystemEntry& system, Tool& tool, FileDialogs& files,
+SystemPanel* createSystemPanel(const SystemEntry& system, Programmer& tool, FileDialogs& files,
                                const QString& dataDir, QWidget* parent) {
     const PanelFactory factory = panelFactory(system.id);
     SystemPanel* panel = factory ? factory(system, tool, files, dataDir, parent)
@@ -57,9 +57,9 @@ SystemPanel* createSystemPanel(const SystemEntry& system, Tool& tool, FileDialog
     return panel;
 }
 
-SystemPanel::SystemPanel(const SystemEntry& system, Tool& tool, FileDialogs& files, QString dataDir,
-                         QWidget* parent)
-    : QGroupBox(system.panelCaption, parent), system_(system), tool_(tool), files_(files),
+SystemPanel::SystemPanel(const SystemEntry& system, Programmer& tool, FileDialogs& files,
+                         QString dataDir, QWidget* parent)
+    : QGroupBox(system.panelCaption, parent), system_(system), programmer_(tool), files_(files),
       dataDir_(std::move(dataDir)), saveFileName_(SystemEntry::dialogFileName()) {
     setObjectName(system.panelName());
 }
@@ -70,11 +70,11 @@ SystemPanel::~SystemPanel() {
 }
 
 ParameterSet* SystemPanel::parameters() const {
-    return tool_.parameterSets.of(system_);
+    return programmer_.parameterSets.of(system_);
 }
 
 void SystemPanel::menuItemClick() {
-    tool_.ui().setWindowCaption(kWindowCaption);
+    programmer_.ui().setWindowCaption(kWindowCaption);
     if (showThisPanel)
         showThisPanel();
     if (!parameters())
@@ -166,18 +166,19 @@ bool SystemPanel::loadOpenFile() {
     if (!parameters())
         return false;
     bool loaded = false;
-    runGuarded(tool_.ui(),
-               [this, &loaded] { loaded = tool_.loadSettings(system_, openFileName_); });
+    runGuarded(programmer_.ui(),
+               [this, &loaded] { loaded = programmer_.loadSettings(system_, openFileName_); });
     return loaded;
 }
 
 void SystemPanel::programClick() {
-    runGuarded(tool_.ui(), [this] {
+    runGuarded(programmer_.ui(), [this] {
         // Pressed by the installer: what a file loaded past the checks, or a group without a
         // choice, is refused before anything is sent, as the full write does.
-        if (ParameterSet* set = parameters(); set && !checkParametersBeforeWrite(*set, tool_.ui()))
+        if (ParameterSet* set = parameters();
+            set && !checkParametersBeforeWrite(*set, programmer_.ui()))
             return;
-        tool_.programParameters(system_);
+        programmer_.programParameters(system_);
     });
 }
 
@@ -196,7 +197,8 @@ void SystemPanel::saveClick() {
     if (!chosen)
         return;
     saveFileName_ = *chosen;
-    runGuarded(tool_.ui(), [this, set] { set->save(saveFileName_, tool_.frequency, tool_.ui()); });
+    runGuarded(programmer_.ui(),
+               [this, set] { set->save(saveFileName_, programmer_.frequency, programmer_.ui()); });
 }
 
 QGridLayout* SystemPanel::fieldGrid(ParameterSet& parameters, const FieldFilter& laidOut) {

@@ -17,7 +17,7 @@ namespace nz330 {
 
 class MaskedLineEdit;
 class ParameterSet;
-class Tool;
+class Programmer;
 struct SystemEntry;
 
 /// The panel of one monitoring system: its caption and object name from the registry, the
@@ -27,7 +27,7 @@ struct SystemEntry;
 class SystemPanel : public QGroupBox {
     Q_OBJECT
 public:
-    SystemPanel(const SystemEntry& system, Tool& tool, FileDialogs& files, QString dataDir,
+    SystemPanel(const SystemEntry& system, Programmer& tool, FileDialogs& files, QString dataDir,
                 QWidget* parent = nullptr);
     ~SystemPanel() override;
 
@@ -107,7 +107,7 @@ protected:
     void unbindLater(std::function<void()> undo) { unbind_.push_back(std::move(undo)); }
 
     const SystemEntry& system_;
-    Tool& tool_;
+    Programmer& programmer_;
     FileDialogs& files_;
     QString dataDir_;
     QString openFileName_;
@@ -121,11 +121,11 @@ private:
 };
 
 /// Makes a system's panel.
-using PanelFactory = SystemPanel* (*)(const SystemEntry& system, Tool& tool, FileDialogs& files,
-                                      const QString& dataDir, QWidget* parent);
+using PanelFactory = SystemPanel* (*)(const SystemEntry& system, Programmer& tool,
+                                      FileDialogs& files, const QString& dataDir, QWidget* parent);
 
 /// The system's panel: its own from the panel list (panels.cpp), else an empty one.
-SystemPanel* createSystemPanel(const SystemEntry& system, Tool& tool, FileDialogs& files,
+SystemPanel* createSystemPanel(const SystemEntry& system, Programmer& tool, FileDialogs& files,
                                const QString& dataDir, QWidget* parent);
 
 } // namespace nz330

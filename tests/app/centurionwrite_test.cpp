@@ -1,5 +1,5 @@
 // The Centurion systems' "Programuj" over the simulated transmitter.
-#include "app/tool.h"
+#include "app/programmer.h"
 #include "virtualrig.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@ namespace {
 struct CenturionRig : VirtualRig {
     explicit CenturionRig(sim::TransmitterConfig config = {})
         : VirtualRig(std::move(config)), tool(port, clock, ui, codes) {}
-    Tool tool;
+    Programmer tool;
 };
 
 TEST(CenturionWrite, ProgramujSendsThePacketAndFillsTheBar) {

@@ -1,7 +1,7 @@
 // A device that goes away at any moment of a full write ends the write at once with the
 // message that says so.
 #include "app/errorhandler.h"
-#include "app/tool.h"
+#include "app/programmer.h"
 #include "virtualrig.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +19,7 @@ struct LossRig : VirtualRig {
     bool write() {
         return runGuarded(ui, [&] { result = tool.writeToTransmitter(QStringLiteral("COM3")); });
     }
-    Tool tool;
+    Programmer tool;
     WriteResult result;
 };
 

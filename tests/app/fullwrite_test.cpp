@@ -1,5 +1,5 @@
 #include "app/errorhandler.h"
-#include "app/tool.h"
+#include "app/programmer.h"
 #include "systems/lars_decimal/larsdecimal.h"
 #include "toolmessages.h"
 #include "virtualrig.h"
@@ -28,7 +28,7 @@ struct WriteRig : VirtualRig {
     bool write(const QString& portItem = QStringLiteral("COM3")) {
         return runGuarded(ui, [&] { tool.writeToTransmitter(portItem); });
     }
-    Tool tool;
+    Programmer tool;
     QList<qint64> messageTimes;
 };
 
@@ -219,29 +219,31 @@ TEST(FullWrite, AMalformedPortItemStopsSilentlyBeforeThePort) {
 TEST(FullWrite, ValuesTheInstallerCannotSeeAreCheckedBeforeAnythingIsSent) {
     struct Case {
         const char* name;
-        std::function<void(Tool&)> prepare;
+        std::function<void(Programmer&)> prepare;
         QString message;
-        std::function<void(Tool&)> verifyReset;
+        std::function<void(Programmer&)> verifyReset;
     };
     const Case cases[] = {
-        {"frequency below the band", [](Tool& t) { t.frequency.setText("147.9999"); },
+        {"frequency below the band", [](Programmer& t) { t.frequency.setText("147.9999"); },
          "Za mala częstotliwosc !!!\r\n\n   Wpisz f > 148 MHz!",
-         [](Tool& t) { EXPECT_EQ(t.frequency.text(), "148.0000"); }},
-        {"frequency above the band", [](Tool& t) { t.frequency.setText("176.0000"); },
+         [](Programmer& t) { EXPECT_EQ(t.frequency.text(), "148.0000"); }},
+        {"frequency above the band", [](Programmer& t) { t.frequency.setText("176.0000"); },
          "Za duża częstotliwosc !!!\r\n\n   Wpisz f < 175 MHz!",
-         [](Tool& t) { EXPECT_EQ(t.frequency.text(), "175.0000"); }},
+         [](Programmer& t) { EXPECT_EQ(t.frequency.text(), "175.0000"); }},
         {"transmitter number from a file",
-         [](Tool& t) {
+         [](Programmer& t) {
              t.parameterSets.model<LarsDecimalModel>().transmitterNumber.setText("9999");
          },
          "Wpisz wartość z zakresu od 0 do 8191 !",
-         [](Tool& t) {
+         [](Programmer& t) {
              EXPECT_EQ(t.parameterSets.model<LarsDecimalModel>().transmitterNumber.text(), "0000");
          }},
         {"test hours from a file",
-         [](Tool& t) { t.parameterSets.model<LarsDecimalModel>().testPeriodHours.setText("64"); },
+         [](Programmer& t) {
+             t.parameterSets.model<LarsDecimalModel>().testPeriodHours.setText("64");
+         },
          "Wartość maksymalna - 63!",
-         [](Tool& t) {
+         [](Programmer& t) {
              EXPECT_EQ(t.parameterSets.model<LarsDecimalModel>().testPeriodHours.text(), "63");
          }},
     };

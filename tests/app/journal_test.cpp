@@ -1,5 +1,5 @@
 #include "app/errorhandler.h"
-#include "app/tool.h"
+#include "app/programmer.h"
 #include "link/journal.h"
 #include "recordingport.h"
 #include "virtualrig.h"
@@ -168,14 +168,14 @@ TEST(TrafficJournal, UnwritableDirectoryLeavesTheWriteAlone) {
 
 TEST(TrafficJournal, FullWriteThroughTheJournalIsUnchanged) {
     VirtualRig plain;
-    Tool plainTool(plain.port, plain.clock, plain.ui, plain.codes);
+    Programmer plainTool(plain.port, plain.clock, plain.ui, plain.codes);
     ASSERT_TRUE(runGuarded(plain.ui, [&] { plainTool.writeToTransmitter("COM3"); }));
 
     VirtualRig rig;
     QTemporaryDir dir;
     TrafficJournal journal(dir.path());
     JournalPort port(rig.port, journal);
-    Tool tool(port, rig.clock, rig.ui, rig.codes);
+    Programmer tool(port, rig.clock, rig.ui, rig.codes);
     WriteResult result;
     ASSERT_TRUE(runGuarded(rig.ui, [&] { result = tool.writeToTransmitter("COM3"); }));
 

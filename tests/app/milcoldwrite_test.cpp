@@ -1,5 +1,5 @@
 #include "app/errorhandler.h"
-#include "app/tool.h"
+#include "app/programmer.h"
 #include "systems/milcol_d/milcold.h"
 #include "toolmessages.h"
 #include "virtualrig.h"
@@ -44,7 +44,7 @@ struct MilcolRig : VirtualRig {
         return kinds;
     }
 
-    Tool tool;
+    Programmer tool;
     QList<qint64> messageTimes;
 };
 

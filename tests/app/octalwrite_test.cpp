@@ -1,5 +1,5 @@
 #include "app/errorhandler.h"
-#include "app/tool.h"
+#include "app/programmer.h"
 #include "systems/lars_octal/larsoctal.h"
 #include "toolmessages.h"
 #include "virtualrig.h"
@@ -23,7 +23,7 @@ struct OctalWriteRig : VirtualRig {
         return runGuarded(ui, [&] { tool.writeToTransmitter(QStringLiteral("COM2")); });
     }
     LarsOctalModel& okt() { return tool.parameterSets.model<LarsOctalModel>(); }
-    Tool tool;
+    Programmer tool;
 };
 
 QByteArray channelPacket(int channel) {

@@ -1,6 +1,6 @@
 #include "app/errorhandler.h"
+#include "app/programmer.h"
 #include "app/setfrequency.h"
-#include "app/tool.h"
 #include "virtualrig.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +18,7 @@ struct SetRig : VirtualRig {
         ProcedureContext context{tool.link, tool.session, ui};
         return setFrequency(context);
     }
-    Tool tool;
+    Programmer tool;
 };
 
 const QByteArray kZeros(6, '\0');

@@ -4,7 +4,7 @@
 
 #include "app/errorhandler.h"
 #include "app/portdiscovery.h"
-#include "app/tool.h"
+#include "app/programmer.h"
 #include "cliprocess.h"
 #include "history/recorder.h"
 #include "systems/lars_decimal/larsdecimal.h"
@@ -45,7 +45,7 @@ struct SeriesRig : VirtualRig {
     LarsDecimalModel& dec() { return tool.parameterSets.model<LarsDecimalModel>(); }
 
     QTemporaryDir dir;
-    Tool tool;
+    Programmer tool;
     HistoryRecorder recorder;
     std::string err;
 };

@@ -4,7 +4,7 @@
 #include "writesummary.h"
 
 #include "app/errorhandler.h"
-#include "app/tool.h"
+#include "app/programmer.h"
 #include "history/recorder.h"
 #include "virtualrig.h"
 
@@ -36,7 +36,7 @@ struct WriteRig : VirtualRig {
     }
 
     QTemporaryDir dir;
-    Tool tool;
+    Programmer tool;
     HistoryRecorder recorder;
     ProcedureReport report;
 };

@@ -2,7 +2,7 @@
 
 // Every write the tool makes to a transmitter, each as the window starts it, over the
 // simulated transmitter in virtual time.
-#include "app/tool.h"
+#include "app/programmer.h"
 #include "virtualrig.h"
 
 #include <QList>
@@ -15,7 +15,7 @@ namespace nz330::faults {
 struct LineFaultRig : VirtualRig {
     explicit LineFaultRig(sim::TransmitterConfig config = {})
         : VirtualRig(std::move(config)), tool(port, clock, ui, codes) {}
-    Tool tool;
+    Programmer tool;
 };
 
 /// A write the window can start.

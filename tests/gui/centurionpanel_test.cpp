@@ -1,5 +1,5 @@
 #include "app/prewritecheck.h"
-#include "app/tool.h"
+#include "app/programmer.h"
 #include "centurionpanel.h"
 #include "guifixture.h"
 #include "maskedlineedit.h"
@@ -79,7 +79,7 @@ struct CenturionRig : WindowRig {
     QGroupBox* panel() { return window->findChild<QGroupBox*>(v.panel); }
     QPushButton* button(const char* name) { return panel()->findChild<QPushButton*>(name); }
     CenturionModel& model() {
-        return dynamic_cast<CenturionModel&>(*window->tool().parameterSets.of(
+        return dynamic_cast<CenturionModel&>(*window->programmer().parameterSets.of(
             *systemForExtension(QString::fromLatin1(v.extension))));
     }
     QString defaultFile() { return path(QStringLiteral("default.") + v.extension); }

@@ -1,4 +1,4 @@
-#include "app/tool.h"
+#include "app/programmer.h"
 #include "channelpanels.h"
 #include "guifixture.h"
 #include "maskedlineedit.h"
@@ -223,7 +223,7 @@ TEST(ChannelPanels, EnterOnAChannelPressesUstawAndOnAnulujOnlyCloses) {
 TEST(ChannelPanels, APortLostDuringTheProcedureStillClosesThePanel) {
     ShownRig r;
     r.rig.openPort();
-    Link& link = r.w().tool().link;
+    Link& link = r.w().programmer().link;
     const auto deliver = r.rig.port.onDataAvailable;
     r.rig.port.onDataAvailable = [&] {
         deliver();

@@ -1,4 +1,4 @@
-#include "app/tool.h"
+#include "app/programmer.h"
 #include "guifixture.h"
 #include "maskedlineedit.h"
 #include "systempanel.h"
@@ -42,7 +42,7 @@ TEST(SettingsFileLoad, AFifoIsRefusedSilentlyAndAtOnce) {
     window.loadSettingsAction->trigger();
     EXPECT_LT(timer.elapsed(), 1000);
     EXPECT_EQ(transmitter->text(), "0777");
-    EXPECT_EQ(window.tool().parameterSets.model<LarsDecimalModel>().transmitterNumber.text(),
+    EXPECT_EQ(window.programmer().parameterSets.model<LarsDecimalModel>().transmitterNumber.text(),
               "0777");
     EXPECT_EQ(window.windowTitle(), "KORVAN - Program ustawienia nadajnika radiowego NZ330");
     EXPECT_TRUE(w.prompts.shown.isEmpty());

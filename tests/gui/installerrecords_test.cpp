@@ -1,4 +1,4 @@
-#include "app/tool.h"
+#include "app/programmer.h"
 #include "guifixture.h"
 #include "history/historyfile.h"
 #include "historymodel.h"
@@ -177,9 +177,9 @@ TEST(HistoryWindow, AWriteFromTheWindowIsRecordedAndItsProtocolHoldsTheValues) {
     WindowRig w;
     auto& window = w.create();
     ASSERT_TRUE(w.showActive());
-    window.tool().parameterSets.model<LarsDecimalModel>().transmitterNumber.setText("0417");
+    window.programmer().parameterSets.model<LarsDecimalModel>().transmitterNumber.setText("0417");
     window.frequencyEdit->setFocus();
-    window.tool().frequency.setText("162.4500");
+    window.programmer().frequency.setText("162.4500");
     window.records().showHistory();
     HistoryWindow* history = window.records().historyWindow();
     ASSERT_EQ(history->filter()->rowCount(), 0);
@@ -244,7 +244,7 @@ TEST(HistoryWindow, AWriteRefusedBeforeSendingIsRecordedWithoutAnEarlierVersionO
     EXPECT_EQ(refused.failedPackets().size(), refused.packets.size());
     // Recording it leaves the version the session keeps, and StatusPanel::DeviceVersion, as they
     // were.
-    EXPECT_EQ(window.tool().session.deviceVersion, "S1");
+    EXPECT_EQ(window.programmer().session.deviceVersion, "S1");
     EXPECT_EQ(window.statusText(StatusPanel::DeviceVersion), "S1");
 
     // Its protocol claims neither.

@@ -1,4 +1,4 @@
-#include "app/tool.h"
+#include "app/programmer.h"
 #include "guifixture.h"
 #include "larspanel.h"
 #include "maskedlineedit.h"
@@ -26,7 +26,7 @@ struct OctalRig : WindowRig {
         window->systemSelector->setCurrentIndex(kLarsOctal);
         EXPECT_TRUE(showActive());
     }
-    LarsOctalModel& model() { return window->tool().parameterSets.model<LarsOctalModel>(); }
+    LarsOctalModel& model() { return window->programmer().parameterSets.model<LarsOctalModel>(); }
     template <typename W> W* child(const QString& name) { return window->findChild<W*>(name); }
 };
 
@@ -170,7 +170,7 @@ TEST(LarsOctalPanel, CaptionLabelsHintsAndHiddenButtons) {
 TEST(LarsOctalPanel, ShowingItLoadsTheDefaultFileWhenThereIsOne) {
     WindowRig w;
     auto& window = w.create();
-    LarsOctalModel& okt = window.tool().parameterSets.model<LarsOctalModel>();
+    LarsOctalModel& okt = window.programmer().parameterSets.model<LarsOctalModel>();
     // Without default.okt: the panel keeps its values, the caption is the plain one.
     okt.transmitterNumber.setDisplayText("123");
     window.setWindowTitle("inna");
@@ -229,7 +229,8 @@ TEST(LarsOctalPanel, ACancelledLoadReadsTheFileNamedBeforeIfItIsStillThere) {
 TEST(LarsOctalPanel, ADamagedChoiceIsShownAsItWillBeSent) {
     OctalRig w;
     QFile file(w.path("zepsuty.okt"));
-    ASSERT_TRUE(w.model().save(file.fileName(), w.window->tool().frequency, w.window->tool().ui()));
+    ASSERT_TRUE(w.model().save(file.fileName(), w.window->programmer().frequency,
+                               w.window->programmer().ui()));
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
     QByteArray record = file.readAll();
     record.replace(32, 4, QByteArray::fromHex("05000000"));      // input 1: index 5

@@ -1,4 +1,4 @@
-#include "app/tool.h"
+#include "app/programmer.h"
 #include "fakesystem.h"
 #include "guifixture.h"
 #include "larspanel.h"
@@ -149,7 +149,7 @@ TEST(MainWindow, SystemSelectorShowsOnePanelAndLoadsTheDefaultFile) {
     auto& window = w.create();
     window.systemSelector->setCurrentIndex(kLarsOctal);
     EXPECT_EQ(visiblePanels(window), QStringList{"lars_octal_panel"});
-    EXPECT_EQ(window.tool().selectorIndex, kLarsOctal);
+    EXPECT_EQ(window.programmer().selectorIndex, kLarsOctal);
     window.systemSelector->setCurrentIndex(kMilcolD);
     EXPECT_EQ(visiblePanels(window), QStringList{"milcol_d_panel"});
 
@@ -158,17 +158,17 @@ TEST(MainWindow, SystemSelectorShowsOnePanelAndLoadsTheDefaultFile) {
     EXPECT_EQ(visiblePanels(window), QStringList{"lars_decimal_panel"});
     EXPECT_EQ(window.windowTitle(), "KORVAN - Program ustawienia nadajnika radiowego NZ330");
 
-    window.tool().parameterSets.model<LarsDecimalModel>().transmitterNumber.setText(
+    window.programmer().parameterSets.model<LarsDecimalModel>().transmitterNumber.setText(
         QStringLiteral("0777"));
     window.findChild<QPushButton*>("saveButton")->click(); // nothing chosen: no file
     w.files.answers.push_back(w.path("default.dec"));
     window.saveSettingsAction->trigger();
     ASSERT_TRUE(QFile::exists(w.path("default.dec")));
-    window.tool().parameterSets.model<LarsDecimalModel>().transmitterNumber.setText(
+    window.programmer().parameterSets.model<LarsDecimalModel>().transmitterNumber.setText(
         QStringLiteral("0001"));
     window.systemSelector->setCurrentIndex(kLarsOctal);
     window.systemSelector->setCurrentIndex(kLarsDecimal);
-    EXPECT_EQ(window.tool().parameterSets.model<LarsDecimalModel>().transmitterNumber.text(),
+    EXPECT_EQ(window.programmer().parameterSets.model<LarsDecimalModel>().transmitterNumber.text(),
               "0777");
     EXPECT_EQ(window.windowTitle(),
               "KORVAN - Program ustawienia nadajnika radiowego NZ330 - (default.dec)");
@@ -207,7 +207,7 @@ TEST(MainWindow, ASystemPanelIsBuiltWhenFirstChosenTabReachesItAndTheWindowFitsI
 TEST(MainWindow, ChoosingTheSelectedSystemShowsItsPanelOnlyWhileNoneIsShown) {
     WindowRig w;
     auto& window = w.create();
-    LarsDecimalModel& dec = window.tool().parameterSets.model<LarsDecimalModel>();
+    LarsDecimalModel& dec = window.programmer().parameterSets.model<LarsDecimalModel>();
     dec.transmitterNumber.setText(QStringLiteral("0777"));
     QFile defaults(w.path("default.dec"));
     ASSERT_TRUE(defaults.open(QIODevice::WriteOnly));
@@ -282,7 +282,7 @@ TEST(MainWindow, StateFileBringsUpTheDecimalPanel) {
 TEST(MainWindow, FileMenuSavesAndLoadsThroughTheDialogs) {
     WindowRig w;
     auto& window = w.create();
-    Tool& tool = window.tool();
+    Programmer& tool = window.programmer();
 
     w.files.answers.push_back(std::nullopt); // cancelled: nothing written
     window.saveSettingsAction->trigger();
@@ -432,7 +432,7 @@ TEST(MainWindow, ASystemRegisteredLaterHasItsItemMenuAndPanel) {
     EXPECT_EQ(item->text(), "NZ330 - Próbny");
     window.systemSelector->setCurrentIndex(3);
     EXPECT_EQ(visiblePanels(window), QStringList{"fake_panel"});
-    EXPECT_EQ(window.tool().selectedSystem()->id, "fake");
+    EXPECT_EQ(window.programmer().selectedSystem()->id, "fake");
 }
 
 } // namespace

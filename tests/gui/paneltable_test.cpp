@@ -1,7 +1,7 @@
 // Every system's panel lays out its table: each field of the parameter set has its editor in
 // the panel, bound to it, with the table's hint and label (its accessible name) and its unit
 // beside it; what a screen reader hears is the label and the unit.
-#include "app/tool.h"
+#include "app/programmer.h"
 #include "guifixture.h"
 #include "maskedlineedit.h"
 #include "systempanel.h"
@@ -23,7 +23,7 @@ TEST_P(EveryPanel, LaysOutItsTable) {
     ASSERT_NE(system, nullptr);
     SystemPanel* panel = window.systemPanel(*system);
     ASSERT_NE(panel, nullptr);
-    ParameterSet* parameters = window.tool().parameterSets.of(*system);
+    ParameterSet* parameters = window.programmer().parameterSets.of(*system);
     ASSERT_NE(parameters, nullptr);
 
     QStringList shownLabels;

@@ -1,5 +1,5 @@
+#include "app/programmer.h"
 #include "app/statefile.h"
-#include "app/tool.h"
 #include "app/tooldirectory.h"
 #include "guifixture.h"
 #include "maskedlineedit.h"
@@ -74,7 +74,7 @@ TEST(ProgramState, AStartAppliesTheFileButNeverItsPin) {
     EXPECT_TRUE(decimalPanelShown(window));
     EXPECT_EQ(frequencies(window), (QStringList{"150.0000", "160.1250", "170.5000", "174.9999"}));
     EXPECT_EQ(portButtons(window), (QList<bool>{false, false, true, false}));
-    EXPECT_EQ(window.tool().session.operatorPin, "QEH3");
+    EXPECT_EQ(window.programmer().session.operatorPin, "QEH3");
     EXPECT_TRUE(w.prompts.shown.isEmpty());
 }
 
@@ -183,7 +183,7 @@ TEST(ProgramState, AReadOnlyExecutableDirectoryGivesWayToThePerUserOne) {
     window.saveSettingsAction->trigger();
     ASSERT_EQ(w.files.saveRequests.size(), 1);
     EXPECT_EQ(w.files.saveRequests[0].directory, userDir);
-    window.tool().channels.channelA.setText("151.0000");
+    window.programmer().channels.channelA.setText("151.0000");
     ASSERT_TRUE(window.close());
     EXPECT_EQ(readFile(userDir + "/config.dat").mid(4, 9), QByteArray("\x08"
                                                                       "151.0000"));

@@ -4,7 +4,7 @@
 #include "guifixture.h"
 
 #include "app/language.h"
-#include "app/tool.h"
+#include "app/programmer.h"
 #include "history/historyfile.h"
 #include "installerrecords.h"
 #include "panelstatusbar.h"
@@ -147,7 +147,7 @@ TEST(RepeatQuestion, NoLeavesEverythingAsItWasAndYesWrites) {
     EXPECT_EQ(decimalWrites(w), "0001:programmed 0001:programmed");
 
     // Another number is written without a question.
-    window.tool().parameterSets.model<LarsDecimalModel>().transmitterNumber.setText(
+    window.programmer().parameterSets.model<LarsDecimalModel>().transmitterNumber.setText(
         QStringLiteral("0002"));
     QTest::mouseClick(window.writeButton, Qt::LeftButton);
     EXPECT_EQ(w.prompts.questions.size(), 2);

@@ -1,5 +1,5 @@
 #include "app/errorhandler.h"
-#include "app/tool.h"
+#include "app/programmer.h"
 #include "history/csv.h"
 #include "history/historyfile.h"
 #include "history/protocol.h"
@@ -37,7 +37,7 @@ struct RecordedRig : VirtualRig {
     LarsDecimalModel& dec() { return tool.parameterSets.model<LarsDecimalModel>(); }
 
     QTemporaryDir dir;
-    Tool tool;
+    Programmer tool;
     HistoryRecorder recorder;
 };
 

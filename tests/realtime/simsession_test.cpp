@@ -1,6 +1,6 @@
 // The session opening over QtSerialPort and RealClock against nz330-sim on a pseudo-terminal.
 #include "app/errorhandler.h"
-#include "app/tool.h"
+#include "app/programmer.h"
 #include "link/link.h"
 #include "link/qtserialport.h"
 #include "link/realclock.h"
@@ -152,7 +152,7 @@ TEST(SimulatorSession, AFullWriteEndsAtOnceWhenTheDeviceGoesMidExchange) {
             }
         });
         Rig rig(device);
-        nz330::Tool tool(rig.port, rig.clock, rig.ui, rig.codes);
+        nz330::Programmer tool(rig.port, rig.clock, rig.ui, rig.codes);
         nz330::WriteResult result;
         EXPECT_TRUE(nz330::runGuarded(rig.ui, [&] { result = tool.fullWrite(); }));
         ASSERT_TRUE(sinceKill.isValid());

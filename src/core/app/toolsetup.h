@@ -23,10 +23,10 @@ using PlatformSerialPort = Win32SerialPort;
 using PlatformSerialPort = QtSerialPort;
 #endif
 
-/// What the window and `nz330-cli write` set up before their Tool: the tool's directory, the
+/// What the window and `nz330-cli write` set up before their Programmer: the tool's directory, the
 /// settings file nz330.ini there (made the default one), the port list with the numbers it
 /// keeps, the serial port that opens the devices behind them, and the traffic journal every
-/// byte on the line goes to, for support. The Tool works with `port`.
+/// byte on the line goes to, for support. The Programmer works with `port`.
 class ToolSetup {
 public:
     /// devicePath: a device given directly, opened whatever number is chosen (empty: the port
@@ -46,7 +46,7 @@ private:
 
 public:
     TrafficJournal journal;
-    /// The line as the Tool sees it: every byte through it is journaled.
+    /// The line as the Programmer sees it: every byte through it is journaled.
     JournalPort port;
 };
 

@@ -1,6 +1,6 @@
 #include "history/recorder.h"
 
-#include "app/tool.h"
+#include "app/programmer.h"
 #include "history/packetlist.h"
 #include "records/record.h"
 #include "ui/usersurface.h"
@@ -28,14 +28,14 @@ QString procedureKey(ProcedureKind kind) {
 
 } // namespace
 
-HistoryRecorder::HistoryRecorder(Tool& tool, HistoryFile file, PortDescriber describePort)
-    : tool_(tool), file_(std::move(file)), describePort_(std::move(describePort)) {
-    observer_ = tool_.addProcedureObserver(
+HistoryRecorder::HistoryRecorder(Programmer& tool, HistoryFile file, PortDescriber describePort)
+    : programmer_(tool), file_(std::move(file)), describePort_(std::move(describePort)) {
+    observer_ = programmer_.addProcedureObserver(
         [this](const ProcedureReport& report) { procedureEnded(report); });
 }
 
 HistoryRecorder::~HistoryRecorder() {
-    tool_.removeProcedureObserver(observer_);
+    programmer_.removeProcedureObserver(observer_);
 }
 
 HistoryRecord HistoryRecorder::recordOf(const ProcedureReport& report) const {
@@ -51,8 +51,8 @@ HistoryRecord HistoryRecorder::recordOf(const ProcedureReport& report) const {
     if (report.system) {
         record.system = report.system->id;
         record.systemName = report.system->name();
-        record.settingsFile = QDir::toNativeSeparators(tool_.loadedFiles.of(*report.system));
-        if (ParameterSet* set = tool_.parameterSets.of(*report.system)) {
+        record.settingsFile = QDir::toNativeSeparators(programmer_.loadedFiles.of(*report.system));
+        if (ParameterSet* set = programmer_.parameterSets.of(*report.system)) {
             record.parameters = set->panelLines();
             if (const auto numbering = set->transmitterNumbering(); numbering && numbering->field)
                 record.transmitter = numbering->field->displayText();
@@ -67,7 +67,7 @@ HistoryRecord HistoryRecorder::recordOf(const ProcedureReport& report) const {
                    packet.result != PacketFate::Result::NotSent;
         });
     if (channelSent)
-        record.frequency = tool_.frequency.displayText();
+        record.frequency = programmer_.frequency.displayText();
     record.setFrequencyPacket = report.kind == ProcedureKind::SetFrequency;
     record.outcome = outcomeKey(report);
     // A reply that gave no version is kept as it came: the version says only "**".
@@ -82,7 +82,7 @@ void HistoryRecorder::procedureEnded(const ProcedureReport& report) {
     last_ = recordOf(report);
     lastStep_.reset();
     if (!file_.append(*last_))
-        tool_.ui().showMessageWithDetail(
+        programmer_.ui().showMessageWithDetail(
             QCoreApplication::translate("nz330::history",
                                         "Nie zapisano wpisu w historii programowania !!!"),
             QDir::toNativeSeparators(file_.path()) + QStringLiteral(": ") + file_.errorString());
@@ -92,7 +92,7 @@ void HistoryRecorder::procedureEnded(const ProcedureReport& report) {
     const bool writesNumber = report.kind != ProcedureKind::SetFrequency && report.system;
     if (!series_ || !writesNumber || last_->outcome != QLatin1String("programmed"))
         return;
-    ParameterSet* set = tool_.parameterSets.of(*report.system);
+    ParameterSet* set = programmer_.parameterSets.of(*report.system);
     if (!set)
         return;
     lastStep_ = advanceTransmitterNumber(*set);

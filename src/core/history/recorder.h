@@ -9,7 +9,7 @@
 
 namespace nz330 {
 
-class Tool;
+class Programmer;
 
 /// Where a procedure ran: the port as the installer chose it and the device it opened.
 struct PortDescription {
@@ -24,7 +24,7 @@ class HistoryRecorder {
 public:
     using PortDescriber = std::function<PortDescription(int portNumber)>;
 
-    HistoryRecorder(Tool& tool, HistoryFile file, PortDescriber describePort);
+    HistoryRecorder(Programmer& tool, HistoryFile file, PortDescriber describePort);
     ~HistoryRecorder();
     HistoryRecorder(const HistoryRecorder&) = delete;
     HistoryRecorder& operator=(const HistoryRecorder&) = delete;
@@ -49,7 +49,7 @@ public:
 private:
     void procedureEnded(const ProcedureReport& report);
 
-    Tool& tool_;
+    Programmer& programmer_;
     HistoryFile file_;
     PortDescriber describePort_;
     int observer_ = -1;

@@ -1,6 +1,6 @@
 #include "history/repeatcheck.h"
 
-#include "app/tool.h"
+#include "app/programmer.h"
 #include "systems/registry.h"
 #include "ui/usersurface.h"
 
@@ -33,7 +33,7 @@ QString settingsFileName(const HistoryRecord& earlier) {
 
 } // namespace
 
-std::optional<NumberToWrite> numberToWrite(Tool& tool) {
+std::optional<NumberToWrite> numberToWrite(Programmer& tool) {
     const SystemEntry* system = tool.selectedSystem();
     ParameterSet* set = system ? tool.parameterSets.of(*system) : nullptr;
     if (!set)

@@ -7,7 +7,7 @@
 
 namespace nz330 {
 
-class Tool;
+class Programmer;
 struct SystemEntry;
 
 /// What a write is about to give a transmitter: its system and the transmitter number the
@@ -19,7 +19,7 @@ struct NumberToWrite {
 
 /// The system and number the next full write programs (the selected system); nothing when the
 /// system has no transmitter number, its parameter set is not built or the field is empty.
-std::optional<NumberToWrite> numberToWrite(Tool& tool);
+std::optional<NumberToWrite> numberToWrite(Programmer& tool);
 
 /// The newest programmed write (every packet echoed) of that system's transmitter number in the
 /// history, by the order of its lines; nothing when there is none, or when the history cannot be

@@ -41,12 +41,12 @@ struct WriteResult {
 /// and the channels, and the parameter sets of the registered systems (kept by ParameterSets);
 /// the procedures' ends are told to observers. The GUI binds widgets to it; the command-line
 /// tool drives it directly.
-class Tool {
+class Programmer {
 public:
-    Tool(SerialPort& port, Clock& clock, UserSurface& ui, const AccessCodeSource& codes);
-    ~Tool();
-    Tool(const Tool&) = delete;
-    Tool& operator=(const Tool&) = delete;
+    Programmer(SerialPort& port, Clock& clock, UserSurface& ui, const AccessCodeSource& codes);
+    ~Programmer();
+    Programmer(const Programmer&) = delete;
+    Programmer& operator=(const Programmer&) = delete;
 
     Link link;
     Session session;

@@ -1,4 +1,4 @@
-#include "app/tool.h"
+#include "app/programmer.h"
 
 #include "app/errorhandler.h"
 #include "app/prewritecheck.h"
@@ -38,13 +38,14 @@ private:
 
 } // namespace
 
-Tool::Tool(SerialPort& port, Clock& clock, UserSurface& ui, const AccessCodeSource& codes)
+Programmer::Programmer(SerialPort& port, Clock& clock, UserSurface& ui,
+                       const AccessCodeSource& codes)
     : link(port, clock, ui), session(link, codes),
       frequency(frequencyField(QStringLiteral("frequency"))), parameterSets(ui), ui_(ui) {}
 
-Tool::~Tool() = default;
+Programmer::~Programmer() = default;
 
-Outcome Tool::programParameters(const SystemEntry& system) {
+Outcome Programmer::programParameters(const SystemEntry& system) {
     // A lost device ends the procedure at once with its message; the report names it.
     return runProcedure(ui_, [&] {
         return reported(ProcedureKind::ProgramParameters, &system, [&] {
@@ -57,7 +58,7 @@ Outcome Tool::programParameters(const SystemEntry& system) {
     });
 }
 
-Outcome Tool::setFrequency() {
+Outcome Programmer::setFrequency() {
     return runProcedure(ui_, [&] {
         return reported(ProcedureKind::SetFrequency, nullptr, [&] {
             ProcedureContext context{link, session, ui_};
@@ -66,12 +67,12 @@ Outcome Tool::setFrequency() {
     });
 }
 
-Outcome Tool::programSelectedSystem() {
+Outcome Programmer::programSelectedSystem() {
     const SystemEntry* system = selectedSystem();
     return system ? programParameters(*system) : Outcome::Rejected;
 }
 
-bool Tool::checkBeforeWrite() {
+bool Programmer::checkBeforeWrite() {
     const SystemEntry* system = selectedSystem();
     ParameterSet* set = system ? parameterSets.of(*system) : nullptr;
     // A system the registry lists but that is not built yet would get the PIN and the
@@ -83,7 +84,7 @@ bool Tool::checkBeforeWrite() {
     return nz330::checkBeforeWrite(frequency, set, ui_);
 }
 
-WriteResult Tool::writeToTransmitter(const QString& portItem) {
+WriteResult Programmer::writeToTransmitter(const QString& portItem) {
     // "COM" + number; anything else abandons the write before the port is touched.
     ui_.setWindowEnabled(false);
     WriteEnd end(link.port(), ui_);
@@ -91,13 +92,13 @@ WriteResult Tool::writeToTransmitter(const QString& portItem) {
     return runWrite();
 }
 
-WriteResult Tool::fullWrite() {
+WriteResult Programmer::fullWrite() {
     ui_.setWindowEnabled(false);
     WriteEnd end(link.port(), ui_);
     return runWrite();
 }
 
-WriteResult Tool::runWrite() {
+WriteResult Programmer::runWrite() {
     // Kept in the tool: an error half way still leaves what was skipped for the report.
     WriteResult& result = writeProgress_;
     const Outcome outcome = runProcedure(ui_, [&] {
@@ -110,13 +111,13 @@ WriteResult Tool::runWrite() {
     return result;
 }
 
-Outcome Tool::completeOnlyWithEveryChannel(Outcome ended, const WriteResult& result) {
+Outcome Programmer::completeOnlyWithEveryChannel(Outcome ended, const WriteResult& result) {
     if (ended == Outcome::Programmed && !result.skippedChannels.empty())
         return Outcome::EchoMismatch;
     return ended;
 }
 
-Outcome Tool::writeAll(WriteResult& result) {
+Outcome Programmer::writeAll(WriteResult& result) {
     if (!checkBeforeWrite())
         return Outcome::Rejected;
     openPort();
@@ -126,7 +127,7 @@ Outcome Tool::writeAll(WriteResult& result) {
     return outcome;
 }
 
-void Tool::openPort() {
+void Programmer::openPort() {
     SerialPort& port = link.port();
     port.setDtr(true);
     port.setRts(false);
@@ -138,7 +139,7 @@ void Tool::openPort() {
     }
 }
 
-PacketWrite Tool::fullWritePackets(WriteResult& result) {
+PacketWrite Programmer::fullWritePackets(WriteResult& result) {
     PacketWrite write;
     write.sessionByte = kManufacturerSession;
     write.refusedMessage = protectedMessage();
@@ -158,13 +159,13 @@ PacketWrite Tool::fullWritePackets(WriteResult& result) {
     return write;
 }
 
-void Tool::sendChannelPacket(int channel, WriteResult& result) {
+void Programmer::sendChannelPacket(int channel, WriteResult& result) {
     sendFrequencyPacket(link, frequency.text(), session.deviceVersion, channel);
     auto& skipped = result.skippedChannels;
     skipped.erase(std::remove(skipped.begin(), skipped.end(), channel), skipped.end());
 }
 
-void Tool::releasePort() {
+void Programmer::releasePort() {
     SerialPort& port = link.port();
     port.clearTransmitBuffer();
     port.setDtr(false);
@@ -172,11 +173,11 @@ void Tool::releasePort() {
     closePort();
 }
 
-void Tool::closePort() {
+void Programmer::closePort() {
     link.port().close();
 }
 
-bool Tool::loadSettings(const SystemEntry& system, const QString& path) {
+bool Programmer::loadSettings(const SystemEntry& system, const QString& path) {
     ParameterSet* set = parameterSets.of(system);
     if (!set || !set->load(path, frequency, ui_))
         return false;
@@ -184,16 +185,16 @@ bool Tool::loadSettings(const SystemEntry& system, const QString& path) {
     return true;
 }
 
-int Tool::addProcedureObserver(ProcedureObserver observer) {
+int Programmer::addProcedureObserver(ProcedureObserver observer) {
     observers_[nextObserver_] = std::move(observer);
     return nextObserver_++;
 }
 
-void Tool::removeProcedureObserver(int id) {
+void Programmer::removeProcedureObserver(int id) {
     observers_.erase(id);
 }
 
-void Tool::beginProcedure(ProcedureKind kind, const SystemEntry* system) {
+void Programmer::beginProcedure(ProcedureKind kind, const SystemEntry* system) {
     if (depth_++ > 0)
         return;
     running_ = ProcedureReport{};
@@ -206,7 +207,7 @@ void Tool::beginProcedure(ProcedureKind kind, const SystemEntry* system) {
     nestedError_ = nullptr;
 }
 
-void Tool::endProcedure(Outcome outcome, std::exception_ptr error) {
+void Programmer::endProcedure(Outcome outcome, std::exception_ptr error) {
     if (--depth_ > 0) {
         // The inner procedure's own handler may end the error there (a lost device); the
         // outer procedure still ended because of it.
@@ -253,7 +254,7 @@ void Tool::endProcedure(Outcome outcome, std::exception_ptr error) {
     }
 }
 
-size_t Tool::parameterPacketCount(const SystemEntry* system) {
+size_t Programmer::parameterPacketCount(const SystemEntry* system) {
     ParameterSet* set = system ? parameterSets.of(*system) : nullptr;
     if (!set)
         return 1;
