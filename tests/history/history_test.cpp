@@ -1,4 +1,5 @@
 #include "app/errorhandler.h"
+#include "app/settingsfileshown.h"
 #include "app/tool.h"
 #include "history/csv.h"
 #include "history/historyfile.h"
@@ -11,8 +12,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <optional>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace nz330;
 
@@ -237,15 +238,11 @@ TEST(History, AReplyThatGaveNoVersionIsRecordedAsItCame) {
         std::function<void(sim::TransmitterConfig&)> setUp;
         QString reply;
     } cases[] = {
-        {"cut after one character", [](sim::TransmitterConfig& c) { c.versionCutAfter = 1; },
-         "S"},
+        {"cut after one character", [](sim::TransmitterConfig& c) { c.versionCutAfter = 1; }, "S"},
         {"eight characters, held back as a packet's start",
          [](sim::TransmitterConfig& c) { c.eightCharVersion = true; }, "S1......"},
         {"a zero byte and the series letter",
-         [](sim::TransmitterConfig& c) {
-             c.version = QByteArray("\0S", 2);
-         },
-         "\\x00S"},
+         [](sim::TransmitterConfig& c) { c.version = QByteArray("\0S", 2); }, "\\x00S"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -298,7 +295,7 @@ TEST(History, ProgramujOnItsOwnIsOneRecordOfItsOwnKind) {
 TEST(History, TheSettingsFileLoadedIsRecorded) {
     RecordedRig rig;
     const QString path = rig.dir.filePath("site.dec");
-    ASSERT_TRUE(rig.dec().save(path, rig.tool.frequency, rig.ui));
+    ASSERT_TRUE(saveSettingsShown(rig.dec(), path, rig.tool.frequency, rig.ui));
     ASSERT_TRUE(rig.tool.loadSettings(*systemById("lars_decimal"), path));
     rig.write();
     EXPECT_EQ(rig.records().first().settingsFile, QDir::toNativeSeparators(path));

@@ -3,6 +3,7 @@
 #include "app/errorhandler.h"
 #include "app/prewritecheck.h"
 #include "app/setfrequency.h"
+#include "app/settingsfileshown.h"
 #include "link/packetwrite.h"
 #include "link/wirecoding.h"
 #include "radio/frequencypackets.h"
@@ -187,7 +188,7 @@ void Tool::closePort() {
 
 bool Tool::loadSettings(const SystemEntry& system, const QString& path) {
     ParameterSet* set = parameters(system);
-    if (!set || !set->load(path, frequency, ui_))
+    if (!set || !loadSettingsShown(*set, path, frequency, ui_))
         return false;
     settingsFiles_[system.id] = path;
     return true;
