@@ -139,7 +139,6 @@ Packet LarsOctalModel::packetValues() const {
     c.mainsFailureDelayQuarters =
         4 * shownValue(mainsFailureDelayHours) + shownValue(mainsFailureDelayQuarters);
     fillChoices(c);
-    c.b2HighBits = 0;
     return larsPacketValues(c);
 }
 
