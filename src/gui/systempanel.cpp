@@ -5,6 +5,7 @@
 #include "app/errorhandler.h"
 #include "app/prewritecheck.h"
 #include "app/programmer.h"
+#include "app/settingsfileshown.h"
 #include "choicetabstop.h"
 #include "maskedlineedit.h"
 #include "panels.h"
@@ -197,8 +198,9 @@ void SystemPanel::saveClick() {
     if (!chosen)
         return;
     saveFileName_ = *chosen;
-    runGuarded(programmer_.ui(),
-               [this, set] { set->save(saveFileName_, programmer_.frequency, programmer_.ui()); });
+    runGuarded(programmer_.ui(), [this, set] {
+        saveSettingsShown(*set, saveFileName_, programmer_.frequency, programmer_.ui());
+    });
 }
 
 QGridLayout* SystemPanel::fieldGrid(ParameterSet& parameters, const FieldFilter& laidOut) {

@@ -1,4 +1,5 @@
 #include "app/programmer.h"
+#include "app/settingsfileshown.h"
 #include "guifixture.h"
 #include "larspanel.h"
 #include "maskedlineedit.h"
@@ -229,8 +230,8 @@ TEST(LarsOctalPanel, ACancelledLoadReadsTheFileNamedBeforeIfItIsStillThere) {
 TEST(LarsOctalPanel, ADamagedChoiceIsShownAsItWillBeSent) {
     OctalRig w;
     QFile file(w.path("zepsuty.okt"));
-    ASSERT_TRUE(w.model().save(file.fileName(), w.window->programmer().frequency,
-                               w.window->programmer().ui()));
+    ASSERT_TRUE(saveSettingsShown(w.model(), file.fileName(), w.window->programmer().frequency,
+                                  w.window->programmer().ui()));
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
     QByteArray record = file.readAll();
     record.replace(32, 4, QByteArray::fromHex("05000000"));      // input 1: index 5
