@@ -1,5 +1,6 @@
 #include "fakesystem.h"
 
+#include "fields/numbertext.h"
 #include "link/wirecoding.h"
 #include "records/record.h"
 #include "systems/common/parameterwrite.h"
@@ -28,7 +29,7 @@ public:
     QString encoderStatusText() const override { return QStringLiteral("Próbny..."); }
     std::vector<Packet> packets() const override {
         Packet packet{};
-        packet[9] = reverseBits(toInteger(number.text()));
+        packet[9] = reverseBits(wholeDecimal(number.text()));
         return {packet};
     }
     QByteArray record(const QString& frequencyText) const override {

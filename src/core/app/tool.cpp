@@ -3,6 +3,7 @@
 #include "app/errorhandler.h"
 #include "app/prewritecheck.h"
 #include "app/setfrequency.h"
+#include "fields/numbertext.h"
 #include "link/packetwrite.h"
 #include "link/wirecoding.h"
 #include "radio/frequencypackets.h"
@@ -96,7 +97,7 @@ WriteResult Tool::writeToTransmitter(const QString& portItem) {
     // "COM" + number; anything else abandons the write before the port is touched.
     ui_.setWindowEnabled(false);
     WriteEnd end(link.port(), ui_);
-    link.port().setPortNumber(toInteger(portItem.mid(3)));
+    link.port().setPortNumber(wholeDecimal(portItem.mid(3)));
     return runWrite();
 }
 

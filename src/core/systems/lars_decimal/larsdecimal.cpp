@@ -1,6 +1,6 @@
 #include "larsdecimal.h"
 
-#include "systems/common/fieldvalue.h"
+#include "fields/numbertext.h"
 #include "systems/common/larspacket.h"
 
 namespace nz330 {
@@ -50,15 +50,15 @@ std::uint16_t LarsDecimalModel::identityWord(int system, int transmitter) {
 
 Packet LarsDecimalModel::packetValues() const {
     LarsPacketContent c;
-    c.system = fieldValue(systemNumber);
-    c.transmitter = fieldValue(transmitterNumber);
-    c.codesPerTelegram = fieldValue(codesPerTelegram);
-    c.testRepeats = fieldValue(testRepeats);
-    c.alarmRepeats = fieldValue(alarmRepeats);
-    c.testQuarters = 4 * fieldValue(testPeriodHours) + fieldValue(testPeriodQuarters);
-    c.alarmRepeatInterval = fieldValue(alarmRepeatInterval);
+    c.system = typedDecimal(systemNumber);
+    c.transmitter = typedDecimal(transmitterNumber);
+    c.codesPerTelegram = typedDecimal(codesPerTelegram);
+    c.testRepeats = typedDecimal(testRepeats);
+    c.alarmRepeats = typedDecimal(alarmRepeats);
+    c.testQuarters = 4 * typedDecimal(testPeriodHours) + typedDecimal(testPeriodQuarters);
+    c.alarmRepeatInterval = typedDecimal(alarmRepeatInterval);
     c.mainsFailureDelayQuarters =
-        4 * fieldValue(mainsFailureDelayHours) + fieldValue(mainsFailureDelayQuarters);
+        4 * typedDecimal(mainsFailureDelayHours) + typedDecimal(mainsFailureDelayQuarters);
     fillChoices(c);
     // A constant 1 and the system number's bit 2; its low bits go into the identity word.
     c.b2HighBits = std::uint8_t(0x80 | (((c.system >> 2) & 1) << 6));

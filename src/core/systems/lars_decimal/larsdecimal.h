@@ -30,7 +30,7 @@ public:
     static const LarsTable& fieldTable();
 
     /// The plain values b0..b9 of the parameter packet, every field read as the encoder reads
-    /// it (fieldValue).
+    /// it (typedDecimal).
     Packet packetValues() const override;
     /// The identity word of system number and transmitter number (b8 high, b9 low).
     static std::uint16_t identityWord(int system, int transmitter);

@@ -1,7 +1,7 @@
 #include "larsoctal.h"
 
+#include "fields/numbertext.h"
 #include "link/wirecoding.h"
-#include "systems/common/fieldvalue.h"
 #include "systems/common/larspacket.h"
 
 namespace nz330 {
@@ -9,11 +9,6 @@ namespace nz330 {
 namespace {
 
 using namespace Qt::StringLiterals;
-
-/// What the field shows, as a number: an unfilled 0-position counts as the digit 0.
-int shownValue(const MaskedField& field) {
-    return toInteger(field.displayText());
-}
 
 bool isDigitAbove(QChar c, char highest) {
     return c.isDigit() && c > QLatin1Char(highest) && c <= QLatin1Char('9');
@@ -117,13 +112,13 @@ std::vector<FieldSlot> LarsOctalModel::fileSlots() const {
 
 Packet LarsOctalModel::packetValues() const {
     LarsPacketContent c;
-    c.system = shownValue(systemNumber);
+    c.system = shownDecimal(systemNumber);
     const QString group = groupLetter.text();
     if (group.size() != 1 || group[0] < QLatin1Char('A') || group[0] > QLatin1Char('P'))
         throw ConversionError("'" + group.toStdString() + "' is not a group A to P");
     int octal = 0;
     for (const QChar c : transmitterNumber.displayText()) {
-        const int digit = toInteger(QString(c));
+        const int digit = wholeDecimal(QString(c));
         if (digit > 7)
             throw ConversionError("'" + transmitterNumber.displayText().toStdString() +
                                   "' is not an octal number");
@@ -131,13 +126,13 @@ Packet LarsOctalModel::packetValues() const {
     }
     // The octal number with its group spells the same 13 bits as a decimal transmitter number.
     c.transmitter = 16 * octal + (group[0].unicode() - 'A');
-    c.codesPerTelegram = toInteger(codesPerTelegram.text());
-    c.testRepeats = shownValue(testRepeats);
-    c.alarmRepeats = shownValue(alarmRepeats);
-    c.testQuarters = 4 * shownValue(testPeriodHours) + shownValue(testPeriodQuarters);
-    c.alarmRepeatInterval = shownValue(alarmRepeatInterval);
+    c.codesPerTelegram = wholeDecimal(codesPerTelegram.text());
+    c.testRepeats = shownDecimal(testRepeats);
+    c.alarmRepeats = shownDecimal(alarmRepeats);
+    c.testQuarters = 4 * shownDecimal(testPeriodHours) + shownDecimal(testPeriodQuarters);
+    c.alarmRepeatInterval = shownDecimal(alarmRepeatInterval);
     c.mainsFailureDelayQuarters =
-        4 * shownValue(mainsFailureDelayHours) + shownValue(mainsFailureDelayQuarters);
+        4 * shownDecimal(mainsFailureDelayHours) + shownDecimal(mainsFailureDelayQuarters);
     fillChoices(c);
     c.b2HighBits = 0;
     return larsPacketValues(c);

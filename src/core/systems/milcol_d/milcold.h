@@ -16,10 +16,6 @@ namespace nz330 {
 
 class UserSurface;
 
-/// eventCodeValue: the value of a one-character event code: "A".."F" (either case) 10..15, else the
-/// leading digits of the text (0 where there are none), modulo 256.
-std::uint8_t eventCodeValue(const QString& text);
-
 /// What the MILCOL D panel holds, as data: its numeric fields, its event-code fields, its
 /// check boxes and the hints of its input table.
 struct MilcolDTable {
