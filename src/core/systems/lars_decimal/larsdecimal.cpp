@@ -40,9 +40,9 @@ const LarsTable& LarsDecimalModel::fieldTable() {
     return table;
 }
 
-LarsDecimalModel::LarsDecimalModel(UserSurface& ui) : LarsModel(fieldTable(), kDecFile) {
-    bindFields(withRows(fieldTable().fields), ui);
-}
+LarsDecimalModel::LarsDecimalModel(UserSurface& ui, const LarsTable& table,
+                                   const LarsFileLayout& file)
+    : LarsModel(table, file, ui) {}
 
 std::uint16_t LarsDecimalModel::identityWord(int system, int transmitter) {
     return larsIdentityWord(system, transmitter);

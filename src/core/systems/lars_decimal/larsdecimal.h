@@ -23,8 +23,10 @@ inline constexpr LarsFileLayout kDecFile{
 /// with the telegram, test, power and input settings every LARS panel has.
 class LarsDecimalModel : public LarsModel {
 public:
-    /// Messages of the checks go to ui.
-    explicit LarsDecimalModel(UserSurface& ui);
+    /// Messages of the checks go to ui. A variant of LARS decimal gives its own table (this
+    /// one's with its own fields) and file layout; its packet is this one's.
+    explicit LarsDecimalModel(UserSurface& ui, const LarsTable& table = fieldTable(),
+                              const LarsFileLayout& file = kDecFile);
 
     /// The panel's fields, check boxes and hints.
     static const LarsTable& fieldTable();

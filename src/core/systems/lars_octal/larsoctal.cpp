@@ -72,6 +72,10 @@ const LarsTable& LarsOctalModel::fieldTable() {
                 .mainsFailureDelayHours =    {.mask = u"9;1;0"_s, .maxLength = 1, .defaultText = u"2"_s, .hint = powerHint},
                 .mainsFailureDelayQuarters = {.mask = u"9;1;0"_s, .maxLength = 1, .defaultText = u" "_s, .hint = powerHint, .onChange = quarterHoursCheck()},
             }),
+            // The group stands between the system and the transmitter number.
+            .ownFields = {{.row = {.name = u"groupLetter"_s, .label = QT_TRANSLATE_NOOP("nz330::ui", "Grupa:"), .mask = u">L;1; "_s, .maxLength = 1, .defaultText = u"A"_s,
+                                   .hint = QT_TRANSLATE_NOOP("nz330::ui", "Numer grupy - wartość A-P"), .onChange = groupCheck()},
+                           .position = 1, .slot = kOktGroupSlot}},
             .reportMainsFailure =      {u"reportMainsFailure"_s, QT_TRANSLATE_NOOP("nz330::ui", "Alarm zaniku zasilania aktywny:"), QT_TRANSLATE_NOOP("nz330::ui", "Włączenie sygnalizacji awarii zasilania")},
             .alarmRestartsTestPeriod = {u"alarmRestartsTestPeriod"_s, QT_TRANSLATE_NOOP("nz330::ui", "Zerowanie czasu testu przez alarm:"), QT_TRANSLATE_NOOP("nz330::ui", "Włączenie kasowania licznika czasu testu przez alarmy")},
             .restoreHint = QT_TRANSLATE_NOOP("nz330::ui", "P - z sygnalizacją powrotu;  B - bez sygnalizacji powrotu"),
@@ -83,32 +87,8 @@ const LarsTable& LarsOctalModel::fieldTable() {
     return table;
 }
 
-const FieldRow& LarsOctalModel::groupRow() {
-    static const FieldRow tableRow{.name = u"groupLetter"_s,
-                                   .label = QT_TRANSLATE_NOOP("nz330::ui", "Grupa:"),
-                                   .mask = u">L;1; "_s,
-                                   .maxLength = 1,
-                                   .defaultText = u"A"_s,
-                                   .hint =
-                                       QT_TRANSLATE_NOOP("nz330::ui", "Numer grupy - wartość A-P"),
-                                   .onChange = groupCheck()};
-    return tableRow;
-}
-
 LarsOctalModel::LarsOctalModel(UserSurface& ui)
-    : LarsModel(fieldTable(), kOktFile), groupLetter(makeField(groupRow())) {
-    // The group stands between the system and the transmitter number.
-    auto rows = withRows(fieldTable().fields);
-    rows.insert(rows.begin() + 1, {&groupLetter, &groupRow()});
-    bindFields(rows, ui);
-}
-
-std::vector<FieldSlot> LarsOctalModel::fileSlots() const {
-    std::vector<FieldSlot> fileOrder = LarsModel::fileSlots();
-    fileOrder.insert(fileOrder.begin() + 1,
-                     {const_cast<MaskedField*>(&groupLetter), kOktGroupSlot});
-    return fileOrder;
-}
+    : LarsModel(fieldTable(), kOktFile, ui), groupLetter(*field(u"groupLetter"_s)) {}
 
 Packet LarsOctalModel::packetValues() const {
     LarsPacketContent c;

@@ -29,13 +29,11 @@ public:
     /// Messages of the checks go to ui.
     explicit LarsOctalModel(UserSurface& ui);
 
-    /// The panel's fields, check boxes and hints; the group's row is groupRow().
+    /// The panel's fields (the group among them), check boxes and hints.
     static const LarsTable& fieldTable();
-    static const FieldRow& groupRow();
 
-    MaskedField groupLetter;
-
-    std::vector<FieldSlot> fileSlots() const override;
+    /// The group, the system's own field.
+    MaskedField& groupLetter;
 
     /// The plain values b0..b9 of the parameter packet; throws ConversionError when a field
     /// does not read as a number (or the group as a letter A..P).
