@@ -16,26 +16,26 @@
 namespace nz330 {
 
 SystemPanel* makeCenturionNr4k3Panel(const SystemEntry& system, Tool& tool, FileDialogs& files,
-                                     const QString& exeDir, QWidget* parent) {
+                                     const QString& dataDir, QWidget* parent) {
     return new CenturionPanel(
-        system, tool, files, exeDir,
+        system, tool, files, dataDir,
         {kWindowCaption + QLatin1Char('S'),
          QT_TRANSLATE_NOOP("nz330::ui", "Ładowanie ustawień zapisanych w pliku"), true},
         parent);
 }
 
 SystemPanel* makeCenturionMultiPanel(const SystemEntry& system, Tool& tool, FileDialogs& files,
-                                     const QString& exeDir, QWidget* parent) {
+                                     const QString& dataDir, QWidget* parent) {
     return new CenturionPanel(
-        system, tool, files, exeDir,
+        system, tool, files, dataDir,
         {kWindowCaption, QT_TRANSLATE_NOOP("nz330::ui", "Ładowanie ustawień zapianych w pliku"),
          false},
         parent);
 }
 
 CenturionPanel::CenturionPanel(const SystemEntry& system, Tool& tool, FileDialogs& files,
-                               QString exeDir, CenturionPanelLook definition, QWidget* parent)
-    : SystemPanel(system, tool, files, std::move(exeDir), parent),
+                               QString dataDir, CenturionPanelLook definition, QWidget* parent)
+    : SystemPanel(system, tool, files, std::move(dataDir), parent),
       model_(dynamic_cast<CenturionModel&>(*tool.parameters(system))),
       look_(std::move(definition)) {
     addHiddenButtons();
@@ -93,7 +93,7 @@ QLayout* CenturionPanel::buildButtons() {
 
 void CenturionPanel::menuItemClick() {
     tool_.ui().setWindowCaption(look_.caption);
-    setOpenFileName(exeDir_ + QLatin1Char('/') + system_.defaultFileName());
+    setOpenFileName(dataDir_ + QLatin1Char('/') + system_.defaultFileName());
     if (QFileInfo::exists(openFileName_) && !loadOpenFile())
         return;
     if (showThisPanel)

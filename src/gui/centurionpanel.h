@@ -23,7 +23,7 @@ struct CenturionPanelLook {
 class CenturionPanel : public SystemPanel {
     Q_OBJECT
 public:
-    CenturionPanel(const SystemEntry& system, Tool& tool, FileDialogs& files, QString exeDir,
+    CenturionPanel(const SystemEntry& system, Tool& tool, FileDialogs& files, QString dataDir,
                    CenturionPanelLook definition, QWidget* parent = nullptr);
 
     /// The panel's menu item: the caption, the default file loaded when it
@@ -46,8 +46,8 @@ private:
 
 /// The panels of the two Centurion systems (the panel list's factories).
 SystemPanel* makeCenturionNr4k3Panel(const SystemEntry& system, Tool& tool, FileDialogs& files,
-                                     const QString& exeDir, QWidget* parent);
+                                     const QString& dataDir, QWidget* parent);
 SystemPanel* makeCenturionMultiPanel(const SystemEntry& system, Tool& tool, FileDialogs& files,
-                                     const QString& exeDir, QWidget* parent);
+                                     const QString& dataDir, QWidget* parent);
 
 } // namespace nz330

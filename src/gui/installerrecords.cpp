@@ -24,7 +24,7 @@ namespace nz330 {
 
 namespace {
 
-/// The short form of a series-numbering notice, for status panel 0.
+/// The short form of a series-numbering notice, for StatusPanel::Activity.
 QString seriesStatusText(const SeriesStep& step) {
     switch (step.kind) {
     case SeriesStep::Kind::Advanced:
@@ -49,7 +49,7 @@ InstallerRecords::InstallerRecords(MainWindow& window, const MainWindowServices&
     recorder_ = std::make_unique<HistoryRecorder>(
         window_.tool(),
         // Beside config.dat: the tool's directory the window was given.
-        HistoryFile(services_.exeDir + QLatin1Char('/') + HistoryFile::kFileName),
+        HistoryFile(services_.dataDir + QLatin1Char('/') + HistoryFile::kFileName),
         [&ports](int number) {
             return PortDescription{QStringLiteral("COM%1").arg(number), ports.devicePath(number)};
         });
@@ -160,8 +160,8 @@ void InstallerRecords::seriesStepped(const SeriesStep& step) {
     if (const auto& record = recorder_->lastRecord())
         preferences_.setNextTransmitterNumber(
             record->system, step.kind == SeriesStep::Kind::Advanced ? step.to : QString());
-    // The whole notice does not fit panel 0 beside the progress bar: the panel shows the number
-    // first, its tooltip the whole notice.
+    // The whole notice does not fit StatusPanel::Activity beside the progress bar: the panel shows
+    // the number first, its tooltip the whole notice.
     window_.panelStatusBar->showText(0, seriesStatusText(step), step.notice());
     if (step.kind == SeriesStep::Kind::Advanced)
         return;

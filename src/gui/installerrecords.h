@@ -45,10 +45,10 @@ public:
     bool confirmWrite();
     /// After the system's menu item has brought its panel up (and loaded its default file):
     /// with series numbering on, the number kept from the system's last programmed write
-    /// replaces the one the panel holds, and panel 0 says so.
+    /// replaces the one the panel holds, and StatusPanel::Activity says so.
     void restoreKeptNumber(const SystemEntry& system);
 
-    /// The port list's watcher and the port messages it leaves on panel 0.
+    /// The port list's watcher and the port messages it leaves on StatusPanel::Activity.
     PortListWatcher& portListWatcher() { return *watcher_; }
     PortNotice& portNotice() { return *portNotice_; }
 

@@ -9,13 +9,13 @@
 namespace nz330 {
 
 SystemPanel* makeLarsPanel(const SystemEntry& system, Tool& tool, FileDialogs& files,
-                           const QString& exeDir, QWidget* parent) {
-    return new LarsPanel(system, tool, files, exeDir, parent);
+                           const QString& dataDir, QWidget* parent) {
+    return new LarsPanel(system, tool, files, dataDir, parent);
 }
 
-LarsPanel::LarsPanel(const SystemEntry& system, Tool& tool, FileDialogs& files, QString exeDir,
+LarsPanel::LarsPanel(const SystemEntry& system, Tool& tool, FileDialogs& files, QString dataDir,
                      QWidget* parent)
-    : SystemPanel(system, tool, files, std::move(exeDir), parent),
+    : SystemPanel(system, tool, files, std::move(dataDir), parent),
       model_(dynamic_cast<LarsModel&>(*tool.parameters(system))) {
     auto* column = new QVBoxLayout;
     column->addLayout(buildFields());

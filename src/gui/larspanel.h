@@ -12,7 +12,7 @@ class LarsModel;
 class LarsPanel : public SystemPanel {
     Q_OBJECT
 public:
-    LarsPanel(const SystemEntry& system, Tool& tool, FileDialogs& files, QString exeDir,
+    LarsPanel(const SystemEntry& system, Tool& tool, FileDialogs& files, QString dataDir,
               QWidget* parent = nullptr);
 
 private:
@@ -24,6 +24,6 @@ private:
 
 /// The panel of either LARS system (the panel list's factory).
 SystemPanel* makeLarsPanel(const SystemEntry& system, Tool& tool, FileDialogs& files,
-                           const QString& exeDir, QWidget* parent);
+                           const QString& dataDir, QWidget* parent);
 
 } // namespace nz330

@@ -47,7 +47,7 @@ QLabel* boldLabel(const QString& text, const QString& name, QWidget* parent) {
 } // namespace
 
 QString MainWindowServices::userSettingsFile() const {
-    return userSettingsPath.isEmpty() ? UserPreferences::pathIn(exeDir) : userSettingsPath;
+    return userSettingsPath.isEmpty() ? UserPreferences::pathIn(dataDir) : userSettingsPath;
 }
 
 MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
@@ -248,7 +248,7 @@ SystemPanel* MainWindow::systemPanel(const SystemEntry& system) {
             return panel;
 
     SystemPanel* panel =
-        createSystemPanel(system, *tool_, services_.files, services_.exeDir, panelArea_);
+        createSystemPanel(system, *tool_, services_.files, services_.dataDir, panelArea_);
     panel->showThisPanel = [this, panel] { showOnly(panel); };
     systemPanels_.push_back(panel);
     addToPanelStack(panel);
@@ -378,7 +378,7 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::onFirstShow() {
-    // The progress bar lies over status panel 1.
+    // The progress bar lies over StatusPanel::Progress.
     progressBar->setParent(panelStatusBar);
     progressBar->setGeometry(302, 3, PanelStatusBar::kWidths[1] - 4, panelStatusBar->height() - 6);
     progressBar->show();
@@ -490,8 +490,8 @@ void MainWindow::onPortChanged() {
 }
 
 void MainWindow::showPortDevice() {
-    // The device behind the chosen "COM" item, on the port combo box and on panel 3; found by
-    // name: the list keeps its order while devices come and go, the discovery does not.
+    // The device behind the chosen "COM" item, on the port combo box and on StatusPanel::PortState;
+    // found by name: the list keeps its order while devices come and go, the discovery does not.
     const QString chosen = selectedPortItem();
     const QList<PortItem> items = services_.ports.items();
     const auto found = std::find_if(items.begin(), items.end(),

@@ -50,14 +50,14 @@ struct MainWindowServices {
     FileDialogs& files;
     /// The directory of the tool's files (toolDirectory): config.dat, the "default" settings
     /// files and the settings-file dialogs' start; the executable's own unless it is read-only.
-    QString exeDir;
+    QString dataDir;
     /// The installer's own settings (series numbering, the language); empty: nz330-user.ini
-    /// in exeDir, beside the tool's other files.
+    /// in dataDir, beside the tool's other files.
     QString userSettingsPath = {};
     /// The serial traffic journal the port writes, named in the detail of failed writes.
     const TrafficJournal* journal = nullptr;
 
-    /// userSettingsPath, or its place in exeDir.
+    /// userSettingsPath, or its place in dataDir.
     QString userSettingsFile() const;
 };
 

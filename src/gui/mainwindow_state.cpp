@@ -23,7 +23,7 @@ std::array<QRadioButton*, 4> portButtons(const MainWindow& window) {
 } // namespace
 
 bool MainWindow::readStateFile() {
-    const QString path = QDir(services_.exeDir).filePath(kStateFileName);
+    const QString path = QDir(services_.dataDir).filePath(kStateFileName);
     if (!QFileInfo::exists(path))
         return false;
     // A short or unreadable file changes nothing and says nothing. The PIN slot is never
@@ -55,7 +55,7 @@ void MainWindow::writeStateFile() {
         state.ports[i] = buttons[i]->isChecked();
         state.frequencies[i] = fields[i]->text();
     }
-    nz330::writeStateFile(QDir(services_.exeDir).filePath(kStateFileName), state, *this);
+    nz330::writeStateFile(QDir(services_.dataDir).filePath(kStateFileName), state, *this);
 }
 
 } // namespace nz330

@@ -15,13 +15,13 @@
 namespace nz330 {
 
 SystemPanel* makeMilcolDPanel(const SystemEntry& system, Tool& tool, FileDialogs& files,
-                              const QString& exeDir, QWidget* parent) {
-    return new MilcolDPanel(system, tool, files, exeDir, parent);
+                              const QString& dataDir, QWidget* parent) {
+    return new MilcolDPanel(system, tool, files, dataDir, parent);
 }
 
 MilcolDPanel::MilcolDPanel(const SystemEntry& system, Tool& tool, FileDialogs& files,
-                           QString exeDir, QWidget* parent)
-    : SystemPanel(system, tool, files, std::move(exeDir), parent),
+                           QString dataDir, QWidget* parent)
+    : SystemPanel(system, tool, files, std::move(dataDir), parent),
       vis_(tool.model<MilcolDModel>()) {
     auto* column = new QVBoxLayout;
     column->addLayout(buildFields());

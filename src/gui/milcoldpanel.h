@@ -15,7 +15,7 @@ class MilcolDModel;
 class MilcolDPanel : public SystemPanel {
     Q_OBJECT
 public:
-    MilcolDPanel(const SystemEntry& system, Tool& tool, FileDialogs& files, QString exeDir,
+    MilcolDPanel(const SystemEntry& system, Tool& tool, FileDialogs& files, QString dataDir,
                  QWidget* parent = nullptr);
 
     QPushButton* cancelButton() const { return cancelButton_; }
@@ -33,6 +33,6 @@ private:
 
 /// The MILCOL D panel (the panel list's factory).
 SystemPanel* makeMilcolDPanel(const SystemEntry& system, Tool& tool, FileDialogs& files,
-                              const QString& exeDir, QWidget* parent);
+                              const QString& dataDir, QWidget* parent);
 
 } // namespace nz330

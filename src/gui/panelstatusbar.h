@@ -8,8 +8,8 @@ class QLabel;
 namespace nz330 {
 
 /// panelStatusBar: four panels at fixed places (widths 300, 100, 50, 50 from the left edge), so
-/// that the progress bar can lie exactly over panel 1. It keeps its colours while the window
-/// is disabled: its texts are how the installer follows a procedure.
+/// that the progress bar can lie exactly over StatusPanel::Progress. It keeps its colours while the
+/// window is disabled: its texts are how the installer follows a procedure.
 class PanelStatusBar : public QStatusBar {
     Q_OBJECT
 public:
@@ -33,8 +33,8 @@ private:
     void placePanels();
 
     std::array<QLabel*, 4> panels_{};
-    /// Whether a panel's tooltip is the whole of a shortened text (panel 3's names the device
-    /// and stays).
+    /// Whether a panel's tooltip is the whole of a shortened text (StatusPanel::PortState's names
+    /// the device and stays).
     std::array<bool, 4> toolTipIsWholeText_{};
 };
 

@@ -12,10 +12,10 @@ namespace nz330 {
 
 class UserSurface;
 
-/// A port message on status panel 0 ("Podłączono COM10 (…)", "Odłączono COM6"). It tells of
-/// a moment, and panel 0 is otherwise empty while nothing runs: the message goes at the
-/// installer's next port choice or write, or when its time is up. Whatever else the panel
-/// shows by then stays.
+/// A port message on StatusPanel::Activity ("Podłączono COM10 (…)", "Odłączono COM6"). It tells of
+/// a moment, and StatusPanel::Activity is otherwise empty while nothing runs: the message goes at
+/// the installer's next port choice or write, or when its time is up. Whatever else the panel shows
+/// by then stays.
 class PortNotice : public QObject {
     Q_OBJECT
 public:
@@ -26,7 +26,7 @@ public:
     PortNotice(UserSurface& surface, QComboBox* ports, QAbstractButton* write,
                QObject* parent = nullptr);
 
-    /// Shows text on panel 0 in place of what it showed.
+    /// Shows text on StatusPanel::Activity in place of what it showed.
     void show(const QString& text);
     /// The message shown and still on the panel; empty when none.
     QString shown() const;
@@ -35,7 +35,7 @@ public:
     void setTimeout(std::chrono::milliseconds timeout) { timeout_ = timeout; }
 
 private:
-    /// Empties panel 0 when it still shows the message.
+    /// Empties StatusPanel::Activity when it still shows the message.
     void clear();
 
     UserSurface& surface_;

@@ -46,11 +46,11 @@ ProtocolDialog::ProtocolDialog(HistoryRecord record, FileDialogs& files, QString
     : QDialog(parent), record_(std::move(record)), files_(files), directory_(std::move(directory)) {
     setObjectName(QStringLiteral("ProtocolDialog"));
     setWindowTitle(tr("Protokół programowania"));
-    Obiekt = new QLineEdit(this);
-    Obiekt->setObjectName(QStringLiteral("Obiekt"));
-    Uwagi = new QPlainTextEdit(this);
-    Uwagi->setObjectName(QStringLiteral("Uwagi"));
-    Uwagi->setFixedHeight(Uwagi->fontMetrics().lineSpacing() * 4 + 12);
+    site = new QLineEdit(this);
+    site->setObjectName(QStringLiteral("site"));
+    remarks = new QPlainTextEdit(this);
+    remarks->setObjectName(QStringLiteral("remarks"));
+    remarks->setFixedHeight(remarks->fontMetrics().lineSpacing() * 4 + 12);
     preview = new QTextBrowser(this);
     preview->setObjectName(QStringLiteral("protocolPreview"));
     preview->setMinimumSize(520, 420);
@@ -58,8 +58,8 @@ ProtocolDialog::ProtocolDialog(HistoryRecord record, FileDialogs& files, QString
     status->setObjectName(QStringLiteral("protocolStatus"));
 
     auto* form = new QFormLayout;
-    form->addRow(tr("Obiekt:"), Obiekt);
-    form->addRow(tr("Uwagi:"), Uwagi);
+    form->addRow(tr("Obiekt:"), site);
+    form->addRow(tr("Uwagi:"), remarks);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     savePdfButton = buttons->addButton(tr("Zapisz PDF…"), QDialogButtonBox::ActionRole);
@@ -69,8 +69,8 @@ ProtocolDialog::ProtocolDialog(HistoryRecord record, FileDialogs& files, QString
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(savePdfButton, &QPushButton::clicked, this, &ProtocolDialog::savePdf);
     connect(printButton, &QPushButton::clicked, this, &ProtocolDialog::print);
-    connect(Obiekt, &QLineEdit::textChanged, this, &ProtocolDialog::updatePreview);
-    connect(Uwagi, &QPlainTextEdit::textChanged, this, &ProtocolDialog::updatePreview);
+    connect(site, &QLineEdit::textChanged, this, &ProtocolDialog::updatePreview);
+    connect(remarks, &QPlainTextEdit::textChanged, this, &ProtocolDialog::updatePreview);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
@@ -81,7 +81,7 @@ ProtocolDialog::ProtocolDialog(HistoryRecord record, FileDialogs& files, QString
 }
 
 QString ProtocolDialog::html() const {
-    return protocolHtml(record_, ProtocolNotes{Obiekt->text(), Uwagi->toPlainText()});
+    return protocolHtml(record_, ProtocolNotes{site->text(), remarks->toPlainText()});
 }
 
 void ProtocolDialog::updatePreview() {

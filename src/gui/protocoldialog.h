@@ -17,8 +17,9 @@ namespace nz330 {
 /// Writes the protocol as an A4 PDF with Qt's own PDF writer; false when it was not written.
 bool writeProtocolPdf(const QString& html, const QString& path);
 
-/// "Drukuj protokół": the programming protocol of one record, with the installer's "Obiekt"
-/// and "Uwagi", shown as it will print; printed through the print dialog or saved as PDF.
+/// "Drukuj protokół": the programming protocol of one record, with the installer's notes (the
+/// site and the remarks, ProtocolNotes), shown as it will print; printed through the print
+/// dialog or saved as PDF.
 class ProtocolDialog : public QDialog {
     Q_OBJECT
 public:
@@ -31,8 +32,8 @@ public:
     /// "Drukuj…": the print dialog, then the printer.
     void print();
 
-    QLineEdit* Obiekt = nullptr;
-    QPlainTextEdit* Uwagi = nullptr;
+    QLineEdit* site = nullptr;
+    QPlainTextEdit* remarks = nullptr;
     QTextBrowser* preview = nullptr;
     QPushButton* savePdfButton = nullptr;
     QPushButton* printButton = nullptr;

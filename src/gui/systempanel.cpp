@@ -49,18 +49,18 @@ void showInRunLanguage(QWidget* panel) {
 } // namespace
 
 SystemPanel* createSystemPanel(const SystemEntry& system, Tool& tool, FileDialogs& files,
-                               const QString& exeDir, QWidget* parent) {
+                               const QString& dataDir, QWidget* parent) {
     const PanelFactory factory = panelFactory(system.id);
-    SystemPanel* panel = factory ? factory(system, tool, files, exeDir, parent)
-                                 : new SystemPanel(system, tool, files, exeDir, parent);
+    SystemPanel* panel = factory ? factory(system, tool, files, dataDir, parent)
+                                 : new SystemPanel(system, tool, files, dataDir, parent);
     showInRunLanguage(panel);
     return panel;
 }
 
-SystemPanel::SystemPanel(const SystemEntry& system, Tool& tool, FileDialogs& files, QString exeDir,
+SystemPanel::SystemPanel(const SystemEntry& system, Tool& tool, FileDialogs& files, QString dataDir,
                          QWidget* parent)
     : QGroupBox(system.panelCaption, parent), system_(system), tool_(tool), files_(files),
-      exeDir_(std::move(exeDir)), saveFileName_(SystemEntry::dialogFileName()) {
+      dataDir_(std::move(dataDir)), saveFileName_(SystemEntry::dialogFileName()) {
     setObjectName(system.panelName());
 }
 
@@ -79,7 +79,7 @@ void SystemPanel::menuItemClick() {
         showThisPanel();
     if (!parameters())
         return;
-    setOpenFileName(exeDir_ + QLatin1Char('/') + system_.defaultFileName());
+    setOpenFileName(dataDir_ + QLatin1Char('/') + system_.defaultFileName());
     if (QFileInfo::exists(openFileName_))
         loadOpenFile();
 }
@@ -159,7 +159,7 @@ QWidget* SystemPanel::choiceGroup(RadioGroup& model, const QString& name, const 
 }
 
 FileDialogRequest SystemPanel::dialogRequest(const QString& fileName) const {
-    return FileDialogRequest{exeDir_, fileName, shownText(system_.fileFilter), system_.extension};
+    return FileDialogRequest{dataDir_, fileName, shownText(system_.fileFilter), system_.extension};
 }
 
 bool SystemPanel::loadOpenFile() {

@@ -27,7 +27,7 @@ struct SystemEntry;
 class SystemPanel : public QGroupBox {
     Q_OBJECT
 public:
-    SystemPanel(const SystemEntry& system, Tool& tool, FileDialogs& files, QString exeDir,
+    SystemPanel(const SystemEntry& system, Tool& tool, FileDialogs& files, QString dataDir,
                 QWidget* parent = nullptr);
     ~SystemPanel() override;
 
@@ -109,7 +109,7 @@ protected:
     const SystemEntry& system_;
     Tool& tool_;
     FileDialogs& files_;
-    QString exeDir_;
+    QString dataDir_;
     QString openFileName_;
     QString saveFileName_;
     QPushButton* programButton_ = nullptr;
@@ -122,10 +122,10 @@ private:
 
 /// Makes a system's panel.
 using PanelFactory = SystemPanel* (*)(const SystemEntry& system, Tool& tool, FileDialogs& files,
-                                      const QString& exeDir, QWidget* parent);
+                                      const QString& dataDir, QWidget* parent);
 
 /// The system's panel: its own from the panel list (panels.cpp), else an empty one.
 SystemPanel* createSystemPanel(const SystemEntry& system, Tool& tool, FileDialogs& files,
-                               const QString& exeDir, QWidget* parent);
+                               const QString& dataDir, QWidget* parent);
 
 } // namespace nz330

@@ -163,7 +163,7 @@ TEST_P(CenturionPanels, AnUnreadableOrShortDefaultFileLeavesThePanelHidden) {
         SCOPED_TRACE(directory ? "a directory" : "63 bytes");
         CenturionRig w(GetParam());
         if (directory)
-            ASSERT_TRUE(QDir(w.exeDir()).mkdir(QStringLiteral("default.") + w.v.extension));
+            ASSERT_TRUE(QDir(w.dataDir()).mkdir(QStringLiteral("default.") + w.v.extension));
         else
             writeFile(w.defaultFile(), kDefaultRecord.left(63));
         w.window->findChild<QAction*>("lars_decimal_action")->trigger();
@@ -294,7 +294,7 @@ TEST_P(CenturionPanels, SaveAndLoadThroughTheirButtons) {
     w.button(w.v.save)->click();
     ASSERT_EQ(w.files.saveRequests.size(), 1);
     const FileDialogRequest& save = w.files.saveRequests[0];
-    EXPECT_EQ(save.directory, w.exeDir());
+    EXPECT_EQ(save.directory, w.dataDir());
     EXPECT_EQ(save.fileName, "default");
     EXPECT_EQ(save.filter, w.v.buttonsShown ? "nokton (*.nok)" : "multi (*.mul)");
     EXPECT_EQ(save.defaultSuffix, w.v.extension);

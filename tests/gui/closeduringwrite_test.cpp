@@ -93,7 +93,8 @@ TEST(CloseDuringAWrite, TheWriteEndsWithItsMessageThenTheWindowCloses) {
         ASSERT_TRUE(asked);
         EXPECT_TRUE(visibleAfterwards);
         EXPECT_EQ(captionAfterwards, MainWindow::closesAfterProcedure() + kWindowCaption);
-        EXPECT_FALSE(progressAfterwards.isEmpty()); // panel 0 still follows the exchange
+        // StatusPanel::Activity still follows the exchange.
+        EXPECT_FALSE(progressAfterwards.isEmpty());
         ASSERT_FALSE(w.prompts.shown.isEmpty());
         EXPECT_EQ(w.prompts.shown.last().text, c.lastMessage);
         EXPECT_EQ(answeredWhileOpen, w.prompts.shown.size());

@@ -104,7 +104,7 @@ struct WindowRig {
         : devices(std::move(devices)), portMap(std::move(portMap)),
           ports([this] { return this->portMap; }, {}, [this] { return this->devices; }) {}
 
-    /// Creates the window (startUp runs now); files put into exeDir() before count.
+    /// Creates the window (startUp runs now); files put into dataDir() before count.
     MainWindow& create() {
         window = std::make_unique<MainWindow>(
             MainWindowServices{rig.port, rig.clock, rig.codes, ports, prompts, files, dir.path(),
@@ -117,7 +117,7 @@ struct WindowRig {
         QApplication::setActiveWindow(window.get());
         return QTest::qWaitForWindowActive(window.get());
     }
-    QString exeDir() const { return dir.path(); }
+    QString dataDir() const { return dir.path(); }
     QString path(const QString& name) const { return dir.filePath(name); }
 
     /// The window's edit field of that name.

@@ -193,10 +193,10 @@ TEST(HistoryWindow, AWriteFromTheWindowIsRecordedAndItsProtocolHoldsTheValues) {
     auto* dialog = history->findChild<ProtocolDialog*>();
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
-    dialog->Obiekt->setFocus();
-    QTest::keyClicks(dialog->Obiekt, "Sklep Pod Lipa, ul. Polna 3");
-    dialog->Uwagi->setFocus();
-    QTest::keyClicks(dialog->Uwagi, "Antena na dachu");
+    dialog->site->setFocus();
+    QTest::keyClicks(dialog->site, "Sklep Pod Lipa, ul. Polna 3");
+    dialog->remarks->setFocus();
+    QTest::keyClicks(dialog->remarks, "Antena na dachu");
     EXPECT_TRUE(dialog->preview->toPlainText().contains("Sklep Pod Lipa, ul. Polna 3"));
 
     const QString pdf = w.path("protokol.pdf");
@@ -221,7 +221,7 @@ TEST(HistoryWindow, AWriteRefusedBeforeSendingIsRecordedWithoutAnEarlierVersionO
     auto& window = w.create();
     ASSERT_TRUE(w.showActive());
     // A first write meets a series S transmitter that refuses the code: the version stays in
-    // status panel 2.
+    // StatusPanel::DeviceVersion.
     w.rig.model.config().manufacturerCode = "ZZZZ";
     QTest::mouseClick(window.writeButton, Qt::LeftButton);
     ASSERT_EQ(w.prompts.texts(), QStringList{"Nadajnik zabezpieczony kodem !!!"});
@@ -242,7 +242,8 @@ TEST(HistoryWindow, AWriteRefusedBeforeSendingIsRecordedWithoutAnEarlierVersionO
     EXPECT_EQ(refused.deviceVersion, "");
     EXPECT_EQ(refused.frequency, "");
     EXPECT_EQ(refused.failedPackets().size(), refused.packets.size());
-    // Recording it leaves the version the session keeps, and panel 2, as they were.
+    // Recording it leaves the version the session keeps, and StatusPanel::DeviceVersion, as they
+    // were.
     EXPECT_EQ(window.tool().session.deviceVersion, "S1");
     EXPECT_EQ(window.statusText(StatusPanel::DeviceVersion), "S1");
 
@@ -281,7 +282,8 @@ TEST(HistoryWindow, SeriesNumberingFromTheMenuIsRememberedAndAdvancesAfterAWrite
     auto* number = window.findChild<QLineEdit*>("transmitterNumber");
     ASSERT_NE(number, nullptr);
     EXPECT_EQ(number->text(), "0002");
-    // Panel 0 shows the number where the progress bar leaves room; the tooltip the notice.
+    // StatusPanel::Activity shows the number where the progress bar leaves room; the tooltip the
+    // notice.
     EXPECT_EQ(window.statusText(StatusPanel::Activity), "Następny numer nadajnika: 0002");
     EXPECT_EQ(window.panelStatusBar->panel(0)->toolTip(),
               "Numeracja seryjna: następny numer nadajnika 0002");

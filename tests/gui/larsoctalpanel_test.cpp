@@ -187,7 +187,7 @@ TEST(LarsOctalPanel, ShowingItLoadsTheDefaultFileWhenThereIsOne) {
     EXPECT_EQ(w.files.saveRequests[0].filter, "oktalny (*.okt)");
     EXPECT_EQ(w.files.saveRequests[0].defaultSuffix, "okt");
     EXPECT_EQ(w.files.saveRequests[0].fileName, "default");
-    EXPECT_EQ(w.files.saveRequests[0].directory, w.exeDir());
+    EXPECT_EQ(w.files.saveRequests[0].directory, w.dataDir());
     EXPECT_EQ(QFile(w.path("default.okt")).size(), 108);
     EXPECT_EQ(w.prompts.texts(), QStringList{"Zapisano ustawienia w pliku: default.okt"});
     okt.transmitterNumber.setDisplayText("777");
@@ -208,7 +208,7 @@ TEST(LarsOctalPanel, ACancelledLoadReadsTheFileNamedBeforeIfItIsStillThere) {
     w.files.answers.push_back(w.path("a.okt"));
     w.window->loadSettingsAction->trigger();
     EXPECT_EQ(w.files.openRequests.last().filter, "oktalny (*.okt)");
-    EXPECT_EQ(w.files.openRequests.last().directory, w.exeDir());
+    EXPECT_EQ(w.files.openRequests.last().directory, w.dataDir());
     EXPECT_EQ(okt.transmitterNumber.displayText(), "321");
 
     okt.transmitterNumber.setDisplayText("456");

@@ -252,7 +252,7 @@ TEST(MainWindow, StatusBarFollowsThePortAndTheWrite) {
     EXPECT_EQ(window.statusText(StatusPanel::DeviceVersion), "");
     EXPECT_EQ(window.statusText(StatusPanel::PortState), "COM: Open");
 
-    // Another port: closed, and panel 3 names its device.
+    // Another port: closed, and StatusPanel::PortState names its device.
     ASSERT_TRUE(chooseItem(window.portCombo, "COM10"));
     EXPECT_FALSE(w.rig.port.isOpen());
     EXPECT_EQ(window.statusText(StatusPanel::PortState), "COM: Close");
@@ -285,7 +285,7 @@ TEST(MainWindow, FileMenuSavesAndLoadsThroughTheDialogs) {
     window.saveSettingsAction->trigger();
     ASSERT_EQ(w.files.saveRequests.size(), 1);
     const FileDialogRequest& save = w.files.saveRequests[0];
-    EXPECT_EQ(save.directory, w.exeDir());
+    EXPECT_EQ(save.directory, w.dataDir());
     EXPECT_EQ(save.fileName, "default");
     EXPECT_EQ(save.filter, "decymalny (*.dec)");
     EXPECT_EQ(save.defaultSuffix, "dec");
@@ -303,7 +303,7 @@ TEST(MainWindow, FileMenuSavesAndLoadsThroughTheDialogs) {
     tool.model<LarsDecimalModel>().transmitterNumber.setText(QStringLiteral("0001"));
     w.files.answers.push_back(w.path("a.dec"));
     window.loadSettingsAction->trigger();
-    EXPECT_EQ(w.files.openRequests[0].directory, w.exeDir());
+    EXPECT_EQ(w.files.openRequests[0].directory, w.dataDir());
     EXPECT_EQ(tool.model<LarsDecimalModel>().transmitterNumber.text(), "1234");
     EXPECT_EQ(window.findChild<MaskedLineEdit*>("transmitterNumber")->text(), "1234");
 

@@ -206,7 +206,7 @@ TEST(MilcolDPanel, FileMenuSavesAndLoadsVisFiles) {
     w.window->saveSettingsAction->trigger(); // cancelled
     ASSERT_EQ(w.files.saveRequests.size(), 1);
     const FileDialogRequest& save = w.files.saveRequests[0];
-    EXPECT_EQ(save.directory, w.exeDir());
+    EXPECT_EQ(save.directory, w.dataDir());
     EXPECT_EQ(save.fileName, "default");
     EXPECT_EQ(save.filter, "milcol (*.vis)");
     EXPECT_EQ(save.defaultSuffix, "vis");
@@ -221,7 +221,7 @@ TEST(MilcolDPanel, FileMenuSavesAndLoadsVisFiles) {
     m.testCode.setText(QStringLiteral("1"));
     w.files.answers.push_back(w.path("obiekt.vis"));
     w.window->loadSettingsAction->trigger();
-    EXPECT_EQ(w.files.openRequests[0].directory, w.exeDir());
+    EXPECT_EQ(w.files.openRequests[0].directory, w.dataDir());
     EXPECT_EQ(w.files.openRequests[0].filter, "milcol (*.vis)");
     EXPECT_EQ(w.edit("testCode")->text(), "7");
 

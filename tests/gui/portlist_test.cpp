@@ -1,4 +1,4 @@
-// The "Port COM:" list as devices come and go, and the messages it leaves on status panel 0.
+// The "Port COM:" list as devices come and go, and the messages it leaves on StatusPanel::Activity.
 #include "guifixture.h"
 #include "installerrecords.h"
 #include "portlistwatcher.h"
@@ -134,7 +134,7 @@ TEST(PortMessage, GoesWhenTheWriteIsPressedEvenIfItSendsNothing) {
         w.plugAdapter();
         ASSERT_TRUE(chooseItem(w.window->portCombo, "COM1"));
         w.pullAdapter();
-        // A value the write refuses: nothing is sent, nothing else writes to panel 0.
+        // A value the write refuses: nothing is sent, nothing else writes to StatusPanel::Activity.
         w.typeInto(QStringLiteral("transmitterNumber"), QStringLiteral("9999"));
         if (enter)
             QTest::keyClick(w.edit(QStringLiteral("transmitterNumber")), Qt::Key_Return);
@@ -156,7 +156,8 @@ TEST(PortMessage, GoesWhenItsTimeIsUpButWhatReplacedItStays) {
     w.plugAdapter();
     EXPECT_TRUE(eventually([&] { return w.window->statusText(StatusPanel::Activity).isEmpty(); }));
 
-    // Another text took panel 0 before the time was up: it is not the port message's to clear.
+    // Another text took StatusPanel::Activity before the time was up: it is not the port message's
+    // to clear.
     ASSERT_TRUE(chooseItem(w.window->portCombo, "COM1"));
     w.pullAdapter();
     w.window->setStatusText(StatusPanel::Activity,

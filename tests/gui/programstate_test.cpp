@@ -141,7 +141,7 @@ TEST(ProgramState, AShortOrUnreadableFileAppliesNothingButStillBringsUpThePanel)
     {
         // A directory in its place: it can be neither read nor written.
         WindowRig w;
-        ASSERT_TRUE(QDir(w.exeDir()).mkdir("config.dat"));
+        ASSERT_TRUE(QDir(w.dataDir()).mkdir("config.dat"));
         auto& window = w.create();
         EXPECT_TRUE(decimalPanelShown(window));
         EXPECT_TRUE(w.prompts.shown.isEmpty());

@@ -199,7 +199,7 @@ TEST_P(SettingsFileDialogListing, OpensNothingItLists) {
     const TestFifo fifo(w.path("fifo.dec"));
     NZ330_ASSERT_FIFO(fifo.made());
     writeFile(w.path("kmsg"), "<6>kernel: line\n");
-    FileOpenWatch watch(w.exeDir());
+    FileOpenWatch watch(w.dataDir());
     ASSERT_TRUE(watch.watching());
 
     DialogDriver driver(closeWithEscape);
@@ -209,7 +209,7 @@ TEST_P(SettingsFileDialogListing, OpensNothingItLists) {
 
     EXPECT_TRUE(driver.shown.opened);
     EXPECT_TRUE(driver.shown.listed);
-    EXPECT_EQ(driver.shown.folder.toStdString(), QDir(w.exeDir()).absolutePath().toStdString());
+    EXPECT_EQ(driver.shown.folder.toStdString(), QDir(w.dataDir()).absolutePath().toStdString());
     EXPECT_LT(timer.elapsed(), 2500);
     EXPECT_FALSE(fifo.unblocked());
     EXPECT_EQ(watch.openedFiles().join(QStringLiteral(", ")).toStdString(), "");
@@ -253,10 +253,10 @@ TEST(SettingsFileDialogStart, TheKeptNamesFolderWhileItIsOne) {
 TEST(SettingsFileDialogStart, RealDialogsOpenWhereTheLastFileWasChosen) {
     BlockedThreadWatchdog watchdog("kept names");
     RealDialogsRig w;
-    ASSERT_TRUE(QDir(w.exeDir()).mkdir("other"));
+    ASSERT_TRUE(QDir(w.dataDir()).mkdir("other"));
     writeFile(w.path("other/site.dec"), QByteArray(104, '\0'));
     const QString other = QDir(w.path("other")).absolutePath();
-    const QString program = QDir(w.exeDir()).absolutePath();
+    const QString program = QDir(w.dataDir()).absolutePath();
     const auto openDialog = [](QAction* action, std::function<void(QFileDialog*)> inDialog) {
         DialogDriver driver(std::move(inDialog));
         action->trigger();
@@ -301,7 +301,7 @@ TEST(SettingsFileDialogStart, RealDialogsOpenWhereTheLastFileWasChosen) {
 TEST(SettingsFileDialogStart, AFolderOnlyBrowsedToIsLeftAlone) {
     BlockedThreadWatchdog watchdog("a folder only browsed to");
     RealDialogsRig w;
-    ASSERT_TRUE(QDir(w.exeDir()).mkdir("share"));
+    ASSERT_TRUE(QDir(w.dataDir()).mkdir("share"));
     const QString share = QDir(w.path("share")).absolutePath();
     writeFile(share + "/site.dec", QByteArray(104, '\0'));
     DialogDriver browse([share](QFileDialog* dialog) {
@@ -321,7 +321,7 @@ TEST(SettingsFileDialogStart, AFolderOnlyBrowsedToIsLeftAlone) {
         DialogDriver again(closeWithEscape);
         action->trigger();
         EXPECT_TRUE(again.shown.opened && again.shown.listed);
-        EXPECT_EQ(again.shown.folder.toStdString(), QDir(w.exeDir()).absolutePath().toStdString());
+        EXPECT_EQ(again.shown.folder.toStdString(), QDir(w.dataDir()).absolutePath().toStdString());
     }
 #ifdef Q_OS_UNIX
     EXPECT_FALSE(watch.folderOpened());

@@ -1,5 +1,5 @@
 // The status bar as the installer reads it and a screen reader speaks it: every panel's text,
-// and the series-numbering notice in the narrow panel 0 beside the progress bar.
+// and the series-numbering notice in the narrow StatusPanel::Activity beside the progress bar.
 #include "installerrecords.h"
 #include "panelstatusbar.h"
 #include "systems/registry.h"
@@ -64,8 +64,8 @@ TEST(StatusBar, AScreenReaderHearsWhatEachPanelShowsAsItChanges) {
     EXPECT_EQ(heard(window.panelStatusBar->panel(0)).trimmed(), "Przebieg transmisji");
 }
 
-/// The part of panel 0 in which text can be seen: inside its frame and indent, left of the
-/// progress bar.
+/// The part of StatusPanel::Activity in which text can be seen: inside its frame and indent, left
+/// of the progress bar.
 int visibleTextWidth(MainWindow& window) {
     QLabel* panel = window.panelStatusBar->panel(0);
     QRect room = panel->contentsRect().adjusted(panel->indent(), 0, 0, 0);

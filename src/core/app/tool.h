@@ -127,7 +127,7 @@ private:
     Outcome writeAll(WriteResult& result);
     /// A write that ended programmed is complete only when no channel packet was skipped.
     static Outcome completeOnlyWithEveryChannel(Outcome ended, const WriteResult& result);
-    /// Raises DTR, lowers RTS and opens the port; status panel 3 tells whether it opened.
+    /// Raises DTR, lowers RTS and opens the port; StatusPanel::PortState tells whether it opened.
     void openPort();
     /// The packets of the full write behind the manufacturer code: the PIN packet, the four
     /// channel packets, then the selected system's "Programuj" procedure.

@@ -67,8 +67,8 @@ public:
 
     /// Ends the procedure in course when the port has reported its device gone: what the port
     /// still holds of the device's last characters is taken in as a batch, the port is
-    /// closed, status panel 3 says "COM: Close", panel 0 is emptied, and DeviceLostError
-    /// ("Port not open", with the device and the reason) is thrown.
+    /// closed, StatusPanel::PortState says "COM: Close", StatusPanel::Activity is emptied, and
+    /// DeviceLostError ("Port not open", with the device and the reason) is thrown.
     void checkDevice();
 
     /// Handler of the port's data-available event.

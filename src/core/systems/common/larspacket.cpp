@@ -32,8 +32,8 @@ Packet larsPacketValues(const LarsPacketContent& c) {
         b[0] |= std::uint8_t(choiceBit(c.inputNormallyOpen[size_t(i)]) << i);
         b[1] |= std::uint8_t(choiceBit(c.reportInputRestore[size_t(i)]) << i);
     }
-    b[2] = std::uint8_t((c.b2HighBits & 0xC0) | (c.reportMainsFailure ? 0x20 : 0) | 0x10 |
-                        (c.codesPerTelegram & 0x0F));
+    b[2] = std::uint8_t((c.decimalPacket ? 0x80 : 0) | (c.systemNumberBit2 ? 0x40 : 0) |
+                        (c.reportMainsFailure ? 0x20 : 0) | 0x10 | (c.codesPerTelegram & 0x0F));
     b[3] =
         std::uint8_t((c.alarmRestartsTestPeriod ? 0x40 : 0) | 0x10 | ((c.testRepeats + 1) & 0x0F));
     b[4] = std::uint8_t(c.alarmRepeats);

@@ -22,8 +22,11 @@ struct LarsPacketContent {
     int testQuarters = 0;
     int alarmRepeatInterval = 0;
     int mainsFailureDelayQuarters = 0;
-    /// Bits 7 and 6 of b2 (the decimal packet's constant 1 and system bit 2; 0 for octal).
-    std::uint8_t b2HighBits = 0;
+    /// b2 bit 7: set in the decimal packet, clear in the octal one.
+    bool decimalPacket = false;
+    /// b2 bit 6: the system number's bit 2, which only the decimal packet carries (its two low
+    /// bits go into the identity word).
+    bool systemNumberBit2 = false;
     /// The system number (its two low bits are sent) and the 13-bit transmitter number.
     int system = 0;
     int transmitter = 0;

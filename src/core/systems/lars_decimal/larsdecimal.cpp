@@ -60,8 +60,8 @@ Packet LarsDecimalModel::packetValues() const {
     c.mainsFailureDelayQuarters =
         4 * typedDecimal(mainsFailureDelayHours) + typedDecimal(mainsFailureDelayQuarters);
     fillChoices(c);
-    // A constant 1 and the system number's bit 2; its low bits go into the identity word.
-    c.b2HighBits = std::uint8_t(0x80 | (((c.system >> 2) & 1) << 6));
+    c.decimalPacket = true;
+    c.systemNumberBit2 = ((c.system >> 2) & 1) != 0;
     return larsPacketValues(c);
 }
 

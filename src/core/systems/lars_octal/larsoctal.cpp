@@ -114,7 +114,6 @@ Packet LarsOctalModel::packetValues() const {
     c.mainsFailureDelayQuarters =
         4 * shownDecimal(mainsFailureDelayHours) + shownDecimal(mainsFailureDelayQuarters);
     fillChoices(c);
-    c.b2HighBits = 0;
     return larsPacketValues(c);
 }
 
