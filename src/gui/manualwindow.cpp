@@ -161,6 +161,16 @@ QString pageText(const QUrl& page, Language language) {
     if (!file.open(QIODevice::ReadOnly))
         return {};
     QString html = QString::fromUtf8(file.readAll());
+    // A system registered later brings its own section of the systems page.
+    if (page.fileName() == QLatin1String("systems.html")) {
+        QString added;
+        for (const SystemEntry& system : systemRegistry()) {
+            const auto section = system.manualSections.find(languageCode(language));
+            if (section != system.manualSections.end())
+                added += section->second;
+        }
+        html.replace(QLatin1String("</body>"), added + QLatin1String("</body>"));
+    }
     static const QRegularExpression marker(QStringLiteral("<!--fields:([a-z0-9_]+)-->"));
     QRegularExpressionMatch match;
     int from = 0;

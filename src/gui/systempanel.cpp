@@ -50,7 +50,7 @@ void showInRunLanguage(QWidget* panel) {
 
 SystemPanel* createSystemPanel(const SystemEntry& system, Tool& tool, FileDialogs& files,
                                const QString& dataDir, QWidget* parent) {
-    const PanelFactory factory = panelFactory(system.id);
+    const PanelFactory factory = panelFactory(system.panelKind());
     SystemPanel* panel = factory ? factory(system, tool, files, dataDir, parent)
                                  : new SystemPanel(system, tool, files, dataDir, parent);
     showInRunLanguage(panel);

@@ -166,7 +166,7 @@ TEST(RepeatQuestion, IsAskedInEnglishInAnEnglishRunAndNamesNoFileWhereNoneWasLoa
     }
     ASSERT_TRUE(installLanguage(*QCoreApplication::instance(), Language::English));
     MainWindow& window = w.create();
-    window.systemSelector->setCurrentIndex(kLarsDecimal);
+    window.systemSelector->setCurrentIndex(selectorIndexOf(QStringLiteral("lars_decimal")));
     w.prompts.questionAnswer = false;
     QTest::mouseClick(window.writeButton, Qt::LeftButton);
     uninstallLanguage();
@@ -211,7 +211,7 @@ TEST(RepeatQuestion, AfterNoByEscapeOrAClickTheNextEnterAsksAgain) {
         writeEarlierWrite(w);
         MainWindow& window = w.create();
         ASSERT_TRUE(w.showActive());
-        window.systemMenuItem(*systemAtSelectorIndex(kLarsDecimal))->trigger();
+        window.systemMenuItem(*systemById(QStringLiteral("lars_decimal")))->trigger();
         ASSERT_TRUE(focusOn(w.edit(QStringLiteral("transmitterNumber")), Qt::TabFocusReason));
         w.prompts.questionAnswer = false;
         QWidget box; // stands for the question box

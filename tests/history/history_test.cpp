@@ -11,8 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <optional>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace nz330;
 
@@ -219,7 +219,7 @@ TEST(History, MilcolDRecordsEachOfItsThreeParameterPackets) {
         sim::TransmitterConfig config;
         c.setUp(config);
         RecordedRig rig(config);
-        rig.tool.selectorIndex = kMilcolD;
+        rig.tool.selectorIndex = selectorIndexOf(QStringLiteral("milcol_d"));
         rig.write();
         const QList<HistoryRecord> records = rig.records();
         ASSERT_EQ(records.size(), 1);
@@ -237,15 +237,11 @@ TEST(History, AReplyThatGaveNoVersionIsRecordedAsItCame) {
         std::function<void(sim::TransmitterConfig&)> setUp;
         QString reply;
     } cases[] = {
-        {"cut after one character", [](sim::TransmitterConfig& c) { c.versionCutAfter = 1; },
-         "S"},
+        {"cut after one character", [](sim::TransmitterConfig& c) { c.versionCutAfter = 1; }, "S"},
         {"eight characters, held back as a packet's start",
          [](sim::TransmitterConfig& c) { c.eightCharVersion = true; }, "S1......"},
         {"a zero byte and the series letter",
-         [](sim::TransmitterConfig& c) {
-             c.version = QByteArray("\0S", 2);
-         },
-         "\\x00S"},
+         [](sim::TransmitterConfig& c) { c.version = QByteArray("\0S", 2); }, "\\x00S"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -55,7 +55,6 @@ public:
 SystemEntry fakeSystemEntry() {
     SystemEntry entry;
     entry.id = QStringLiteral("fake");
-    entry.selectorIndex = 3;
     entry.selectorText = QStringLiteral("Próbny");
     entry.menuCaption = QStringLiteral("NZ330 - Próbny");
     entry.panelCaption = QStringLiteral("PRÓBNY");

@@ -52,7 +52,7 @@ public:
     /// The channel frequencies A..D of the frequency panel.
     ChannelFrequencies channels;
     /// Item index of the system selector.
-    int selectorIndex = kLarsDecimal;
+    int selectorIndex = selectorIndexOf(QStringLiteral("lars_decimal"));
 
     /// The parameter set of a system (made on first use); nullptr for a system not built yet.
     ParameterSet* parameters(const SystemEntry& system);
