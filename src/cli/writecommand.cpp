@@ -190,7 +190,7 @@ int runWriteThrough(const CliArguments& args, const WriteLine& line) {
     // at a terminal has not seen the change the window would show. A file of a system the full
     // write does not program is read and checked too, so that what is wrong in it is named
     // along with the refusal.
-    FieldChecks checks(ui, *tool.parameters(*system), tool.frequency);
+    FieldChecks checks(ui, *tool.parameterSets.of(*system), tool.frequency);
     const bool loaded = checks.load([&] { return tool.loadSettings(*system, path); });
     if (loaded)
         checks.checkBeforeWrite();

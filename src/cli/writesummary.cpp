@@ -4,6 +4,7 @@
 #include "records/record.h"
 
 #include "history/historyrecord.h"
+#include "history/packetlist.h"
 
 #include <QCoreApplication>
 
@@ -34,7 +35,8 @@ QString endedAs(const ProcedureReport& report) {
 WriteSummary summarizeWrite(const ProcedureReport& report, bool finished) {
     QStringList notEchoed;
     QStringList notSent;
-    for (const PacketFate& packet : report.packets) {
+    const std::vector<PacketFate> packets = packetFates(report);
+    for (const PacketFate& packet : packets) {
         if (packet.result == PacketFate::Result::NoEcho)
             notEchoed << shownPacketName(packet.name);
         else if (packet.result == PacketFate::Result::NotSent)
@@ -51,7 +53,7 @@ WriteSummary summarizeWrite(const ProcedureReport& report, bool finished) {
                                                      "nz330-cli: zapis został przerwany; nadajnik "
                                                      "może być zaprogramowany częściowo");
     const QString why = QStringLiteral(" (") + endedAs(report) + QLatin1Char(')');
-    if (notEchoed.isEmpty() && notSent.size() == int(report.packets.size())) {
+    if (notEchoed.isEmpty() && notSent.size() == int(packets.size())) {
         summary.lines << QCoreApplication::translate("nz330::cli",
                                                      "nz330-cli: nic nie zostało zaprogramowane") +
                              why;

@@ -36,7 +36,7 @@ SystemPanel* makeCenturionMultiPanel(const SystemEntry& system, Tool& tool, File
 CenturionPanel::CenturionPanel(const SystemEntry& system, Tool& tool, FileDialogs& files,
                                QString dataDir, CenturionPanelLook definition, QWidget* parent)
     : SystemPanel(system, tool, files, std::move(dataDir), parent),
-      model_(dynamic_cast<CenturionModel&>(*tool.parameters(system))),
+      model_(dynamic_cast<CenturionModel&>(*tool.parameterSets.of(system))),
       look_(std::move(definition)) {
     addHiddenButtons();
     loadButton_->setToolTip(look_.loadHint);

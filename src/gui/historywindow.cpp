@@ -3,6 +3,7 @@
 
 #include "app/procedurereport.h"
 #include "history/csv.h"
+#include "history/packetlist.h"
 #include "history/shownrecord.h"
 #include "historymodel.h"
 #include "protocoldialog.h"

@@ -143,7 +143,7 @@ bool InstallerRecords::confirmWrite() {
 void InstallerRecords::restoreKeptNumber(const SystemEntry& system) {
     if (!recorder_->seriesNumbering())
         return;
-    ParameterSet* set = window_.tool().parameters(system);
+    ParameterSet* set = window_.tool().parameterSets.of(system);
     const QString kept = preferences_.nextTransmitterNumber(system.id);
     if (!set || kept.isEmpty() || !restoreTransmitterNumber(*set, kept))
         return;

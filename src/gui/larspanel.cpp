@@ -16,7 +16,7 @@ SystemPanel* makeLarsPanel(const SystemEntry& system, Tool& tool, FileDialogs& f
 LarsPanel::LarsPanel(const SystemEntry& system, Tool& tool, FileDialogs& files, QString dataDir,
                      QWidget* parent)
     : SystemPanel(system, tool, files, std::move(dataDir), parent),
-      model_(dynamic_cast<LarsModel&>(*tool.parameters(system))) {
+      model_(dynamic_cast<LarsModel&>(*tool.parameterSets.of(system))) {
     auto* column = new QVBoxLayout;
     column->addLayout(buildFields());
     column->addStretch();

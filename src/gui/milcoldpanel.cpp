@@ -22,7 +22,7 @@ SystemPanel* makeMilcolDPanel(const SystemEntry& system, Tool& tool, FileDialogs
 MilcolDPanel::MilcolDPanel(const SystemEntry& system, Tool& tool, FileDialogs& files,
                            QString dataDir, QWidget* parent)
     : SystemPanel(system, tool, files, std::move(dataDir), parent),
-      vis_(tool.model<MilcolDModel>()) {
+      vis_(tool.parameterSets.model<MilcolDModel>()) {
     auto* column = new QVBoxLayout;
     column->addLayout(buildFields());
     column->addSpacing(8);

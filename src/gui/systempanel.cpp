@@ -70,7 +70,7 @@ SystemPanel::~SystemPanel() {
 }
 
 ParameterSet* SystemPanel::parameters() const {
-    return tool_.parameters(system_);
+    return tool_.parameterSets.of(system_);
 }
 
 void SystemPanel::menuItemClick() {

@@ -231,13 +231,19 @@ TEST(FullWrite, ValuesTheInstallerCannotSeeAreCheckedBeforeAnythingIsSent) {
          "Za duża częstotliwosc !!!\r\n\n   Wpisz f < 175 MHz!",
          [](Tool& t) { EXPECT_EQ(t.frequency.text(), "175.0000"); }},
         {"transmitter number from a file",
-         [](Tool& t) { t.model<LarsDecimalModel>().transmitterNumber.setText("9999"); },
+         [](Tool& t) {
+             t.parameterSets.model<LarsDecimalModel>().transmitterNumber.setText("9999");
+         },
          "Wpisz wartość z zakresu od 0 do 8191 !",
-         [](Tool& t) { EXPECT_EQ(t.model<LarsDecimalModel>().transmitterNumber.text(), "0000"); }},
+         [](Tool& t) {
+             EXPECT_EQ(t.parameterSets.model<LarsDecimalModel>().transmitterNumber.text(), "0000");
+         }},
         {"test hours from a file",
-         [](Tool& t) { t.model<LarsDecimalModel>().testPeriodHours.setText("64"); },
+         [](Tool& t) { t.parameterSets.model<LarsDecimalModel>().testPeriodHours.setText("64"); },
          "Wartość maksymalna - 63!",
-         [](Tool& t) { EXPECT_EQ(t.model<LarsDecimalModel>().testPeriodHours.text(), "63"); }},
+         [](Tool& t) {
+             EXPECT_EQ(t.parameterSets.model<LarsDecimalModel>().testPeriodHours.text(), "63");
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -268,7 +274,7 @@ TEST(FullWrite, AnIncompleteFieldIsNamedByItsRowAndNothingIsSent) {
     };
     for (const auto& c : cases) {
         WriteRig rig;
-        MaskedField& field = rig.tool.model<LarsDecimalModel>().*c.field;
+        MaskedField& field = rig.tool.parameterSets.model<LarsDecimalModel>().*c.field;
         SCOPED_TRACE(field.name().toStdString() + " '" + c.text + "'");
         field.setText(QString::fromLatin1(c.text));
         ASSERT_TRUE(rig.write());

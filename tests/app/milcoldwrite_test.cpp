@@ -29,7 +29,7 @@ struct MilcolRig : VirtualRig {
             messageTimes.append(clock.nowMs());
         };
     }
-    MilcolDModel& milcol() { return tool.model<MilcolDModel>(); }
+    MilcolDModel& milcol() { return tool.parameterSets.model<MilcolDModel>(); }
     QStringList statusTexts() const {
         QStringList texts;
         for (const QString& entry : ui.statusLog)

@@ -22,7 +22,7 @@ struct OctalWriteRig : VirtualRig {
     bool write() {
         return runGuarded(ui, [&] { tool.writeToTransmitter(QStringLiteral("COM2")); });
     }
-    LarsOctalModel& okt() { return tool.model<LarsOctalModel>(); }
+    LarsOctalModel& okt() { return tool.parameterSets.model<LarsOctalModel>(); }
     Tool tool;
 };
 

@@ -5,9 +5,9 @@
 #include "app/errorhandler.h"
 #include "app/portdiscovery.h"
 #include "app/tool.h"
+#include "cliprocess.h"
 #include "history/recorder.h"
 #include "systems/lars_decimal/larsdecimal.h"
-#include "cliprocess.h"
 #include "virtualrig.h"
 
 #include <QFile>
@@ -42,7 +42,7 @@ struct SeriesRig : VirtualRig {
             list << r.transmitter + QLatin1Char(':') + r.outcome;
         return list;
     }
-    LarsDecimalModel& dec() { return tool.model<LarsDecimalModel>(); }
+    LarsDecimalModel& dec() { return tool.parameterSets.model<LarsDecimalModel>(); }
 
     QTemporaryDir dir;
     Tool tool;
@@ -132,8 +132,7 @@ TEST(CliHistory, PrintsTheRecordsAsCsvAndWarnsOfADamagedLine) {
 TEST(CliHistory, WriteRejectsABadSeriesCount) {
     for (const char* count : {"0", "-2", "x"}) {
         QProcess cli;
-        cli.start(cliProgram(),
-                  {"write", "x.dec", "--port", "COM3", "--series", count});
+        cli.start(cliProgram(), {"write", "x.dec", "--port", "COM3", "--series", count});
         ASSERT_TRUE(cli.waitForFinished(20000));
         EXPECT_EQ(cli.exitCode(), kUsage) << count;
     }
@@ -173,7 +172,6 @@ TEST(CliSeries, TheNextTransmitterIsAnnouncedOnlyWhenItsDeviceIsThere) {
         EXPECT_EQ(newlyConnected(present, s.items), s.announced);
     }
 }
-
 
 /// An input read by InputLines: gives its chunks one by one, then (when held) waits until
 /// released, then ends. It outlives the test if its thread still reads.
@@ -249,12 +247,14 @@ TEST(CliSeries, TheWaitGoesOnWhenAnAdapterIsPluggedInWhileNothingIsTyped) {
     ScriptedInput script({}, true);
     InputLines input(script.reader());
     int scans = 0;
-    PortDirectory ports([] { return QMap<int, QString>{}; }, QString(), [&scans] {
-        QList<SerialDevice> devices{{QStringLiteral("/dev/ttyS0"), {}, {}}};
-        if (++scans > 1)
-            devices.append({QStringLiteral("/dev/ttyUSB0"), QStringLiteral("usb-adapter"), {}});
-        return devices;
-    });
+    PortDirectory ports(
+        [] { return QMap<int, QString>{}; }, QString(),
+        [&scans] {
+            QList<SerialDevice> devices{{QStringLiteral("/dev/ttyS0"), {}, {}}};
+            if (++scans > 1)
+                devices.append({QStringLiteral("/dev/ttyUSB0"), QStringLiteral("usb-adapter"), {}});
+            return devices;
+        });
     testing::internal::CaptureStderr();
     EXPECT_TRUE(waitForEnterOrDevice(ports, input));
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "nz330-cli: podłączono COM10\n");

@@ -79,8 +79,8 @@ struct CenturionRig : WindowRig {
     QGroupBox* panel() { return window->findChild<QGroupBox*>(v.panel); }
     QPushButton* button(const char* name) { return panel()->findChild<QPushButton*>(name); }
     CenturionModel& model() {
-        return dynamic_cast<CenturionModel&>(
-            *window->tool().parameters(*systemForExtension(QString::fromLatin1(v.extension))));
+        return dynamic_cast<CenturionModel&>(*window->tool().parameterSets.of(
+            *systemForExtension(QString::fromLatin1(v.extension))));
     }
     QString defaultFile() { return path(QStringLiteral("default.") + v.extension); }
     QStringList visiblePanels() {

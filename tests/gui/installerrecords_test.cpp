@@ -177,7 +177,7 @@ TEST(HistoryWindow, AWriteFromTheWindowIsRecordedAndItsProtocolHoldsTheValues) {
     WindowRig w;
     auto& window = w.create();
     ASSERT_TRUE(w.showActive());
-    window.tool().model<LarsDecimalModel>().transmitterNumber.setText("0417");
+    window.tool().parameterSets.model<LarsDecimalModel>().transmitterNumber.setText("0417");
     window.frequencyEdit->setFocus();
     window.tool().frequency.setText("162.4500");
     window.records().showHistory();

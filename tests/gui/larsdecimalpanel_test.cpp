@@ -108,7 +108,7 @@ TEST(LarsDecimalPanel, AnIncompleteNumberKeepsTheFocusWithoutAMessage) {
 
 TEST(LarsDecimalPanel, ARunningProcedureDoesNotLeaveTheField) {
     PanelRig w;
-    w.window->tool().model<LarsDecimalModel>().transmitterNumber.setText(
+    w.window->tool().parameterSets.model<LarsDecimalModel>().transmitterNumber.setText(
         QStringLiteral("9999")); // as from a file
     ASSERT_TRUE(focusOn(w.edit("transmitterNumber")));
     w.window->setWindowEnabled(false);
@@ -149,7 +149,7 @@ TEST(LarsDecimalPanel, LabelsUnitsAndHints) {
 
 TEST(LarsDecimalPanel, ChoicesAndBoxesFollowTheModelBothWays) {
     PanelRig w;
-    LarsDecimalModel& dec = w.window->tool().model<LarsDecimalModel>();
+    LarsDecimalModel& dec = w.window->tool().parameterSets.model<LarsDecimalModel>();
     auto radio = [&](const QString& name) { return w.window->findChild<QRadioButton*>(name); };
 
     EXPECT_TRUE(radio("input8_1")->isChecked()); // input 8 defaults to NO

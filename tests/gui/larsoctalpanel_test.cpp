@@ -26,7 +26,7 @@ struct OctalRig : WindowRig {
         window->systemSelector->setCurrentIndex(selectorIndexOf(QStringLiteral("lars_octal")));
         EXPECT_TRUE(showActive());
     }
-    LarsOctalModel& model() { return window->tool().model<LarsOctalModel>(); }
+    LarsOctalModel& model() { return window->tool().parameterSets.model<LarsOctalModel>(); }
     template <typename W> W* child(const QString& name) { return window->findChild<W*>(name); }
 };
 
@@ -170,7 +170,7 @@ TEST(LarsOctalPanel, CaptionLabelsHintsAndHiddenButtons) {
 TEST(LarsOctalPanel, ShowingItLoadsTheDefaultFileWhenThereIsOne) {
     WindowRig w;
     auto& window = w.create();
-    LarsOctalModel& okt = window.tool().model<LarsOctalModel>();
+    LarsOctalModel& okt = window.tool().parameterSets.model<LarsOctalModel>();
     // Without default.okt: the panel keeps its values, the caption is the plain one.
     okt.transmitterNumber.setDisplayText("123");
     window.setWindowTitle("inna");

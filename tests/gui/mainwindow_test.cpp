@@ -158,15 +158,18 @@ TEST(MainWindow, SystemSelectorShowsOnePanelAndLoadsTheDefaultFile) {
     EXPECT_EQ(visiblePanels(window), QStringList{"lars_decimal_panel"});
     EXPECT_EQ(window.windowTitle(), "KORVAN - Program ustawienia nadajnika radiowego NZ330");
 
-    window.tool().model<LarsDecimalModel>().transmitterNumber.setText(QStringLiteral("0777"));
+    window.tool().parameterSets.model<LarsDecimalModel>().transmitterNumber.setText(
+        QStringLiteral("0777"));
     window.findChild<QPushButton*>("saveButton")->click(); // nothing chosen: no file
     w.files.answers.push_back(w.path("default.dec"));
     window.saveSettingsAction->trigger();
     ASSERT_TRUE(QFile::exists(w.path("default.dec")));
-    window.tool().model<LarsDecimalModel>().transmitterNumber.setText(QStringLiteral("0001"));
+    window.tool().parameterSets.model<LarsDecimalModel>().transmitterNumber.setText(
+        QStringLiteral("0001"));
     window.systemSelector->setCurrentIndex(selectorIndexOf(QStringLiteral("lars_octal")));
     window.systemSelector->setCurrentIndex(selectorIndexOf(QStringLiteral("lars_decimal")));
-    EXPECT_EQ(window.tool().model<LarsDecimalModel>().transmitterNumber.text(), "0777");
+    EXPECT_EQ(window.tool().parameterSets.model<LarsDecimalModel>().transmitterNumber.text(),
+              "0777");
     EXPECT_EQ(window.windowTitle(),
               "KORVAN - Program ustawienia nadajnika radiowego NZ330 - (default.dec)");
 }
@@ -204,7 +207,7 @@ TEST(MainWindow, ASystemPanelIsBuiltWhenFirstChosenTabReachesItAndTheWindowFitsI
 TEST(MainWindow, ChoosingTheSelectedSystemShowsItsPanelOnlyWhileNoneIsShown) {
     WindowRig w;
     auto& window = w.create();
-    LarsDecimalModel& dec = window.tool().model<LarsDecimalModel>();
+    LarsDecimalModel& dec = window.tool().parameterSets.model<LarsDecimalModel>();
     dec.transmitterNumber.setText(QStringLiteral("0777"));
     QFile defaults(w.path("default.dec"));
     ASSERT_TRUE(defaults.open(QIODevice::WriteOnly));
@@ -291,7 +294,7 @@ TEST(MainWindow, FileMenuSavesAndLoadsThroughTheDialogs) {
     EXPECT_EQ(save.defaultSuffix, "dec");
     EXPECT_TRUE(w.prompts.shown.isEmpty());
 
-    tool.model<LarsDecimalModel>().transmitterNumber.setText(QStringLiteral("1234"));
+    tool.parameterSets.model<LarsDecimalModel>().transmitterNumber.setText(QStringLiteral("1234"));
     w.files.answers.push_back(w.path("a.dec"));
     window.saveSettingsAction->trigger();
     EXPECT_EQ(QFile(w.path("a.dec")).size(), 104);
@@ -300,18 +303,18 @@ TEST(MainWindow, FileMenuSavesAndLoadsThroughTheDialogs) {
     EXPECT_EQ(w.prompts.shown[0].text, "Zapisano ustawienia w pliku: a.dec");
     EXPECT_EQ(w.files.saveRequests[1].fileName, "default");
 
-    tool.model<LarsDecimalModel>().transmitterNumber.setText(QStringLiteral("0001"));
+    tool.parameterSets.model<LarsDecimalModel>().transmitterNumber.setText(QStringLiteral("0001"));
     w.files.answers.push_back(w.path("a.dec"));
     window.loadSettingsAction->trigger();
     EXPECT_EQ(w.files.openRequests[0].directory, w.dataDir());
-    EXPECT_EQ(tool.model<LarsDecimalModel>().transmitterNumber.text(), "1234");
+    EXPECT_EQ(tool.parameterSets.model<LarsDecimalModel>().transmitterNumber.text(), "1234");
     EXPECT_EQ(window.findChild<MaskedLineEdit*>("transmitterNumber")->text(), "1234");
 
     // Cancelling the load dialog reads the file named before once more.
-    tool.model<LarsDecimalModel>().transmitterNumber.setText(QStringLiteral("0002"));
+    tool.parameterSets.model<LarsDecimalModel>().transmitterNumber.setText(QStringLiteral("0002"));
     window.loadSettingsAction->trigger();
     EXPECT_EQ(w.files.openRequests[1].fileName, w.path("a.dec"));
-    EXPECT_EQ(tool.model<LarsDecimalModel>().transmitterNumber.text(), "1234");
+    EXPECT_EQ(tool.parameterSets.model<LarsDecimalModel>().transmitterNumber.text(), "1234");
 
     // With another system selected, the items use that system's dialogs.
     window.systemSelector->setCurrentIndex(selectorIndexOf(QStringLiteral("lars_octal")));
@@ -321,7 +324,7 @@ TEST(MainWindow, FileMenuSavesAndLoadsThroughTheDialogs) {
     ASSERT_EQ(w.files.saveRequests.size(), 3);
     EXPECT_EQ(w.files.openRequests[2].filter, "oktalny (*.okt)");
     EXPECT_EQ(w.files.saveRequests[2].defaultSuffix, "okt");
-    EXPECT_EQ(tool.model<LarsDecimalModel>().transmitterNumber.text(), "1234");
+    EXPECT_EQ(tool.parameterSets.model<LarsDecimalModel>().transmitterNumber.text(), "1234");
 }
 
 TEST(MainWindow, InformationBox) {

@@ -27,7 +27,7 @@ struct MilcolPanelRig : WindowRig {
         window->systemSelector->setCurrentIndex(selectorIndexOf(QStringLiteral("milcol_d")));
         EXPECT_TRUE(showActive());
     }
-    MilcolDModel& model() { return window->tool().model<MilcolDModel>(); }
+    MilcolDModel& model() { return window->tool().parameterSets.model<MilcolDModel>(); }
     QGroupBox* panel() { return window->findChild<QGroupBox*>("milcol_d_panel"); }
 };
 
@@ -183,7 +183,7 @@ TEST(MilcolDPanel, SelectingTheSystemReloadsItsDefaultFileEveryTime) {
     WindowRig w;
     auto& window = w.create();
     window.systemSelector->setCurrentIndex(selectorIndexOf(QStringLiteral("milcol_d")));
-    MilcolDModel& m = window.tool().model<MilcolDModel>();
+    MilcolDModel& m = window.tool().parameterSets.model<MilcolDModel>();
     EXPECT_EQ(m.systemNumber.text(), "001"); // no default.vis: the defaults
     EXPECT_EQ(window.windowTitle(), kPlainCaption);
 

@@ -23,7 +23,7 @@ TEST_P(EveryPanel, LaysOutItsTable) {
     ASSERT_NE(system, nullptr);
     SystemPanel* panel = window.systemPanel(*system);
     ASSERT_NE(panel, nullptr);
-    ParameterSet* parameters = window.tool().parameters(*system);
+    ParameterSet* parameters = window.tool().parameterSets.of(*system);
     ASSERT_NE(parameters, nullptr);
 
     QStringList shownLabels;

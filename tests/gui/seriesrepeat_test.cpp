@@ -147,7 +147,8 @@ TEST(RepeatQuestion, NoLeavesEverythingAsItWasAndYesWrites) {
     EXPECT_EQ(decimalWrites(w), "0001:programmed 0001:programmed");
 
     // Another number is written without a question.
-    window.tool().model<LarsDecimalModel>().transmitterNumber.setText(QStringLiteral("0002"));
+    window.tool().parameterSets.model<LarsDecimalModel>().transmitterNumber.setText(
+        QStringLiteral("0002"));
     QTest::mouseClick(window.writeButton, Qt::LeftButton);
     EXPECT_EQ(w.prompts.questions.size(), 2);
     EXPECT_EQ(decimalWrites(w), "0001:programmed 0001:programmed 0002:programmed");

@@ -34,7 +34,7 @@ struct RecordedRig : VirtualRig {
         QFile file(recorder.file().path());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
-    LarsDecimalModel& dec() { return tool.model<LarsDecimalModel>(); }
+    LarsDecimalModel& dec() { return tool.parameterSets.model<LarsDecimalModel>(); }
 
     QTemporaryDir dir;
     Tool tool;

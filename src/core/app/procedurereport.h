@@ -2,7 +2,6 @@
 
 #include "link/outcome.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QString>
 #include <functional>
@@ -22,37 +21,6 @@ enum class ProcedureKind {
     SetFrequency,
 };
 
-/// What became of one packet of a procedure.
-struct PacketFate {
-    enum class Result { Echoed, NoEcho, NotSent };
-    /// What the packet carries: a channel packet is the only one with a frequency.
-    enum class Kind { Pin, Channel, Parameters, SetFrequency };
-    /// "PIN", "Kanał A" .. "Kanał D", "Parametry", "Parametry 2", "Ustaw częstotliwość".
-    QString name;
-    Result result = Result::NotSent;
-    Kind kind = Kind::Parameters;
-};
-
-/// A packet's name as the report and the history keep it ("Kanał A", "Parametry 2"), in the
-/// language of the run.
-inline QString shownPacketName(const QString& name) {
-    static const char* const names[] = {QT_TRANSLATE_NOOP("nz330::app", "PIN"),
-                                        QT_TRANSLATE_NOOP("nz330::app", "Kanał A"),
-                                        QT_TRANSLATE_NOOP("nz330::app", "Kanał B"),
-                                        QT_TRANSLATE_NOOP("nz330::app", "Kanał C"),
-                                        QT_TRANSLATE_NOOP("nz330::app", "Kanał D"),
-                                        QT_TRANSLATE_NOOP("nz330::app", "Parametry"),
-                                        QT_TRANSLATE_NOOP("nz330::app", "Ustaw częstotliwość")};
-    for (const char* known : names)
-        if (name == QString::fromUtf8(known))
-            return QCoreApplication::translate("nz330::app", known);
-    const QString numbered = QStringLiteral("Parametry ");
-    if (name.startsWith(numbered))
-        return QCoreApplication::translate("nz330::app", "Parametry %1")
-            .arg(name.mid(numbered.size()));
-    return name;
-}
-
 /// How one write ended, told once to the tool's observers. Carries no access code and no
 /// packet bytes (the PIN and set-frequency packets hold the operator code).
 struct ProcedureReport {
@@ -65,8 +33,13 @@ struct ProcedureReport {
     /// The error was the serial link's: the device went away or failed while in use.
     bool linkFailed = false;
     QString error;
-    /// Every packet in the order of the procedure, sent or not.
-    std::vector<PacketFate> packets;
+    /// Whether each packet the procedure put on the line was echoed, in the order sent
+    /// (history/packetlist names every packet of the procedure from these).
+    std::vector<bool> sentEchoed;
+    /// Channel indexes 0..3 whose frequency packet the full write skipped.
+    std::vector<int> skippedChannels;
+    /// The number of parameter packets the system's encoder makes (1 when unknown).
+    size_t parameterPackets = 1;
     /// The transmitter's version text as this procedure's last session opening received it
     /// ("XX": no reply); empty when no session opening asked for it (the port was not open,
     /// or a check refused the write before anything was sent).

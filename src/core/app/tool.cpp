@@ -41,24 +41,15 @@ private:
 
 Tool::Tool(SerialPort& port, Clock& clock, UserSurface& ui, const AccessCodeSource& codes)
     : link(port, clock, ui), session(link, codes),
-      frequency(frequencyField(QStringLiteral("frequency"))), ui_(ui) {}
+      frequency(frequencyField(QStringLiteral("frequency"))), parameterSets(ui), ui_(ui) {}
 
 Tool::~Tool() = default;
-
-ParameterSet* Tool::parameters(const SystemEntry& system) {
-    if (!system.isBuilt())
-        return nullptr;
-    auto& slot = parameters_[system.id];
-    if (!slot)
-        slot = system.createModel(ui_);
-    return slot.get();
-}
 
 Outcome Tool::programParameters(const SystemEntry& system) {
     // A lost device ends the procedure at once with its message; the report names it.
     return runProcedure(ui_, [&] {
         return reported(ProcedureKind::ProgramParameters, &system, [&] {
-            ParameterSet* set = parameters(system);
+            ParameterSet* set = parameterSets.of(system);
             if (!set || !system.program)
                 return Outcome::Rejected;
             ProcedureContext context{link, session, ui_};
@@ -83,7 +74,7 @@ Outcome Tool::programSelectedSystem() {
 
 bool Tool::checkBeforeWrite() {
     const SystemEntry* system = selectedSystem();
-    ParameterSet* set = system ? parameters(*system) : nullptr;
+    ParameterSet* set = system ? parameterSets.of(*system) : nullptr;
     // A system the registry lists but that is not built yet would get the PIN and the
     // frequencies and then no parameters at all: refuse before anything is sent.
     if (system && (!set || !system->program)) {
@@ -187,16 +178,11 @@ void Tool::closePort() {
 }
 
 bool Tool::loadSettings(const SystemEntry& system, const QString& path) {
-    ParameterSet* set = parameters(system);
+    ParameterSet* set = parameterSets.of(system);
     if (!set || !set->load(path, frequency, ui_))
         return false;
-    settingsFiles_[system.id] = path;
+    loadedFiles.remember(system, path);
     return true;
-}
-
-QString Tool::settingsFile(const SystemEntry& system) const {
-    const auto found = settingsFiles_.find(system.id);
-    return found == settingsFiles_.end() ? QString() : found->second;
 }
 
 int Tool::addProcedureObserver(ProcedureObserver observer) {
@@ -246,7 +232,11 @@ void Tool::endProcedure(Outcome outcome, std::exception_ptr error) {
         } catch (...) {
         }
     }
-    report.packets = packetFates(parameterPacketCount(running_.system));
+    for (const SentPacket& sent : link.sentPackets)
+        report.sentEchoed.push_back(sent.echoed);
+    if (report.kind == ProcedureKind::FullWrite)
+        report.skippedChannels = writeProgress_.skippedChannels;
+    report.parameterPackets = parameterPacketCount(running_.system);
     // Only a version this procedure asked for: the one kept from an earlier session says
     // nothing about the transmitter on the line now.
     if (session.versionQueries() != versionQueriesAtStart_) {
@@ -265,7 +255,7 @@ void Tool::endProcedure(Outcome outcome, std::exception_ptr error) {
 }
 
 size_t Tool::parameterPacketCount(const SystemEntry* system) {
-    ParameterSet* set = system ? parameters(*system) : nullptr;
+    ParameterSet* set = system ? parameterSets.of(*system) : nullptr;
     if (!set)
         return 1;
     try {
@@ -273,50 +263,6 @@ size_t Tool::parameterPacketCount(const SystemEntry* system) {
     } catch (...) {
         return 1; // a field that does not read: the encoder's count is unknown
     }
-}
-
-std::vector<PacketFate> Tool::packetFates(size_t parameterPackets) const {
-    using Result = PacketFate::Result;
-    using Kind = PacketFate::Kind;
-    const auto fate = [](const QString& name, Kind kind, const SentPacket* sent) {
-        return PacketFate{name,
-                          !sent          ? Result::NotSent
-                          : sent->echoed ? Result::Echoed
-                                         : Result::NoEcho,
-                          kind};
-    };
-    const std::vector<SentPacket>& sent = link.sentPackets;
-    std::vector<PacketFate> fates;
-    size_t next = 0;
-    const auto take = [&]() -> const SentPacket* {
-        return next < sent.size() ? &sent[next++] : nullptr;
-    };
-    switch (running_.kind) {
-    case ProcedureKind::SetFrequency:
-        fates.push_back(fate(QStringLiteral("Ustaw częstotliwość"), Kind::SetFrequency, take()));
-        return fates;
-    case ProcedureKind::FullWrite: {
-        fates.push_back(fate(QStringLiteral("PIN"), Kind::Pin, take()));
-        const std::vector<int>& skipped = writeProgress_.skippedChannels;
-        for (int channel = 0; channel < 4; ++channel) {
-            const bool wasSkipped =
-                std::find(skipped.begin(), skipped.end(), channel) != skipped.end();
-            fates.push_back(fate(QStringLiteral("Kanał ") + QChar(u'A' + channel), Kind::Channel,
-                                 wasSkipped ? nullptr : take()));
-        }
-        break;
-    }
-    case ProcedureKind::ProgramParameters:
-        break;
-    }
-    // What follows is the parameter packets: every one the system has, sent or not.
-    const size_t count = std::max(parameterPackets, sent.size() - std::min(next, sent.size()));
-    for (size_t i = 0; i < count; ++i) {
-        const QString name =
-            count == 1 ? QStringLiteral("Parametry") : QStringLiteral("Parametry %1").arg(i + 1);
-        fates.push_back(fate(name, Kind::Parameters, take()));
-    }
-    return fates;
 }
 
 } // namespace nz330

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/loadedsettingsfiles.h"
+#include "app/parametersets.h"
 #include "app/procedurereport.h"
 #include "fields/maskedfield.h"
 #include "link/link.h"
@@ -35,9 +37,10 @@ struct WriteResult {
     std::optional<Outcome> parameters;
 };
 
-/// Everything the main window owns apart from its widgets: the link and session, the working
-/// frequency, the parameter sets of the registered systems, and the write procedures. The GUI
-/// binds widgets to it; the command-line tool drives it directly.
+/// The write procedures and what they write with: the link and session, the working frequency
+/// and the channels, and the parameter sets of the registered systems (kept by ParameterSets);
+/// the procedures' ends are told to observers. The GUI binds widgets to it; the command-line
+/// tool drives it directly.
 class Tool {
 public:
     Tool(SerialPort& port, Clock& clock, UserSurface& ui, const AccessCodeSource& codes);
@@ -54,15 +57,10 @@ public:
     /// Item index of the system selector.
     int selectorIndex = selectorIndexOf(QStringLiteral("lars_decimal"));
 
-    /// The parameter set of a system (made on first use); nullptr for a system not built yet.
-    ParameterSet* parameters(const SystemEntry& system);
-    /// The parameter set of the system of type M (its registered model).
-    template <typename M> M& model() {
-        for (const SystemEntry& system : systemRegistry())
-            if (auto* found = dynamic_cast<M*>(parameters(system)))
-                return *found;
-        throw std::logic_error("no registered system has this model");
-    }
+    /// The parameter sets of the registered systems.
+    ParameterSets parameterSets;
+    /// The settings file last loaded into each system's parameter set.
+    LoadedSettingsFiles loadedFiles;
     /// The system of the selector item selectorIndex; nullptr for an index no system has.
     const SystemEntry* selectedSystem() const { return systemAtSelectorIndex(selectorIndex); }
 
@@ -95,8 +93,6 @@ public:
     /// Loads a settings file into the system's parameter set and the frequency field as its reader
     /// does; the file is remembered for the records of later writes when it loaded.
     bool loadSettings(const SystemEntry& system, const QString& path);
-    /// The settings file last loaded into the system's parameter set; empty when none.
-    QString settingsFile(const SystemEntry& system) const;
 
     /// The observer is told at the end of every procedure started from outside, also of one
     /// an error abandons (before the error goes on). Returns an id for removal.
@@ -140,12 +136,8 @@ private:
     void endProcedure(Outcome outcome, std::exception_ptr error);
     /// The number of parameter packets the system's encoder makes (1 when unknown).
     size_t parameterPacketCount(const SystemEntry* system);
-    /// The fate of every packet of the procedure that is ending.
-    std::vector<PacketFate> packetFates(size_t parameterPackets) const;
 
     UserSurface& ui_;
-    std::map<QString, std::unique_ptr<ParameterSet>> parameters_;
-    std::map<QString, QString> settingsFiles_;
 
     std::map<int, ProcedureObserver> observers_;
     int nextObserver_ = 0;

@@ -1,6 +1,7 @@
 #include "history/csv.h"
 
 #include "app/procedurereport.h"
+#include "history/packetlist.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -68,15 +69,14 @@ QString historyCsvLine(const HistoryRecord& r, ShownRecordTexts& shown) {
     for (const QString& name : r.failedPackets())
         failed << shownPacketName(name);
     // A reply that gave no version is quoted beside the outcome, as the record keeps it.
-    const QString outcome = r.reply.isEmpty()
-                                ? outcomeText(r.outcome)
-                                : outcomeText(r.outcome) + QStringLiteral(": \"") + r.reply +
-                                      QLatin1Char('"');
+    const QString outcome = r.reply.isEmpty() ? outcomeText(r.outcome)
+                                              : outcomeText(r.outcome) + QStringLiteral(": \"") +
+                                                    r.reply + QLatin1Char('"');
     QStringList fields{field(r.time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))};
-    for (const QString& text : {procedureText(r.procedure), r.port, r.device, r.deviceVersion,
-                                shown.systemName(r), r.transmitter, frequency, r.settingsFile,
-                                outcome, failed.join(QStringLiteral("; ")), r.error,
-                                shown.parameters(r).join(QStringLiteral("; "))})
+    for (const QString& text :
+         {procedureText(r.procedure), r.port, r.device, r.deviceVersion, shown.systemName(r),
+          r.transmitter, frequency, r.settingsFile, outcome, failed.join(QStringLiteral("; ")),
+          r.error, shown.parameters(r).join(QStringLiteral("; "))})
         fields << textField(text);
     return fields.join(QLatin1Char(',')) + QLatin1Char('\n');
 }

@@ -1,6 +1,7 @@
 #include "history/historyrecord.h"
 
 #include "app/procedurereport.h"
+#include "history/packetlist.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -133,8 +134,7 @@ QJsonObject HistoryRecord::toJson() const {
     return object;
 }
 
-std::optional<HistoryRecord> HistoryRecord::fromJson(const QJsonObject& object,
-                                                     QString* wrongKey) {
+std::optional<HistoryRecord> HistoryRecord::fromJson(const QJsonObject& object, QString* wrongKey) {
     TypedReader read(object);
     HistoryRecord record;
     record.time = QDateTime::fromString(read.text("time"), Qt::ISODate);
@@ -166,9 +166,8 @@ std::optional<HistoryRecord> HistoryRecord::fromJson(const QJsonObject& object,
 }
 
 QStringList outcomeKeys() {
-    return {"programmed", "incomplete", "echo_mismatch", "refused",     "silent",
-            "wrong_device", "bad_reply", "cancelled", "port_error", "device_lost",
-            "rejected",   "abandoned"};
+    return {"programmed", "incomplete", "echo_mismatch", "refused",     "silent",   "wrong_device",
+            "bad_reply",  "cancelled",  "port_error",    "device_lost", "rejected", "abandoned"};
 }
 
 QString outcomeKey(const ProcedureReport& report) {
@@ -179,11 +178,12 @@ QString outcomeKey(const ProcedureReport& report) {
     case Outcome::EchoMismatch: {
         // Some packet was not echoed or not sent: with the parameters programmed that is a
         // transmitter programmed in part (a skipped channel), otherwise a failed echo.
+        const std::vector<PacketFate> packets = packetFates(report);
         bool allEchoed = true;
-        for (const PacketFate& packet : report.packets)
+        for (const PacketFate& packet : packets)
             allEchoed = allEchoed && packet.result == PacketFate::Result::Echoed;
         const bool parametersEchoed =
-            !report.packets.empty() && report.packets.back().result == PacketFate::Result::Echoed;
+            !packets.empty() && packets.back().result == PacketFate::Result::Echoed;
         if (allEchoed)
             return QStringLiteral("programmed");
         return parametersEchoed ? QStringLiteral("incomplete") : QStringLiteral("echo_mismatch");
@@ -247,7 +247,7 @@ QString packetResultText(const QString& key) {
 
 QList<HistoryRecord::Packet> recordPackets(const ProcedureReport& report) {
     QList<HistoryRecord::Packet> packets;
-    for (const PacketFate& fate : report.packets)
+    for (const PacketFate& fate : packetFates(report))
         packets << HistoryRecord::Packet{fate.name, resultKey(fate.result)};
     return packets;
 }

@@ -4,6 +4,7 @@
 
 #include "app/commandline.h"
 #include "app/procedurereport.h"
+#include "history/packetlist.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -100,8 +101,8 @@ QString protocolHtml(const HistoryRecord& record, const ProtocolNotes& notes) {
     if (!record.reply.isEmpty())
         html += pairRow(QCoreApplication::translate("nz330::history", "Odpowiedź nadajnika:"),
                         QLatin1Char('"') + record.reply + QLatin1Char('"'));
-    html += pairRow(QCoreApplication::translate("nz330::history", "System:"),
-                    shown.systemName(record));
+    html +=
+        pairRow(QCoreApplication::translate("nz330::history", "System:"), shown.systemName(record));
     html += pairRow(QCoreApplication::translate("nz330::history", "Numer nadajnika:"),
                     record.transmitter);
     html += pairRow(QCoreApplication::translate("nz330::history", "Plik ustawień:"),

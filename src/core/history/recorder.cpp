@@ -1,6 +1,7 @@
 #include "history/recorder.h"
 
 #include "app/tool.h"
+#include "history/packetlist.h"
 #include "records/record.h"
 #include "ui/usersurface.h"
 
@@ -50,8 +51,8 @@ HistoryRecord HistoryRecorder::recordOf(const ProcedureReport& report) const {
     if (report.system) {
         record.system = report.system->id;
         record.systemName = report.system->name();
-        record.settingsFile = QDir::toNativeSeparators(tool_.settingsFile(*report.system));
-        if (ParameterSet* set = tool_.parameters(*report.system)) {
+        record.settingsFile = QDir::toNativeSeparators(tool_.loadedFiles.of(*report.system));
+        if (ParameterSet* set = tool_.parameterSets.of(*report.system)) {
             record.parameters = set->panelLines();
             if (const auto numbering = set->transmitterNumbering(); numbering && numbering->field)
                 record.transmitter = numbering->field->displayText();
@@ -59,8 +60,9 @@ HistoryRecord HistoryRecorder::recordOf(const ProcedureReport& report) const {
     }
     // The frequency field may hold what a check put back after refusing the installer's
     // value: it was written only when a channel packet went out.
+    const std::vector<PacketFate> packets = packetFates(report);
     const bool channelSent =
-        std::any_of(report.packets.begin(), report.packets.end(), [](const PacketFate& packet) {
+        std::any_of(packets.begin(), packets.end(), [](const PacketFate& packet) {
             return packet.kind == PacketFate::Kind::Channel &&
                    packet.result != PacketFate::Result::NotSent;
         });
@@ -90,7 +92,7 @@ void HistoryRecorder::procedureEnded(const ProcedureReport& report) {
     const bool writesNumber = report.kind != ProcedureKind::SetFrequency && report.system;
     if (!series_ || !writesNumber || last_->outcome != QLatin1String("programmed"))
         return;
-    ParameterSet* set = tool_.parameters(*report.system);
+    ParameterSet* set = tool_.parameterSets.of(*report.system);
     if (!set)
         return;
     lastStep_ = advanceTransmitterNumber(*set);

@@ -35,7 +35,7 @@ QString settingsFileName(const HistoryRecord& earlier) {
 
 std::optional<NumberToWrite> numberToWrite(Tool& tool) {
     const SystemEntry* system = tool.selectedSystem();
-    ParameterSet* set = system ? tool.parameters(*system) : nullptr;
+    ParameterSet* set = system ? tool.parameterSets.of(*system) : nullptr;
     if (!set)
         return std::nullopt;
     const std::optional<TransmitterNumbering> numbering = set->transmitterNumbering();
