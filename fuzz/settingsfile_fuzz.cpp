@@ -3,6 +3,7 @@
 // write of the loaded set would run them.
 
 #include "app/prewritecheck.h"
+#include "app/settingsfileshown.h"
 #include "link/wirecoding.h"
 #include "nullsurface.h"
 #include "radio/frequency.h"
@@ -38,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     nz330::fuzz::NullSurface ui;
     nz330::MaskedField frequency = nz330::frequencyField(QStringLiteral("frequency"));
     const auto parameters = system->createModel(ui);
-    if (parameters->load(filePath(), frequency, ui) &&
+    if (loadSettingsShown(*parameters, filePath(), frequency, ui) &&
         nz330::checkBeforeWrite(frequency, parameters.get(), ui)) {
         try {
             parameters->packets();

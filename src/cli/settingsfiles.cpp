@@ -2,6 +2,7 @@
 
 #include "output.h"
 
+#include "app/settingsfileshown.h"
 #include "records/record.h"
 
 #include <QCoreApplication>
@@ -51,7 +52,7 @@ const SystemEntry* settingsSystemOf(const QString& path) {
 
 bool loadSettingsFile(const QString& path, ParameterSet& parameters, MaskedField& frequency,
                       UserSurface& ui) {
-    if (parameters.load(path, frequency, ui))
+    if (loadSettingsShown(parameters, path, frequency, ui))
         return true;
     printError(
         QCoreApplication::translate("nz330::cli", "nz330-cli: %1: nie można odczytać").arg(path));

@@ -4,6 +4,7 @@
 
 #include "app/errorhandler.h"
 #include "app/prewritecheck.h"
+#include "app/settingsfileshown.h"
 #include "app/tool.h"
 #include "choicetabstop.h"
 #include "maskedlineedit.h"
@@ -196,7 +197,9 @@ void SystemPanel::saveClick() {
     if (!chosen)
         return;
     saveFileName_ = *chosen;
-    runGuarded(tool_.ui(), [this, set] { set->save(saveFileName_, tool_.frequency, tool_.ui()); });
+    runGuarded(tool_.ui(), [this, set] {
+        saveSettingsShown(*set, saveFileName_, tool_.frequency, tool_.ui());
+    });
 }
 
 QGridLayout* SystemPanel::fieldGrid(ParameterSet& parameters, const FieldFilter& laidOut) {

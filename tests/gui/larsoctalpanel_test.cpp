@@ -1,3 +1,4 @@
+#include "app/settingsfileshown.h"
 #include "app/tool.h"
 #include "guifixture.h"
 #include "larspanel.h"
@@ -229,7 +230,8 @@ TEST(LarsOctalPanel, ACancelledLoadReadsTheFileNamedBeforeIfItIsStillThere) {
 TEST(LarsOctalPanel, ADamagedChoiceIsShownAsItWillBeSent) {
     OctalRig w;
     QFile file(w.path("zepsuty.okt"));
-    ASSERT_TRUE(w.model().save(file.fileName(), w.window->tool().frequency, w.window->tool().ui()));
+    ASSERT_TRUE(saveSettingsShown(w.model(), file.fileName(), w.window->tool().frequency,
+                                  w.window->tool().ui()));
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
     QByteArray record = file.readAll();
     record.replace(32, 4, QByteArray::fromHex("05000000"));      // input 1: index 5

@@ -1,4 +1,5 @@
 #include "app/errorhandler.h"
+#include "app/settingsfileshown.h"
 #include "app/tool.h"
 #include "history/csv.h"
 #include "history/historyfile.h"
@@ -294,7 +295,7 @@ TEST(History, ProgramujOnItsOwnIsOneRecordOfItsOwnKind) {
 TEST(History, TheSettingsFileLoadedIsRecorded) {
     RecordedRig rig;
     const QString path = rig.dir.filePath("site.dec");
-    ASSERT_TRUE(rig.dec().save(path, rig.tool.frequency, rig.ui));
+    ASSERT_TRUE(saveSettingsShown(rig.dec(), path, rig.tool.frequency, rig.ui));
     ASSERT_TRUE(rig.tool.loadSettings(*systemById("lars_decimal"), path));
     rig.write();
     EXPECT_EQ(rig.records().first().settingsFile, QDir::toNativeSeparators(path));

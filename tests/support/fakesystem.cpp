@@ -5,7 +5,6 @@
 #include "records/record.h"
 #include "systems/common/parameterwrite.h"
 #include "systems/common/settingsfile.h"
-#include "ui/caption.h"
 #include "ui/usersurface.h"
 
 namespace nz330 {
@@ -38,14 +37,12 @@ public:
         record.putString(4, 9, frequencyText);
         return record.bytes();
     }
-    bool load(const QString& path, MaskedField& frequency, UserSurface& ui) override {
-        const std::optional<RecordBuffer> record = readSettingsRecord(path, 16, 4, ui);
-        if (!record)
-            return false;
-        number.setText(record->string(0, 2));
-        frequency.setText(record->string(4, 9));
-        ui.setWindowCaption(captionWithFile(path));
-        return true;
+    SettingsRead readFile(const QString& path) const override {
+        return readSettingsRecord(path, 16, 4);
+    }
+    void putRecord(const RecordBuffer& record, MaskedField& frequency) override {
+        number.setText(record.string(0, 2));
+        frequency.setText(record.string(4, 9));
     }
     void resetToDefaults() override { number.setText(number.defaultText()); }
 };

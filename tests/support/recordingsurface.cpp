@@ -5,6 +5,7 @@ namespace nz330 {
 void RecordingSurface::record(Kind kind, const QString& text, const QString& detail) {
     messages << text;
     messageLog << Message{kind, text, detail};
+    events << QStringLiteral("message: ") + text;
     if (onMessage)
         onMessage(messageLog.last());
 }
@@ -38,6 +39,7 @@ void RecordingSurface::setProgress(int position) {
 void RecordingSurface::setWindowCaption(const QString& text) {
     caption = text;
     captionLog << text;
+    events << QStringLiteral("caption: ") + text;
 }
 
 void RecordingSurface::setWindowEnabled(bool on) {
@@ -57,6 +59,7 @@ void RecordingSurface::clearLogs() {
     progressLog.clear();
     enabledLog.clear();
     captionLog.clear();
+    events.clear();
     manufacturerCodeQuestions.clear();
 }
 

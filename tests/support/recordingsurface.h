@@ -40,6 +40,8 @@ public:
     QString caption;
     /// Every caption set, in order.
     QStringList captionLog;
+    /// Every message and caption in the order they came: "message: <text>", "caption: <text>".
+    QStringList events;
 
     /// What askManufacturerCode answers.
     std::optional<QByteArray> manufacturerCodeAnswer;

@@ -1,5 +1,6 @@
 #include "systemcontract.h"
 
+#include "app/settingsfileshown.h"
 #include "radio/frequency.h"
 #include "recordingsurface.h"
 #include "testfifo.h"
@@ -72,7 +73,7 @@ void checkSystemContract(const SystemEntry& system, ContractAspect aspect) {
     // The default file (the panel's defaults, another frequency) saves and loads.
     Panel saved(system);
     saved.frequency.setText(QStringLiteral("160.1250"));
-    ASSERT_TRUE(saved.parameters->save(defaultPath, saved.frequency, saved.ui));
+    ASSERT_TRUE(saveSettingsShown(*saved.parameters, defaultPath, saved.frequency, saved.ui));
     const QByteArray first = readAll(defaultPath);
     EXPECT_EQ(first.size(), system.recordSize);
     EXPECT_EQ(saved.ui.caption.endsWith(QStringLiteral(" - (") + system.defaultFileName() + ")"),
@@ -80,7 +81,8 @@ void checkSystemContract(const SystemEntry& system, ContractAspect aspect) {
 
     if (aspect == ContractAspect::SaveLoadSave || aspect == ContractAspect::Encoder) {
         Panel loaded(system);
-        ASSERT_TRUE(loaded.parameters->load(defaultPath, loaded.frequency, loaded.ui));
+        ASSERT_TRUE(
+            loadSettingsShown(*loaded.parameters, defaultPath, loaded.frequency, loaded.ui));
         EXPECT_TRUE(loaded.ui.messages.isEmpty()) << loaded.ui.messages.join('|').toStdString();
         EXPECT_EQ(loaded.parameters->record(QStringLiteral("155.3000")),
                   saved.parameters->record(QStringLiteral("155.3000")));
@@ -96,7 +98,7 @@ void checkSystemContract(const SystemEntry& system, ContractAspect aspect) {
         if (aspect == ContractAspect::SaveLoadSave) {
             // Save, load, save: the same bytes.
             const QString again = dir.filePath(QStringLiteral("again.") + system.extension);
-            ASSERT_TRUE(loaded.parameters->save(again, loaded.frequency, loaded.ui));
+            ASSERT_TRUE(saveSettingsShown(*loaded.parameters, again, loaded.frequency, loaded.ui));
             EXPECT_EQ(readAll(again), first);
         } else {
             // The encoder reads the loaded panel.
@@ -114,11 +116,12 @@ void checkSystemContract(const SystemEntry& system, ContractAspect aspect) {
         untouched.ui.clearLogs();
         const QByteArray before = untouched.parameters->record(untouched.frequency.text());
         if (aspect == ContractAspect::MissingFile) {
-            EXPECT_FALSE(untouched.parameters->load(
-                dir.filePath(QStringLiteral("missing.") + system.extension), untouched.frequency,
-                untouched.ui));
+            EXPECT_FALSE(loadSettingsShown(
+                *untouched.parameters, dir.filePath(QStringLiteral("missing.") + system.extension),
+                untouched.frequency, untouched.ui));
             // A directory is no file either.
-            EXPECT_FALSE(untouched.parameters->load(dir.path(), untouched.frequency, untouched.ui));
+            EXPECT_FALSE(loadSettingsShown(*untouched.parameters, dir.path(), untouched.frequency,
+                                           untouched.ui));
             EXPECT_EQ(untouched.parameters->record(untouched.frequency.text()), before);
             EXPECT_EQ(untouched.ui.caption, QStringLiteral("before"));
             EXPECT_TRUE(untouched.ui.messages.isEmpty());
@@ -129,8 +132,8 @@ void checkSystemContract(const SystemEntry& system, ContractAspect aspect) {
             NZ330_ASSERT_FIFO(fifo.made());
             QElapsedTimer timer;
             timer.start();
-            EXPECT_FALSE(
-                untouched.parameters->load(fifo.path(), untouched.frequency, untouched.ui));
+            EXPECT_FALSE(loadSettingsShown(*untouched.parameters, fifo.path(), untouched.frequency,
+                                           untouched.ui));
             EXPECT_LT(timer.elapsed(), 1000);
             EXPECT_EQ(untouched.parameters->record(untouched.frequency.text()), before);
             EXPECT_EQ(untouched.ui.caption, QStringLiteral("before"));
@@ -146,7 +149,8 @@ void checkSystemContract(const SystemEntry& system, ContractAspect aspect) {
             writeAll(shortPath, first.left(system.recordSize - 1));
             Panel earlier(system);
             earlier.frequency.setText(QStringLiteral("170.0000"));
-            ASSERT_TRUE(earlier.parameters->load(shortPath, earlier.frequency, earlier.ui));
+            ASSERT_TRUE(
+                loadSettingsShown(*earlier.parameters, shortPath, earlier.frequency, earlier.ui));
             ASSERT_FALSE(earlier.ui.messages.isEmpty());
             EXPECT_TRUE(earlier.ui.messages.first().contains(QStringLiteral("Uwaga !!!")));
             EXPECT_EQ(earlier.frequency.text(), QStringLiteral("155.3000"));
@@ -157,12 +161,14 @@ void checkSystemContract(const SystemEntry& system, ContractAspect aspect) {
             writeAll(shortPath, first.left(system.minimumFileSize - 1));
             Panel ignored(system);
             const QByteArray unchanged = ignored.parameters->record(ignored.frequency.text());
-            EXPECT_FALSE(ignored.parameters->load(shortPath, ignored.frequency, ignored.ui));
+            EXPECT_FALSE(
+                loadSettingsShown(*ignored.parameters, shortPath, ignored.frequency, ignored.ui));
             EXPECT_TRUE(ignored.ui.messages.isEmpty());
             EXPECT_EQ(ignored.parameters->record(ignored.frequency.text()), unchanged);
             // From the smallest file on, it loads fully.
             writeAll(shortPath, first.left(system.minimumFileSize));
-            ASSERT_TRUE(ignored.parameters->load(shortPath, ignored.frequency, ignored.ui));
+            ASSERT_TRUE(
+                loadSettingsShown(*ignored.parameters, shortPath, ignored.frequency, ignored.ui));
             EXPECT_EQ(ignored.parameters->record(QStringLiteral("155.3000")),
                       saved.parameters->record(QStringLiteral("155.3000")));
         }
@@ -175,7 +181,7 @@ void checkSystemContract(const SystemEntry& system, ContractAspect aspect) {
         for (int i = 0; i < old.size(); ++i)
             old[i] = char(255 - i);
         writeAll(longer, old);
-        ASSERT_TRUE(saved.parameters->save(longer, saved.frequency, saved.ui));
+        ASSERT_TRUE(saveSettingsShown(*saved.parameters, longer, saved.frequency, saved.ui));
         const QByteArray now = readAll(longer);
         ASSERT_EQ(now.size(), old.size());
         EXPECT_EQ(now.left(system.recordSize), first);
@@ -188,14 +194,14 @@ void checkSystemContract(const SystemEntry& system, ContractAspect aspect) {
         ASSERT_TRUE(QDir().mkpath(deep));
         const QString name = QStringLiteral("ustawienia_z_bardzo_dluga_nazwa.") + system.extension;
         const QString file = deep + "/" + name;
-        ASSERT_TRUE(saved.parameters->save(file, saved.frequency, saved.ui));
+        ASSERT_TRUE(saveSettingsShown(*saved.parameters, file, saved.frequency, saved.ui));
         EXPECT_EQ(readAll(file), first);
         // A system that confirms a save names the file whole.
         if (!saved.ui.messages.isEmpty())
             EXPECT_EQ(saved.ui.messages.last(),
                       QStringLiteral("Zapisano ustawienia w pliku: ") + name);
         Panel loaded(system);
-        ASSERT_TRUE(loaded.parameters->load(file, loaded.frequency, loaded.ui));
+        ASSERT_TRUE(loadSettingsShown(*loaded.parameters, file, loaded.frequency, loaded.ui));
         EXPECT_EQ(loaded.parameters->record(QStringLiteral("155.3000")),
                   saved.parameters->record(QStringLiteral("155.3000")));
         EXPECT_EQ(loaded.ui.caption, captionWithFile(file));
@@ -207,7 +213,7 @@ void checkSystemContract(const SystemEntry& system, ContractAspect aspect) {
         Panel failing(system);
         failing.ui.clearLogs();
         const QString file = QStringLiteral("/dev/null/nowy.") + system.extension;
-        EXPECT_FALSE(failing.parameters->save(file, failing.frequency, failing.ui));
+        EXPECT_FALSE(saveSettingsShown(*failing.parameters, file, failing.frequency, failing.ui));
         ASSERT_EQ(failing.ui.messages.size(), 1);
         const QString message = failing.ui.messages[0];
         EXPECT_TRUE(message.startsWith(QStringLiteral("Nie można zapisać ustawień w pliku: ") +

@@ -1,3 +1,4 @@
+#include "app/settingsfileshown.h"
 #include "radio/frequency.h"
 #include "recordingsurface.h"
 #include "systems/centurion_multi/centurionmulti.h"
@@ -47,9 +48,9 @@ TEST_F(CenturionFile, DefaultPanelRecordsAreByteExact) {
     ASSERT_EQ(kDefaultNok.size(), NokFileRecord::kSize);
     ASSERT_EQ(kDefaultMul.size(), MulFileRecord::kSize);
 
-    ASSERT_TRUE(nok.save(path("default.nok"), frequency, ui));
+    ASSERT_TRUE(saveSettingsShown(nok, path("default.nok"), frequency, ui));
     EXPECT_EQ(readFile(path("default.nok")).toHex(' '), kDefaultNok.toHex(' '));
-    ASSERT_TRUE(mul.save(path("default.mul"), frequency, ui));
+    ASSERT_TRUE(saveSettingsShown(mul, path("default.mul"), frequency, ui));
     EXPECT_EQ(readFile(path("default.mul")).toHex(' '), kDefaultMul.toHex(' '));
     // No confirmation: the caption alone names the file.
     EXPECT_TRUE(ui.messages.isEmpty());
@@ -87,7 +88,7 @@ TEST_P(CenturionRecordLayout, PutsEachValueInItsPlace) {
         const QString file = path(isMul ? "layout.mul" : "layout.nok");
         writeFile(file, expected);
         model->resetToDefaults();
-        ASSERT_TRUE(model->load(file, frequency, ui));
+        ASSERT_TRUE(loadSettingsShown(*model, file, frequency, ui));
         EXPECT_EQ(model->record(frequency.text()).toHex(' '), expected.toHex(' '));
     }
     EXPECT_TRUE(ui.messages.isEmpty());
@@ -137,13 +138,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CenturionFile, TheFrequencyIsWrittenToMulOnlyAndNeverRead) {
     frequency.setText(QStringLiteral("160.1250"));
     EXPECT_EQ(nok.record(frequency.text()), kDefaultNok);
-    ASSERT_TRUE(mul.save(path("a.mul"), frequency, ui));
+    ASSERT_TRUE(saveSettingsShown(mul, path("a.mul"), frequency, ui));
     EXPECT_EQ(readFile(path("a.mul")).mid(MulFileRecord::kFrequency),
               hex("08 31 36 30 2E 31 32 35 30 00 00 00"));
 
     frequency.setText(QStringLiteral("170.0000"));
     mul.transmitterNumber.setText(QStringLiteral("077"));
-    ASSERT_TRUE(mul.load(path("a.mul"), frequency, ui));
+    ASSERT_TRUE(loadSettingsShown(mul, path("a.mul"), frequency, ui));
     EXPECT_EQ(mul.transmitterNumber.text(), "001");
     EXPECT_EQ(frequency.text(), "170.0000");
 }
@@ -158,8 +159,8 @@ TEST_F(CenturionFile, BooleanBytesHoldingTwoLoadChecked) {
     nok.retransmitters = false;
     mul.reportMainsFailure = false;
     mul.retransmitters = false;
-    ASSERT_TRUE(nok.load(path("a.nok"), frequency, ui));
-    ASSERT_TRUE(mul.load(path("a.mul"), frequency, ui));
+    ASSERT_TRUE(loadSettingsShown(nok, path("a.nok"), frequency, ui));
+    ASSERT_TRUE(loadSettingsShown(mul, path("a.mul"), frequency, ui));
     EXPECT_TRUE(nok.reportMainsFailure);
     EXPECT_TRUE(nok.retransmitters);
     EXPECT_TRUE(mul.reportMainsFailure);
@@ -173,7 +174,7 @@ TEST_F(CenturionFile, DamagedChoiceIndexesAreShownAsARadioGroupTakesThem) {
         for (int b = 0; b < 4; ++b)
             record[NokFileRecord::kInputs + 4 * i + b] = char((stored[i] >> (8 * b)) & 0xFF);
     writeFile(path("a.nok"), record);
-    ASSERT_TRUE(nok.load(path("a.nok"), frequency, ui));
+    ASSERT_TRUE(loadSettingsShown(nok, path("a.nok"), frequency, ui));
     const int shown[8] = {1, 1, -1, -1, 0, 1, -1, 1};
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(nok.inputNormallyOpen[size_t(i)].get(), shown[i]) << "input " << i + 1;
@@ -184,7 +185,7 @@ TEST_F(CenturionFile, ValuesLoadWithoutTheLeaveChecks) {
     record.replace(NokFileRecord::kTransmitter, 4, hex("03 39 39 39"));
     record.replace(NokFileRecord::kPowerQuarters, 2, hex("01 37"));
     writeFile(path("a.nok"), record);
-    ASSERT_TRUE(nok.load(path("a.nok"), frequency, ui));
+    ASSERT_TRUE(loadSettingsShown(nok, path("a.nok"), frequency, ui));
     EXPECT_EQ(nok.transmitterNumber.text(), "999");
     EXPECT_EQ(nok.mainsFailureDelayQuarters.text(), "7");
     EXPECT_TRUE(ui.messages.isEmpty());
@@ -200,8 +201,8 @@ TEST_F(CenturionFile, AFileThatCannotBeReadOrIsShortLoadsNothing) {
     ui.setWindowCaption(QStringLiteral("before"));
     ui.clearLogs();
     for (const char* name : {"short.nok", "empty.nok", "folder.nok", "missing.nok"})
-        EXPECT_FALSE(nok.load(path(name), frequency, ui)) << name;
-    EXPECT_FALSE(mul.load(path("short.mul"), frequency, ui));
+        EXPECT_FALSE(loadSettingsShown(nok, path(name), frequency, ui)) << name;
+    EXPECT_FALSE(loadSettingsShown(mul, path("short.mul"), frequency, ui));
     EXPECT_EQ(nok.systemNumber.text(), "300");
     EXPECT_EQ(mul.systemNumber.text(), "300");
     EXPECT_TRUE(ui.messages.isEmpty());
@@ -211,7 +212,7 @@ TEST_F(CenturionFile, AFileThatCannotBeReadOrIsShortLoadsNothing) {
 TEST_F(CenturionFile, A64ByteMulLoadsLikeAWholeOne) {
     mul.retransmitters = false;
     writeFile(path("short.mul"), kDefaultMul.left(64));
-    ASSERT_TRUE(mul.load(path("short.mul"), frequency, ui));
+    ASSERT_TRUE(loadSettingsShown(mul, path("short.mul"), frequency, ui));
     EXPECT_TRUE(mul.retransmitters);
     EXPECT_TRUE(ui.messages.isEmpty());
     EXPECT_EQ(ui.caption, captionWithFile(path("short.mul")));
@@ -222,19 +223,19 @@ TEST_F(CenturionFile, SavingOverAnOldFile) {
     for (int i = 0; i < old.size(); ++i)
         old[i] = char(i);
     writeFile(path("long.nok"), old);
-    ASSERT_TRUE(nok.save(path("long.nok"), frequency, ui));
+    ASSERT_TRUE(saveSettingsShown(nok, path("long.nok"), frequency, ui));
     const QByteArray now = readFile(path("long.nok"));
     EXPECT_EQ(now.left(64), kDefaultNok);
     EXPECT_EQ(now.mid(64), old.mid(64));
 
     writeFile(path("old.mul"), old.left(64));
-    ASSERT_TRUE(mul.save(path("old.mul"), frequency, ui));
+    ASSERT_TRUE(saveSettingsShown(mul, path("old.mul"), frequency, ui));
     EXPECT_EQ(readFile(path("old.mul")), kDefaultMul);
 }
 
 TEST_F(CenturionFile, AFileThatCannotBeCreatedIsReportedAndTheCaptionStays) {
     ui.setWindowCaption(QStringLiteral("before"));
-    EXPECT_FALSE(nok.save("/dev/null/nowy.nok", frequency, ui));
+    EXPECT_FALSE(saveSettingsShown(nok, "/dev/null/nowy.nok", frequency, ui));
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_TRUE(
         ui.messages[0].startsWith("Nie można zapisać ustawień w pliku: /dev/null/nowy.nok\r\n"));
@@ -254,7 +255,7 @@ TEST_F(CenturionFile, AWriteFailingAfterTheFileOpenedNamesItAndKeepsTheOldFile) 
     limited.rlim_cur = 50;
     const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-    const bool ok = nok.save(path("full.nok"), frequency, ui);
+    const bool ok = saveSettingsShown(nok, path("full.nok"), frequency, ui);
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previousHandler);
 
@@ -262,6 +263,10 @@ TEST_F(CenturionFile, AWriteFailingAfterTheFileOpenedNamesItAndKeepsTheOldFile) 
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_TRUE(ui.messages[0].startsWith("Nie można zapisać ustawień w pliku: "));
     EXPECT_EQ(ui.caption, captionWithFile(path("full.nok")));
+    // The caption names the file before the failure is told.
+    ASSERT_EQ(ui.events.size(), 2);
+    EXPECT_EQ(ui.events[0], "caption: " + captionWithFile(path("full.nok")));
+    EXPECT_TRUE(ui.events[1].startsWith("message: Nie można zapisać ustawień w pliku: "));
     EXPECT_EQ(readFile(path("full.nok")), old);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"full.nok"});
 }

@@ -1,5 +1,6 @@
 #include "systems/lars_decimal/larsdecimal.h"
 
+#include "app/settingsfileshown.h"
 #include "radio/frequency.h"
 #include "recordingsurface.h"
 #include "systems/lars_decimal/larsdecimal.h"
@@ -89,7 +90,7 @@ TEST_F(DecFile, DefaultPanelRecordIsByteExact) {
     ASSERT_EQ(kDefaultDecRecord.size(), kDecFile.size);
     EXPECT_EQ(model.record(frequency.text()).toHex(), kDefaultDecRecord.toHex());
 
-    ASSERT_TRUE(model.save(path(), frequency, ui));
+    ASSERT_TRUE(saveSettingsShown(model, path(), frequency, ui));
     EXPECT_EQ(readFile(path()), kDefaultDecRecord);
     EXPECT_EQ(ui.caption, captionWithFile(path()));
     EXPECT_TRUE(ui.caption.endsWith(" - (ustawienia.dec)"));
@@ -101,13 +102,13 @@ TEST_F(DecFile, DefaultPanelRecordIsByteExact) {
 TEST_F(DecFile, SaveLoadRoundTrip) {
     fillNonDefault();
     const QStringList saved = snapshot();
-    ASSERT_TRUE(model.save(path(), frequency, ui));
+    ASSERT_TRUE(saveSettingsShown(model, path(), frequency, ui));
     EXPECT_EQ(readFile(path()).size(), kDecFile.size);
 
     model.resetToDefaults();
     frequency.setText(kDefaultFrequency);
     ui.clearLogs();
-    ASSERT_TRUE(model.load(path(), frequency, ui));
+    ASSERT_TRUE(loadSettingsShown(model, path(), frequency, ui));
     EXPECT_EQ(snapshot(), saved);
     EXPECT_TRUE(ui.messages.isEmpty());
     EXPECT_EQ(ui.captionLog, QStringList{captionWithFile(path())});
@@ -120,7 +121,7 @@ TEST_F(DecFile, EarlierVersionFileIsLoadedWithWarningAndUpgradedBySaving) {
 
     model.resetToDefaults();
     ui.clearLogs();
-    ASSERT_TRUE(model.load(path(), frequency, ui));
+    ASSERT_TRUE(loadSettingsShown(model, path(), frequency, ui));
     const QString warning = QString(42, ' ') + "Uwaga !!!\r\n\n" +
                             "Plik ustawień został utworzony wcześniejszą wersją programu...\r\n\n" +
                             "  Aby go uaktualnić zapisz ponownie załadowane ustawienia";
@@ -130,7 +131,7 @@ TEST_F(DecFile, EarlierVersionFileIsLoadedWithWarningAndUpgradedBySaving) {
     expected.last() = "155.3000";
     EXPECT_EQ(snapshot(), expected);
 
-    ASSERT_TRUE(model.save(path(), frequency, ui));
+    ASSERT_TRUE(saveSettingsShown(model, path(), frequency, ui));
     const QByteArray upgraded = readFile(path());
     EXPECT_EQ(upgraded.size(), kDecFile.size);
     EXPECT_EQ(upgraded.mid(kDecFile.frequency), QByteArray::fromHex("083135352E33303030000000"));
@@ -138,7 +139,7 @@ TEST_F(DecFile, EarlierVersionFileIsLoadedWithWarningAndUpgradedBySaving) {
 
 TEST_F(DecFile, ShortRecordLeavesTheRestEmptyAndMeetsTheChangeChecks) {
     writeFile(path(), QByteArray::fromHex("0000043939393901"));
-    ASSERT_TRUE(model.load(path(), frequency, ui));
+    ASSERT_TRUE(loadSettingsShown(model, path(), frequency, ui));
     EXPECT_EQ(ui.messages, (QStringList{earlierVersionMessage(), "Wpisz wartość z zakresu 1-7",
                                         "Dopuszczalne wartości z zakresu 1-9"}));
     EXPECT_EQ(model.systemNumber.text(), "1");
@@ -161,7 +162,7 @@ TEST_F(DecFile, LoadRunsChangeChecksButNotLeaveChecks) {
     record.replace(kDecFile.fields.testPeriodHours.offset, 3, QByteArray::fromHex("023939"));
     record.replace(kDecFile.fields.testPeriodQuarters.offset, 2, QByteArray::fromHex("0137"));
     writeFile(path(), record);
-    ASSERT_TRUE(model.load(path(), frequency, ui));
+    ASSERT_TRUE(loadSettingsShown(model, path(), frequency, ui));
     EXPECT_EQ(ui.messages, QStringList{"Wpisz wartość z zakresu 0-3"});
     EXPECT_EQ(model.transmitterNumber.text(), "9999");
     EXPECT_EQ(model.testPeriodHours.text(), "99");
@@ -178,7 +179,7 @@ TEST_F(DecFile, DamagedValuesAreShownAsTheyWillBeSent) {
     record.replace(kDecFile.fields.codesPerTelegram.offset, 2,
                    QByteArray::fromHex("0978")); // length 9, "x"
     writeFile(path(), record);
-    ASSERT_TRUE(model.load(path(), frequency, ui));
+    ASSERT_TRUE(loadSettingsShown(model, path(), frequency, ui));
     EXPECT_TRUE(model.reportMainsFailure);
     EXPECT_FALSE(model.alarmRestartsTestPeriod);
     EXPECT_EQ(model.inputNormallyOpen[0].get(), 1);
@@ -206,7 +207,7 @@ TEST_F(DecFile, SaveInAReadOnlyDirectoryKeepsTheOldFile) {
 #endif
     writeFile(path(), "stara zawartosc");
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
-    const bool saved = model.save(path(), frequency, ui);
+    const bool saved = saveSettingsShown(model, path(), frequency, ui);
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_FALSE(saved);
     expectFailedSave(ui, "ustawienia.dec");
@@ -225,7 +226,7 @@ TEST_F(DecFile, FullDiskKeepsTheOldFile) {
     limited.rlim_cur = 50;
     const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-    const bool ok = model.save(path(), frequency, ui);
+    const bool ok = saveSettingsShown(model, path(), frequency, ui);
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previousHandler);
 

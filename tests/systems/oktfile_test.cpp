@@ -1,5 +1,6 @@
 #include "systems/lars_octal/larsoctal.h"
 
+#include "app/settingsfileshown.h"
 #include "radio/frequency.h"
 #include "recordingsurface.h"
 #include "systems/common/settingsfile.h"
@@ -86,7 +87,7 @@ protected:
 
 TEST_F(OktFile, DefaultPanelIsSavedByteForByte) {
     ASSERT_EQ(kDefaultOktRecord.size(), kOktFile.size);
-    ASSERT_TRUE(model.save(path(), frequency, ui));
+    ASSERT_TRUE(saveSettingsShown(model, path(), frequency, ui));
     EXPECT_EQ(readFile(path()).toHex(), kDefaultOktRecord.toHex());
     EXPECT_EQ(ui.caption, captionWithFile(path()));
     ASSERT_EQ(ui.messageLog.size(), 1);
@@ -126,7 +127,7 @@ TEST_F(OktFile, ZerosOfFieldsShowingZerosAreStoredAsBlanks) {
         RecordingSurface otherUi;
         LarsOctalModel other(otherUi);
         writeFile(path(), record);
-        ASSERT_TRUE(other.load(path(), frequency, otherUi));
+        ASSERT_TRUE(loadSettingsShown(other, path(), frequency, otherUi));
         EXPECT_EQ(other.field(c.field->name())->displayText(), QString::fromUtf8(c.shown));
         EXPECT_EQ(other.packet(), model.packet());
     }
@@ -136,13 +137,13 @@ TEST_F(OktFile, SaveLoadRoundTrip) {
     fillNonDefault();
     const QStringList saved = snapshot();
     const Packet packet = model.packet();
-    ASSERT_TRUE(model.save(path(), frequency, ui));
+    ASSERT_TRUE(saveSettingsShown(model, path(), frequency, ui));
     EXPECT_EQ(readFile(path()).size(), kOktFile.size);
 
     model.resetToDefaults();
     frequency.setText(kDefaultFrequency);
     ui.clearLogs();
-    ASSERT_TRUE(model.load(path(), frequency, ui));
+    ASSERT_TRUE(loadSettingsShown(model, path(), frequency, ui));
     EXPECT_EQ(snapshot(), saved);
     EXPECT_EQ(model.packet(), packet);
     EXPECT_TRUE(ui.messages.isEmpty());
@@ -212,7 +213,7 @@ TEST_F(OktFile, LoadsOfWholeShortAndDamagedFiles) {
             loaded.reportInputRestore[i] = 0;
         frequency.setText("170.0000");
         writeFile(path(), c.bytes);
-        ASSERT_TRUE(loaded.load(path(), frequency, loadUi));
+        ASSERT_TRUE(loadSettingsShown(loaded, path(), frequency, loadUi));
         EXPECT_EQ(loadUi.messages, c.messages);
         QStringList shown;
         for (const MaskedField* f : std::as_const(loaded).fields())
@@ -234,15 +235,31 @@ TEST_F(OktFile, EarlierVersionIsUpgradedBySaving) {
     writeFile(path(), model.record(frequency.text()).left(kOktFile.earlierSize));
     model.resetToDefaults();
     ui.clearLogs();
-    ASSERT_TRUE(model.load(path(), frequency, ui));
+    ASSERT_TRUE(loadSettingsShown(model, path(), frequency, ui));
     EXPECT_EQ(ui.messages, QStringList{earlierVersionMessage()});
     expected.last() = "155.3000";
     EXPECT_EQ(snapshot(), expected);
 
-    ASSERT_TRUE(model.save(path(), frequency, ui));
+    ASSERT_TRUE(saveSettingsShown(model, path(), frequency, ui));
     const QByteArray upgraded = readFile(path());
     EXPECT_EQ(upgraded.size(), kOktFile.size);
     EXPECT_EQ(upgraded.mid(kOktFile.frequency), QByteArray::fromHex("083135352E33303030000000"));
+}
+
+TEST_F(OktFile, ALoadShowsTheNoticeThenEachFieldsCheckAsItGoesInThenTheCaption) {
+    // A file of the earlier version whose system number and group their change checks refuse.
+    RecordBuffer record(kDefaultOktRecord.left(kOktFile.earlierSize));
+    record.putString(0, 1, QStringLiteral("5"));
+    record.putString(2, 1, QStringLiteral("Z"));
+    writeFile(path(), record.bytes());
+    ui.clearLogs();
+    ASSERT_TRUE(loadSettingsShown(model, path(), frequency, ui));
+    EXPECT_EQ(
+        ui.events,
+        (QStringList{"message: " + earlierVersionMessage(), "message: Wpisz wartość z zakresu 0-3",
+                     "message: Wartość od A do P", "caption: " + captionWithFile(path())}));
+    EXPECT_EQ(model.systemNumber.text(), " ");
+    EXPECT_EQ(model.groupLetter.text(), "P");
 }
 
 TEST_F(OktFile, DamagedChoiceIndexesShowWhatWillBeSent) {
@@ -253,7 +270,7 @@ TEST_F(OktFile, DamagedChoiceIndexesShowWhatWillBeSent) {
     record.replace(kOktFile.restores + 12, 4, QByteArray::fromHex("02000000"));
     record[kOktFile.reportMainsFailure] = char(0x80);
     writeFile(path(), record);
-    ASSERT_TRUE(model.load(path(), frequency, ui));
+    ASSERT_TRUE(loadSettingsShown(model, path(), frequency, ui));
     EXPECT_EQ(model.inputNormallyOpen[0].get(), 1);
     EXPECT_EQ(model.inputNormallyOpen[7].get(), 0);
     EXPECT_EQ(model.reportInputRestore[2].get(), 0);
@@ -263,7 +280,7 @@ TEST_F(OktFile, DamagedChoiceIndexesShowWhatWillBeSent) {
     EXPECT_EQ(b[0], 0x01);
     EXPECT_EQ(b[1], 0xFB);
     // Saved again, the file holds the indexes the panel shows.
-    ASSERT_TRUE(model.save(path(), frequency, ui));
+    ASSERT_TRUE(saveSettingsShown(model, path(), frequency, ui));
     const QByteArray saved = readFile(path());
     EXPECT_EQ(saved.mid(kOktFile.inputs, 4).toHex(), "01000000");
     EXPECT_EQ(saved.mid(kOktFile.inputs + 28, 4).toHex(), "00000000");

@@ -1,5 +1,6 @@
 #include "systems/milcol_d/visfile.h"
 
+#include "app/settingsfileshown.h"
 #include "radio/frequency.h"
 #include "recordingsurface.h"
 #include "systems/common/settingsfile.h"
@@ -95,7 +96,7 @@ protected:
 
 TEST_F(VisFile, DefaultPanelRecordIsByteExact) {
     ASSERT_EQ(kDefaultVisRecord.size(), VisFileRecord::kSize);
-    ASSERT_TRUE(model.save(path(), frequency, ui));
+    ASSERT_TRUE(saveSettingsShown(model, path(), frequency, ui));
     EXPECT_EQ(readFile(path()).toHex(' '), kDefaultVisRecord.toHex(' '));
     EXPECT_EQ(ui.caption, captionWithFile(path()));
     ASSERT_EQ(ui.messageLog.size(), 1);
@@ -152,7 +153,7 @@ TEST_F(VisFile, EveryFieldHasItsSlot) {
         writeFile(path(), record);
         MilcolDModel loaded(ui);
         MaskedField loadedFx(QStringLiteral("frequency"), kFrequencyMask, 8, kDefaultFrequency);
-        ASSERT_TRUE(loaded.load(path(), loadedFx, ui));
+        ASSERT_TRUE(loadSettingsShown(loaded, path(), loadedFx, ui));
         EXPECT_EQ(loaded.record(QStringLiteral("155.3000")).toHex(' '), record.toHex(' '));
     }
     EXPECT_TRUE(ui.messages.isEmpty());
@@ -161,13 +162,13 @@ TEST_F(VisFile, EveryFieldHasItsSlot) {
 TEST_F(VisFile, SaveLoadRoundTrip) {
     fillNonDefault();
     const QStringList saved = snapshot();
-    ASSERT_TRUE(model.save(path(), frequency, ui));
+    ASSERT_TRUE(saveSettingsShown(model, path(), frequency, ui));
     EXPECT_EQ(readFile(path()).size(), VisFileRecord::kSize);
 
     model.resetToDefaults();
     frequency.setText(kDefaultFrequency);
     ui.clearLogs();
-    ASSERT_TRUE(model.load(path(), frequency, ui));
+    ASSERT_TRUE(loadSettingsShown(model, path(), frequency, ui));
     EXPECT_EQ(snapshot(), saved);
     EXPECT_TRUE(ui.messages.isEmpty());
     EXPECT_EQ(ui.captionLog, QStringList{captionWithFile(path())});
@@ -183,13 +184,13 @@ TEST_F(VisFile, ShortFilesOfEarlierVersions) {
         model.resetToDefaults();
         frequency.setText("170.0000");
         ui.clearLogs();
-        ASSERT_TRUE(model.load(path(), frequency, ui));
+        ASSERT_TRUE(loadSettingsShown(model, path(), frequency, ui));
         EXPECT_EQ(ui.messages, QStringList{earlierVersionMessage()});
         EXPECT_EQ(frequency.text(), "155.3000");
         const QStringList loaded = snapshot();
 
         // Saving makes it a whole record.
-        ASSERT_TRUE(model.save(path(), frequency, ui));
+        ASSERT_TRUE(saveSettingsShown(model, path(), frequency, ui));
         EXPECT_EQ(readFile(path()).size(), VisFileRecord::kSize);
 
         if (size == VisFileRecord::kEarlierSize) { // every panel value
@@ -210,7 +211,7 @@ TEST_F(VisFile, ShortFilesOfEarlierVersions) {
 
 TEST_F(VisFile, AnEmptyFileEmptiesEveryTextButTheFrequency) {
     writeFile(path(), QByteArray());
-    ASSERT_TRUE(model.load(path(), frequency, ui));
+    ASSERT_TRUE(loadSettingsShown(model, path(), frequency, ui));
     EXPECT_EQ(ui.messages, QStringList{earlierVersionMessage()}); // no check complains
     for (const MaskedField* f : model.fields())
         EXPECT_EQ(f->text().trimmed(), QString()) << f->name().toStdString();
@@ -232,7 +233,7 @@ TEST_F(VisFile, LoadRunsOnlyTheTransmitterNumbersCheck) {
     record.replace(VisFileRecord::kTestCode, 2, QByteArray::fromHex("015A"));   // "Z"
     record.replace(VisFileRecord::kAlarmCodes, 2, QByteArray::fromHex("0000")); // empty
     writeFile(path(), record);
-    ASSERT_TRUE(model.load(path(), frequency, ui));
+    ASSERT_TRUE(loadSettingsShown(model, path(), frequency, ui));
     EXPECT_TRUE(ui.messages.isEmpty());
     EXPECT_EQ(model.systemNumber.text(), "999");
     EXPECT_EQ(model.codesPerTelegram.text(), "99");
@@ -243,7 +244,7 @@ TEST_F(VisFile, LoadRunsOnlyTheTransmitterNumbersCheck) {
     record.replace(VisFileRecord::kFields.transmitterNumber.offset, 4,
                    QByteArray::fromHex("03313831")); // "181"
     writeFile(path(), record);
-    ASSERT_TRUE(model.load(path(), frequency, ui));
+    ASSERT_TRUE(loadSettingsShown(model, path(), frequency, ui));
     EXPECT_EQ(ui.messages, QStringList{"Wartość oktalna 000-777"});
     EXPECT_EQ(model.transmitterNumber.displayText(), "000");
 }
@@ -257,7 +258,7 @@ TEST_F(VisFile, DamagedValuesAreShownAsTheyWillBeSent) {
     record.replace(VisFileRecord::kRestores + 8, 4, QByteArray::fromHex("00000100"));
     record.replace(VisFileRecord::kRestores + 12, 4, QByteArray::fromHex("FFFFFFFF"));
     writeFile(path(), record);
-    ASSERT_TRUE(model.load(path(), frequency, ui));
+    ASSERT_TRUE(loadSettingsShown(model, path(), frequency, ui));
     EXPECT_TRUE(model.reportLowBattery);
     EXPECT_FALSE(model.reportMainsFailure);
     EXPECT_EQ(model.inputNormallyOpen[0].get(), 1);

@@ -3,6 +3,7 @@
 #include "app/errorhandler.h"
 #include "app/prewritecheck.h"
 #include "app/setfrequency.h"
+#include "app/settingsfileshown.h"
 #include "fields/numbertext.h"
 #include "link/packetwrite.h"
 #include "link/wirecoding.h"
@@ -179,7 +180,7 @@ void Tool::closePort() {
 
 bool Tool::loadSettings(const SystemEntry& system, const QString& path) {
     ParameterSet* set = parameterSets.of(system);
-    if (!set || !set->load(path, frequency, ui_))
+    if (!set || !loadSettingsShown(*set, path, frequency, ui_))
         return false;
     loadedFiles.remember(system, path);
     return true;

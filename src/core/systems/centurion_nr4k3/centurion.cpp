@@ -176,15 +176,18 @@ QByteArray CenturionModel::record(const QString& frequencyText) const {
     return variant_.buildRecord(*this, frequencyText);
 }
 
-bool CenturionModel::load(const QString& path, MaskedField& frequency, UserSurface& ui) {
-    Q_UNUSED(frequency);
-    valuesRead_.clear();
-    return loadCenturionFile(path, *this, ui, valuesRead_);
+SettingsRead CenturionModel::readFile(const QString& path) const {
+    return readCenturionFile(path);
 }
 
-bool CenturionModel::save(const QString& path, const MaskedField& frequency,
-                          UserSurface& ui) const {
-    return saveCenturionFile(path, record(frequency.text()), ui);
+void CenturionModel::putRecord(const RecordBuffer& record, MaskedField& frequency) {
+    Q_UNUSED(frequency);
+    valuesRead_.clear();
+    NokFileRecord::get(record, *this, &valuesRead_);
+}
+
+SettingsSave CenturionModel::save(const QString& path, const MaskedField& frequency) const {
+    return saveCenturionFile(path, record(frequency.text()));
 }
 
 QString CenturionModel::inputName(int input) const {

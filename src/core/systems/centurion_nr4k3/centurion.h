@@ -76,9 +76,10 @@ public:
     std::vector<Packet> packets() const override;
     bool loadsFrequency() const override { return false; }
     QByteArray record(const QString& frequencyText) const override;
-    /// The first 64 bytes of the file into the panel; a file's frequency is not read.
-    bool load(const QString& path, MaskedField& frequency, UserSurface& ui) override;
-    bool save(const QString& path, const MaskedField& frequency, UserSurface& ui) const override;
+    SettingsRead readFile(const QString& path) const override;
+    /// The first 64 bytes of the record into the panel; a file's frequency is not read.
+    void putRecord(const RecordBuffer& record, MaskedField& frequency) override;
+    SettingsSave save(const QString& path, const MaskedField& frequency) const override;
     void resetToDefaults() override;
     std::optional<TransmitterNumbering> transmitterNumbering() override {
         return TransmitterNumbering{&transmitterNumber, 255, 10};

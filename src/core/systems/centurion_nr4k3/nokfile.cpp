@@ -3,8 +3,6 @@
 #include "systems/centurion_nr4k3/centurion.h"
 #include "systems/common/inputtable.h"
 #include "systems/common/settingsfile.h"
-#include "ui/caption.h"
-#include "ui/usersurface.h"
 
 namespace nz330 {
 
@@ -53,23 +51,24 @@ QByteArray NokFileRecord::build(const CenturionModel& model) {
     return record.bytes();
 }
 
-bool saveCenturionFile(const QString& path, const QByteArray& record, UserSurface& ui) {
+SettingsSave saveCenturionFile(const QString& path, const QByteArray& record) {
     const SaveOutcome outcome = saveRecordFile(path, record);
-    if (outcome.opened)
-        ui.setWindowCaption(captionWithFile(path));
-    if (!outcome.ok)
-        ui.showMessage(saveFailedMessage(path, outcome.error));
-    return outcome.ok;
+    return {.saved = outcome.ok,
+            .opened = outcome.opened,
+            .error = outcome.error,
+            .namesFile = outcome.opened,
+            .confirmed = false};
 }
 
-bool loadCenturionFile(const QString& path, CenturionModel& model, UserSurface& ui,
-                       ValuesRead& read) {
+SettingsRead readCenturionFile(const QString& path) {
     const LoadOutcome loaded = loadRecordFile(path, NokFileRecord::kSize);
-    if (!loaded.opened || loaded.bytes.size() < NokFileRecord::kSize)
-        return false;
-    NokFileRecord::get(RecordBuffer(loaded.bytes), model, &read);
-    ui.setWindowCaption(captionWithFile(path));
-    return true;
+    if (!loaded.opened)
+        return {.refusal = loaded.error};
+    if (loaded.bytes.size() < NokFileRecord::kSize)
+        return {.refusal = QStringLiteral("%1 bytes of %2")
+                               .arg(loaded.bytes.size())
+                               .arg(NokFileRecord::kSize)};
+    return {.record = RecordBuffer(loaded.bytes)};
 }
 
 } // namespace nz330

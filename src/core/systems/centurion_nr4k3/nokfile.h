@@ -9,7 +9,6 @@
 namespace nz330 {
 
 class CenturionModel;
-class UserSurface;
 
 /// Layout of a ".nok" settings file record; a ".mul" record begins with the same 64 bytes.
 struct NokFileRecord {
@@ -30,15 +29,13 @@ struct NokFileRecord {
 };
 
 /// Writes a Centurion record to path (a new file renamed over the old one, keeping the bytes
-/// of a longer old file behind the record). Saved: the caption names the file, no message.
-/// Not saved: "Nie można zapisać ustawień w pliku: <path>\r\n<reason>", the old file as it was;
-/// the caption still names the file when the failure came after it was opened. True when saved.
-bool saveCenturionFile(const QString& path, const QByteArray& record, UserSurface& ui);
+/// of a longer old file behind the record). Saved: the caption names the file, no confirmation.
+/// Not saved: the old file as it was; the caption still names the file when the failure came
+/// after it was opened.
+SettingsSave saveCenturionFile(const QString& path, const QByteArray& record);
 
-/// Reads the first 64 bytes of path into the panel and sets the caption, noting every value in
-/// read. Returns false, with nothing changed and nothing shown, for a file that cannot be read
-/// or is shorter than 64 bytes.
-bool loadCenturionFile(const QString& path, CenturionModel& model, UserSurface& ui,
-                       ValuesRead& read);
+/// Reads the first 64 bytes of path; refused for a file that cannot be read or is shorter than
+/// 64 bytes. No notices.
+SettingsRead readCenturionFile(const QString& path);
 
 } // namespace nz330

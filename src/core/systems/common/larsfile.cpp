@@ -2,8 +2,6 @@
 
 #include "systems/common/larsmodel.h"
 #include "systems/common/settingsfile.h"
-#include "ui/caption.h"
-#include "ui/usersurface.h"
 
 namespace nz330 {
 
@@ -19,15 +17,13 @@ QByteArray buildLarsRecord(const LarsFileLayout& layout, const std::vector<Field
     return record.bytes();
 }
 
-bool readLarsFile(const QString& path, const LarsFileLayout& layout,
-                  const std::vector<FieldSlot>& fieldSlots, LarsModel& model,
-                  MaskedField& frequency, UserSurface& ui, ValuesRead& values) {
-    const std::optional<RecordBuffer> read =
-        readSettingsRecord(path, layout.size, layout.frequency, ui);
-    if (!read)
-        return false;
-    const RecordBuffer& record = *read;
+SettingsRead readLarsFile(const QString& path, const LarsFileLayout& layout) {
+    return readSettingsRecord(path, layout.size, layout.frequency);
+}
 
+void putLarsRecord(const RecordBuffer& record, const LarsFileLayout& layout,
+                   const std::vector<FieldSlot>& fieldSlots, LarsModel& model,
+                   MaskedField& frequency, ValuesRead& values) {
     getFieldSlots(record, fieldSlots, &values);
     model.reportMainsFailure = record.boolean(layout.reportMainsFailure);
     model.alarmRestartsTestPeriod = record.boolean(layout.alarmRestartsTestPeriod);
@@ -36,9 +32,6 @@ bool readLarsFile(const QString& path, const LarsFileLayout& layout,
     getChoices(record, layout.restores, model.reportInputRestore, &values,
                InputTexts::restoreColumnHead());
     getFieldSlot(record, {&frequency, {layout.frequency, kFrequencyCapacity}}, &values);
-
-    ui.setWindowCaption(captionWithFile(path));
-    return true;
 }
 
 } // namespace nz330

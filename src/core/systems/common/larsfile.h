@@ -11,7 +11,6 @@
 namespace nz330 {
 
 class LarsModel;
-class UserSurface;
 
 /// A LARS settings-file record: its size, and where it keeps what every LARS panel has.
 struct LarsFileLayout {
@@ -31,14 +30,17 @@ struct LarsFileLayout {
 QByteArray buildLarsRecord(const LarsFileLayout& layout, const std::vector<FieldSlot>& fieldSlots,
                            const LarsModel& model, const QString& frequencyText);
 
-/// Reads path into the panel and the frequency field: the text fieldSlots in their order (each
-/// field's change check runs as it is set), the check boxes, the input table (a choice index
-/// of 1 or more reads as 1, anything else as 0), the frequency; a short record shows the
-/// "Uwaga !!!" message and takes "155.3000" as the frequency. Sets the caption. Returns false
-/// (nothing changed, no message) when the file cannot be opened or read. Every text and choice
-/// is noted in values as the file holds it.
-bool readLarsFile(const QString& path, const LarsFileLayout& layout,
-                  const std::vector<FieldSlot>& fieldSlots, LarsModel& model,
-                  MaskedField& frequency, UserSurface& ui, ValuesRead& values);
+/// Reads path as a LARS record of the layout: a short record (an earlier version) gets the
+/// "Uwaga !!!" notice and "155.3000" as its frequency. Refused when the file cannot be opened
+/// or read.
+SettingsRead readLarsFile(const QString& path, const LarsFileLayout& layout);
+
+/// Puts the record into the panel and the frequency field: the text fieldSlots in their order
+/// (each field's change check runs as it is set), the check boxes, the input table (a choice
+/// index of 1 or more reads as 1, anything else as 0), the frequency. Every text and choice is
+/// noted in values as the file holds it.
+void putLarsRecord(const RecordBuffer& record, const LarsFileLayout& layout,
+                   const std::vector<FieldSlot>& fieldSlots, LarsModel& model,
+                   MaskedField& frequency, ValuesRead& values);
 
 } // namespace nz330

@@ -55,9 +55,13 @@ QByteArray LarsModel::record(const QString& frequencyText) const {
     return buildLarsRecord(file_, fileSlots(), *this, frequencyText);
 }
 
-bool LarsModel::load(const QString& path, MaskedField& frequency, UserSurface& ui) {
+SettingsRead LarsModel::readFile(const QString& path) const {
+    return readLarsFile(path, file_);
+}
+
+void LarsModel::putRecord(const RecordBuffer& record, MaskedField& frequency) {
     valuesRead_.clear();
-    return readLarsFile(path, file_, fileSlots(), *this, frequency, ui, valuesRead_);
+    putLarsRecord(record, file_, fileSlots(), *this, frequency, valuesRead_);
 }
 
 Packet LarsModel::packet() const {

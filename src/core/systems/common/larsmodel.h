@@ -77,7 +77,8 @@ public:
     }
     void resetToDefaults() override;
     QByteArray record(const QString& frequencyText) const override;
-    bool load(const QString& path, MaskedField& frequency, UserSurface& ui) override;
+    SettingsRead readFile(const QString& path) const override;
+    void putRecord(const RecordBuffer& record, MaskedField& frequency) override;
 
     /// The plain values b0..b9 of the parameter packet; throws ConversionError when a field
     /// does not read as a number. A choice index of 1 or more counts as 1 (NO, P).

@@ -94,8 +94,8 @@ MaskedField* ParameterSet::firstIncompleteField() {
     return nullptr;
 }
 
-bool ParameterSet::save(const QString& path, const MaskedField& frequency, UserSurface& ui) const {
-    return writeSettingsRecord(path, record(frequency.text()), ui);
+SettingsSave ParameterSet::save(const QString& path, const MaskedField& frequency) const {
+    return writeSettingsRecord(path, record(frequency.text()));
 }
 
 QStringList ParameterSet::panelLines(TextShown shown) const {

@@ -76,16 +76,19 @@ public:
 
     /// The settings-file record of the panel and the frequency text.
     virtual QByteArray record(const QString& frequencyText) const = 0;
-    /// Reads the settings file into the panel and the frequency field as the system's reader does
-    /// (messages, caption); false when nothing was loaded.
-    virtual bool load(const QString& path, MaskedField& frequency, UserSurface& ui) = 0;
-    /// Writes the settings file as the system's writer does; false when it was not saved. By
-    /// default the record goes to the file as every settings file is written
-    /// (writeSettingsRecord: the caption, the confirmation, or the failure and its reason).
-    virtual bool save(const QString& path, const MaskedField& frequency, UserSurface& ui) const;
-    /// Whether load() takes the frequency text from the file into the frequency field.
+    /// Reads the settings file as the system's reader does, changing nothing: the record, or
+    /// why the file was refused, with the notices the installer is told before it goes in.
+    virtual SettingsRead readFile(const QString& path) const = 0;
+    /// Puts a record that readFile() gave into the panel and (where loadsFrequency()) the
+    /// frequency field, in the reader's order: each field's change check runs as its text goes
+    /// in. Notes what it read in valuesRead().
+    virtual void putRecord(const RecordBuffer& record, MaskedField& frequency) = 0;
+    /// Writes the settings file as the system's writer does and tells how it went. By default
+    /// the record goes to the file as every settings file is written (writeSettingsRecord).
+    virtual SettingsSave save(const QString& path, const MaskedField& frequency) const;
+    /// Whether putRecord() takes the frequency text from the file into the frequency field.
     virtual bool loadsFrequency() const { return true; }
-    /// What the last load() read, value by value, as the file holds it (the frequency too):
+    /// What the last putRecord() read, value by value, as the file holds it (the frequency too):
     /// what a field's mask or the reader's rule may have changed. Empty before a load and for
     /// a system whose reader does not note them.
     const ValuesRead& valuesRead() const { return valuesRead_; }
@@ -112,7 +115,7 @@ protected:
                     UserSurface& ui);
     /// The table row of a bound field; nullptr for a field not bound.
     const FieldRow* rowOf(const MaskedField& field) const;
-    /// Filled by load() (cleared first).
+    /// Filled by putRecord() (cleared first).
     ValuesRead valuesRead_;
 
 private:

@@ -1,8 +1,5 @@
 #include "systems/common/settingsfile.h"
 
-#include "ui/caption.h"
-#include "ui/usersurface.h"
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -14,6 +11,11 @@ QString saveFailedMessage(const QString& path, const QString& reason) {
         .arg(QDir::toNativeSeparators(path), reason);
 }
 
+QString savedMessage(const QString& path) {
+    return QCoreApplication::translate("nz330::ui", "Zapisano ustawienia w pliku: %1")
+        .arg(QFileInfo(path).fileName());
+}
+
 QString earlierVersionMessage() {
     return QString(42, QLatin1Char(' ')) +
            QCoreApplication::translate(
@@ -22,31 +24,27 @@ QString earlierVersionMessage() {
                             "ustawienia");
 }
 
-std::optional<RecordBuffer> readSettingsRecord(const QString& path, int size, int frequencyOffset,
-                                               UserSurface& ui) {
+SettingsRead readSettingsRecord(const QString& path, int size, int frequencyOffset) {
     const LoadOutcome loaded = loadRecordFile(path, size);
     if (!loaded.opened)
-        return std::nullopt;
+        return {.refusal = loaded.error};
     QByteArray bytes(size, '\0');
     bytes.replace(0, loaded.bytes.size(), loaded.bytes);
-    RecordBuffer record(bytes);
+    SettingsRead read{.record = RecordBuffer(bytes)};
     if (loaded.bytes.size() < size) {
-        ui.showMessage(earlierVersionMessage());
-        record.putString(frequencyOffset, kFrequencyCapacity, kEarlierVersionFrequency);
+        read.notices << earlierVersionMessage();
+        read.record->putString(frequencyOffset, kFrequencyCapacity, kEarlierVersionFrequency);
     }
-    return record;
+    return read;
 }
 
-bool writeSettingsRecord(const QString& path, const QByteArray& record, UserSurface& ui) {
+SettingsSave writeSettingsRecord(const QString& path, const QByteArray& record) {
     const SaveOutcome outcome = saveRecordFile(path, record);
-    if (!outcome.ok) {
-        ui.showMessage(saveFailedMessage(path, outcome.error));
-        return false;
-    }
-    ui.setWindowCaption(captionWithFile(path));
-    ui.showInformation(QCoreApplication::translate("nz330::ui", "Zapisano ustawienia w pliku: %1")
-                           .arg(QFileInfo(path).fileName()));
-    return true;
+    return {.saved = outcome.ok,
+            .opened = outcome.opened,
+            .error = outcome.error,
+            .namesFile = outcome.ok,
+            .confirmed = outcome.ok};
 }
 
 int choiceFromFile(std::int32_t index) {

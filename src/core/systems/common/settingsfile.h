@@ -5,14 +5,13 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
 
 namespace nz330 {
-
-class UserSurface;
 
 /// The frequency slot that ends a settings-file record: a string[9].
 inline constexpr int kFrequencyCapacity = 9;
@@ -23,21 +22,49 @@ inline const QString kEarlierVersionFrequency = QStringLiteral("155.3000");
 /// the file, then the system's reason on the next line.
 QString saveFailedMessage(const QString& path, const QString& reason);
 
+/// What confirms a save: "Zapisano ustawienia w pliku: <name>".
+QString savedMessage(const QString& path);
+
 /// The message shown when a file shorter than its record (an earlier version) is loaded.
 QString earlierVersionMessage();
 
+/// What a reader found in a settings file, before anything of it went into the panel.
+struct SettingsRead {
+    /// The record, zeros behind what the file holds; nothing when the file was refused.
+    std::optional<RecordBuffer> record = std::nullopt;
+    /// Why it was refused (it could not be opened or read, or it is too short for its kind);
+    /// empty when it was read.
+    QString refusal = {};
+    /// What the installer is told before the record goes into the panel (the notice of a file
+    /// of an earlier version), in order.
+    QStringList notices = {};
+
+    bool loaded() const { return record.has_value(); }
+};
+
+/// How a settings file's write went, for the caller to tell the installer.
+struct SettingsSave {
+    bool saved = false;
+    /// The new file was opened for writing: a failure came while writing or renaming it.
+    bool opened = false;
+    /// The system's reason when not saved.
+    QString error = {};
+    /// Whether the window's caption names the file now.
+    bool namesFile = false;
+    /// Whether "Zapisano ustawienia w pliku: <name>" confirms the save.
+    bool confirmed = false;
+};
+
 /// Reads the record at the start of the file at path into `size` bytes, zeros behind what the
-/// file holds. A shorter file shows earlierVersionMessage() and has kEarlierVersionFrequency put
-/// into the slot at frequencyOffset. Nothing (and no message) when the file cannot be read.
-std::optional<RecordBuffer> readSettingsRecord(const QString& path, int size, int frequencyOffset,
-                                               UserSurface& ui);
+/// file holds. A shorter file gets earlierVersionMessage() as its notice and has
+/// kEarlierVersionFrequency put into the slot at frequencyOffset. Refused when the file cannot
+/// be read.
+SettingsRead readSettingsRecord(const QString& path, int size, int frequencyOffset);
 
 /// Writes record at the start of the file at path, never leaving a torn file and keeping the
-/// bytes of a longer old file behind it. On success: the caption names the file and
-/// "Zapisano ustawienia w pliku: <name>" is shown. On failure the old file stays as it was and
-/// "Nie można zapisać ustawień w pliku: <path>\r\n<the system's reason>" is shown, so that the
-/// installer does not believe the settings kept. True when saved.
-bool writeSettingsRecord(const QString& path, const QByteArray& record, UserSurface& ui);
+/// bytes of a longer old file behind it. Saved: the caption names the file and the save is
+/// confirmed. Not saved: the old file stays as it was, the caption as it is.
+SettingsSave writeSettingsRecord(const QString& path, const QByteArray& record);
 
 /// A radio group's choice as read from a file: any index of 1 or more is the right-hand
 /// choice, anything else the left-hand one, so that a damaged file shows what will be sent.

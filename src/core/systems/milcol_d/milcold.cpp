@@ -230,9 +230,13 @@ QByteArray MilcolDModel::record(const QString& frequencyText) const {
     return VisFileRecord::build(*this, frequencyText);
 }
 
-bool MilcolDModel::load(const QString& path, MaskedField& frequency, UserSurface& ui) {
+SettingsRead MilcolDModel::readFile(const QString& path) const {
+    return VisFileRecord::read(path);
+}
+
+void MilcolDModel::putRecord(const RecordBuffer& record, MaskedField& frequency) {
     valuesRead_.clear();
-    return VisFileRecord::read(path, *this, frequency, ui, valuesRead_);
+    VisFileRecord::put(record, *this, frequency, valuesRead_);
 }
 
 void MilcolDModel::resetToDefaults() {

@@ -72,7 +72,8 @@ public:
     QString encoderStatusText() const override { return packetStatusText(0); }
     std::vector<Packet> packets() const override;
     QByteArray record(const QString& frequencyText) const override;
-    bool load(const QString& path, MaskedField& frequency, UserSurface& ui) override;
+    SettingsRead readFile(const QString& path) const override;
+    void putRecord(const RecordBuffer& record, MaskedField& frequency) override;
     std::optional<TransmitterNumbering> transmitterNumbering() override {
         return TransmitterNumbering{&transmitterNumber, 0777, 8};
     }

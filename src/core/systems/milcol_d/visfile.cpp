@@ -3,8 +3,6 @@
 #include "milcold.h"
 #include "systems/common/inputtable.h"
 #include "systems/common/settingsfile.h"
-#include "ui/caption.h"
-#include "ui/usersurface.h"
 
 #include <QFileInfo>
 
@@ -42,17 +40,15 @@ QByteArray VisFileRecord::build(const MilcolDModel& model, const QString& freque
     return record.bytes();
 }
 
-bool VisFileRecord::read(const QString& path, MilcolDModel& model, MaskedField& frequency,
-                         UserSurface& ui, ValuesRead& values) {
+SettingsRead VisFileRecord::read(const QString& path) {
     // A missing file is no error here: nothing happens.
     if (!QFileInfo::exists(path))
-        return false;
-    const std::optional<RecordBuffer> read =
-        readSettingsRecord(path, VisFileRecord::kSize, VisFileRecord::kFrequency, ui);
-    if (!read)
-        return false;
-    const RecordBuffer& record = *read;
+        return {};
+    return readSettingsRecord(path, VisFileRecord::kSize, VisFileRecord::kFrequency);
+}
 
+void VisFileRecord::put(const RecordBuffer& record, MilcolDModel& model, MaskedField& frequency,
+                        ValuesRead& values) {
     getFieldSlots(record, model.atSlots(VisFileRecord::kFields), &values);
     model.reportMainsFailure = record.boolean(VisFileRecord::kPowerReported);
     model.reportLowBattery = record.boolean(VisFileRecord::kBatteryReported);
@@ -71,9 +67,6 @@ bool VisFileRecord::read(const QString& path, MilcolDModel& model, MaskedField& 
                      {&model.restoreCodes[size_t(i)], {VisFileRecord::kRestoreCodes + 2 * i, 1}},
                      &values);
     getFieldSlot(record, {&frequency, {VisFileRecord::kFrequency, kFrequencyCapacity}}, &values);
-
-    ui.setWindowCaption(captionWithFile(path));
-    return true;
 }
 
 } // namespace nz330

@@ -10,7 +10,6 @@
 namespace nz330 {
 
 class MilcolDModel;
-class UserSurface;
 
 /// Layout of a ".vis" settings file record.
 struct VisFileRecord {
@@ -28,13 +27,14 @@ struct VisFileRecord {
 
     /// The record of the panel and the frequency text.
     static QByteArray build(const MilcolDModel& model, const QString& frequencyText);
-    /// Reads path into the panel and the frequency field. A missing file or one that cannot
-    /// be read changes nothing and shows nothing (false). A short record shows the "Uwaga !!!"
-    /// message and takes "155.3000" as the frequency. Only the transmitter number's change
-    /// check runs; a choice index of 1 or more reads as 1, anything else as 0. Sets the
-    /// caption. Every text and choice is noted in values as the file holds it.
-    static bool read(const QString& path, MilcolDModel& model, MaskedField& frequency,
-                     UserSurface& ui, ValuesRead& values);
+    /// Reads path as a ".vis" record. A missing file or one that cannot be read is refused. A
+    /// short record gets the "Uwaga !!!" notice and takes "155.3000" as the frequency.
+    static SettingsRead read(const QString& path);
+    /// Puts the record into the panel and the frequency field. Only the transmitter number's
+    /// change check runs; a choice index of 1 or more reads as 1, anything else as 0. Every
+    /// text and choice is noted in values as the file holds it.
+    static void put(const RecordBuffer& record, MilcolDModel& model, MaskedField& frequency,
+                    ValuesRead& values);
 };
 
 } // namespace nz330
