@@ -1,7 +1,5 @@
 #include "systems/common/larsmodel.h"
 
-#include "ui/usersurface.h"
-
 namespace nz330 {
 
 LarsModel::LarsModel(const LarsTable& table, const LarsFileLayout& file)

@@ -14,8 +14,6 @@
 
 namespace nz330 {
 
-class UserSurface;
-
 /// What a LARS system's panel holds, as data: its fields (the octal one has a group besides),
 /// its two check boxes, the hints of its input table and how its transmitters are numbered.
 struct LarsTable {

@@ -59,7 +59,7 @@ struct SystemEntry {
     int minimumFileSize = 0;
 
     /// The parameter set; nullptr while the system is not built yet.
-    std::unique_ptr<ParameterSet> (*createModel)(UserSurface& ui) = nullptr;
+    std::unique_ptr<ParameterSet> (*createModel)() = nullptr;
     /// The "Programuj" procedure.
     ProgramProcedure program = nullptr;
     /// The progress-bar position a successful "Programuj" leaves; none: unchanged.

@@ -40,8 +40,8 @@ const LarsTable& LarsDecimalModel::fieldTable() {
     return table;
 }
 
-LarsDecimalModel::LarsDecimalModel(UserSurface& ui) : LarsModel(fieldTable(), kDecFile) {
-    bindFields(withRows(fieldTable().fields), ui);
+LarsDecimalModel::LarsDecimalModel() : LarsModel(fieldTable(), kDecFile) {
+    bindFields(withRows(fieldTable().fields));
 }
 
 std::uint16_t LarsDecimalModel::identityWord(int system, int transmitter) {
@@ -65,8 +65,8 @@ Packet LarsDecimalModel::packetValues() const {
     return larsPacketValues(c);
 }
 
-std::unique_ptr<ParameterSet> createLarsDecimal(UserSurface& ui) {
-    return std::make_unique<LarsDecimalModel>(ui);
+std::unique_ptr<ParameterSet> createLarsDecimal() {
+    return std::make_unique<LarsDecimalModel>();
 }
 
 } // namespace nz330

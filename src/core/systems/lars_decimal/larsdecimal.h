@@ -8,8 +8,6 @@
 
 namespace nz330 {
 
-class UserSurface;
-
 /// The ".dec" settings file.
 // clang-format off
 inline constexpr LarsFileLayout kDecFile{
@@ -23,8 +21,7 @@ inline constexpr LarsFileLayout kDecFile{
 /// with the telegram, test, power and input settings every LARS panel has.
 class LarsDecimalModel : public LarsModel {
 public:
-    /// Messages of the checks go to ui.
-    explicit LarsDecimalModel(UserSurface& ui);
+    LarsDecimalModel();
 
     /// The panel's fields, check boxes and hints.
     static const LarsTable& fieldTable();
@@ -37,6 +34,6 @@ public:
 };
 
 /// The registry's factory of the LARS decimal parameter set.
-std::unique_ptr<ParameterSet> createLarsDecimal(UserSurface& ui);
+std::unique_ptr<ParameterSet> createLarsDecimal();
 
 } // namespace nz330

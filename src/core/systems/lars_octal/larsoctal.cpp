@@ -100,12 +100,12 @@ const FieldRow& LarsOctalModel::groupRow() {
     return tableRow;
 }
 
-LarsOctalModel::LarsOctalModel(UserSurface& ui)
+LarsOctalModel::LarsOctalModel()
     : LarsModel(fieldTable(), kOktFile), groupLetter(makeField(groupRow())) {
     // The group stands between the system and the transmitter number.
     auto rows = withRows(fieldTable().fields);
     rows.insert(rows.begin() + 1, {&groupLetter, &groupRow()});
-    bindFields(rows, ui);
+    bindFields(rows);
 }
 
 std::vector<FieldSlot> LarsOctalModel::fileSlots() const {
@@ -142,8 +142,8 @@ Packet LarsOctalModel::packetValues() const {
     return larsPacketValues(c);
 }
 
-std::unique_ptr<ParameterSet> createLarsOctal(UserSurface& ui) {
-    return std::make_unique<LarsOctalModel>(ui);
+std::unique_ptr<ParameterSet> createLarsOctal() {
+    return std::make_unique<LarsOctalModel>();
 }
 
 } // namespace nz330
