@@ -1,7 +1,7 @@
 #include "manualwindow.h"
 
 #include "systems/registry.h"
-#include "ui/silentsurface.h"
+#include "ui/usersurface.h"
 #include "windowplacement.h"
 
 #include <QAction>
@@ -116,8 +116,7 @@ QList<QUrl> pages(Language language) {
 QString fieldTable(const SystemEntry& system, Language language) {
     if (!system.isBuilt())
         return {};
-    SilentSurface silent;
-    const std::unique_ptr<ParameterSet> model = system.createModel(silent);
+    const std::unique_ptr<ParameterSet> model = system.createModel();
     const bool en = english(language);
     QString html = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" "
                                   "width=\"100%\"><tr>");

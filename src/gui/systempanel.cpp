@@ -6,6 +6,7 @@
 #include "app/prewritecheck.h"
 #include "app/settingsfileshown.h"
 #include "app/tool.h"
+#include "app/verdictshown.h"
 #include "choicetabstop.h"
 #include "maskedlineedit.h"
 #include "panels.h"
@@ -117,9 +118,9 @@ MaskedLineEdit* SystemPanel::fieldEdit(MaskedField& field) {
     ParameterSet* set = parameters();
     if (set)
         edit->setAccessibleName(set->fieldLabel(field));
-    edit->setLeaveHook([set, &field] {
+    edit->setLeaveHook([this, set, &field] {
         if (set)
-            set->runLeaveCheck(field);
+            leaveCheckShown(*set, field, tool_.ui());
     });
     return edit;
 }

@@ -2,6 +2,7 @@
 // transmitter number the history has programmed.
 
 #include "guifixture.h"
+#include "shownchecks.h"
 
 #include "app/language.h"
 #include "app/tool.h"
@@ -42,7 +43,7 @@ std::string shownNumber(const MainWindow& window) {
 
 /// A "default.dec" beside the window whose transmitter number is 0001, as the installer's own.
 void writeDefaultFile(WindowRig& w) {
-    LarsDecimalModel model(w.rig.ui);
+    ShownChecks<LarsDecimalModel> model(w.rig.ui);
     model.transmitterNumber.setText(QStringLiteral("0001"));
     QFile file(w.path(QStringLiteral("default.dec")));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));

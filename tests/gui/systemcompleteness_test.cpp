@@ -20,8 +20,7 @@ namespace {
 QStringList systemTexts(const SystemEntry& system) {
     QStringList texts{system.selectorText, system.menuCaption, system.panelCaption,
                       system.fileFilter};
-    RecordingSurface ui;
-    const std::unique_ptr<ParameterSet> parameters = system.createModel(ui);
+    const std::unique_ptr<ParameterSet> parameters = system.createModel();
     for (const MaskedField* field : std::as_const(*parameters).fields())
         texts << parameters->fieldLabel(*field) << parameters->fieldUnit(*field) << field->hint();
     texts << parameters->keptTexts();

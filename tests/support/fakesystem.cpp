@@ -20,7 +20,7 @@ const FieldRow kNumber{.name = QStringLiteral("number"),
 
 class StandInParameters : public ParameterSet {
 public:
-    explicit StandInParameters(UserSurface& ui) { bindFields({{&number, &kNumber}}, ui); }
+    StandInParameters() { bindFields({{&number, &kNumber}}); }
 
     MaskedField number = makeField(kNumber);
 
@@ -58,8 +58,8 @@ SystemEntry fakeSystemEntry() {
     entry.extension = QStringLiteral("fak");
     entry.fileFilter = QStringLiteral("próbny (*.fak)");
     entry.recordSize = 16;
-    entry.createModel = [](UserSurface& ui) -> std::unique_ptr<ParameterSet> {
-        return std::make_unique<StandInParameters>(ui);
+    entry.createModel = []() -> std::unique_ptr<ParameterSet> {
+        return std::make_unique<StandInParameters>();
     };
     entry.program = &programOnePacket;
     entry.progressOnSuccess = 32;

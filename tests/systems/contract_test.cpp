@@ -90,8 +90,7 @@ TEST(SystemContract, ALarsVariantRegisteredLaterKeepsTheContract) {
     ASSERT_NE(system, nullptr);
     checkSystemContract(*system);
     // Its own field stands behind the transmitter number and goes to its file.
-    RecordingSurface ui;
-    const std::unique_ptr<ParameterSet> parameters = system->createModel(ui);
+    const std::unique_ptr<ParameterSet> parameters = system->createModel();
     const auto fields = std::as_const(*parameters).fields();
     ASSERT_GT(fields.size(), 3u);
     EXPECT_EQ(fields[1]->name(), QStringLiteral("transmitterNumber"));

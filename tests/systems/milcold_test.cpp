@@ -4,6 +4,7 @@
 #include "link/wirecoding.h"
 #include "recordingport.h"
 #include "recordingsurface.h"
+#include "shownchecks.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@ protected:
     }
 
     RecordingSurface ui;
-    MilcolDModel model{ui};
+    ShownChecks<MilcolDModel> model{ui};
 };
 
 TEST_F(MilcolD, PanelDefaults) {

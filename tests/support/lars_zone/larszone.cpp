@@ -45,8 +45,8 @@ const LarsTable& zoneTable() {
     return table;
 }
 
-std::unique_ptr<ParameterSet> createLarsZone(UserSurface& ui) {
-    return std::make_unique<LarsDecimalModel>(ui, zoneTable(), zoneFile());
+std::unique_ptr<ParameterSet> createLarsZone() {
+    return std::make_unique<LarsDecimalModel>(zoneTable(), zoneFile());
 }
 
 } // namespace

@@ -4,7 +4,6 @@
 #include "link/wirecoding.h"
 #include "systems/centurion_nr4k3/nokfile.h"
 #include "systems/common/inputtable.h"
-#include "ui/usersurface.h"
 
 #include <optional>
 
@@ -147,7 +146,7 @@ CenturionVariant centurionVariant(CenturionKind kind, bool b2Bit7,
     return variant;
 }
 
-CenturionModel::CenturionModel(const CenturionVariant& variant, UserSurface& ui)
+CenturionModel::CenturionModel(const CenturionVariant& variant)
     : systemNumber(makeField(variant.fields[kSystem])),
       transmitterNumber(makeField(variant.fields[kTransmitter])),
       codesPerTelegram(makeField(variant.fields[kCodes])),
@@ -168,8 +167,7 @@ CenturionModel::CenturionModel(const CenturionVariant& variant, UserSurface& ui)
                 {&testPeriodMinutes, &t[kTestPeriod]},
                 {&alarmRepeatInterval, &t[kAlarmInterval]},
                 {&mainsFailureDelayHours, &t[kPowerHours]},
-                {&mainsFailureDelayQuarters, &t[kPowerQuarters]}},
-               ui);
+                {&mainsFailureDelayQuarters, &t[kPowerQuarters]}});
 }
 
 QByteArray CenturionModel::record(const QString& frequencyText) const {

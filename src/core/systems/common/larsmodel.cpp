@@ -1,10 +1,8 @@
 #include "systems/common/larsmodel.h"
 
-#include "ui/usersurface.h"
-
 namespace nz330 {
 
-LarsModel::LarsModel(const LarsTable& table, const LarsFileLayout& file, UserSurface& ui)
+LarsModel::LarsModel(const LarsTable& table, const LarsFileLayout& file)
     : TelegramFields(table.fields), table_(table), file_(file) {
     for (size_t i = 0; i < 8; ++i) {
         inputNormallyOpen[i].set(i == 7 ? 1 : 0);
@@ -17,7 +15,7 @@ LarsModel::LarsModel(const LarsTable& table, const LarsFileLayout& file, UserSur
         rows.insert(rows.begin() + table.ownFields[i].position + int(i),
                     {&ownFields_.back(), &row});
     }
-    bindFields(rows, ui);
+    bindFields(rows);
 }
 
 std::vector<FieldSlot> LarsModel::fileSlots() const {

@@ -16,8 +16,6 @@
 
 namespace nz330 {
 
-class UserSurface;
-
 /// A field a LARS system has besides the ten every LARS panel has, declared once: its row,
 /// where it stands among the ten (on the panel and in the order a file is read) and where its
 /// settings file keeps it.
@@ -88,8 +86,8 @@ public:
 
 protected:
     /// The fields, the system's own among them, take their masks, defaults, hints and checks
-    /// from the table (messages go to ui). Settings files have the layout file.
-    LarsModel(const LarsTable& table, const LarsFileLayout& file, UserSurface& ui);
+    /// from the table. Settings files have the layout file.
+    LarsModel(const LarsTable& table, const LarsFileLayout& file);
     /// The text fields at their places in a settings file, in the order a file is read.
     std::vector<FieldSlot> fileSlots() const;
     /// Puts the check boxes and the input table into the packet's content.

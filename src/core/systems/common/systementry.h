@@ -65,7 +65,7 @@ struct SystemEntry {
     int minimumFileSize = 0;
 
     /// The parameter set; nullptr while the system is not built yet.
-    std::unique_ptr<ParameterSet> (*createModel)(UserSurface& ui) = nullptr;
+    std::unique_ptr<ParameterSet> (*createModel)() = nullptr;
     /// For a system registered later, whose texts the tool's translation and manual do not
     /// hold: the English form of each of its texts (Polish, English), and the manual's section
     /// on it, with its field-table marker, by language code ("pl", "en").

@@ -40,9 +40,8 @@ const LarsTable& LarsDecimalModel::fieldTable() {
     return table;
 }
 
-LarsDecimalModel::LarsDecimalModel(UserSurface& ui, const LarsTable& table,
-                                   const LarsFileLayout& file)
-    : LarsModel(table, file, ui) {}
+LarsDecimalModel::LarsDecimalModel(const LarsTable& table, const LarsFileLayout& file)
+    : LarsModel(table, file) {}
 
 std::uint16_t LarsDecimalModel::identityWord(int system, int transmitter) {
     return larsIdentityWord(system, transmitter);
@@ -65,8 +64,8 @@ Packet LarsDecimalModel::packetValues() const {
     return larsPacketValues(c);
 }
 
-std::unique_ptr<ParameterSet> createLarsDecimal(UserSurface& ui) {
-    return std::make_unique<LarsDecimalModel>(ui);
+std::unique_ptr<ParameterSet> createLarsDecimal() {
+    return std::make_unique<LarsDecimalModel>();
 }
 
 } // namespace nz330

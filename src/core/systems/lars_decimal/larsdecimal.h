@@ -8,8 +8,6 @@
 
 namespace nz330 {
 
-class UserSurface;
-
 /// The ".dec" settings file.
 // clang-format off
 inline constexpr LarsFileLayout kDecFile{
@@ -23,9 +21,9 @@ inline constexpr LarsFileLayout kDecFile{
 /// with the telegram, test, power and input settings every LARS panel has.
 class LarsDecimalModel : public LarsModel {
 public:
-    /// Messages of the checks go to ui. A variant of LARS decimal gives its own table (this
-    /// one's with its own fields) and file layout; its packet is this one's.
-    explicit LarsDecimalModel(UserSurface& ui, const LarsTable& table = fieldTable(),
+    /// A variant of LARS decimal gives its own table (this one's with its own fields) and file
+    /// layout; its packet is this one's.
+    explicit LarsDecimalModel(const LarsTable& table = fieldTable(),
                               const LarsFileLayout& file = kDecFile);
 
     /// The panel's fields, check boxes and hints.
@@ -39,6 +37,6 @@ public:
 };
 
 /// The registry's factory of the LARS decimal parameter set.
-std::unique_ptr<ParameterSet> createLarsDecimal(UserSurface& ui);
+std::unique_ptr<ParameterSet> createLarsDecimal();
 
 } // namespace nz330

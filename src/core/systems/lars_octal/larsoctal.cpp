@@ -87,8 +87,8 @@ const LarsTable& LarsOctalModel::fieldTable() {
     return table;
 }
 
-LarsOctalModel::LarsOctalModel(UserSurface& ui)
-    : LarsModel(fieldTable(), kOktFile, ui), groupLetter(*field(u"groupLetter"_s)) {}
+LarsOctalModel::LarsOctalModel()
+    : LarsModel(fieldTable(), kOktFile), groupLetter(*field(u"groupLetter"_s)) {}
 
 Packet LarsOctalModel::packetValues() const {
     LarsPacketContent c;
@@ -117,8 +117,8 @@ Packet LarsOctalModel::packetValues() const {
     return larsPacketValues(c);
 }
 
-std::unique_ptr<ParameterSet> createLarsOctal(UserSurface& ui) {
-    return std::make_unique<LarsOctalModel>(ui);
+std::unique_ptr<ParameterSet> createLarsOctal() {
+    return std::make_unique<LarsOctalModel>();
 }
 
 } // namespace nz330

@@ -7,8 +7,6 @@
 
 namespace nz330 {
 
-class UserSurface;
-
 /// The ".okt" settings file. Texts are stored as the fields' text: in the fields that show
 /// unfilled positions as 0, every 0 is stored as a blank.
 // clang-format off
@@ -26,8 +24,7 @@ inline constexpr RecordSlot kOktGroupSlot{2, 1};
 /// show an unfilled position as 0; their text reads it (and a typed 0) as a blank.
 class LarsOctalModel : public LarsModel {
 public:
-    /// Messages of the checks go to ui.
-    explicit LarsOctalModel(UserSurface& ui);
+    LarsOctalModel();
 
     /// The panel's fields (the group among them), check boxes and hints.
     static const LarsTable& fieldTable();
@@ -41,6 +38,6 @@ public:
 };
 
 /// The registry's factory of the LARS octal parameter set.
-std::unique_ptr<ParameterSet> createLarsOctal(UserSurface& ui);
+std::unique_ptr<ParameterSet> createLarsOctal();
 
 } // namespace nz330

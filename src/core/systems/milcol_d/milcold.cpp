@@ -5,7 +5,6 @@
 #include "systems/common/inputtable.h"
 #include "systems/common/parameterwrite.h"
 #include "systems/common/settingsfile.h"
-#include "ui/usersurface.h"
 #include "visfile.h"
 
 #include <utility>
@@ -159,7 +158,7 @@ const MilcolDTable& MilcolDModel::fieldTable() {
     return table;
 }
 
-MilcolDModel::MilcolDModel(UserSurface& ui)
+MilcolDModel::MilcolDModel()
     : TelegramFields(fieldTable().fields),
       alarmCodes(makeFields(fieldTable().alarmCodes, std::make_index_sequence<8>())),
       restoreCodes(makeFields(fieldTable().restoreCodes, std::make_index_sequence<8>())),
@@ -173,17 +172,15 @@ MilcolDModel::MilcolDModel(UserSurface& ui)
         reportInputRestore[size_t(i)].set(1);
     }
     const MilcolDTable& t = fieldTable();
-    bindFields(withRows(t.fields), ui);
+    bindFields(withRows(t.fields));
     // The alarm and restore code of each input, then the other codes.
     for (size_t i = 0; i < 8; ++i)
-        bindFields({{&alarmCodes[i], &t.alarmCodes[i]}, {&restoreCodes[i], &t.restoreCodes[i]}},
-                   ui);
+        bindFields({{&alarmCodes[i], &t.alarmCodes[i]}, {&restoreCodes[i], &t.restoreCodes[i]}});
     bindFields({{&testCode, &t.testCode},
                 {&mainsFailureCode, &t.mainsFailureCode},
                 {&mainsRestoreCode, &t.mainsRestoreCode},
                 {&lowBatteryCode, &t.lowBatteryCode},
-                {&batteryRestoreCode, &t.batteryRestoreCode}},
-               ui);
+                {&batteryRestoreCode, &t.batteryRestoreCode}});
 }
 
 std::vector<MaskedField*> MilcolDModel::codeFields() {
@@ -313,8 +310,8 @@ Packet MilcolDModel::packet3() const {
                       0x30);
 }
 
-std::unique_ptr<ParameterSet> createMilcolD(UserSurface& ui) {
-    return std::make_unique<MilcolDModel>(ui);
+std::unique_ptr<ParameterSet> createMilcolD() {
+    return std::make_unique<MilcolDModel>();
 }
 
 } // namespace nz330
