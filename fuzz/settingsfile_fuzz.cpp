@@ -4,6 +4,7 @@
 
 #include "app/prewritecheck.h"
 #include "app/settingsfileshown.h"
+#include "app/verdictshown.h"
 #include "link/wirecoding.h"
 #include "nullsurface.h"
 #include "radio/frequency.h"
@@ -38,7 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     nz330::fuzz::NullSurface ui;
     nz330::MaskedField frequency = nz330::frequencyField(QStringLiteral("frequency"));
-    const auto parameters = system->createModel(ui);
+    const auto parameters = system->createModel();
+    parameters->setVerdictHandler(nz330::verdictsShownOn(ui));
     if (loadSettingsShown(*parameters, filePath(), frequency, ui) &&
         nz330::checkBeforeWrite(frequency, parameters.get(), ui)) {
         try {

@@ -1120,7 +1120,7 @@ Opcje:
   -h, --help  pokazuje tę pomoc</source>
         <translation>Usage: nz330-cli ports
 
-Prints on stdout, one a line and in the same order, the items of the window's
+Prints on stdout, one a line and in the same order, the items of the window&apos;s
 &quot;COM port:&quot; list: on Windows the names of the ports in the registry of serial
 devices (HARDWARE\DEVICEMAP\SERIALCOMM) that contain &quot;COM&quot;, unsorted, with
 repetitions; on Linux the ports found on the system and those mapped in nz330.ini
@@ -1134,7 +1134,7 @@ Options:
     </message>
     <message>
         <source>wypisuje porty z listy &quot;Port COM:&quot; okna</source>
-        <translation>prints the ports of the window's &quot;COM port:&quot; list</translation>
+        <translation>prints the ports of the window&apos;s &quot;COM port:&quot; list</translation>
     </message>
 </context>
 <context>

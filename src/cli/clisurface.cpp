@@ -7,10 +7,7 @@
 namespace nz330::cli {
 
 void CliSurface::showMessage(const QString& text) {
-    if (diverted_)
-        diverted_(shownText(text));
-    else
-        printError(oneLine(shownText(text)));
+    printError(oneLine(shownText(text)));
 }
 
 void CliSurface::showRefusalBeforeWrite(const QString& text) {

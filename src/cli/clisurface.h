@@ -5,7 +5,6 @@
 #include <QByteArray>
 #include <QString>
 #include <array>
-#include <functional>
 #include <optional>
 
 namespace nz330::cli {
@@ -31,13 +30,7 @@ public:
     /// leading and trailing blanks go.
     static QString oneLine(const QString& message);
 
-    /// While set, every message (plain or information) is handed to taker instead of being
-    /// printed; an empty function prints them again.
-    void divertMessages(std::function<void(const QString&)> taker) { diverted_ = std::move(taker); }
-    bool divertsMessages() const { return bool(diverted_); }
-
 private:
-    std::function<void(const QString&)> diverted_;
     std::array<QString, 4> status_{};
     int progress_ = 0;
 };

@@ -9,7 +9,9 @@
 
 #include "fields/maskedfield.h"
 #include "radio/frequency.h"
+#include "systems/common/checkverdict.h"
 #include "systems/common/parameterset.h"
+#include "ui/usersurface.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -26,24 +28,21 @@ QString frequencyLabel() {
     return QCoreApplication::translate("nz330::cli", "Częstotliwość:");
 }
 
-/// Gives the messages back to the terminal and ends the subscriptions however a run ends.
-class Watching {
+/// Hands the parameter set's verdicts to a handler of its own while it lives, then back to the
+/// one before.
+class VerdictsTaken {
 public:
-    explicit Watching(CliSurface& ui) : ui_(ui) {}
-    Watching(const Watching&) = delete;
-    Watching& operator=(const Watching&) = delete;
-    ~Watching() {
-        ui_.divertMessages({});
-        for (const auto& [field, id] : subscriptions_)
-            field->unsubscribe(id);
+    VerdictsTaken(ParameterSet& parameters, VerdictHandler handler)
+        : parameters_(parameters), before_(parameters.verdictHandler()) {
+        parameters_.setVerdictHandler(std::move(handler));
     }
-    void subscribe(MaskedField* field, std::function<void()> listener) {
-        subscriptions_.emplace_back(field, field->subscribe(std::move(listener)));
-    }
+    VerdictsTaken(const VerdictsTaken&) = delete;
+    VerdictsTaken& operator=(const VerdictsTaken&) = delete;
+    ~VerdictsTaken() { parameters_.setVerdictHandler(before_); }
 
 private:
-    CliSurface& ui_;
-    std::vector<std::pair<MaskedField*, int>> subscriptions_;
+    ParameterSet& parameters_;
+    VerdictHandler before_;
 };
 
 } // namespace
@@ -79,8 +78,8 @@ QString CheckNote::line() const {
     return text;
 }
 
-FieldChecks::FieldChecks(CliSurface& ui, ParameterSet& parameters, MaskedField& frequency)
-    : ui_(ui), parameters_(parameters), frequency_(frequency) {}
+FieldChecks::FieldChecks(ParameterSet& parameters, MaskedField& frequency)
+    : parameters_(parameters), frequency_(frequency) {}
 
 std::vector<MaskedField*> FieldChecks::watchedFields() const {
     std::vector<MaskedField*> fields = parameters_.fields();
@@ -115,49 +114,46 @@ QString FieldChecks::fieldName(const ParameterSet& parameters, const MaskedField
     return name;
 }
 
-bool FieldChecks::load(const std::function<bool()>& reader) {
-    const std::vector<MaskedField*> fields = watchedFields();
+CheckNote FieldChecks::noteOf(const CheckVerdict& verdict) const {
+    CheckNote note;
+    note.field = nameOf(*verdict.field);
+    note.source = verdict.field;
+    note.shown = note.left = verdict.found;
+    note.message = CliSurface::oneLine(shownText(verdict.message));
+    return note;
+}
+
+bool FieldChecks::load(const QString& path) {
+    const SettingsRead file = parameters_.readFile(path);
+    if (!file.loaded())
+        return false;
     const ValuesRead& read = parameters_.valuesRead();
-    // Each field as last seen after a change, and the note whose field's reset is to come.
-    std::map<const MaskedField*, QString> seen;
-    std::map<const MaskedField*, size_t> resetPending;
-    Watching watching(ui_);
-    for (MaskedField* field : fields) {
-        seen[field] = field->displayText();
-        // Runs after the field's own check, and again after the value that check put back.
-        watching.subscribe(field, [&, field] {
-            seen[field] = field->displayText();
-            if (const auto pending = resetPending.find(field); pending != resetPending.end())
-                notes_[pending->second].left = field->displayText();
-        });
-    }
-    ui_.divertMessages([&](const QString& text) {
+    for (const QString& notice : file.notices) {
         CheckNote note;
-        note.stage = CheckStage::Load;
-        note.message = CliSurface::oneLine(text);
-        note.valuesReadBefore = int(read.size()) - 1;
-        // A check shows its message before it resets its field: the field being filled is
-        // the one the reader took a value for last; it still shows the file's value as its
-        // mask took it, unlike what was last seen of it.
-        MaskedField* filled = !read.empty() ? read.back().field : nullptr;
-        for (MaskedField* field : fields) {
-            if (filled ? field != filled : field->displayText() == seen[field])
-                continue;
-            note.field = nameOf(*field);
-            note.shown = note.left = field->displayText();
-            note.source = field;
-            resetPending[field] = notes_.size();
-            break;
-        }
+        note.message = CliSurface::oneLine(shownText(notice));
+        note.valuesReadBefore = -1;
         notes_.push_back(note);
-    });
-    const bool loaded = reader();
+    }
+    {
+        // A check's verdict comes as the reader sets its field, before the field takes the
+        // replacement (whose own check may give a verdict in turn).
+        VerdictsTaken taken(parameters_, [&](const CheckVerdict& verdict) {
+            CheckNote note = noteOf(verdict);
+            note.stage = CheckStage::Load;
+            note.valuesReadBefore = int(read.size()) - 1;
+            const size_t index = notes_.size();
+            notes_.push_back(note);
+            applyVerdict(verdict);
+            notes_[index].left = verdict.field->displayText();
+        });
+        parameters_.putRecord(*file.record, frequency_);
+    }
     for (CheckNote& note : notes_)
         if (note.concernsField()) {
             note.held = fileValueOf(note.source).value_or(note.shown);
         }
     noteValuesChangedByRead();
-    return loaded;
+    return true;
 }
 
 std::optional<QString> FieldChecks::fileValueOf(const MaskedField* field) const {
@@ -221,41 +217,32 @@ void FieldChecks::addBeforeWrite(CheckNote note) {
 
 void FieldChecks::checkBeforeWrite() {
     const std::vector<MaskedField*> fields = watchedFields();
-    QStringList messages;
     {
-        Watching watching(ui_);
-        ui_.divertMessages(
-            [&messages](const QString& text) { messages << CliSurface::oneLine(text); });
-        const auto run = [&](MaskedField& checked, const std::function<void()>& check) {
-            messages.clear();
-            std::vector<QString> before;
-            for (const MaskedField* field : fields)
-                before.push_back(field->displayText());
-            check();
-            CheckNote note;
+        // A replacement's own change check may have its say too: its message joins the note.
+        QStringList messages;
+        VerdictsTaken taken(parameters_, [&messages](const CheckVerdict& verdict) {
+            messages << CliSurface::oneLine(shownText(verdict.message));
+            applyVerdict(verdict);
+        });
+        const auto noteReplacement = [&](CheckNote note, const std::function<void()>& replace) {
+            messages = QStringList{note.message};
+            replace();
             note.message = messages.join(QLatin1Char(' '));
-            bool changed = false;
-            for (size_t i = 0; i < fields.size(); ++i) {
-                if (fields[i]->displayText() == before[i])
-                    continue;
-                changed = true;
-                note.field = nameOf(*fields[i]);
-                note.source = fields[i];
-                note.shown = before[i];
-                note.left = fields[i]->displayText();
-                addBeforeWrite(note);
-            }
-            if (!changed && !messages.isEmpty()) {
-                note.field = nameOf(checked);
-                note.source = &checked;
-                note.shown = note.left = checked.displayText();
-                addBeforeWrite(note);
-            }
+            note.left = note.source->displayText();
+            addBeforeWrite(note);
         };
         for (MaskedField* field : parameters_.fields())
-            run(*field, [&] { parameters_.runLeaveCheck(*field); });
+            if (const std::optional<CheckVerdict> verdict = parameters_.leaveVerdict(*field))
+                noteReplacement(noteOf(*verdict), [&] { applyVerdict(*verdict); });
         if (frequency_.isComplete())
-            run(frequency_, [&] { checkFrequencyOnLeave(frequency_, ui_); });
+            if (const auto correction = checkFrequency(frequency_.text())) {
+                CheckNote note;
+                note.field = nameOf(frequency_);
+                note.source = &frequency_;
+                note.shown = note.left = frequency_.displayText();
+                note.message = CliSurface::oneLine(shownText(correction->message));
+                noteReplacement(note, [&] { frequency_.setText(correction->resetText); });
+            }
     }
 
     // What the write's check refuses as it stands, with the message it would show.

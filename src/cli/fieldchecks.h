@@ -8,11 +8,10 @@
 namespace nz330 {
 class MaskedField;
 class ParameterSet;
+struct CheckVerdict;
 } // namespace nz330
 
 namespace nz330::cli {
-
-class CliSurface;
 
 /// When a field check met a value of a settings file.
 enum class CheckStage {
@@ -58,16 +57,15 @@ struct CheckNote {
 /// or send such a file.
 class FieldChecks {
 public:
-    /// ui is the surface the parameter set's checks show their messages on.
-    FieldChecks(CliSurface& ui, ParameterSet& parameters, MaskedField& frequency);
+    FieldChecks(ParameterSet& parameters, MaskedField& frequency);
     FieldChecks(const FieldChecks&) = delete;
     FieldChecks& operator=(const FieldChecks&) = delete;
 
-    /// Runs reader (the system's reader putting a file into the parameter set and the frequency
-    /// field) with the messages taken from ui: each change check's message is noted with the field
-    /// whose value it changed (a check shows its message before it resets its field). Returns what
-    /// reader returned.
-    bool load(const std::function<bool()>& reader);
+    /// Reads the settings file into the parameter set and the frequency field as the tool does,
+    /// noting the reader's notices and each change check's verdict with the field it concerns
+    /// (the field takes the verdict's replacement, as in the window). False when the reader
+    /// refused the file: nothing changed then.
+    bool load(const QString& path);
 
     /// Runs, one field at a time, the checks that the write's own check runs before anything
     /// is sent: every field's on-leave check, then the frequency's; then every field left
@@ -94,6 +92,8 @@ private:
     std::optional<QString> fileValueOf(const MaskedField* field) const;
     /// Adds a note of the check before a write, with the file's value of its field.
     void addBeforeWrite(CheckNote note);
+    /// The note of a verdict: its field, the value it found, its message on one line.
+    CheckNote noteOf(const CheckVerdict& verdict) const;
     /// The notes of the values the mask or the reader changed, merged into the load's notes
     /// in the order the values were read.
     void noteValuesChangedByRead();
@@ -101,7 +101,6 @@ private:
     /// value too: the check's note names the file's value and the one used.
     void dropReadNote(const MaskedField* field);
 
-    CliSurface& ui_;
     ParameterSet& parameters_;
     MaskedField& frequency_;
     std::vector<CheckNote> notes_;

@@ -1,5 +1,6 @@
 #include "offlinesettings.h"
 
+#include "app/verdictshown.h"
 #include "radio/frequency.h"
 #include "settingsfiles.h"
 
@@ -11,9 +12,10 @@ bool OfflineSettings::load(const QString& path) {
     system = settingsSystemOf(path);
     if (!system)
         return false;
-    parameters = system->createModel(ui);
-    checks = std::make_unique<FieldChecks>(ui, *parameters, frequency);
-    return checks->load([&] { return loadSettingsFile(path, *parameters, frequency, ui); });
+    parameters = system->createModel();
+    parameters->setVerdictHandler(verdictsShownOn(ui));
+    checks = std::make_unique<FieldChecks>(*parameters, frequency);
+    return loadSettingsFile(path, *checks);
 }
 
 } // namespace nz330::cli

@@ -2,7 +2,7 @@
 
 #include "output.h"
 
-#include "app/settingsfileshown.h"
+#include "fieldchecks.h"
 #include "records/record.h"
 
 #include <QCoreApplication>
@@ -50,9 +50,8 @@ const SystemEntry* settingsSystemOf(const QString& path) {
     return system;
 }
 
-bool loadSettingsFile(const QString& path, ParameterSet& parameters, MaskedField& frequency,
-                      UserSurface& ui) {
-    if (loadSettingsShown(parameters, path, frequency, ui))
+bool loadSettingsFile(const QString& path, FieldChecks& checks) {
+    if (checks.load(path))
         return true;
     printError(
         QCoreApplication::translate("nz330::cli", "nz330-cli: %1: nie można odczytać").arg(path));

@@ -4,12 +4,9 @@
 
 #include <QString>
 
-namespace nz330 {
-class MaskedField;
-class ParameterSet;
-} // namespace nz330
-
 namespace nz330::cli {
+
+class FieldChecks;
 
 /// The extensions of the settings files the tool reads, as ".dec, .nok".
 QString knownExtensions();
@@ -19,9 +16,8 @@ QString knownExtensions();
 /// be read or one too short to load.
 const SystemEntry* settingsSystemOf(const QString& path);
 
-/// Reads the settings file into the parameter set and the frequency field as the tool does (its messages go to
-/// ui); false, with the reason on stderr, when nothing was loaded.
-bool loadSettingsFile(const QString& path, ParameterSet& parameters, MaskedField& frequency,
-                      UserSurface& ui);
+/// Reads the settings file as the tool does, the checks' verdicts noted in checks; false, with
+/// the reason on stderr, when nothing was loaded.
+bool loadSettingsFile(const QString& path, FieldChecks& checks);
 
 } // namespace nz330::cli

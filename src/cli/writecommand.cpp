@@ -34,10 +34,6 @@ public:
     explicit WriteSurface(const TrafficJournal* journal) : note_(journal) {}
     void showMessage(const QString& text) override { showMessageWithDetail(text, {}); }
     void showMessageWithDetail(const QString& text, const QString& detail) override {
-        if (divertsMessages()) {
-            CliSurface::showMessage(text);
-            return;
-        }
         endBar();
         CliSurface::showMessage(text);
         const QString shown = note_.detailFor(text, detail);
@@ -191,8 +187,10 @@ int runWriteThrough(const CliArguments& args, const WriteLine& line) {
     // at a terminal has not seen the change the window would show. A file of a system the full
     // write does not program is read and checked too, so that what is wrong in it is named
     // along with the refusal.
-    FieldChecks checks(ui, *tool.parameterSets.of(*system), tool.frequency);
-    const bool loaded = checks.load([&] { return tool.loadSettings(*system, path); });
+    FieldChecks checks(*tool.parameterSets.of(*system), tool.frequency);
+    const bool loaded = checks.load(path);
+    if (loaded)
+        tool.loadedFiles.remember(*system, path);
     if (loaded)
         checks.checkBeforeWrite();
     checks.printNotes();

@@ -377,7 +377,7 @@ int main(int argc, char** argv) {
 
     if (parser.isSet(screenshot)) {
         // The picture shows the panel the installer works in most.
-        window.systemMenuItem(*nz330::systemAtSelectorIndex(nz330::kLarsDecimal))->trigger();
+        window.systemMenuItem(*nz330::systemById(QStringLiteral("lars_decimal")))->trigger();
         const QString file = parser.value(screenshot);
         QTimer::singleShot(500, &window, [&window, file] {
             const bool saved = window.grab().save(file);

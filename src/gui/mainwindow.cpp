@@ -108,7 +108,7 @@ QWidget* MainWindow::buildSystemRow() {
     systemSelector->setObjectName(QStringLiteral("systemSelector"));
     for (int index = 0; const SystemEntry* system = systemAtSelectorIndex(index); ++index)
         systemSelector->addItem(shownText(system->selectorText));
-    systemSelector->setCurrentIndex(kLarsDecimal);
+    systemSelector->setCurrentIndex(selectorIndexOf(QStringLiteral("lars_decimal")));
     connect(systemSelector, &QComboBox::currentIndexChanged, this, &MainWindow::onSystemSelected);
     // Choosing the item already selected is no change; with no system panel shown (a start
     // without config.dat) it still brings up that system's panel. A panel already shown stays
@@ -367,7 +367,7 @@ void MainWindow::startUp() {
         setStatusText(StatusPanel::PortState, QStringLiteral("COM: Close"));
     // A state file brings up the LARS decimal panel, even one that could not be read.
     if (readStateFile())
-        if (const SystemEntry* system = systemAtSelectorIndex(kLarsDecimal))
+        if (const SystemEntry* system = systemById(QStringLiteral("lars_decimal")))
             systemMenuItem(*system)->trigger();
 }
 

@@ -55,7 +55,7 @@ bool takeManualPictures(MainWindow& window, const QString& folder, const QString
         saved = savePicture(&window, dir.filePath(QStringLiteral("panel-%1.png").arg(system.id))) &&
                 saved;
     }
-    window.systemSelector->setCurrentIndex(kLarsDecimal);
+    window.systemSelector->setCurrentIndex(selectorIndexOf(QStringLiteral("lars_decimal")));
 
     {
         ManufacturerCodeDialog dialog(QStringLiteral("K1"), &window);

@@ -1,7 +1,7 @@
 #include "manualwindow.h"
 
 #include "systems/registry.h"
-#include "ui/silentsurface.h"
+#include "ui/usersurface.h"
 #include "windowplacement.h"
 
 #include <QAction>
@@ -116,8 +116,7 @@ QList<QUrl> pages(Language language) {
 QString fieldTable(const SystemEntry& system, Language language) {
     if (!system.isBuilt())
         return {};
-    SilentSurface silent;
-    const std::unique_ptr<ParameterSet> model = system.createModel(silent);
+    const std::unique_ptr<ParameterSet> model = system.createModel();
     const bool en = english(language);
     QString html = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" "
                                   "width=\"100%\"><tr>");
@@ -161,6 +160,16 @@ QString pageText(const QUrl& page, Language language) {
     if (!file.open(QIODevice::ReadOnly))
         return {};
     QString html = QString::fromUtf8(file.readAll());
+    // A system registered later brings its own section of the systems page.
+    if (page.fileName() == QLatin1String("systems.html")) {
+        QString added;
+        for (const SystemEntry& system : systemRegistry()) {
+            const auto section = system.manualSections.find(languageCode(language));
+            if (section != system.manualSections.end())
+                added += section->second;
+        }
+        html.replace(QLatin1String("</body>"), added + QLatin1String("</body>"));
+    }
     static const QRegularExpression marker(QStringLiteral("<!--fields:([a-z0-9_]+)-->"));
     QRegularExpressionMatch match;
     int from = 0;

@@ -26,9 +26,9 @@ constexpr std::array kPanels{
 
 } // namespace
 
-PanelFactory panelFactory(const QString& systemId) {
+PanelFactory panelFactory(const QString& panelKind) {
     for (const PanelEntry& entry : kPanels)
-        if (systemId == QLatin1String(entry.systemId))
+        if (panelKind == QLatin1String(entry.systemId))
             return entry.factory;
     return nullptr;
 }

@@ -6,8 +6,9 @@
 
 namespace nz330 {
 
-/// The factory of the panel of the system with that registry id; nullptr for a system that
-/// has no panel of its own (it shows an empty one).
-PanelFactory panelFactory(const QString& systemId);
+/// The factory of the panel a system names (SystemEntry::panelKind: its registry id, or the
+/// panel of the system it varies); nullptr for a system that has no panel of its own (it
+/// shows an empty one).
+PanelFactory panelFactory(const QString& panelKind);
 
 } // namespace nz330

@@ -6,6 +6,7 @@
 #include "app/prewritecheck.h"
 #include "app/programmer.h"
 #include "app/settingsfileshown.h"
+#include "app/verdictshown.h"
 #include "choicetabstop.h"
 #include "maskedlineedit.h"
 #include "panels.h"
@@ -51,7 +52,7 @@ void showInRunLanguage(QWidget* panel) {
 
 SystemPanel* createSystemPanel(const SystemEntry& system, Programmer& tool, FileDialogs& files,
                                const QString& dataDir, QWidget* parent) {
-    const PanelFactory factory = panelFactory(system.id);
+    const PanelFactory factory = panelFactory(system.panelKind());
     SystemPanel* panel = factory ? factory(system, tool, files, dataDir, parent)
                                  : new SystemPanel(system, tool, files, dataDir, parent);
     showInRunLanguage(panel);
@@ -117,9 +118,9 @@ MaskedLineEdit* SystemPanel::fieldEdit(MaskedField& field) {
     ParameterSet* set = parameters();
     if (set)
         edit->setAccessibleName(set->fieldLabel(field));
-    edit->setLeaveHook([set, &field] {
+    edit->setLeaveHook([this, set, &field] {
         if (set)
-            set->runLeaveCheck(field);
+            leaveCheckShown(*set, field, programmer_.ui());
     });
     return edit;
 }

@@ -22,7 +22,7 @@ const QByteArray kPacket3 = hexBytes("B0 80 70 6C 50 40 30 20 10 D0");
 struct MilcolRig : VirtualRig {
     explicit MilcolRig(sim::TransmitterConfig config = {}, bool open = true)
         : VirtualRig(std::move(config)), tool(port, clock, ui, codes) {
-        tool.selectorIndex = kMilcolD;
+        tool.selectorIndex = selectorIndexOf(QStringLiteral("milcol_d"));
         if (open)
             openPort();
         ui.onMessage = [this](const RecordingSurface::Message&) {

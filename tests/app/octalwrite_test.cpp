@@ -17,7 +17,7 @@ using toolmessages::kOk;
 struct OctalWriteRig : VirtualRig {
     explicit OctalWriteRig(sim::TransmitterConfig config = {})
         : VirtualRig(std::move(config)), tool(port, clock, ui, codes) {
-        tool.selectorIndex = kLarsOctal;
+        tool.selectorIndex = selectorIndexOf(QStringLiteral("lars_octal"));
     }
     bool write() {
         return runGuarded(ui, [&] { tool.writeToTransmitter(QStringLiteral("COM2")); });

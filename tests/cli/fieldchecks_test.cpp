@@ -2,6 +2,7 @@
 // show says what was changed, encode and write refuse the file and send nothing.
 #include "command.h"
 #include "commandrun.h"
+#include "shownchecks.h"
 
 #include "app/prewritecheck.h"
 #include "clisurface.h"
@@ -25,7 +26,7 @@ namespace {
 /// The record of the system's default panel with the default frequency, as the tool saves it.
 QByteArray defaultRecord(const QString& extension) {
     RecordingSurface ui;
-    return systemForExtension(extension)->createModel(ui)->record(QStringLiteral("155.3000"));
+    return createShownModel(*systemForExtension(extension), ui)->record(QStringLiteral("155.3000"));
 }
 
 /// Puts a short string of the given capacity into the record at offset.

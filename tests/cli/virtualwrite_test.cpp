@@ -1,18 +1,19 @@
 // nz330-cli write run in-process against the simulated transmitter in virtual time: what the
 // terminal shows and what the transmitter receives, for the writes that would take most of a
 // minute each on a real line (one such real-time write stays in the real-time suite).
+#include "shownchecks.h"
 #include "writecommand.h"
 
 #include "app/language.h"
 #include "history/historyfile.h"
 
 #include "recordingsurface.h"
-#include "testfifo.h"
 #include "sim/transmittermodel.h"
 #include "sim/virtualport.h"
 #include "systems/common/parameterset.h"
 #include "systems/lars_decimal/larsdecimal.h"
 #include "systems/registry.h"
+#include "testfifo.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -182,8 +183,7 @@ TEST(CliWriteInVirtualTime, InEnglishTheLastLineIsEnglishAndTheHistoryKeepsWhatI
 
 TEST(CliWriteInVirtualTime, AFileWhoseValueAFieldCheckChangesSendsNothing) {
     RecordingSurface ui;
-    QByteArray record = systemForExtension(QStringLiteral("dec"))
-                            ->createModel(ui)
+    QByteArray record = createShownModel(*systemForExtension(QStringLiteral("dec")), ui)
                             ->record(QStringLiteral("155.3000"));
     record[kDecFile.fields.systemNumber.offset + 1] =
         '9'; // the system number's one digit: 1 to 7 only
@@ -215,8 +215,7 @@ TEST(CliWriteInVirtualTime, AHistoryThatWouldLoseTheRecordIsRefusedBeforeAnythin
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const VirtualWrite run =
-            writeInVirtualTime(NZ330_EXAMPLES "/default.dec", {}, c.history);
+        const VirtualWrite run = writeInVirtualTime(NZ330_EXAMPLES "/default.dec", {}, c.history);
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_EQ(run.err.trimmed().toStdString(),
                   ("nz330-cli: " + c.history +

@@ -225,34 +225,38 @@ TEST(CliWriteSummary, NamesThePinChannelsAndParameterPacketsAsTheHistoryDoes) {
         std::function<void(C&)> setUp;
         QString lastLine;
     } cases[] = {
-        {"channel C's packet echoed wrongly", kLarsDecimal, [](C& c) { c.wrongEchoPacket = 3; },
+        {"channel C's packet echoed wrongly", selectorIndexOf(QStringLiteral("lars_decimal")),
+         [](C& c) { c.wrongEchoPacket = 3; },
          "nz330-cli: nie zaprogramowano: Kanał C bez echa; Kanał D, Parametry niewysłane "
          "(błąd echa)"},
-        {"the PIN packet not echoed", kLarsDecimal, [](C& c) { c.noEchoFromPacket = 0; },
+        {"the PIN packet not echoed", selectorIndexOf(QStringLiteral("lars_decimal")),
+         [](C& c) { c.noEchoFromPacket = 0; },
          "nz330-cli: nie zaprogramowano: PIN bez echa; Kanał A, Kanał B, Kanał C, Kanał D, "
          "Parametry niewysłane (błąd echa)"},
-        {"channel B skipped by a late echo", kLarsDecimal, [](C& c) { c.lateEchoPacket = 1; },
+        {"channel B skipped by a late echo", selectorIndexOf(QStringLiteral("lars_decimal")),
+         [](C& c) { c.lateEchoPacket = 1; },
          "nz330-cli: nie zaprogramowano: Kanał B niewysłane (zaprogramowany częściowo)"},
-        {"device lost right after echoing channel A", kLarsDecimal,
-         [](C& c) { c.vanishAfterPacket = 1; },
+        {"device lost right after echoing channel A",
+         selectorIndexOf(QStringLiteral("lars_decimal")), [](C& c) { c.vanishAfterPacket = 1; },
          "nz330-cli: nie zaprogramowano: Kanał B, Kanał C, Kanał D, Parametry niewysłane "
          "(utracono urządzenie)"},
-        {"device lost right after echoing the parameters", kLarsDecimal,
-         [](C& c) { c.vanishAfterPacket = 5; },
+        {"device lost right after echoing the parameters",
+         selectorIndexOf(QStringLiteral("lars_decimal")), [](C& c) { c.vanishAfterPacket = 5; },
          "nz330-cli: każdy pakiet wrócił jako echo, ale zapis nie dobiegł końca "
          "(utracono urządzenie)"},
-        {"version reply cut after its first character", kLarsDecimal,
-         [](C& c) { c.versionCutAfter = 1; },
+        {"version reply cut after its first character",
+         selectorIndexOf(QStringLiteral("lars_decimal")), [](C& c) { c.versionCutAfter = 1; },
          "nz330-cli: nic nie zostało zaprogramowane (błędna odpowiedź nadajnika: \"S\")"},
-        {"version reply of eight characters, held back", kLarsDecimal,
-         [](C& c) { c.eightCharVersion = true; },
+        {"version reply of eight characters, held back",
+         selectorIndexOf(QStringLiteral("lars_decimal")), [](C& c) { c.eightCharVersion = true; },
          "nz330-cli: nic nie zostało zaprogramowane (błędna odpowiedź nadajnika: "
          "\"S1......\")"},
-        {"MILCOL D's second parameter packet not echoed", kMilcolD,
-         [](C& c) { c.wrongEchoPacket = 6; },
+        {"MILCOL D's second parameter packet not echoed",
+         selectorIndexOf(QStringLiteral("milcol_d")), [](C& c) { c.wrongEchoPacket = 6; },
          "nz330-cli: nie zaprogramowano: Parametry 2 bez echa; Parametry 3 niewysłane "
          "(błąd echa)"},
-        {"code refused", kLarsDecimal, [](C& c) { c.manufacturerCode = "ZZZZ"; },
+        {"code refused", selectorIndexOf(QStringLiteral("lars_decimal")),
+         [](C& c) { c.manufacturerCode = "ZZZZ"; },
          "nz330-cli: nic nie zostało zaprogramowane (kod odrzucony)"},
     };
     for (const auto& c : cases) {

@@ -69,7 +69,7 @@ TEST(ChannelPanels, TheirControls) {
 TEST(ChannelPanels, MenuItemsAndAnulujShowAndHideThem) {
     ShownRig r;
     MainWindow& w = r.w();
-    w.systemSelector->setCurrentIndex(kLarsOctal);
+    w.systemSelector->setCurrentIndex(selectorIndexOf(QStringLiteral("lars_octal")));
     w.setWindowCaption(kCaption + " - (a.okt)");
 
     w.channelFrequenciesAction->trigger();
@@ -89,7 +89,7 @@ TEST(ChannelPanels, MenuItemsAndAnulujShowAndHideThem) {
 
     // A system's panel takes the place of either.
     w.channelChoiceAction->trigger();
-    w.systemSelector->setCurrentIndex(kMilcolD);
+    w.systemSelector->setCurrentIndex(selectorIndexOf(QStringLiteral("milcol_d")));
     EXPECT_EQ(visiblePanels(w), QStringList{"milcol_d_panel"});
 }
 

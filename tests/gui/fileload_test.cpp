@@ -24,8 +24,9 @@ TEST(SettingsFileLoad, AFifoIsRefusedSilentlyAndAtOnce) {
 
     QElapsedTimer timer;
     timer.start();
-    window.systemSelector->setCurrentIndex(kLarsOctal);
-    window.systemSelector->setCurrentIndex(kLarsDecimal); // loads default.dec when there is one
+    window.systemSelector->setCurrentIndex(selectorIndexOf(QStringLiteral("lars_octal")));
+    window.systemSelector->setCurrentIndex(
+        selectorIndexOf(QStringLiteral("lars_decimal"))); // loads default.dec when there is one
     EXPECT_LT(timer.elapsed(), 1000);
     auto* transmitter = window.systemPanel(*systemById("lars_decimal"))
                             ->findChild<MaskedLineEdit*>("transmitterNumber");

@@ -277,7 +277,7 @@ TEST(HistoryWindow, SeriesNumberingFromTheMenuIsRememberedAndAdvancesAfterAWrite
     EXPECT_TRUE(QSettings(w.path("nz330-user.ini"), QSettings::IniFormat)
                     .value("history/series_numbering")
                     .toBool());
-    window.systemMenuItem(*systemAtSelectorIndex(kLarsDecimal))->trigger();
+    window.systemMenuItem(*systemById(QStringLiteral("lars_decimal")))->trigger();
     QTest::mouseClick(window.writeButton, Qt::LeftButton);
     auto* number = window.findChild<QLineEdit*>("transmitterNumber");
     ASSERT_NE(number, nullptr);

@@ -24,7 +24,7 @@ using toolmessages::kPlainCaption;
 struct OctalRig : WindowRig {
     OctalRig() {
         create();
-        window->systemSelector->setCurrentIndex(kLarsOctal);
+        window->systemSelector->setCurrentIndex(selectorIndexOf(QStringLiteral("lars_octal")));
         EXPECT_TRUE(showActive());
     }
     LarsOctalModel& model() { return window->programmer().parameterSets.model<LarsOctalModel>(); }
@@ -175,7 +175,7 @@ TEST(LarsOctalPanel, ShowingItLoadsTheDefaultFileWhenThereIsOne) {
     // Without default.okt: the panel keeps its values, the caption is the plain one.
     okt.transmitterNumber.setDisplayText("123");
     window.setWindowTitle("inna");
-    window.systemSelector->setCurrentIndex(kLarsOctal);
+    window.systemSelector->setCurrentIndex(selectorIndexOf(QStringLiteral("lars_octal")));
     EXPECT_EQ(okt.transmitterNumber.displayText(), "123");
     EXPECT_EQ(window.windowTitle(), kPlainCaption);
     EXPECT_TRUE(w.prompts.shown.isEmpty());
@@ -192,8 +192,8 @@ TEST(LarsOctalPanel, ShowingItLoadsTheDefaultFileWhenThereIsOne) {
     EXPECT_EQ(QFile(w.path("default.okt")).size(), 108);
     EXPECT_EQ(w.prompts.texts(), QStringList{"Zapisano ustawienia w pliku: default.okt"});
     okt.transmitterNumber.setDisplayText("777");
-    window.systemSelector->setCurrentIndex(kLarsDecimal);
-    window.systemSelector->setCurrentIndex(kLarsOctal);
+    window.systemSelector->setCurrentIndex(selectorIndexOf(QStringLiteral("lars_decimal")));
+    window.systemSelector->setCurrentIndex(selectorIndexOf(QStringLiteral("lars_octal")));
     EXPECT_EQ(window.findChild<MaskedLineEdit*>("transmitterNumber")->text(), "123");
     EXPECT_EQ(window.windowTitle(), kPlainCaption + " - (default.okt)");
 }

@@ -147,14 +147,14 @@ TEST(MainWindow, PortsFromTheRegistry) {
 TEST(MainWindow, SystemSelectorShowsOnePanelAndLoadsTheDefaultFile) {
     WindowRig w;
     auto& window = w.create();
-    window.systemSelector->setCurrentIndex(kLarsOctal);
+    window.systemSelector->setCurrentIndex(selectorIndexOf(QStringLiteral("lars_octal")));
     EXPECT_EQ(visiblePanels(window), QStringList{"lars_octal_panel"});
-    EXPECT_EQ(window.programmer().selectorIndex, kLarsOctal);
-    window.systemSelector->setCurrentIndex(kMilcolD);
+    EXPECT_EQ(window.programmer().selectorIndex, selectorIndexOf(QStringLiteral("lars_octal")));
+    window.systemSelector->setCurrentIndex(selectorIndexOf(QStringLiteral("milcol_d")));
     EXPECT_EQ(visiblePanels(window), QStringList{"milcol_d_panel"});
 
     // Without default.dec the panel keeps its values and the plain caption.
-    window.systemSelector->setCurrentIndex(kLarsDecimal);
+    window.systemSelector->setCurrentIndex(selectorIndexOf(QStringLiteral("lars_decimal")));
     EXPECT_EQ(visiblePanels(window), QStringList{"lars_decimal_panel"});
     EXPECT_EQ(window.windowTitle(), "KORVAN - Program ustawienia nadajnika radiowego NZ330");
 
@@ -166,8 +166,8 @@ TEST(MainWindow, SystemSelectorShowsOnePanelAndLoadsTheDefaultFile) {
     ASSERT_TRUE(QFile::exists(w.path("default.dec")));
     window.programmer().parameterSets.model<LarsDecimalModel>().transmitterNumber.setText(
         QStringLiteral("0001"));
-    window.systemSelector->setCurrentIndex(kLarsOctal);
-    window.systemSelector->setCurrentIndex(kLarsDecimal);
+    window.systemSelector->setCurrentIndex(selectorIndexOf(QStringLiteral("lars_octal")));
+    window.systemSelector->setCurrentIndex(selectorIndexOf(QStringLiteral("lars_decimal")));
     EXPECT_EQ(window.programmer().parameterSets.model<LarsDecimalModel>().transmitterNumber.text(),
               "0777");
     EXPECT_EQ(window.windowTitle(),
@@ -317,7 +317,7 @@ TEST(MainWindow, FileMenuSavesAndLoadsThroughTheDialogs) {
     EXPECT_EQ(tool.parameterSets.model<LarsDecimalModel>().transmitterNumber.text(), "1234");
 
     // With another system selected, the items use that system's dialogs.
-    window.systemSelector->setCurrentIndex(kLarsOctal);
+    window.systemSelector->setCurrentIndex(selectorIndexOf(QStringLiteral("lars_octal")));
     window.loadSettingsAction->trigger();
     window.saveSettingsAction->trigger();
     ASSERT_EQ(w.files.openRequests.size(), 3);
@@ -399,7 +399,7 @@ TEST(MainWindow, ClosingDuringAWriteWaitsForItsEnd) {
 TEST(MainWindow, PortNumberPanel) {
     WindowRig w;
     auto& window = w.create();
-    window.systemSelector->setCurrentIndex(kLarsOctal);
+    window.systemSelector->setCurrentIndex(selectorIndexOf(QStringLiteral("lars_octal")));
     window.portChoiceAction->trigger();
     EXPECT_EQ(visiblePanels(window), QStringList{"portChoicePanel"});
     EXPECT_TRUE(window.portChoicePanel->com1Button->isChecked());
@@ -424,13 +424,14 @@ namespace {
 
 TEST(MainWindow, ASystemRegisteredLaterHasItsItemMenuAndPanel) {
     const ScopedSystemRegistration fake(fakeSystemEntry());
+    const int fakeItem = selectorIndexOf(QStringLiteral("fake"));
     WindowRig w;
     auto& window = w.create();
-    EXPECT_EQ(window.systemSelector->itemText(3), "Próbny");
+    EXPECT_EQ(window.systemSelector->itemText(fakeItem), "Próbny");
     auto* item = window.findChild<QAction*>("fake_action");
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->text(), "NZ330 - Próbny");
-    window.systemSelector->setCurrentIndex(3);
+    window.systemSelector->setCurrentIndex(fakeItem);
     EXPECT_EQ(visiblePanels(window), QStringList{"fake_panel"});
     EXPECT_EQ(window.programmer().selectedSystem()->id, "fake");
 }

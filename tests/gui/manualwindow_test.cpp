@@ -5,11 +5,11 @@
 #include "installerrecords.h"
 #include "manualwindow.h"
 #include "recordingsurface.h"
+#include "shownchecks.h"
 #include "systems/registry.h"
 #include "ui/usersurface.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -19,6 +19,7 @@
 #include <QSet>
 #include <QTextDocumentFragment>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace nz330 {
@@ -75,13 +76,12 @@ QList<Translated> englishTranslations() {
             else if (xml.name() == QLatin1String("translation"))
                 into = &current.english;
             else if (xml.name() == QLatin1String("byte") && into)
-                into->append(QChar(xml.attributes().value(QLatin1String("value")).mid(1).toInt(
-                    nullptr, 16)));
+                into->append(QChar(
+                    xml.attributes().value(QLatin1String("value")).mid(1).toInt(nullptr, 16)));
         } else if (xml.isCharacters() && into) {
             into->append(xml.text());
         } else if (xml.isEndElement()) {
-            if (xml.name() == QLatin1String("source") ||
-                xml.name() == QLatin1String("translation"))
+            if (xml.name() == QLatin1String("source") || xml.name() == QLatin1String("translation"))
                 into = nullptr;
             else if (xml.name() == QLatin1String("message"))
                 texts << current;
@@ -117,8 +117,8 @@ QList<PolishPiece> polishPieces() {
             continue;
         for (const QString& part : text.polish.split(cut)) {
             const QString piece = compared(part);
-            const auto letters = std::count_if(piece.begin(), piece.end(),
-                                               [](QChar c) { return c.isLetter(); });
+            const auto letters =
+                std::count_if(piece.begin(), piece.end(), [](QChar c) { return c.isLetter(); });
             if (letters >= 4 && !english.contains(piece))
                 pieces << PolishPiece{piece, text.polish, text.english};
         }
@@ -255,8 +255,7 @@ TEST_P(ManualPages, EveryLinkAndPictureIsInTheProgram) {
                 EXPECT_FALSE(QImage(QLatin1Char(':') + file.path()).isNull()) << where;
                 // The English pages show the English window, taken apart from the Polish one.
                 if (language == Language::English) {
-                    EXPECT_TRUE(file.path().startsWith(QLatin1String("/manual/en/img/")))
-                        << where;
+                    EXPECT_TRUE(file.path().startsWith(QLatin1String("/manual/en/img/"))) << where;
                 }
             }
             if (target.hasFragment()) {
@@ -283,7 +282,7 @@ TEST_P(ManualPages, ListEveryFieldOfEachSelectableSystem) {
         const QString table = manual::fieldTable(system, language);
         EXPECT_TRUE(html.contains(table)) << system.id.toStdString();
         RecordingSurface ui;
-        const std::unique_ptr<ParameterSet> model = system.createModel(ui);
+        const std::unique_ptr<ParameterSet> model = createShownModel(system, ui);
         // The labels, units and hints as the panel shows them in the run's language.
         for (const MaskedField* field : std::as_const(*model).fields()) {
             const std::string where = system.id.toStdString() + ": " + field->name().toStdString();
@@ -308,8 +307,8 @@ TEST(EnglishManual, ShowsNoPolishTextTheEnglishWindowReplaces) {
                std::any_of(quoted.begin(), quoted.end(),
                            [&](const QString& q) { return q.contains(text); });
     };
-    const QStringList polishQuotes = quotedTexts(manual::pageText(
-        QUrl(QStringLiteral("qrc:/manual/pl/messages.html")), Language::Polish));
+    const QStringList polishQuotes = quotedTexts(
+        manual::pageText(QUrl(QStringLiteral("qrc:/manual/pl/messages.html")), Language::Polish));
     for (const char* text : {"Wybierz właściwy port COM !!!", "Brak komunikacji z NZ330 !!!",
                              "Sprawdzenie wersji ...", "Zapis transmisji: "})
         EXPECT_TRUE(quotesPolish(polishQuotes, compared(QString::fromUtf8(text)))) << text;
@@ -327,9 +326,9 @@ TEST(EnglishManual, ShowsNoPolishTextTheEnglishWindowReplaces) {
     for (const SystemEntry& system : systemRegistry()) {
         if (!system.selectorIndex)
             continue;
-        const QString table = compared(
-            QTextDocumentFragment::fromHtml(manual::fieldTable(system, Language::English))
-                .toPlainText());
+        const QString table =
+            compared(QTextDocumentFragment::fromHtml(manual::fieldTable(system, Language::English))
+                         .toPlainText());
         for (const PolishPiece& polish : pieces)
             EXPECT_FALSE(table.contains(polish.piece))
                 << system.id.toStdString() << "'s table shows \"" << polish.polish.toStdString()

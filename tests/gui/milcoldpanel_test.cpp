@@ -24,7 +24,7 @@ const QString kCodeRange = QStringLiteral("Wartość 0-9 lub od A do F");
 struct MilcolPanelRig : WindowRig {
     MilcolPanelRig() {
         create();
-        window->systemSelector->setCurrentIndex(kMilcolD);
+        window->systemSelector->setCurrentIndex(selectorIndexOf(QStringLiteral("milcol_d")));
         EXPECT_TRUE(showActive());
     }
     MilcolDModel& model() { return window->programmer().parameterSets.model<MilcolDModel>(); }
@@ -182,7 +182,7 @@ TEST(MilcolDPanel, ChoicesAndBoxesFollowTheModelBothWays) {
 TEST(MilcolDPanel, SelectingTheSystemReloadsItsDefaultFileEveryTime) {
     WindowRig w;
     auto& window = w.create();
-    window.systemSelector->setCurrentIndex(kMilcolD);
+    window.systemSelector->setCurrentIndex(selectorIndexOf(QStringLiteral("milcol_d")));
     MilcolDModel& m = window.programmer().parameterSets.model<MilcolDModel>();
     EXPECT_EQ(m.systemNumber.text(), "001"); // no default.vis: the defaults
     EXPECT_EQ(window.windowTitle(), kPlainCaption);
@@ -193,8 +193,8 @@ TEST(MilcolDPanel, SelectingTheSystemReloadsItsDefaultFileEveryTime) {
     ASSERT_EQ(QFile(w.path("default.vis")).size(), 148);
 
     m.systemNumber.setText(QStringLiteral("100"));
-    window.systemSelector->setCurrentIndex(kLarsDecimal);
-    window.systemSelector->setCurrentIndex(kMilcolD);
+    window.systemSelector->setCurrentIndex(selectorIndexOf(QStringLiteral("lars_decimal")));
+    window.systemSelector->setCurrentIndex(selectorIndexOf(QStringLiteral("milcol_d")));
     EXPECT_EQ(m.systemNumber.text(), "077");
     EXPECT_EQ(window.findChild<MaskedLineEdit*>("systemNumber")->text(), "077");
     EXPECT_EQ(window.windowTitle(), kPlainCaption + " - (default.vis)");

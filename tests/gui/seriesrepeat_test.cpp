@@ -2,6 +2,7 @@
 // transmitter number the history has programmed.
 
 #include "guifixture.h"
+#include "shownchecks.h"
 
 #include "app/language.h"
 #include "app/programmer.h"
@@ -42,7 +43,7 @@ std::string shownNumber(const MainWindow& window) {
 
 /// A "default.dec" beside the window whose transmitter number is 0001, as the installer's own.
 void writeDefaultFile(WindowRig& w) {
-    LarsDecimalModel model(w.rig.ui);
+    ShownChecks<LarsDecimalModel> model(w.rig.ui);
     model.transmitterNumber.setText(QStringLiteral("0001"));
     QFile file(w.path(QStringLiteral("default.dec")));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -167,7 +168,7 @@ TEST(RepeatQuestion, IsAskedInEnglishInAnEnglishRunAndNamesNoFileWhereNoneWasLoa
     }
     ASSERT_TRUE(installLanguage(*QCoreApplication::instance(), Language::English));
     MainWindow& window = w.create();
-    window.systemSelector->setCurrentIndex(kLarsDecimal);
+    window.systemSelector->setCurrentIndex(selectorIndexOf(QStringLiteral("lars_decimal")));
     w.prompts.questionAnswer = false;
     QTest::mouseClick(window.writeButton, Qt::LeftButton);
     uninstallLanguage();
@@ -212,7 +213,7 @@ TEST(RepeatQuestion, AfterNoByEscapeOrAClickTheNextEnterAsksAgain) {
         writeEarlierWrite(w);
         MainWindow& window = w.create();
         ASSERT_TRUE(w.showActive());
-        window.systemMenuItem(*systemAtSelectorIndex(kLarsDecimal))->trigger();
+        window.systemMenuItem(*systemById(QStringLiteral("lars_decimal")))->trigger();
         ASSERT_TRUE(focusOn(w.edit(QStringLiteral("transmitterNumber")), Qt::TabFocusReason));
         w.prompts.questionAnswer = false;
         QWidget box; // stands for the question box

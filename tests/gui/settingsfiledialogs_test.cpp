@@ -174,8 +174,8 @@ struct RealDialogsRig : WindowRig {
             MainWindowServices{rig.port, rig.clock, rig.codes, ports, prompts, dialogs, dir.path(),
                                path(QStringLiteral("nz330-user.ini"))});
         dialogs.setParent(window.get());
-        window->systemSelector->setCurrentIndex(kLarsOctal);
-        window->systemSelector->setCurrentIndex(kLarsDecimal);
+        window->systemSelector->setCurrentIndex(selectorIndexOf(QStringLiteral("lars_octal")));
+        window->systemSelector->setCurrentIndex(selectorIndexOf(QStringLiteral("lars_decimal")));
         EXPECT_TRUE(showActive());
     }
     QtFileDialogs dialogs;

@@ -220,7 +220,7 @@ TEST(History, MilcolDRecordsEachOfItsThreeParameterPackets) {
         sim::TransmitterConfig config;
         c.setUp(config);
         RecordedRig rig(config);
-        rig.tool.selectorIndex = kMilcolD;
+        rig.tool.selectorIndex = selectorIndexOf(QStringLiteral("milcol_d"));
         rig.write();
         const QList<HistoryRecord> records = rig.records();
         ASSERT_EQ(records.size(), 1);

@@ -43,19 +43,9 @@ TEST(BaseConversions, FollowTheDigitStringRules) {
     EXPECT_EQ(convertBase("6", 10, 2), "110");
     EXPECT_EQ(digitText(15), "F");
     EXPECT_EQ(digitText(7), "7");
-    EXPECT_EQ(digitValue(QChar('c')), 12);
 }
 
 TEST(BaseConversions, MalformedInputRaisesAConversionError) {
     EXPECT_THROW(decimalToBase("12a", 2), ConversionError);
-    EXPECT_THROW(digitValue(QChar('g')), ConversionError);
     EXPECT_THROW(baseToDecimal("1z", 16), ConversionError);
-}
-
-TEST(ToInteger, ReadsDecimalIntegersOnly) {
-    EXPECT_EQ(toInteger("0042"), 42);
-    EXPECT_EQ(toInteger(" 7"), 7);
-    EXPECT_EQ(toInteger("-12"), -12);
-    for (const char* bad : {"", " ", "1 ", "1 2", "x", "99999999999", "+"})
-        EXPECT_THROW(toInteger(bad), ConversionError) << bad;
 }

@@ -1,5 +1,6 @@
 #include "fakesystem.h"
 
+#include "fields/numbertext.h"
 #include "link/wirecoding.h"
 #include "records/record.h"
 #include "systems/common/parameterwrite.h"
@@ -19,7 +20,7 @@ const FieldRow kNumber{.name = QStringLiteral("number"),
 
 class StandInParameters : public ParameterSet {
 public:
-    explicit StandInParameters(UserSurface& ui) { bindFields({{&number, &kNumber}}, ui); }
+    StandInParameters() { bindFields({{&number, &kNumber}}); }
 
     MaskedField number = makeField(kNumber);
 
@@ -27,7 +28,7 @@ public:
     QString encoderStatusText() const override { return QStringLiteral("Próbny..."); }
     std::vector<Packet> packets() const override {
         Packet packet{};
-        packet[9] = reverseBits(toInteger(number.text()));
+        packet[9] = reverseBits(wholeDecimal(number.text()));
         return {packet};
     }
     QByteArray record(const QString& frequencyText) const override {
@@ -51,15 +52,14 @@ public:
 SystemEntry fakeSystemEntry() {
     SystemEntry entry;
     entry.id = QStringLiteral("fake");
-    entry.selectorIndex = 3;
     entry.selectorText = QStringLiteral("Próbny");
     entry.menuCaption = QStringLiteral("NZ330 - Próbny");
     entry.panelCaption = QStringLiteral("PRÓBNY");
     entry.extension = QStringLiteral("fak");
     entry.fileFilter = QStringLiteral("próbny (*.fak)");
     entry.recordSize = 16;
-    entry.createModel = [](UserSurface& ui) -> std::unique_ptr<ParameterSet> {
-        return std::make_unique<StandInParameters>(ui);
+    entry.createModel = []() -> std::unique_ptr<ParameterSet> {
+        return std::make_unique<StandInParameters>();
     };
     entry.program = &programOnePacket;
     entry.progressOnSuccess = 32;

@@ -6,6 +6,7 @@
 
 #include "history/historyrecord.h"
 #include "recordingsurface.h"
+#include "shownchecks.h"
 #include "systems/centurion_nr4k3/centurion.h"
 #include "systems/common/larsmodel.h"
 #include "systems/milcol_d/milcold.h"
@@ -37,7 +38,7 @@ inline std::vector<PanelRecord> panelRecordsOfEverySystem() {
             continue;
         PanelRecord r;
         r.ui = std::make_unique<RecordingSurface>();
-        r.panel = system.createModel(*r.ui);
+        r.panel = createShownModel(system, *r.ui);
         if (auto* lars = dynamic_cast<LarsModel*>(r.panel.get())) {
             lars->reportMainsFailure = false;
             lars->inputNormallyOpen[2] = 1;

@@ -1,4 +1,5 @@
 #include "systemcontract.h"
+#include "shownchecks.h"
 
 #include "app/settingsfileshown.h"
 #include "radio/frequency.h"
@@ -31,7 +32,7 @@ void writeAll(const QString& path, const QByteArray& bytes) {
 /// A parameter set of the system with the frequency field it is saved with.
 struct Panel {
     explicit Panel(const SystemEntry& system)
-        : parameters(system.createModel(ui)),
+        : parameters(createShownModel(system, ui)),
           frequency(frequencyField(QStringLiteral("frequency"))) {}
     RecordingSurface ui;
     std::unique_ptr<ParameterSet> parameters;

@@ -1,6 +1,7 @@
 #include "packetsender.h"
 #include "recordingport.h"
 #include "recordingsurface.h"
+#include "shownchecks.h"
 #include "systems/centurion_multi/centurionmulti.h"
 #include "systems/centurion_nr4k3/centurionnr4k3.h"
 
@@ -28,8 +29,8 @@ Packet packetOf(const char* hex) {
 // Both variants: the same panel under two sets of names.
 struct Models {
     RecordingSurface ui;
-    CenturionNr4k3Model nok{ui};
-    CenturionMultiModel mul{ui};
+    ShownChecks<CenturionNr4k3Model> nok{ui};
+    ShownChecks<CenturionMultiModel> mul{ui};
 };
 
 TEST(Centurion, PanelDefaults) {

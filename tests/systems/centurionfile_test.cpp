@@ -1,6 +1,7 @@
 #include "app/settingsfileshown.h"
 #include "radio/frequency.h"
 #include "recordingsurface.h"
+#include "shownchecks.h"
 #include "systems/centurion_multi/centurionmulti.h"
 #include "systems/centurion_multi/mulfile.h"
 #include "systems/centurion_nr4k3/centurionnr4k3.h"
@@ -39,8 +40,8 @@ protected:
 
     QTemporaryDir dir;
     RecordingSurface ui;
-    CenturionNr4k3Model nok{ui};
-    CenturionMultiModel mul{ui};
+    ShownChecks<CenturionNr4k3Model> nok{ui};
+    ShownChecks<CenturionMultiModel> mul{ui};
     MaskedField frequency = frequencyField(QStringLiteral("frequency"));
 };
 

@@ -1,5 +1,8 @@
 #include "fakesystem.h"
+#include "lars_zone/larszone.h"
+#include "recordingsurface.h"
 #include "systemcontract.h"
+#include "systems/registry.h"
 
 #include <gtest/gtest.h>
 
@@ -33,8 +36,7 @@ TEST_P(EverySystem, KeepsTheContract) {
 
 INSTANTIATE_TEST_SUITE_P(SystemContract, EverySystem, ::testing::ValuesIn(contractCases()),
                          [](const ::testing::TestParamInfo<ContractCase>& info) {
-                             return info.param.systemId.toStdString() + "_" +
-                                    info.param.aspectName;
+                             return info.param.systemId.toStdString() + "_" + info.param.aspectName;
                          });
 
 TEST(SystemContract, RegistryLinesAreConsistent) {
@@ -60,15 +62,45 @@ TEST(SystemContract, RegistryLinesAreConsistent) {
 }
 
 TEST(SystemContract, ASystemRegisteredLaterIsFoundAndKeepsTheContract) {
+    int item = -1;
     {
         const ScopedSystemRegistration fake(fakeSystemEntry());
         const SystemEntry* system = systemForExtension(QStringLiteral("fak"));
         ASSERT_NE(system, nullptr);
-        EXPECT_EQ(systemAtSelectorIndex(3), system);
+        // Its selector item follows the last shipped one.
+        ASSERT_TRUE(system->selectorIndex.has_value());
+        item = *system->selectorIndex;
+        EXPECT_EQ(systemAtSelectorIndex(item), system);
+        EXPECT_EQ(systemAtSelectorIndex(item - 1)->id, QStringLiteral("milcol_d"));
         checkSystemContract(*system);
     }
     EXPECT_EQ(systemForExtension(QStringLiteral("fak")), nullptr);
-    EXPECT_EQ(systemAtSelectorIndex(3), nullptr);
+    EXPECT_EQ(systemAtSelectorIndex(item), nullptr);
+}
+
+} // namespace
+} // namespace nz330
+
+namespace nz330 {
+namespace {
+
+TEST(SystemContract, ALarsVariantRegisteredLaterKeepsTheContract) {
+    const ScopedSystemRegistration zoned(larsZoneEntry());
+    const SystemEntry* system = systemById(QStringLiteral("lars_zone"));
+    ASSERT_NE(system, nullptr);
+    checkSystemContract(*system);
+    // Its own field stands behind the transmitter number and goes to its file.
+    const std::unique_ptr<ParameterSet> parameters = system->createModel();
+    const auto fields = std::as_const(*parameters).fields();
+    ASSERT_GT(fields.size(), 3u);
+    EXPECT_EQ(fields[1]->name(), QStringLiteral("transmitterNumber"));
+    EXPECT_EQ(fields[2]->name(), QStringLiteral("zoneNumber"));
+    parameters->field(QStringLiteral("zoneNumber"))->setText(QStringLiteral("7"));
+    EXPECT_EQ(parameters->record(QStringLiteral("160.1250")).mid(92, 2), QByteArray("\x01"
+                                                                                    "7"));
+    // A zone outside 1..9 is reset as it is typed.
+    parameters->field(QStringLiteral("zoneNumber"))->setText(QStringLiteral("0"));
+    EXPECT_EQ(parameters->field(QStringLiteral("zoneNumber"))->text(), QStringLiteral("1"));
 }
 
 } // namespace

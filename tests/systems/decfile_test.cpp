@@ -3,6 +3,7 @@
 #include "app/settingsfileshown.h"
 #include "radio/frequency.h"
 #include "recordingsurface.h"
+#include "shownchecks.h"
 #include "systems/lars_decimal/larsdecimal.h"
 #include "testfiles.h"
 
@@ -82,7 +83,7 @@ protected:
 
     QTemporaryDir dir;
     RecordingSurface ui;
-    LarsDecimalModel model{ui};
+    ShownChecks<LarsDecimalModel> model{ui};
     MaskedField frequency{QStringLiteral("frequency"), kFrequencyMask, 8, kDefaultFrequency};
 };
 

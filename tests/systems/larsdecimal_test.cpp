@@ -4,6 +4,7 @@
 
 #include "link/wirecoding.h"
 #include "recordingsurface.h"
+#include "shownchecks.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ QByteArray packetHex(const Packet& p) {
 class LarsDecimal : public ::testing::Test {
 protected:
     RecordingSurface ui;
-    LarsDecimalModel model{ui};
+    ShownChecks<LarsDecimalModel> model{ui};
 };
 
 TEST_F(LarsDecimal, PanelDefaults) {

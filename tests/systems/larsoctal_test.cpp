@@ -4,6 +4,7 @@
 #include "packetsender.h"
 #include "recordingport.h"
 #include "recordingsurface.h"
+#include "shownchecks.h"
 #include "systems/lars_decimal/larsdecimal.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +20,7 @@ QByteArray octalPacketHex(const Packet& p) {
 class LarsOctal : public ::testing::Test {
 protected:
     RecordingSurface ui;
-    LarsOctalModel model{ui};
+    ShownChecks<LarsOctalModel> model{ui};
 };
 
 TEST_F(LarsOctal, PanelDefaults) {
@@ -286,7 +287,7 @@ TEST_F(LarsOctal, TheSameThirteenBitsAsADecimalTransmitterNumber) {
     // An octal number with its group and a decimal number are two spellings of one number;
     // apart from b2's top bits the packets agree.
     RecordingSurface decUi;
-    LarsDecimalModel dec(decUi);
+    ShownChecks<LarsDecimalModel> dec(decUi);
     const struct {
         const char* system;
         const char* group;

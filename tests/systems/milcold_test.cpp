@@ -4,6 +4,7 @@
 #include "link/wirecoding.h"
 #include "recordingport.h"
 #include "recordingsurface.h"
+#include "shownchecks.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@ protected:
     }
 
     RecordingSurface ui;
-    MilcolDModel model{ui};
+    ShownChecks<MilcolDModel> model{ui};
 };
 
 TEST_F(MilcolD, PanelDefaults) {
@@ -108,38 +109,6 @@ TEST_F(MilcolD, LabelsHintsAndShownLines) {
              "Zerowanie czasu testu przez alarm: [x]",
          })
         EXPECT_TRUE(lines.contains(QString::fromUtf8(expected))) << expected;
-}
-
-TEST(EventCodeValue, ValueOfAnEventCode) {
-    const struct {
-        const char* text;
-        int value;
-    } cases[] = {
-        {"a", 10},
-        {"A", 10},
-        {"b", 11},
-        {"c", 12},
-        {"D", 13},
-        {"e", 14},
-        {"F", 15},
-        {"f", 15},
-        {"0", 0},
-        {"7", 7},
-        {"9", 9},
-        {"G", 0},
-        {"Z", 0},
-        {" ", 0},
-        {"-", 0},
-        {"", 0},
-        // Whole texts: the digits before the first character that is not one; a byte.
-        {"12", 12},
-        {"3X", 3},
-        {"AB", 0},
-        {"300", 44},
-        {"-1", 255},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(eventCodeValue(QString::fromLatin1(c.text)), c.value) << '"' << c.text << '"';
 }
 
 TEST_F(MilcolD, TransmitterNumberIsOctalWithEmptyPositionsAsZero) {

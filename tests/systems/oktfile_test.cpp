@@ -3,6 +3,7 @@
 #include "app/settingsfileshown.h"
 #include "radio/frequency.h"
 #include "recordingsurface.h"
+#include "shownchecks.h"
 #include "systems/common/settingsfile.h"
 #include "systems/lars_octal/larsoctal.h"
 #include "testfiles.h"
@@ -81,7 +82,7 @@ protected:
 
     QTemporaryDir dir;
     RecordingSurface ui;
-    LarsOctalModel model{ui};
+    ShownChecks<LarsOctalModel> model{ui};
     MaskedField frequency{QStringLiteral("frequency"), kFrequencyMask, 8, kDefaultFrequency};
 };
 
@@ -125,7 +126,7 @@ TEST_F(OktFile, ZerosOfFieldsShowingZerosAreStoredAsBlanks) {
 
         // And a blank loads as the 0 it stood for.
         RecordingSurface otherUi;
-        LarsOctalModel other(otherUi);
+        ShownChecks<LarsOctalModel> other(otherUi);
         writeFile(path(), record);
         ASSERT_TRUE(loadSettingsShown(other, path(), frequency, otherUi));
         EXPECT_EQ(other.field(c.field->name())->displayText(), QString::fromUtf8(c.shown));
@@ -208,7 +209,7 @@ TEST_F(OktFile, LoadsOfWholeShortAndDamagedFiles) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         RecordingSurface loadUi;
-        LarsOctalModel loaded(loadUi);
+        ShownChecks<LarsOctalModel> loaded(loadUi);
         for (size_t i = 0; i < 8; ++i)
             loaded.reportInputRestore[i] = 0;
         frequency.setText("170.0000");

@@ -3,6 +3,7 @@
 #include "app/settingsfileshown.h"
 #include "radio/frequency.h"
 #include "recordingsurface.h"
+#include "shownchecks.h"
 #include "systems/common/settingsfile.h"
 #include "systems/milcol_d/milcold.h"
 #include "testfiles.h"
@@ -90,7 +91,7 @@ protected:
 
     QTemporaryDir dir;
     RecordingSurface ui;
-    MilcolDModel model{ui};
+    ShownChecks<MilcolDModel> model{ui};
     MaskedField frequency{QStringLiteral("frequency"), kFrequencyMask, 8, kDefaultFrequency};
 };
 
@@ -151,7 +152,7 @@ TEST_F(VisFile, EveryFieldHasItsSlot) {
 
         // Loaded back, the slot gives the same panel.
         writeFile(path(), record);
-        MilcolDModel loaded(ui);
+        ShownChecks<MilcolDModel> loaded(ui);
         MaskedField loadedFx(QStringLiteral("frequency"), kFrequencyMask, 8, kDefaultFrequency);
         ASSERT_TRUE(loadSettingsShown(loaded, path(), loadedFx, ui));
         EXPECT_EQ(loaded.record(QStringLiteral("155.3000")).toHex(' '), record.toHex(' '));

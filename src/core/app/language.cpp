@@ -1,5 +1,7 @@
 #include "language.h"
 
+#include "systems/registry.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -11,6 +13,26 @@ namespace {
 Language chosenLanguage = Language::Polish;
 /// What installLanguage installed.
 QList<QTranslator*> installed;
+
+/// The English forms the registered systems bring with them (a system registered later).
+class RegistryForms : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+    QString translate(const char* context, const char* sourceText, const char* disambiguation,
+                      int n) const override {
+        Q_UNUSED(disambiguation);
+        Q_UNUSED(n);
+        if (qstrcmp(context, "nz330::ui") != 0)
+            return {};
+        const QString source = QString::fromUtf8(sourceText);
+        for (const SystemEntry& system : systemRegistry())
+            for (const auto& [polish, english] : system.englishForms)
+                if (polish == source)
+                    return english;
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+};
 
 } // namespace
 
@@ -78,6 +100,9 @@ bool installLanguage(QCoreApplication& app, Language language) {
     const bool loaded = tool->load(QStringLiteral(":/i18n/nz330_en.qm"));
     QCoreApplication::installTranslator(tool);
     installed << tool;
+    auto* systems = new RegistryForms(&app);
+    QCoreApplication::installTranslator(systems);
+    installed << systems;
     // Qt's own texts are English already; its English file carries the plural forms.
     auto* qt = new QTranslator(&app);
     if (qt->load(QStringLiteral("qtbase_en"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
@@ -87,6 +112,14 @@ bool installLanguage(QCoreApplication& app, Language language) {
         delete qt;
     }
     return loaded;
+}
+
+bool hasEnglishForm(const QString& text) {
+    const QByteArray source = text.toUtf8();
+    for (const QTranslator* translator : std::as_const(installed))
+        if (!translator->translate("nz330::ui", source.constData()).isEmpty())
+            return true;
+    return false;
 }
 
 void uninstallLanguage() {

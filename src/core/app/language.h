@@ -43,4 +43,9 @@ bool installLanguage(QCoreApplication& app, Language language);
 /// Takes back what installLanguage installed: Polish again (the tests switch back and forth).
 void uninstallLanguage();
 
+/// Whether the text (of context "nz330::ui") has an English form: in the tool's translation,
+/// or among the English forms of a registered system. Asks the installed English translation,
+/// so false while Polish is installed.
+bool hasEnglishForm(const QString& text);
+
 } // namespace nz330

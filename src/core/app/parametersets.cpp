@@ -1,5 +1,7 @@
 #include "app/parametersets.h"
 
+#include "app/verdictshown.h"
+
 namespace nz330 {
 
 ParameterSets::ParameterSets(UserSurface& ui) : ui_(ui) {}
@@ -10,8 +12,10 @@ ParameterSet* ParameterSets::of(const SystemEntry& system) {
     if (!system.isBuilt())
         return nullptr;
     auto& slot = sets_[system.id];
-    if (!slot)
-        slot = system.createModel(ui_);
+    if (!slot) {
+        slot = system.createModel();
+        slot->setVerdictHandler(verdictsShownOn(ui_));
+    }
     return slot.get();
 }
 

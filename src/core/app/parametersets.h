@@ -13,7 +13,8 @@ namespace nz330 {
 class UserSurface;
 
 /// The parameter sets of the registered systems, each made when it is first asked for and
-/// kept for the life of the program (the panels and the procedures share them).
+/// kept for the life of the program (the panels and the procedures share them). Their checks'
+/// verdicts are shown on the surface.
 class ParameterSets {
 public:
     explicit ParameterSets(UserSurface& ui);

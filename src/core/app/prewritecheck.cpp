@@ -1,5 +1,6 @@
 #include "app/prewritecheck.h"
 
+#include "app/verdictshown.h"
 #include "radio/frequency.h"
 #include "systems/common/parameterset.h"
 #include "systems/common/systementry.h"
@@ -21,23 +22,33 @@ QString noChoiceMessage(const QString& label) {
         .arg(label);
 }
 
-bool checkParametersBeforeWrite(ParameterSet& parameters, UserSurface& ui) {
+std::optional<ParametersRefused> refusalBeforeWrite(ParameterSet& parameters) {
     // The on-leave checks first, as leaving each field would run them (an empty event code becomes
     // "0" there); then whatever is still unfinished.
-    if (!parameters.runAllLeaveChecks())
-        return false;
-    if (const MaskedField* field = parameters.firstIncompleteField()) {
+    if (std::optional<CheckVerdict> verdict = parameters.firstLeaveVerdict())
+        return ParametersRefused{.verdict = verdict, .focus = verdict->field};
+    if (MaskedField* field = parameters.firstIncompleteField()) {
         // The label as the panel shows it beside the field; the set keeps it in Polish.
-        ui.showRefusalBeforeWrite(
-            incompleteFieldMessage(shownText(parameters.fieldLabel(*field)), field->displayText()));
-        return false;
+        return ParametersRefused{
+            .refusal = incompleteFieldMessage(shownText(parameters.fieldLabel(*field)),
+                                              field->displayText()),
+            .focus = field};
     }
     // A group without a choice would be sent as something the panel does not show.
-    if (const QString group = parameters.groupWithoutChoice(); !group.isEmpty()) {
-        ui.showRefusalBeforeWrite(noChoiceMessage(shownText(group)));
-        return false;
-    }
-    return true;
+    if (const QString group = parameters.groupWithoutChoice(); !group.isEmpty())
+        return ParametersRefused{.refusal = noChoiceMessage(shownText(group))};
+    return std::nullopt;
+}
+
+bool checkParametersBeforeWrite(ParameterSet& parameters, UserSurface& ui) {
+    const std::optional<ParametersRefused> refused = refusalBeforeWrite(parameters);
+    if (!refused)
+        return true;
+    if (refused->verdict)
+        showVerdict(*refused->verdict, ui);
+    else
+        ui.showRefusalBeforeWrite(refused->refusal);
+    return false;
 }
 
 QString systemNotBuiltMessage(const SystemEntry& system) {

@@ -4,6 +4,7 @@
 #include "app/prewritecheck.h"
 #include "app/setfrequency.h"
 #include "app/settingsfileshown.h"
+#include "fields/numbertext.h"
 #include "link/packetwrite.h"
 #include "link/wirecoding.h"
 #include "radio/frequencypackets.h"
@@ -89,7 +90,7 @@ WriteResult Programmer::writeToTransmitter(const QString& portItem) {
     // "COM" + number; anything else abandons the write before the port is touched.
     ui_.setWindowEnabled(false);
     WriteEnd end(link.port(), ui_);
-    link.port().setPortNumber(toInteger(portItem.mid(3)));
+    link.port().setPortNumber(wholeDecimal(portItem.mid(3)));
     return runWrite();
 }
 

@@ -55,7 +55,7 @@ public:
     /// The channel frequencies A..D of the frequency panel.
     ChannelFrequencies channels;
     /// Item index of the system selector.
-    int selectorIndex = kLarsDecimal;
+    int selectorIndex = selectorIndexOf(QStringLiteral("lars_decimal"));
 
     /// The parameter sets of the registered systems.
     ParameterSets parameterSets;

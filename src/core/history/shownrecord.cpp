@@ -2,7 +2,7 @@
 
 #include "app/language.h"
 #include "systems/registry.h"
-#include "ui/silentsurface.h"
+#include "ui/usersurface.h"
 
 #include <algorithm>
 #include <memory>
@@ -40,8 +40,7 @@ const ShownRecordTexts::PanelTexts& ShownRecordTexts::panelTexts(const QString& 
     const SystemEntry* system = systemById(systemId);
     if (!system || !system->isBuilt())
         return texts;
-    SilentSurface silent;
-    const std::unique_ptr<ParameterSet> panel = system->createModel(silent);
+    const std::unique_ptr<ParameterSet> panel = system->createModel();
     for (const QString& kept : panel->keptTexts()) {
         const QString trimmed = kept.trimmed();
         if (!trimmed.isEmpty())

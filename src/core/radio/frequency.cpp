@@ -1,5 +1,6 @@
 #include "radio/frequency.h"
 
+#include "fields/numbertext.h"
 #include "link/wirecoding.h"
 #include "ui/usersurface.h"
 
@@ -97,7 +98,7 @@ bool usesPotTableS(const QString& deviceVersion) {
 std::uint8_t potValue(const QString& frequencyText, const QString& deviceVersion) {
     requireProgrammable(frequencyText);
     // Whole MHz and the first two decimals: 10 kHz units; further decimals do not count.
-    const int band = toInteger(frequencyText.left(3) + frequencyText.mid(4, 2));
+    const int band = wholeDecimal(frequencyText.left(3) + frequencyText.mid(4, 2));
     const bool tableS = usesPotTableS(deviceVersion);
     for (const PotBand& b : kPotBands) {
         if (band <= b.upTo)
@@ -125,7 +126,7 @@ std::optional<FrequencyCorrection> checkFrequency(const QString& frequencyText) 
 
     int mhz = 0;
     try {
-        mhz = toInteger(frequencyText.left(3));
+        mhz = wholeDecimal(frequencyText.left(3));
     } catch (const ConversionError&) {
         return tooLow;
     }

@@ -21,7 +21,7 @@ std::deque<SystemEntry>& entries() {
     static std::deque<SystemEntry> all = [] {
         std::deque<SystemEntry> list;
         list.push_back({.id = "lars_octal",
-                        .selectorIndex = kLarsOctal,
+                        .selectorIndex = 1,
                         .selectorText = QT_TRANSLATE_NOOP("nz330::ui", "LARS Oktalny"),
                         .menuCaption = QT_TRANSLATE_NOOP("nz330::ui", "NZ330 - LARS Oktalny"),
                         .panelCaption = QT_TRANSLATE_NOOP("nz330::ui", "OKTALNY"),
@@ -32,7 +32,7 @@ std::deque<SystemEntry>& entries() {
                         .program = &programOnePacket,
                         .progressOnSuccess = 32});
         list.push_back({.id = "lars_decimal",
-                        .selectorIndex = kLarsDecimal,
+                        .selectorIndex = 0,
                         .selectorText = QT_TRANSLATE_NOOP("nz330::ui", "LARS Decymalny"),
                         .menuCaption = QT_TRANSLATE_NOOP("nz330::ui", "NZ330 - LARS1 Dziesiętny"),
                         .panelCaption = QT_TRANSLATE_NOOP("nz330::ui", "DECYMALNY"),
@@ -43,7 +43,7 @@ std::deque<SystemEntry>& entries() {
                         .program = &programOnePacket,
                         .progressOnSuccess = 32});
         list.push_back({.id = "milcol_d",
-                        .selectorIndex = kMilcolD,
+                        .selectorIndex = 2,
                         .selectorText = QT_TRANSLATE_NOOP("nz330::ui", "MILCOL D"),
                         .menuCaption = QT_TRANSLATE_NOOP("nz330::ui", "NZ330 - MILCOL D"),
                         .panelCaption = QT_TRANSLATE_NOOP("nz330::ui", "MILCOL D"),
@@ -97,6 +97,11 @@ const SystemEntry* systemAtSelectorIndex(int index) {
     return nullptr;
 }
 
+int selectorIndexOf(const QString& id) {
+    const SystemEntry* system = systemById(id);
+    return system && system->selectorIndex ? *system->selectorIndex : -1;
+}
+
 const SystemEntry* systemForExtension(const QString& extension) {
     for (const SystemEntry& entry : entries())
         if (extension.compare(entry.extension, Qt::CaseInsensitive) == 0)
@@ -112,6 +117,13 @@ const SystemEntry* systemById(const QString& id) {
 }
 
 ScopedSystemRegistration::ScopedSystemRegistration(SystemEntry entry) : id_(entry.id) {
+    if (!entry.selectorText.isEmpty() && !entry.selectorIndex) {
+        int next = 0;
+        for (const SystemEntry& other : entries())
+            if (other.selectorIndex)
+                next = std::max(next, *other.selectorIndex + 1);
+        entry.selectorIndex = next;
+    }
     entries().push_back(std::move(entry));
 }
 

@@ -10,10 +10,10 @@ const CenturionVariant& CenturionMultiModel::variantMulti() {
     return variant;
 }
 
-CenturionMultiModel::CenturionMultiModel(UserSurface& ui) : CenturionModel(variantMulti(), ui) {}
+CenturionMultiModel::CenturionMultiModel() : CenturionModel(variantMulti()) {}
 
-std::unique_ptr<ParameterSet> createCenturionMulti(UserSurface& ui) {
-    return std::make_unique<CenturionMultiModel>(ui);
+std::unique_ptr<ParameterSet> createCenturionMulti() {
+    return std::make_unique<CenturionMultiModel>();
 }
 
 } // namespace nz330

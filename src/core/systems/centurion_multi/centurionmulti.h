@@ -10,13 +10,13 @@ namespace nz330 {
 /// functions, b2 bit 7 set, and a ".mul" file that keeps the frequency behind the record.
 class CenturionMultiModel : public CenturionModel {
 public:
-    explicit CenturionMultiModel(UserSurface& ui);
+    CenturionMultiModel();
 
     /// The variant: MULTI's field table, hints, input functions, packet bit and record.
     static const CenturionVariant& variantMulti();
 };
 
 /// The registry's factory of the Centurion MULTI parameter set.
-std::unique_ptr<ParameterSet> createCenturionMulti(UserSurface& ui);
+std::unique_ptr<ParameterSet> createCenturionMulti();
 
 } // namespace nz330

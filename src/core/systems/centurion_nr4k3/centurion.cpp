@@ -1,10 +1,9 @@
 #include "systems/centurion_nr4k3/centurion.h"
 
+#include "fields/numbertext.h"
 #include "link/wirecoding.h"
 #include "systems/centurion_nr4k3/nokfile.h"
-#include "systems/common/fieldvalue.h"
 #include "systems/common/inputtable.h"
-#include "ui/usersurface.h"
 
 #include <optional>
 
@@ -147,7 +146,7 @@ CenturionVariant centurionVariant(CenturionKind kind, bool b2Bit7,
     return variant;
 }
 
-CenturionModel::CenturionModel(const CenturionVariant& variant, UserSurface& ui)
+CenturionModel::CenturionModel(const CenturionVariant& variant)
     : systemNumber(makeField(variant.fields[kSystem])),
       transmitterNumber(makeField(variant.fields[kTransmitter])),
       codesPerTelegram(makeField(variant.fields[kCodes])),
@@ -168,8 +167,7 @@ CenturionModel::CenturionModel(const CenturionVariant& variant, UserSurface& ui)
                 {&testPeriodMinutes, &t[kTestPeriod]},
                 {&alarmRepeatInterval, &t[kAlarmInterval]},
                 {&mainsFailureDelayHours, &t[kPowerHours]},
-                {&mainsFailureDelayQuarters, &t[kPowerQuarters]}},
-               ui);
+                {&mainsFailureDelayQuarters, &t[kPowerQuarters]}});
 }
 
 QByteArray CenturionModel::record(const QString& frequencyText) const {
@@ -249,15 +247,15 @@ int CenturionModel::identityWord(int system, int transmitter) {
 }
 
 Packet CenturionModel::packetValues() const {
-    const int system = fieldValue(systemNumber);
-    const int transmitter = fieldValue(transmitterNumber);
-    const int codeCount = fieldValue(codesPerTelegram);
-    const int testCount = fieldValue(testRepeats);
-    const int alarmCount = fieldValue(alarmRepeats);
-    const int period = fieldValue(testPeriodMinutes);
-    const int interval = fieldValue(alarmRepeatInterval);
+    const int system = typedDecimal(systemNumber);
+    const int transmitter = typedDecimal(transmitterNumber);
+    const int codeCount = typedDecimal(codesPerTelegram);
+    const int testCount = typedDecimal(testRepeats);
+    const int alarmCount = typedDecimal(alarmRepeats);
+    const int period = typedDecimal(testPeriodMinutes);
+    const int interval = typedDecimal(alarmRepeatInterval);
     const int powerDelay =
-        4 * fieldValue(mainsFailureDelayHours) + fieldValue(mainsFailureDelayQuarters);
+        4 * typedDecimal(mainsFailureDelayHours) + typedDecimal(mainsFailureDelayQuarters);
 
     // A sum of choice x 2^(i-1): a group without a choice counts -1 and borrows from the
     // inputs above it (the pre-write check keeps such a panel from being sent).

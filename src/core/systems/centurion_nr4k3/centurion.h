@@ -11,8 +11,6 @@
 
 namespace nz330 {
 
-class UserSurface;
-
 /// What tells the Centurion variants apart: the hints of their controls, the function labels
 /// of their inputs, and b2 bit 7 of the packet. Everything else they share.
 class CenturionModel;
@@ -47,7 +45,7 @@ CenturionVariant centurionVariant(CenturionKind kind, bool b2Bit7,
 /// packet. The variants differ in their hints, input functions and one bit of the packet.
 class CenturionModel : public ParameterSet {
 public:
-    CenturionModel(const CenturionVariant& variant, UserSurface& ui);
+    explicit CenturionModel(const CenturionVariant& variant);
     CenturionModel(const CenturionModel&) = delete;
     CenturionModel& operator=(const CenturionModel&) = delete;
 

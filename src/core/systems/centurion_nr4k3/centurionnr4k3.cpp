@@ -11,10 +11,10 @@ const CenturionVariant& CenturionNr4k3Model::variantNr4k3() {
     return variant;
 }
 
-CenturionNr4k3Model::CenturionNr4k3Model(UserSurface& ui) : CenturionModel(variantNr4k3(), ui) {}
+CenturionNr4k3Model::CenturionNr4k3Model() : CenturionModel(variantNr4k3()) {}
 
-std::unique_ptr<ParameterSet> createCenturionNr4k3(UserSurface& ui) {
-    return std::make_unique<CenturionNr4k3Model>(ui);
+std::unique_ptr<ParameterSet> createCenturionNr4k3() {
+    return std::make_unique<CenturionNr4k3Model>();
 }
 
 } // namespace nz330

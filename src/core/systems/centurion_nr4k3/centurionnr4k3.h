@@ -10,13 +10,13 @@ namespace nz330 {
 /// functions, b2 bit 7 clear, and a ".nok" file of the record alone.
 class CenturionNr4k3Model : public CenturionModel {
 public:
-    explicit CenturionNr4k3Model(UserSurface& ui);
+    CenturionNr4k3Model();
 
     /// The variant: NR4-K3's field table, hints, input functions, packet bit and record.
     static const CenturionVariant& variantNr4k3();
 };
 
 /// The registry's factory of the Centurion NR4-K3 parameter set.
-std::unique_ptr<ParameterSet> createCenturionNr4k3(UserSurface& ui);
+std::unique_ptr<ParameterSet> createCenturionNr4k3();
 
 } // namespace nz330

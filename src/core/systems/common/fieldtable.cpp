@@ -1,13 +1,13 @@
 #include "systems/common/fieldtable.h"
 
-#include "systems/common/fieldvalue.h"
+#include "fields/numbertext.h"
 
 namespace nz330 {
 
 FieldCheck rangeCheck(int minimum, int maximum, bool blankPasses, const QString& message,
                       const QString& resetText) {
     return {message, [=](const MaskedField& field) -> std::optional<QString> {
-                const std::optional<int> value = digitsValue(field);
+                const std::optional<int> value = trimmedDecimalOrNothing(field);
                 if (!value)
                     return blankPasses ? std::nullopt : std::optional<QString>(resetText);
                 if (*value >= minimum && *value <= maximum)

@@ -1,7 +1,5 @@
 #include "systems/common/larsmodel.h"
 
-#include "ui/usersurface.h"
-
 namespace nz330 {
 
 LarsModel::LarsModel(const LarsTable& table, const LarsFileLayout& file)
@@ -10,6 +8,25 @@ LarsModel::LarsModel(const LarsTable& table, const LarsFileLayout& file)
         inputNormallyOpen[i].set(i == 7 ? 1 : 0);
         reportInputRestore[i].set(1);
     }
+    auto rows = withRows(table.fields);
+    for (size_t i = 0; i < table.ownFields.size(); ++i) {
+        const FieldRow& row = table.ownFields[i].row;
+        ownFields_.emplace_back(row.name, row.mask, row.maxLength, row.defaultText, row.hint);
+        rows.insert(rows.begin() + table.ownFields[i].position + int(i),
+                    {&ownFields_.back(), &row});
+    }
+    bindFields(rows);
+}
+
+std::vector<FieldSlot> LarsModel::fileSlots() const {
+    std::vector<FieldSlot> fileOrder = atSlots(file_.fields);
+    for (size_t i = 0; i < table_.ownFields.size(); ++i) {
+        // The slots serve reading as well as writing.
+        auto* field = const_cast<MaskedField*>(&ownFields_[i]);
+        fileOrder.insert(fileOrder.begin() + table_.ownFields[i].position + int(i),
+                         {field, table_.ownFields[i].slot});
+    }
+    return fileOrder;
 }
 
 QString LarsModel::inputHint(int input) const {

@@ -11,15 +11,27 @@
 
 #include <QString>
 #include <QStringList>
+#include <deque>
+#include <vector>
 
 namespace nz330 {
 
-class UserSurface;
+/// A field a LARS system has besides the ten every LARS panel has, declared once: its row,
+/// where it stands among the ten (on the panel and in the order a file is read) and where its
+/// settings file keeps it.
+struct LarsOwnField {
+    FieldRow row;
+    /// How many of the ten stand before it.
+    int position = 0;
+    RecordSlot slot;
+};
 
 /// What a LARS system's panel holds, as data: its fields (the octal one has a group besides),
 /// its two check boxes, the hints of its input table and how its transmitters are numbered.
 struct LarsTable {
     TelegramRows fields;
+    /// The system's own fields, by rising position.
+    std::vector<LarsOwnField> ownFields = {};
     CheckBoxRow reportMainsFailure;
     CheckBoxRow alarmRestartsTestPeriod;
     /// LARS decimal gives the hint of the NC/NO groups to input 1 only.
@@ -73,17 +85,19 @@ public:
     Packet packet() const;
 
 protected:
-    /// The fields take their masks, defaults and hints from the table; the subclass binds
-    /// them in its panel's order. Settings files have the layout file.
+    /// The fields, the system's own among them, take their masks, defaults, hints and checks
+    /// from the table. Settings files have the layout file.
     LarsModel(const LarsTable& table, const LarsFileLayout& file);
     /// The text fields at their places in a settings file, in the order a file is read.
-    virtual std::vector<FieldSlot> fileSlots() const { return atSlots(file_.fields); }
+    std::vector<FieldSlot> fileSlots() const;
     /// Puts the check boxes and the input table into the packet's content.
     void fillChoices(LarsPacketContent& content) const;
 
 private:
     const LarsTable& table_;
     const LarsFileLayout& file_;
+    /// The system's own fields, in the order of table_.ownFields.
+    std::deque<MaskedField> ownFields_;
 };
 
 } // namespace nz330

@@ -2,8 +2,6 @@
 
 #include "systems/common/settingsfile.h"
 
-#include "ui/usersurface.h"
-
 namespace nz330 {
 
 std::vector<const MaskedField*> ParameterSet::fields() const {
@@ -47,26 +45,32 @@ bool ParameterSet::continuesRow(const MaskedField& field) const {
     return tableRow && tableRow->continuesRow();
 }
 
-bool ParameterSet::runLeaveCheck(MaskedField& field) {
+std::optional<CheckVerdict> ParameterSet::leaveVerdict(MaskedField& field) {
     const FieldRow* tableRow = rowOf(field);
-    return !tableRow || !tableRow->onLeave || applyCheck(field, *tableRow->onLeave);
+    if (!tableRow || !tableRow->onLeave)
+        return std::nullopt;
+    return verdictOf(field, *tableRow->onLeave);
 }
 
-bool ParameterSet::runAllLeaveChecks() {
+std::optional<CheckVerdict> ParameterSet::firstLeaveVerdict() {
     for (const auto& [field, tableRow] : bound_)
-        if (tableRow->onLeave && !applyCheck(*field, *tableRow->onLeave))
-            return false;
-    return true;
+        if (tableRow->onLeave)
+            if (auto verdict = verdictOf(*field, *tableRow->onLeave))
+                return verdict;
+    return std::nullopt;
 }
 
-void ParameterSet::bindFields(const std::vector<std::pair<MaskedField*, const FieldRow*>>& rows,
-                              UserSurface& ui) {
-    checkUi_ = &ui;
+void ParameterSet::setVerdictHandler(VerdictHandler handler) {
+    verdictHandler_ = handler ? std::move(handler) : VerdictHandler(applyVerdict);
+}
+
+void ParameterSet::bindFields(const std::vector<std::pair<MaskedField*, const FieldRow*>>& rows) {
     for (const auto& [field, tableRow] : rows) {
         bound_.emplace_back(field, tableRow);
         if (tableRow->onChange)
             field->subscribe([this, field = field, tableRow = tableRow] {
-                applyCheck(*field, *tableRow->onChange);
+                if (auto verdict = verdictOf(*field, *tableRow->onChange))
+                    verdictHandler_(*verdict);
             });
     }
 }
@@ -78,13 +82,16 @@ const FieldRow* ParameterSet::rowOf(const MaskedField& field) const {
     return nullptr;
 }
 
-bool ParameterSet::applyCheck(MaskedField& field, const FieldCheck& check) {
-    const std::optional<QString> reset = check.resetFor(field);
-    if (!reset)
-        return true;
-    checkUi_->showMessage(check.message);
-    field.setText(*reset);
-    return false;
+std::optional<CheckVerdict> ParameterSet::verdictOf(MaskedField& field,
+                                                    const FieldCheck& check) const {
+    std::optional<QString> replacement = check.resetFor(field);
+    if (!replacement)
+        return std::nullopt;
+    return CheckVerdict{.field = &field,
+                        .label = fieldLabel(field),
+                        .found = field.displayText(),
+                        .replacement = std::move(replacement),
+                        .message = check.message};
 }
 
 MaskedField* ParameterSet::firstIncompleteField() {

@@ -2,6 +2,7 @@
 
 #include "fields/maskedfield.h"
 #include "link/link.h"
+#include "systems/common/checkverdict.h"
 #include "systems/common/fieldtable.h"
 #include "systems/common/settingsfile.h"
 
@@ -12,8 +13,6 @@
 #include <vector>
 
 namespace nz330 {
-
-class UserSurface;
 
 /// How a text of the panel is given: as the tool keeps it (keptText, Polish: the history, the
 /// files) or as a person reads it (shownText, the run's language).
@@ -33,8 +32,9 @@ struct TransmitterNumbering {
 
 /// A monitoring system's parameter set as everything outside its folder sees it: the masked
 /// fields of its panel with their labels and checks, its encoder and its settings-file codec.
-/// Change checks are wired to the fields' text changes (they also run while a file loads);
-/// on-leave checks run when the editor leaves a field, and before a write.
+/// Change checks are wired to the fields' text changes (they also run while a file loads) and
+/// hand their verdicts to the set's owner; on-leave checks run when the editor leaves a field,
+/// and before a write, and return theirs.
 class ParameterSet {
 public:
     virtual ~ParameterSet() = default;
@@ -56,12 +56,16 @@ public:
     /// whatever the values (keptTexts finds them so).
     virtual QStringList otherLines(TextShown shown = keptText) const = 0;
 
-    /// Runs the on-leave check of the field, if it has one; true when it passed (else its
-    /// message was shown and the field reset).
-    virtual bool runLeaveCheck(MaskedField& field);
-    /// Runs every on-leave check top to bottom, stopping at the first that rejects; true when
-    /// all passed.
-    virtual bool runAllLeaveChecks();
+    /// The verdict of the field's on-leave check; nothing when it has none or it passes.
+    virtual std::optional<CheckVerdict> leaveVerdict(MaskedField& field);
+    /// The verdict of the first on-leave check top to bottom that rejects its field; nothing
+    /// when all pass.
+    virtual std::optional<CheckVerdict> firstLeaveVerdict();
+    /// Whoever owns the panel is handed each change check's verdict as the check runs (the
+    /// text stays as it is until the handler applies the verdict). Until one is given, a
+    /// verdict is applied without a word.
+    void setVerdictHandler(VerdictHandler handler);
+    const VerdictHandler& verdictHandler() const { return verdictHandler_; }
     /// The first field with an unfilled required position, nullptr when all are complete.
     MaskedField* firstIncompleteField();
     /// The label of the first radio group that shows no choice (only a damaged file leaves
@@ -110,21 +114,19 @@ public:
 protected:
     /// Binds the fields to their rows of the system's table, in the order of the panel: the
     /// table gives their labels, units and checks. Each change check is wired to its field's
-    /// text changes; messages go to ui.
-    void bindFields(const std::vector<std::pair<MaskedField*, const FieldRow*>>& rows,
-                    UserSurface& ui);
+    /// text changes; its verdicts go to the verdict handler.
+    void bindFields(const std::vector<std::pair<MaskedField*, const FieldRow*>>& rows);
     /// The table row of a bound field; nullptr for a field not bound.
     const FieldRow* rowOf(const MaskedField& field) const;
     /// Filled by putRecord() (cleared first).
     ValuesRead valuesRead_;
 
 private:
-    /// Runs a check on the field: its message and reset when the value fails. True when it
-    /// passed.
-    bool applyCheck(MaskedField& field, const FieldCheck& check);
+    /// The check's verdict on the field; nothing when it passes.
+    std::optional<CheckVerdict> verdictOf(MaskedField& field, const FieldCheck& check) const;
 
     std::vector<std::pair<MaskedField*, const FieldRow*>> bound_;
-    UserSurface* checkUi_ = nullptr;
+    VerdictHandler verdictHandler_ = applyVerdict;
 };
 
 } // namespace nz330

@@ -3,8 +3,11 @@
 #include "link/outcome.h"
 
 #include <QString>
+#include <map>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace nz330 {
 
@@ -49,6 +52,9 @@ struct SystemEntry {
     bool menuEnabled = true;
     /// The panel's caption.
     QString panelCaption = {};
+    /// The panel the window shows it in, as the window's panel list names it; empty: the
+    /// system's id (a variant may take the panel of the system it varies).
+    QString panel = {};
 
     /// Settings files: extension without the dot, dialog filter, record size.
     QString extension = {};
@@ -59,7 +65,13 @@ struct SystemEntry {
     int minimumFileSize = 0;
 
     /// The parameter set; nullptr while the system is not built yet.
-    std::unique_ptr<ParameterSet> (*createModel)(UserSurface& ui) = nullptr;
+    std::unique_ptr<ParameterSet> (*createModel)() = nullptr;
+    /// For a system registered later, whose texts the tool's translation and manual do not
+    /// hold: the English form of each of its texts (Polish, English), and the manual's section
+    /// on it, with its field-table marker, by language code ("pl", "en").
+    std::vector<std::pair<QString, QString>> englishForms = {};
+    std::map<QString, QString> manualSections = {};
+
     /// The "Programuj" procedure.
     ProgramProcedure program = nullptr;
     /// The progress-bar position a successful "Programuj" leaves; none: unchanged.
@@ -76,6 +88,8 @@ struct SystemEntry {
     /// Object names of the system's menu item and panel in the window.
     QString menuItemName() const { return id + QStringLiteral("_action"); }
     QString panelName() const { return id + QStringLiteral("_panel"); }
+    /// The name of its panel in the window's panel list.
+    QString panelKind() const { return panel.isEmpty() ? id : panel; }
 };
 
 } // namespace nz330

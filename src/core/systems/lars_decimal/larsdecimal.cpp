@@ -1,6 +1,6 @@
 #include "larsdecimal.h"
 
-#include "systems/common/fieldvalue.h"
+#include "fields/numbertext.h"
 #include "systems/common/larspacket.h"
 
 namespace nz330 {
@@ -40,9 +40,8 @@ const LarsTable& LarsDecimalModel::fieldTable() {
     return table;
 }
 
-LarsDecimalModel::LarsDecimalModel(UserSurface& ui) : LarsModel(fieldTable(), kDecFile) {
-    bindFields(withRows(fieldTable().fields), ui);
-}
+LarsDecimalModel::LarsDecimalModel(const LarsTable& table, const LarsFileLayout& file)
+    : LarsModel(table, file) {}
 
 std::uint16_t LarsDecimalModel::identityWord(int system, int transmitter) {
     return larsIdentityWord(system, transmitter);
@@ -50,23 +49,23 @@ std::uint16_t LarsDecimalModel::identityWord(int system, int transmitter) {
 
 Packet LarsDecimalModel::packetValues() const {
     LarsPacketContent c;
-    c.system = fieldValue(systemNumber);
-    c.transmitter = fieldValue(transmitterNumber);
-    c.codesPerTelegram = fieldValue(codesPerTelegram);
-    c.testRepeats = fieldValue(testRepeats);
-    c.alarmRepeats = fieldValue(alarmRepeats);
-    c.testQuarters = 4 * fieldValue(testPeriodHours) + fieldValue(testPeriodQuarters);
-    c.alarmRepeatInterval = fieldValue(alarmRepeatInterval);
+    c.system = typedDecimal(systemNumber);
+    c.transmitter = typedDecimal(transmitterNumber);
+    c.codesPerTelegram = typedDecimal(codesPerTelegram);
+    c.testRepeats = typedDecimal(testRepeats);
+    c.alarmRepeats = typedDecimal(alarmRepeats);
+    c.testQuarters = 4 * typedDecimal(testPeriodHours) + typedDecimal(testPeriodQuarters);
+    c.alarmRepeatInterval = typedDecimal(alarmRepeatInterval);
     c.mainsFailureDelayQuarters =
-        4 * fieldValue(mainsFailureDelayHours) + fieldValue(mainsFailureDelayQuarters);
+        4 * typedDecimal(mainsFailureDelayHours) + typedDecimal(mainsFailureDelayQuarters);
     fillChoices(c);
     c.decimalPacket = true;
     c.systemNumberBit2 = ((c.system >> 2) & 1) != 0;
     return larsPacketValues(c);
 }
 
-std::unique_ptr<ParameterSet> createLarsDecimal(UserSurface& ui) {
-    return std::make_unique<LarsDecimalModel>(ui);
+std::unique_ptr<ParameterSet> createLarsDecimal() {
+    return std::make_unique<LarsDecimalModel>();
 }
 
 } // namespace nz330

@@ -8,8 +8,6 @@
 
 namespace nz330 {
 
-class UserSurface;
-
 /// The ".dec" settings file.
 // clang-format off
 inline constexpr LarsFileLayout kDecFile{
@@ -23,20 +21,22 @@ inline constexpr LarsFileLayout kDecFile{
 /// with the telegram, test, power and input settings every LARS panel has.
 class LarsDecimalModel : public LarsModel {
 public:
-    /// Messages of the checks go to ui.
-    explicit LarsDecimalModel(UserSurface& ui);
+    /// A variant of LARS decimal gives its own table (this one's with its own fields) and file
+    /// layout; its packet is this one's.
+    explicit LarsDecimalModel(const LarsTable& table = fieldTable(),
+                              const LarsFileLayout& file = kDecFile);
 
     /// The panel's fields, check boxes and hints.
     static const LarsTable& fieldTable();
 
     /// The plain values b0..b9 of the parameter packet, every field read as the encoder reads
-    /// it (fieldValue).
+    /// it (typedDecimal).
     Packet packetValues() const override;
     /// The identity word of system number and transmitter number (b8 high, b9 low).
     static std::uint16_t identityWord(int system, int transmitter);
 };
 
 /// The registry's factory of the LARS decimal parameter set.
-std::unique_ptr<ParameterSet> createLarsDecimal(UserSurface& ui);
+std::unique_ptr<ParameterSet> createLarsDecimal();
 
 } // namespace nz330

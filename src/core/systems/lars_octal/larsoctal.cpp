@@ -1,7 +1,7 @@
 #include "larsoctal.h"
 
+#include "fields/numbertext.h"
 #include "link/wirecoding.h"
-#include "systems/common/fieldvalue.h"
 #include "systems/common/larspacket.h"
 
 namespace nz330 {
@@ -9,11 +9,6 @@ namespace nz330 {
 namespace {
 
 using namespace Qt::StringLiterals;
-
-/// What the field shows, as a number: an unfilled 0-position counts as the digit 0.
-int shownValue(const MaskedField& field) {
-    return toInteger(field.displayText());
-}
 
 bool isDigitAbove(QChar c, char highest) {
     return c.isDigit() && c > QLatin1Char(highest) && c <= QLatin1Char('9');
@@ -77,6 +72,10 @@ const LarsTable& LarsOctalModel::fieldTable() {
                 .mainsFailureDelayHours =    {.mask = u"9;1;0"_s, .maxLength = 1, .defaultText = u"2"_s, .hint = powerHint},
                 .mainsFailureDelayQuarters = {.mask = u"9;1;0"_s, .maxLength = 1, .defaultText = u" "_s, .hint = powerHint, .onChange = quarterHoursCheck()},
             }),
+            // The group stands between the system and the transmitter number.
+            .ownFields = {{.row = {.name = u"groupLetter"_s, .label = QT_TRANSLATE_NOOP("nz330::ui", "Grupa:"), .mask = u">L;1; "_s, .maxLength = 1, .defaultText = u"A"_s,
+                                   .hint = QT_TRANSLATE_NOOP("nz330::ui", "Numer grupy - wartość A-P"), .onChange = groupCheck()},
+                           .position = 1, .slot = kOktGroupSlot}},
             .reportMainsFailure =      {u"reportMainsFailure"_s, QT_TRANSLATE_NOOP("nz330::ui", "Alarm zaniku zasilania aktywny:"), QT_TRANSLATE_NOOP("nz330::ui", "Włączenie sygnalizacji awarii zasilania")},
             .alarmRestartsTestPeriod = {u"alarmRestartsTestPeriod"_s, QT_TRANSLATE_NOOP("nz330::ui", "Zerowanie czasu testu przez alarm:"), QT_TRANSLATE_NOOP("nz330::ui", "Włączenie kasowania licznika czasu testu przez alarmy")},
             .restoreHint = QT_TRANSLATE_NOOP("nz330::ui", "P - z sygnalizacją powrotu;  B - bez sygnalizacji powrotu"),
@@ -88,42 +87,18 @@ const LarsTable& LarsOctalModel::fieldTable() {
     return table;
 }
 
-const FieldRow& LarsOctalModel::groupRow() {
-    static const FieldRow tableRow{.name = u"groupLetter"_s,
-                                   .label = QT_TRANSLATE_NOOP("nz330::ui", "Grupa:"),
-                                   .mask = u">L;1; "_s,
-                                   .maxLength = 1,
-                                   .defaultText = u"A"_s,
-                                   .hint =
-                                       QT_TRANSLATE_NOOP("nz330::ui", "Numer grupy - wartość A-P"),
-                                   .onChange = groupCheck()};
-    return tableRow;
-}
-
-LarsOctalModel::LarsOctalModel(UserSurface& ui)
-    : LarsModel(fieldTable(), kOktFile), groupLetter(makeField(groupRow())) {
-    // The group stands between the system and the transmitter number.
-    auto rows = withRows(fieldTable().fields);
-    rows.insert(rows.begin() + 1, {&groupLetter, &groupRow()});
-    bindFields(rows, ui);
-}
-
-std::vector<FieldSlot> LarsOctalModel::fileSlots() const {
-    std::vector<FieldSlot> fileOrder = LarsModel::fileSlots();
-    fileOrder.insert(fileOrder.begin() + 1,
-                     {const_cast<MaskedField*>(&groupLetter), kOktGroupSlot});
-    return fileOrder;
-}
+LarsOctalModel::LarsOctalModel()
+    : LarsModel(fieldTable(), kOktFile), groupLetter(*field(u"groupLetter"_s)) {}
 
 Packet LarsOctalModel::packetValues() const {
     LarsPacketContent c;
-    c.system = shownValue(systemNumber);
+    c.system = shownDecimal(systemNumber);
     const QString group = groupLetter.text();
     if (group.size() != 1 || group[0] < QLatin1Char('A') || group[0] > QLatin1Char('P'))
         throw ConversionError("'" + group.toStdString() + "' is not a group A to P");
     int octal = 0;
     for (const QChar c : transmitterNumber.displayText()) {
-        const int digit = toInteger(QString(c));
+        const int digit = wholeDecimal(QString(c));
         if (digit > 7)
             throw ConversionError("'" + transmitterNumber.displayText().toStdString() +
                                   "' is not an octal number");
@@ -131,19 +106,19 @@ Packet LarsOctalModel::packetValues() const {
     }
     // The octal number with its group spells the same 13 bits as a decimal transmitter number.
     c.transmitter = 16 * octal + (group[0].unicode() - 'A');
-    c.codesPerTelegram = toInteger(codesPerTelegram.text());
-    c.testRepeats = shownValue(testRepeats);
-    c.alarmRepeats = shownValue(alarmRepeats);
-    c.testQuarters = 4 * shownValue(testPeriodHours) + shownValue(testPeriodQuarters);
-    c.alarmRepeatInterval = shownValue(alarmRepeatInterval);
+    c.codesPerTelegram = wholeDecimal(codesPerTelegram.text());
+    c.testRepeats = shownDecimal(testRepeats);
+    c.alarmRepeats = shownDecimal(alarmRepeats);
+    c.testQuarters = 4 * shownDecimal(testPeriodHours) + shownDecimal(testPeriodQuarters);
+    c.alarmRepeatInterval = shownDecimal(alarmRepeatInterval);
     c.mainsFailureDelayQuarters =
-        4 * shownValue(mainsFailureDelayHours) + shownValue(mainsFailureDelayQuarters);
+        4 * shownDecimal(mainsFailureDelayHours) + shownDecimal(mainsFailureDelayQuarters);
     fillChoices(c);
     return larsPacketValues(c);
 }
 
-std::unique_ptr<ParameterSet> createLarsOctal(UserSurface& ui) {
-    return std::make_unique<LarsOctalModel>(ui);
+std::unique_ptr<ParameterSet> createLarsOctal() {
+    return std::make_unique<LarsOctalModel>();
 }
 
 } // namespace nz330

@@ -7,8 +7,6 @@
 
 namespace nz330 {
 
-class UserSurface;
-
 /// The ".okt" settings file. Texts are stored as the fields' text: in the fields that show
 /// unfilled positions as 0, every 0 is stored as a blank.
 // clang-format off
@@ -26,16 +24,13 @@ inline constexpr RecordSlot kOktGroupSlot{2, 1};
 /// show an unfilled position as 0; their text reads it (and a typed 0) as a blank.
 class LarsOctalModel : public LarsModel {
 public:
-    /// Messages of the checks go to ui.
-    explicit LarsOctalModel(UserSurface& ui);
+    LarsOctalModel();
 
-    /// The panel's fields, check boxes and hints; the group's row is groupRow().
+    /// The panel's fields (the group among them), check boxes and hints.
     static const LarsTable& fieldTable();
-    static const FieldRow& groupRow();
 
-    MaskedField groupLetter;
-
-    std::vector<FieldSlot> fileSlots() const override;
+    /// The group, the system's own field.
+    MaskedField& groupLetter;
 
     /// The plain values b0..b9 of the parameter packet; throws ConversionError when a field
     /// does not read as a number (or the group as a letter A..P).
@@ -43,6 +38,6 @@ public:
 };
 
 /// The registry's factory of the LARS octal parameter set.
-std::unique_ptr<ParameterSet> createLarsOctal(UserSurface& ui);
+std::unique_ptr<ParameterSet> createLarsOctal();
 
 } // namespace nz330

@@ -1,11 +1,10 @@
 #include "milcold.h"
 
+#include "fields/numbertext.h"
 #include "link/wirecoding.h"
-#include "systems/common/fieldvalue.h"
 #include "systems/common/inputtable.h"
 #include "systems/common/parameterwrite.h"
 #include "systems/common/settingsfile.h"
-#include "ui/usersurface.h"
 #include "visfile.h"
 
 #include <utility>
@@ -87,7 +86,7 @@ FieldCheck octalNumberCheck() {
 }
 
 int codeValue(const MaskedField& field) {
-    return eventCodeValue(field.text().left(1));
+    return hexLetterOrLeadingDigits(field.text().left(1));
 }
 
 int choiceBit(int index) {
@@ -119,26 +118,6 @@ Packet codePacket(const std::array<const MaskedField*, 10>& codes, int marker) {
 }
 
 } // namespace
-
-std::uint8_t eventCodeValue(const QString& text) {
-    static const QString kHex = QStringLiteral("ABCDEF");
-    if (text.size() == 1) {
-        const int hex = kHex.indexOf(text[0].toUpper());
-        if (hex >= 0 && text[0].unicode() < 0x80)
-            return std::uint8_t(10 + hex);
-    }
-    // The integer conversion keeps the digits read before the first character it cannot take.
-    int i = 0;
-    while (i < text.size() && text[i] == QLatin1Char(' '))
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+')))
-        negative = text[i++] == QLatin1Char('-');
-    std::uint32_t value = 0;
-    for (; i < text.size() && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9'); ++i)
-        value = value * 10 + std::uint32_t(text[i].unicode() - '0');
-    return std::uint8_t(negative ? 0u - value : value);
-}
 
 const MilcolDTable& MilcolDModel::fieldTable() {
     static const MilcolDTable table = [] {
@@ -179,7 +158,7 @@ const MilcolDTable& MilcolDModel::fieldTable() {
     return table;
 }
 
-MilcolDModel::MilcolDModel(UserSurface& ui)
+MilcolDModel::MilcolDModel()
     : TelegramFields(fieldTable().fields),
       alarmCodes(makeFields(fieldTable().alarmCodes, std::make_index_sequence<8>())),
       restoreCodes(makeFields(fieldTable().restoreCodes, std::make_index_sequence<8>())),
@@ -193,17 +172,15 @@ MilcolDModel::MilcolDModel(UserSurface& ui)
         reportInputRestore[size_t(i)].set(1);
     }
     const MilcolDTable& t = fieldTable();
-    bindFields(withRows(t.fields), ui);
+    bindFields(withRows(t.fields));
     // The alarm and restore code of each input, then the other codes.
     for (size_t i = 0; i < 8; ++i)
-        bindFields({{&alarmCodes[i], &t.alarmCodes[i]}, {&restoreCodes[i], &t.restoreCodes[i]}},
-                   ui);
+        bindFields({{&alarmCodes[i], &t.alarmCodes[i]}, {&restoreCodes[i], &t.restoreCodes[i]}});
     bindFields({{&testCode, &t.testCode},
                 {&mainsFailureCode, &t.mainsFailureCode},
                 {&mainsRestoreCode, &t.mainsRestoreCode},
                 {&lowBatteryCode, &t.lowBatteryCode},
-                {&batteryRestoreCode, &t.batteryRestoreCode}},
-               ui);
+                {&batteryRestoreCode, &t.batteryRestoreCode}});
 }
 
 std::vector<MaskedField*> MilcolDModel::codeFields() {
@@ -294,20 +271,20 @@ Packet MilcolDModel::packet1Values() const {
         b[0] |= std::uint8_t(choiceBit(inputNormallyOpen[size_t(i)]) << i);
         b[1] |= std::uint8_t(choiceBit(reportInputRestore[size_t(i)]) << i);
     }
-    b[8] = std::uint8_t(fieldValue(systemNumber));
+    b[8] = std::uint8_t(typedDecimal(systemNumber));
     const int mirroredNumber = reversed(transmitterNumberValue(), 9);
     b[9] = std::uint8_t(mirroredNumber);
-    b[2] = std::uint8_t(fieldValue(codesPerTelegram) | (reportLowBattery ? 0x10 : 0) |
+    b[2] = std::uint8_t(typedDecimal(codesPerTelegram) | (reportLowBattery ? 0x10 : 0) |
                         (reportMainsFailure ? 0x20 : 0) | (mirroredNumber >= 256 ? 0x40 : 0));
-    b[3] = std::uint8_t((fieldValue(testRepeats) + 1) | 0x80 |
+    b[3] = std::uint8_t((typedDecimal(testRepeats) + 1) | 0x80 |
                         (alarmRestartsTestPeriod ? 0x40 : 0) | 0x10);
     const int reversedTestCode = reverseNibble(codeValue(testCode));
-    b[4] = std::uint8_t(16 * reversedTestCode + fieldValue(alarmRepeats));
-    const int testHours = fieldValue(testPeriodHours);
-    b[5] = std::uint8_t(4 * testHours + fieldValue(testPeriodQuarters));
-    b[6] = std::uint8_t(fieldValue(alarmRepeatInterval));
-    const int powerHours = fieldValue(mainsFailureDelayHours);
-    b[7] = std::uint8_t(4 * powerHours + fieldValue(mainsFailureDelayQuarters));
+    b[4] = std::uint8_t(16 * reversedTestCode + typedDecimal(alarmRepeats));
+    const int testHours = typedDecimal(testPeriodHours);
+    b[5] = std::uint8_t(4 * testHours + typedDecimal(testPeriodQuarters));
+    b[6] = std::uint8_t(typedDecimal(alarmRepeatInterval));
+    const int powerHours = typedDecimal(mainsFailureDelayHours);
+    b[7] = std::uint8_t(4 * powerHours + typedDecimal(mainsFailureDelayQuarters));
     return b;
 }
 
@@ -333,8 +310,8 @@ Packet MilcolDModel::packet3() const {
                       0x30);
 }
 
-std::unique_ptr<ParameterSet> createMilcolD(UserSurface& ui) {
-    return std::make_unique<MilcolDModel>(ui);
+std::unique_ptr<ParameterSet> createMilcolD() {
+    return std::make_unique<MilcolDModel>();
 }
 
 } // namespace nz330

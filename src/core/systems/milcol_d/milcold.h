@@ -14,12 +14,6 @@
 
 namespace nz330 {
 
-class UserSurface;
-
-/// eventCodeValue: the value of a one-character event code: "A".."F" (either case) 10..15, else the
-/// leading digits of the text (0 where there are none), modulo 256.
-std::uint8_t eventCodeValue(const QString& text);
-
 /// What the MILCOL D panel holds, as data: its numeric fields, its event-code fields, its
 /// check boxes and the hints of its input table.
 struct MilcolDTable {
@@ -44,8 +38,7 @@ struct MilcolDTable {
 /// on every change of its text (a file load too).
 class MilcolDModel : public ParameterSet, public TelegramFields {
 public:
-    /// Messages of the checks go to ui.
-    explicit MilcolDModel(UserSurface& ui);
+    MilcolDModel();
     MilcolDModel(const MilcolDModel&) = delete;
     MilcolDModel& operator=(const MilcolDModel&) = delete;
 
@@ -104,6 +97,6 @@ public:
 };
 
 /// The registry's factory of the MILCOL D parameter set.
-std::unique_ptr<ParameterSet> createMilcolD(UserSurface& ui);
+std::unique_ptr<ParameterSet> createMilcolD();
 
 } // namespace nz330
