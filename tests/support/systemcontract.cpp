@@ -217,8 +217,10 @@ void checkSystemContract(const SystemEntry& system, ContractAspect aspect) {
         EXPECT_FALSE(saveSettingsShown(*failing.parameters, file, failing.frequency, failing.ui));
         ASSERT_EQ(failing.ui.messages.size(), 1);
         const QString message = failing.ui.messages[0];
+        // The file is named the way the platform writes paths.
         EXPECT_TRUE(message.startsWith(QStringLiteral("Nie można zapisać ustawień w pliku: ") +
-                                       file + QStringLiteral("\r\n")))
+                                       QDir::toNativeSeparators(file) +
+                                       QStringLiteral("\r\n")))
             << message.toStdString();
         EXPECT_FALSE(message.endsWith(QStringLiteral("\r\n")));
         EXPECT_FALSE(message.contains(QStringLiteral("Unknown error")));
