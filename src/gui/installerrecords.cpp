@@ -11,6 +11,7 @@
 #include "portnotice.h"
 #include "protocoldialog.h"
 #include "windowplacement.h"
+#include "windowsurface.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -43,11 +44,11 @@ QString seriesStatusText(const SeriesStep& step) {
 
 } // namespace
 
-InstallerRecords::InstallerRecords(MainWindow& window, const MainWindowServices& services)
-    : window_(window), services_(services), preferences_(services.userSettingsFile()) {
+InstallerRecords::InstallerRecords(RecordsWindow window, const MainWindowServices& services)
+    : window_(std::move(window)), services_(services), preferences_(services.userSettingsFile()) {
     PortDirectory& ports = services_.ports;
     recorder_ = std::make_unique<HistoryRecorder>(
-        window_.programmer(),
+        window_.programmer,
         // Beside config.dat: the tool's directory the window was given.
         HistoryFile(services_.dataDir + QLatin1Char('/') + HistoryFile::kFileName),
         [&ports](int number) {
@@ -55,20 +56,21 @@ InstallerRecords::InstallerRecords(MainWindow& window, const MainWindowServices&
         });
     recorder_->setSeriesNumbering(preferences_.seriesNumbering());
     recorder_->onSeriesStep = [this](const SeriesStep& step) { seriesStepped(step); };
-    refreshObserver_ = window_.programmer().addProcedureObserver([this](const ProcedureReport&) {
+    refreshObserver_ = window_.programmer.addProcedureObserver([this](const ProcedureReport&) {
         if (history_)
             history_->reload();
     });
 
     watcher_ = new PortListWatcher(
         window_.portCombo, ports,
-        [this] { return window_.programmer().procedureRunning() || !window_.isEnabled(); }, this);
+        [this] { return window_.programmer.procedureRunning() || !window_.window.isEnabled(); },
+        this);
     watcher_->onChange = [this](const PortListChange& change) { portListChanged(change); };
-    portNotice_ = new PortNotice(window_, window_.portCombo, window_.writeButton, this);
+    portNotice_ = new PortNotice(window_.surface, window_.portCombo, window_.writeButton, this);
 }
 
 InstallerRecords::~InstallerRecords() {
-    window_.programmer().removeProcedureObserver(refreshObserver_);
+    window_.programmer.removeProcedureObserver(refreshObserver_);
 }
 
 void InstallerRecords::addMenu(QMenuBar* bar) {
@@ -92,9 +94,9 @@ HistoryWindow* InstallerRecords::historyWindow() const {
 
 void InstallerRecords::showHistory() {
     if (!history_) {
-        history_ = new HistoryWindow(recorder_->file().path(), services_.files, &window_);
+        history_ = new HistoryWindow(recorder_->file().path(), services_.files, &window_.window);
         // Beside the main window, not over it, and within the screen.
-        openBeside(history_, &window_);
+        openBeside(history_, &window_.window);
     } else
         history_->reload();
     history_->show();
@@ -133,7 +135,7 @@ void InstallerRecords::seriesToggled(bool on) {
 }
 
 bool InstallerRecords::confirmWrite() {
-    const std::optional<NumberToWrite> number = numberToWrite(window_.programmer());
+    const std::optional<NumberToWrite> number = numberToWrite(window_.programmer);
     if (!number)
         return true;
     const std::optional<HistoryRecord> earlier = lastProgrammedWrite(recorder_->file(), *number);
@@ -143,7 +145,7 @@ bool InstallerRecords::confirmWrite() {
 void InstallerRecords::restoreKeptNumber(const SystemEntry& system) {
     if (!recorder_->seriesNumbering())
         return;
-    ParameterSet* set = window_.programmer().parameterSets.of(system);
+    ParameterSet* set = window_.programmer.parameterSets.of(system);
     const QString kept = preferences_.nextTransmitterNumber(system.id);
     if (!set || kept.isEmpty() || !restoreTransmitterNumber(*set, kept))
         return;
@@ -151,7 +153,8 @@ void InstallerRecords::restoreKeptNumber(const SystemEntry& system) {
     restored.kind = SeriesStep::Kind::Advanced;
     restored.from = kept;
     restored.to = kept;
-    window_.panelStatusBar->showText(0, seriesStatusText(restored), restored.notice());
+    window_.surface.showShortened(StatusPanel::Activity, seriesStatusText(restored),
+                                  restored.notice());
 }
 
 void InstallerRecords::seriesStepped(const SeriesStep& step) {
@@ -162,19 +165,19 @@ void InstallerRecords::seriesStepped(const SeriesStep& step) {
             record->system, step.kind == SeriesStep::Kind::Advanced ? step.to : QString());
     // The whole notice does not fit StatusPanel::Activity beside the progress bar: the panel shows
     // the number first, its tooltip the whole notice.
-    window_.panelStatusBar->showText(0, seriesStatusText(step), step.notice());
+    window_.surface.showShortened(StatusPanel::Activity, seriesStatusText(step), step.notice());
     if (step.kind == SeriesStep::Kind::Advanced)
         return;
     // Numbering has stopped: the menu says so, and the next run starts without it.
     seriesNumberingAction->setChecked(false);
-    window_.showInformation(step.notice());
+    window_.surface.showInformation(step.notice());
 }
 
 void InstallerRecords::portListChanged(const PortListChange& change) {
     QStringList told;
     if (change.chosenGone) {
         // The device under the chosen item went away: its port is of no use until it is back.
-        window_.onPortChanged();
+        window_.portChanged();
         told << tr("Odłączono %1").arg(window_.portCombo->currentText());
     }
     for (const QString& name : change.disconnected)
@@ -182,7 +185,7 @@ void InstallerRecords::portListChanged(const PortListChange& change) {
     if (!change.choose.isEmpty()) {
         const int index = window_.portCombo->findText(change.choose, Qt::MatchExactly);
         if (window_.portCombo->currentText() == change.choose)
-            window_.onPortChanged(); // the same item: its device is new all the same
+            window_.portChanged(); // the same item: its device is new all the same
         else
             window_.portCombo->setCurrentIndex(index);
         const QString device = services_.ports.devicePath(change.choose.mid(3).toInt());

@@ -5,11 +5,15 @@
 
 #include <QObject>
 #include <QPointer>
+#include <functional>
 #include <memory>
 
 class QAction;
+class QComboBox;
 class QMenu;
 class QMenuBar;
+class QPushButton;
+class QWidget;
 
 namespace nz330 {
 
@@ -17,9 +21,21 @@ class HistoryWindow;
 class PortListWatcher;
 struct SystemEntry;
 class PortNotice;
-class MainWindow;
+class Programmer;
+class WindowSurface;
 struct PortListChange;
 struct MainWindowServices;
+
+/// What of the main window the records work with.
+struct RecordsWindow {
+    QWidget& window;
+    Programmer& programmer;
+    WindowSurface& surface;
+    QComboBox* portCombo;
+    QPushButton* writeButton;
+    /// The chosen port item, or the device behind it, has changed: the port is closed.
+    std::function<void()> portChanged;
+};
 
 /// What the installer keeps beside the main window: the programming history and its window,
 /// series numbering, and the port list that follows devices as they are plugged in. Its
@@ -27,7 +43,7 @@ struct MainWindowServices;
 class InstallerRecords : public QObject {
     Q_OBJECT
 public:
-    InstallerRecords(MainWindow& window, const MainWindowServices& services);
+    InstallerRecords(RecordsWindow window, const MainWindowServices& services);
     ~InstallerRecords() override;
 
     /// The menu "Historia" with its two items.
@@ -62,7 +78,7 @@ private:
     void seriesStepped(const SeriesStep& step);
     void portListChanged(const PortListChange& change);
 
-    MainWindow& window_;
+    RecordsWindow window_;
     const MainWindowServices& services_;
     UserPreferences preferences_;
     std::unique_ptr<HistoryRecorder> recorder_;

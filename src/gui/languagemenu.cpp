@@ -1,15 +1,16 @@
 #include "languagemenu.h"
 
 #include "history/preferences.h"
-#include "mainwindow.h"
+#include "ui/usersurface.h"
 
 #include <QActionGroup>
 #include <QMenu>
 
 namespace nz330 {
 
-LanguageMenu::LanguageMenu(MainWindow& window, QMenu* menu, QString preferencesPath)
-    : QObject(&window), window_(window), preferencesPath_(std::move(preferencesPath)) {
+LanguageMenu::LanguageMenu(QObject* parent, UserSurface& surface, QMenu* menu,
+                           QString preferencesPath)
+    : QObject(parent), surface_(surface), preferencesPath_(std::move(preferencesPath)) {
     // Bilingual on purpose: the way back must be readable in the language not understood.
     languageMenu = menu->addMenu(QStringLiteral("Język / Language"));
     languageMenu->setObjectName(QStringLiteral("languageMenu"));
@@ -39,7 +40,7 @@ QString LanguageMenu::changeNotice() {
 
 void LanguageMenu::choose(Language language) {
     UserPreferences(preferencesPath_).setLanguage(language);
-    window_.showInformation(changeNotice());
+    surface_.showInformation(changeNotice());
 }
 
 } // namespace nz330

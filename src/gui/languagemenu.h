@@ -10,7 +10,7 @@ class QMenu;
 
 namespace nz330 {
 
-class MainWindow;
+class UserSurface;
 
 /// "Język / Language" with "Polski" and "English": the language the window speaks from its
 /// next start, remembered in the installer's own per-user settings (never in config.dat). Its
@@ -19,7 +19,7 @@ class LanguageMenu : public QObject {
     Q_OBJECT
 public:
     /// Adds the submenu to menu; preferencesPath is the per-user settings file.
-    LanguageMenu(MainWindow& window, QMenu* menu, QString preferencesPath);
+    LanguageMenu(QObject* parent, UserSurface& surface, QMenu* menu, QString preferencesPath);
 
     QMenu* languageMenu = nullptr;
     QAction* polishAction = nullptr;
@@ -32,7 +32,7 @@ public:
 private:
     void choose(Language language);
 
-    MainWindow& window_;
+    UserSurface& surface_;
     QString preferencesPath_;
 };
 

@@ -8,11 +8,13 @@
 #include "installerrecords.h"
 #include "maskedlineedit.h"
 #include "panelstatusbar.h"
+#include "pendingclose.h"
 #include "portchoicepanel.h"
 #include "radio/frequency.h"
 #include "systempanel.h"
 #include "systems/registry.h"
 #include "ui/caption.h"
+#include "windowstate.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -51,11 +53,13 @@ QString MainWindowServices::userSettingsFile() const {
 }
 
 MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
-    : QMainWindow(parent), services_(services) {
+    : QMainWindow(parent), services_(services),
+      pendingClose_(new PendingClose(*this, [this] { return programmer_->procedureRunning(); })),
+      surface_(*this, services_.prompts, services_.journal, *pendingClose_) {
     // The Programmer reports to this window; nothing reaches the surface before the window is
     // built.
     programmer_ =
-        std::make_unique<Programmer>(services.port, services.clock, *this, services.codes);
+        std::make_unique<Programmer>(services.port, services.clock, surface_, services.codes);
 
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(windowCaption());
@@ -64,6 +68,12 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
     buildStatusBar();
     keepReadableWhenDisabled();
     new HeldEnterGuard(this);
+    if (!services_.stateStore) {
+        stateFile_ = std::make_unique<StateFileStore>(services_.dataDir);
+        services_.stateStore = stateFile_.get();
+    }
+    state_ = std::make_unique<WindowState>(*services_.stateStore, *portChoicePanel,
+                                           programmer_->channels, surface_);
 
     startUp();
     connect(portCombo, &QComboBox::editTextChanged, this, &MainWindow::onPortChanged);
@@ -123,7 +133,8 @@ QWidget* MainWindow::buildSystemRow() {
     frequencyEdit = new MaskedLineEdit(programmer_->frequency, row);
     frequencyEdit->setFixedWidth(
         frequencyEdit->fontMetrics().horizontalAdvance(QStringLiteral("0000.00000")) + 12);
-    frequencyEdit->setLeaveHook([this] { checkFrequencyOnLeave(programmer_->frequency, *this); });
+    frequencyEdit->setLeaveHook(
+        [this] { checkFrequencyOnLeave(programmer_->frequency, surface_); });
     frequencyUnitLabel = new QLabel(QStringLiteral("MHz"), row);
     frequencyUnitLabel->setObjectName(QStringLiteral("frequencyUnitLabel"));
     frequencyLabel->setBuddy(frequencyEdit);
@@ -310,6 +321,7 @@ void MainWindow::buildStatusBar() {
     progressBar->setTextVisible(false);
     progressBar->setAccessibleName(tr("Postęp transmisji"));
     progressBar->hide();
+    surface_.showOn(panelStatusBar, progressBar);
 }
 
 void MainWindow::keepReadableWhenDisabled() {
@@ -364,9 +376,9 @@ void MainWindow::startUp() {
         portCombo->setCurrentIndex(0);
     showPortDevice();
     if (!services_.port.isOpen())
-        setStatusText(StatusPanel::PortState, QStringLiteral("COM: Close"));
+        surface_.setStatusText(StatusPanel::PortState, QStringLiteral("COM: Close"));
     // A state file brings up the LARS decimal panel, even one that could not be read.
-    if (readStateFile())
+    if (state_->restore())
         if (const SystemEntry* system = systemById(QStringLiteral("lars_decimal")))
             systemMenuItem(*system)->trigger();
 }
@@ -401,32 +413,17 @@ void MainWindow::moveEvent(QMoveEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    // A procedure is running (it disables the window): closing now would cut the write short
-    // and pull the port from under it. The close is remembered, the caption says so, and it
-    // runs when the procedure has ended (closeWhenIdle).
-    if (!isEnabled() || programmer_->procedureRunning()) {
+    // While a procedure runs (it disables the window) the close waits for its end.
+    if (pendingClose_->postpone()) {
         event->ignore();
-        if (!closePending_) {
-            closePending_ = true;
-            setWindowTitle(closesAfterProcedure() + windowTitle());
-        }
         return;
     }
-    closePending_ = false;
     releasePortAndSaveState();
     QMainWindow::closeEvent(event);
 }
 
-void MainWindow::closeWhenIdle() {
-    if (!closePending_)
-        return;
-    // Still busy: a procedure, or a message box it opened (the last message is answered
-    // before the window goes).
-    if (!isEnabled() || programmer_->procedureRunning() || QApplication::activeModalWidget()) {
-        QTimer::singleShot(100, this, &MainWindow::closeWhenIdle);
-        return;
-    }
-    close();
+QString MainWindow::closesAfterProcedure() {
+    return PendingClose::notice();
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
@@ -448,7 +445,7 @@ void MainWindow::releasePortAndSaveState() {
         programmer_->releasePort();
     } catch (...) {
     }
-    writeStateFile();
+    state_->save();
 }
 
 QString MainWindow::selectedPortItem() const {
@@ -467,7 +464,7 @@ void MainWindow::writeToTransmitter() {
     // and the question comes before the write's first step: "Nie" leaves everything as it was.
     if (!records_->confirmWrite())
         return;
-    runGuarded(*this, [this] { programmer_->writeToTransmitter(selectedPortItem()); });
+    runGuarded(surface_, [this] { programmer_->writeToTransmitter(selectedPortItem()); });
 }
 
 void MainWindow::refreshPortList() {
@@ -475,7 +472,7 @@ void MainWindow::refreshPortList() {
     // A registry of serial devices without COM ports empties the list and says nothing; only a
     // missing registry does. Found devices: none is the same message.
     if (!items || (items->isEmpty() && !services_.ports.readsRegistry())) {
-        showMessage(tr("Nie wykryto portów COM"));
+        surface_.showMessage(tr("Nie wykryto portów COM"));
         return;
     }
     portCombo->clear();
@@ -486,8 +483,8 @@ void MainWindow::refreshPortList() {
 }
 
 void MainWindow::onPortChanged() {
-    runGuarded(*this, [this] { programmer_->closePort(); });
-    setStatusText(StatusPanel::PortState, QStringLiteral("COM: Close"));
+    runGuarded(surface_, [this] { programmer_->closePort(); });
+    surface_.setStatusText(StatusPanel::PortState, QStringLiteral("COM: Close"));
     showPortDevice();
 }
 

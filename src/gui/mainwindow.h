@@ -1,13 +1,11 @@
 #pragma once
 
-#include "app/journalnote.h"
 #include "channelpanels.h"
 #include "dialogs.h"
-#include "ui/usersurface.h"
+#include "windowsurface.h"
 
 #include <QMainWindow>
 #include <QMargins>
-#include <QPointer>
 #include <array>
 #include <memory>
 #include <optional>
@@ -32,8 +30,12 @@ class MaskedLineEdit;
 class PanelStatusBar;
 class PortChoicePanel;
 class PortDirectory;
+class PendingClose;
+class ProgramStateStore;
 class SerialPort;
 class SystemPanel;
+class WindowState;
+class TrafficJournal;
 class Programmer;
 struct SystemEntry;
 
@@ -56,14 +58,16 @@ struct MainWindowServices {
     QString userSettingsPath = {};
     /// The serial traffic journal the port writes, named in the detail of failed writes.
     const TrafficJournal* journal = nullptr;
+    /// Where the window's state is kept between runs; nullptr: config.dat in dataDir.
+    ProgramStateStore* stateStore = nullptr;
 
     /// userSettingsPath, or its place in dataDir.
     QString userSettingsFile() const;
 };
 
-/// The main window: the widgets bound to the Programmer, the menus, the status bar, and the
-/// UserSurface the procedures report to.
-class MainWindow : public QMainWindow, public UserSurface {
+/// The main window: the widgets bound to the Programmer, the menus and the status bar. The
+/// procedures report to its WindowSurface.
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     explicit MainWindow(const MainWindowServices& services, QWidget* parent = nullptr);
@@ -73,17 +77,8 @@ public:
     /// The programming history, series numbering and the live port list ("Historia").
     InstallerRecords& records() { return *records_; }
 
-    // UserSurface
-    void showMessage(const QString& text) override;
-    void showInformation(const QString& text) override;
-    void showMessageWithDetail(const QString& text, const QString& detail) override;
-    void setStatusText(StatusPanel panel, const QString& text) override;
-    QString statusText(StatusPanel panel) const override;
-    void setProgress(int position) override;
-    int progress() const override { return progress_; }
-    void setWindowCaption(const QString& caption) override;
-    void setWindowEnabled(bool enabled) override;
-    std::optional<QByteArray> askManufacturerCode(const QString& deviceVersion) override;
+    /// What the procedures show and ask of the installer.
+    WindowSurface& surface() { return surface_; }
 
     // Handlers, named after their control and event.
     void startUp();
@@ -117,9 +112,7 @@ public:
                   "                   Wersja 4.1 \n\r\r(Wersja dla nadajników serii S i K)");
     }
     /// Put before the caption while a close waits for the running procedure to end.
-    static QString closesAfterProcedure() {
-        return tr("Okno zamknie się po zakończeniu transmisji - ");
-    }
+    static QString closesAfterProcedure();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -161,16 +154,12 @@ private:
     /// Whether one of the systems' panels is shown.
     bool systemPanelShown() const;
     void showPortDevice();
-    /// Applies config.dat; false when there is none (then nothing else happens at start).
-    bool readStateFile();
-    /// Writes config.dat from the port buttons and the channel frequencies.
-    void writeStateFile();
     /// Closes the port and starts the commands through the command interpreter (Windows).
     void startExternal(const QString& commands);
-    /// Runs a close that came during a procedure, once nothing holds the window any more.
-    void closeWhenIdle();
 
     MainWindowServices services_;
+    PendingClose* pendingClose_ = nullptr;
+    WindowSurface surface_;
     std::unique_ptr<Programmer> programmer_;
     /// Observes the tool: declared after it, so it goes first.
     std::unique_ptr<InstallerRecords> records_;
@@ -180,10 +169,10 @@ private:
     std::vector<SystemPanel*> systemPanels_;
     /// The systems' menu items, in registry order.
     std::vector<QAction*> systemMenuItems_;
-    int progress_ = 0;
+    /// config.dat, unless the services name another store.
+    std::unique_ptr<ProgramStateStore> stateFile_;
+    std::unique_ptr<WindowState> state_;
     bool shown_ = false;
-    /// A close came while a procedure ran; it runs when the procedure has ended.
-    bool closePending_ = false;
     /// While showOnly exchanges the panels.
     bool choosingPanel_ = false;
     /// The centre of the window's frame, doubled: on the desktop's centre from the first show.
@@ -191,8 +180,6 @@ private:
     /// The frame positions the window last asked for, newest last, and the frame it knew then.
     QList<QPoint> placedPositions_;
     QMargins placedMargins_;
-    QPointer<QWidget> focusBeforeDisabling_;
-    JournalNote journalNote_{services_.journal};
 
 public:
     // Controls, named as the rest of the program knows them.

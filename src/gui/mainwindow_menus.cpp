@@ -54,7 +54,10 @@ void MainWindow::buildMenus() {
     connect(loadSettingsAction, &QAction::triggered, this, &MainWindow::loadSettingsFile);
     connect(saveSettingsAction, &QAction::triggered, this, &MainWindow::saveSettingsFile);
 
-    records_ = std::make_unique<InstallerRecords>(*this, services_);
+    records_ =
+        std::make_unique<InstallerRecords>(RecordsWindow{*this, *programmer_, surface_, portCombo,
+                                                         writeButton, [this] { onPortChanged(); }},
+                                           services_);
     records_->addMenu(bar);
 
     // Hidden menus: the program triggers some of their items itself.
@@ -89,7 +92,7 @@ void MainWindow::buildMenus() {
 
     // "Pomoc": the installer's manual (F1), then the language.
     helpMenu = (new HelpMenu(bar, this))->menu;
-    languageMenu = new LanguageMenu(*this, helpMenu, services_.userSettingsFile());
+    languageMenu = new LanguageMenu(this, surface_, helpMenu, services_.userSettingsFile());
 
     extrasMenu = topMenu(bar, QStringLiteral("extrasMenu"), tr("Dodatki"), false);
     dosInstallerAction =
@@ -113,7 +116,7 @@ void MainWindow::onSystemSelected() {
 }
 
 void MainWindow::showChannelChoice() {
-    setWindowCaption(windowCaption());
+    surface_.setWindowCaption(windowCaption());
     showOnly(channelChoicePanel);
 }
 
@@ -122,7 +125,7 @@ void MainWindow::showChannelFrequencies() {
 }
 
 void MainWindow::showPortChoice() {
-    setWindowCaption(windowCaption());
+    surface_.setWindowCaption(windowCaption());
     showOnly(portChoicePanel);
 }
 
@@ -139,7 +142,7 @@ void MainWindow::saveSettingsFile() {
 }
 
 void MainWindow::showAbout() {
-    showInformation(information());
+    surface_.showInformation(information());
 }
 
 void MainWindow::runDosInstaller() {
@@ -152,7 +155,7 @@ void MainWindow::runDosFrequencyTool() {
 
 void MainWindow::startExternal(const QString& commands) {
 #ifdef Q_OS_WIN
-    runGuarded(*this, [this] { programmer_->closePort(); });
+    runGuarded(surface_, [this] { programmer_->closePort(); });
     // Whether the program started is neither looked at nor told.
     startCommandInterpreter(commands);
 #else

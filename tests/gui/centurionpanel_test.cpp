@@ -241,10 +241,10 @@ TEST_P(CenturionPanels, ProgramujWritesTheParameters) {
     EXPECT_TRUE(w.rig.port.written().endsWith(
         QByteArray(reinterpret_cast<const char*>(sent.data()), int(sent.size()))));
     // NR4-K3 fills the bar like the other systems; MULTI's 36 shows it full as well.
-    EXPECT_EQ(w.window->progress(), w.v.buttonsShown ? 32 : 36);
+    EXPECT_EQ(w.window->surface().progress(), w.v.buttonsShown ? 32 : 36);
     EXPECT_EQ(w.window->progressBar->value(), 32);
     EXPECT_TRUE(w.window->isEnabled());
-    EXPECT_EQ(w.window->statusText(StatusPanel::Activity), QString());
+    EXPECT_EQ(w.window->surface().statusText(StatusPanel::Activity), QString());
 }
 
 TEST_P(CenturionPanels, ProgramujRefusesWhatTheFileBroughtPastTheChecks) {
@@ -304,7 +304,7 @@ TEST_P(CenturionPanels, SaveAndLoadThroughTheirButtons) {
     EXPECT_TRUE(w.prompts.shown.isEmpty());
 
     // Cancelled: nothing written, the caption as it was.
-    w.window->setWindowCaption(kWindowCaption);
+    w.window->surface().setWindowCaption(kWindowCaption);
     w.button(w.v.save)->click();
     EXPECT_EQ(w.window->windowTitle(), kWindowCaption);
 

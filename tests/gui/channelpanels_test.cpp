@@ -70,7 +70,7 @@ TEST(ChannelPanels, MenuItemsAndAnulujShowAndHideThem) {
     ShownRig r;
     MainWindow& w = r.w();
     w.systemSelector->setCurrentIndex(selectorIndexOf(QStringLiteral("lars_octal")));
-    w.setWindowCaption(kCaption + " - (a.okt)");
+    w.surface().setWindowCaption(kCaption + " - (a.okt)");
 
     w.channelFrequenciesAction->trigger();
     EXPECT_EQ(visiblePanels(w), QStringList{"channelFrequenciesPanel"});
@@ -174,7 +174,7 @@ TEST_P(SettingTheFrequency, EndsWithThePanelClosedAndTheWindowEnabled) {
     EXPECT_FALSE(r.w().channelChoicePanel->isVisible());
     EXPECT_TRUE(r.w().isEnabled());
     EXPECT_EQ(r.rig.port.openCount(), c.portOpen ? 1 : 0);
-    EXPECT_EQ(r.w().statusText(StatusPanel::Activity), QString());
+    EXPECT_EQ(r.w().surface().statusText(StatusPanel::Activity), QString());
     const QByteArray packet = QByteArray(6, '\0') + wireOf("QEH3");
     EXPECT_EQ(r.rig.port.written().endsWith(packet), c.packetSent);
 }

@@ -77,7 +77,7 @@ TEST(CloseDuringAWrite, TheWriteEndsWithItsMessageThenTheWindowCloses) {
             } else if (asked && captionAfterwards.isEmpty() && nowMs >= 8000) {
                 visibleAfterwards = window.isVisible();
                 captionAfterwards = window.windowTitle();
-                progressAfterwards = window.statusText(StatusPanel::Activity);
+                progressAfterwards = window.surface().statusText(StatusPanel::Activity);
             }
         };
         // Every message is answered while the window is still there, before config.dat.

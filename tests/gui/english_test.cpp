@@ -266,7 +266,7 @@ TEST_P(EnglishFailedWrite, EveryMessageIsEnglish) {
     EXPECT_EQ(w.prompts.texts(), c.messages);
     for (const QString& text : w.prompts.texts())
         EXPECT_FALSE(readsPolish(text)) << text.toStdString();
-    EXPECT_FALSE(readsPolish(w.window->statusText(StatusPanel::Activity)));
+    EXPECT_FALSE(readsPolish(w.window->surface().statusText(StatusPanel::Activity)));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -225,7 +225,7 @@ TEST(HistoryWindow, AWriteRefusedBeforeSendingIsRecordedWithoutAnEarlierVersionO
     w.rig.model.config().manufacturerCode = "ZZZZ";
     QTest::mouseClick(window.writeButton, Qt::LeftButton);
     ASSERT_EQ(w.prompts.texts(), QStringList{"Nadajnik zabezpieczony kodem !!!"});
-    ASSERT_EQ(window.statusText(StatusPanel::DeviceVersion), "S1");
+    ASSERT_EQ(window.surface().statusText(StatusPanel::DeviceVersion), "S1");
     const int packetsBefore = w.rig.model.packetCount();
 
     // 999.9999 and Enter: the pre-write check refuses it before anything is sent.
@@ -245,7 +245,7 @@ TEST(HistoryWindow, AWriteRefusedBeforeSendingIsRecordedWithoutAnEarlierVersionO
     // Recording it leaves the version the session keeps, and StatusPanel::DeviceVersion, as they
     // were.
     EXPECT_EQ(window.programmer().session.deviceVersion, "S1");
-    EXPECT_EQ(window.statusText(StatusPanel::DeviceVersion), "S1");
+    EXPECT_EQ(window.surface().statusText(StatusPanel::DeviceVersion), "S1");
 
     // Its protocol claims neither.
     window.records().showHistory();
@@ -284,7 +284,7 @@ TEST(HistoryWindow, SeriesNumberingFromTheMenuIsRememberedAndAdvancesAfterAWrite
     EXPECT_EQ(number->text(), "0002");
     // StatusPanel::Activity shows the number where the progress bar leaves room; the tooltip the
     // notice.
-    EXPECT_EQ(window.statusText(StatusPanel::Activity), "Następny numer nadajnika: 0002");
+    EXPECT_EQ(window.surface().statusText(StatusPanel::Activity), "Następny numer nadajnika: 0002");
     EXPECT_EQ(window.panelStatusBar->panel(0)->toolTip(),
               "Numeracja seryjna: następny numer nadajnika 0002");
     EXPECT_FALSE(QFile::exists(w.path("config.dat"))); // nothing of it goes to config.dat
@@ -306,10 +306,10 @@ TEST(PortList, APseudoTerminalAppearingAndDisappearingFollowsTheList) {
     ASSERT_EQ(window.portCombo->count(), 2);
 
     // Plugged in while a procedure runs: nothing changes until it has ended.
-    window.setWindowEnabled(false);
+    window.surface().setWindowEnabled(false);
     w.devices.append(SerialDevice{pts, {}, QStringLiteral("pty")});
     EXPECT_FALSE(QTest::qWaitFor([&] { return window.portCombo->count() == 3; }, 1500));
-    window.setWindowEnabled(true);
+    window.surface().setWindowEnabled(true);
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.portCombo->count() == 3; }, 3000));
     EXPECT_EQ(window.portCombo->itemText(0), "COM1");
@@ -317,8 +317,8 @@ TEST(PortList, APseudoTerminalAppearingAndDisappearingFollowsTheList) {
     EXPECT_EQ(window.portCombo->itemText(2), "COM10");
     EXPECT_EQ(window.selectedPortItem(), "COM10");
     EXPECT_FALSE(w.rig.port.isOpen()); // a port change closes the open port
-    EXPECT_EQ(window.statusText(StatusPanel::PortState), "COM: Close");
-    EXPECT_EQ(window.statusText(StatusPanel::Activity),
+    EXPECT_EQ(window.surface().statusText(StatusPanel::PortState), "COM: Close");
+    EXPECT_EQ(window.surface().statusText(StatusPanel::Activity),
               QStringLiteral("Podłączono COM10 (%1)").arg(pts));
     EXPECT_TRUE(window.panelStatusBar->panel(3)->toolTip().contains(pts));
 
@@ -331,7 +331,7 @@ TEST(PortList, APseudoTerminalAppearingAndDisappearingFollowsTheList) {
     EXPECT_EQ(window.portCombo->itemText(0), "COM1");
     EXPECT_EQ(window.portCombo->itemText(1), "COM3");
     EXPECT_EQ(window.selectedPortItem(), "COM1");
-    EXPECT_EQ(window.statusText(StatusPanel::Activity), "Odłączono COM10");
+    EXPECT_EQ(window.surface().statusText(StatusPanel::Activity), "Odłączono COM10");
 
     // Two at once: appended, neither chosen.
     w.devices.append(SerialDevice{QStringLiteral("/dev/ttyUSB7"), {}, {}});

@@ -111,9 +111,9 @@ TEST(LarsDecimalPanel, ARunningProcedureDoesNotLeaveTheField) {
     w.window->programmer().parameterSets.model<LarsDecimalModel>().transmitterNumber.setText(
         QStringLiteral("9999")); // as from a file
     ASSERT_TRUE(focusOn(w.edit("transmitterNumber")));
-    w.window->setWindowEnabled(false);
+    w.window->surface().setWindowEnabled(false);
     QCoreApplication::processEvents();
-    w.window->setWindowEnabled(true);
+    w.window->surface().setWindowEnabled(true);
     QCoreApplication::processEvents();
     EXPECT_TRUE(w.prompts.shown.isEmpty());
     EXPECT_TRUE(w.edit("transmitterNumber")->hasFocus());

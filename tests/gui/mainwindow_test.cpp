@@ -73,16 +73,16 @@ TEST(MainWindow, StatusBarPanelsAndProgressBar) {
         EXPECT_EQ(panel->x(), lefts[i]);
         EXPECT_EQ(panel->width(), PanelStatusBar::kWidths[size_t(i)]);
     }
-    EXPECT_EQ(window.statusText(StatusPanel::PortState), "COM: Close");
+    EXPECT_EQ(window.surface().statusText(StatusPanel::PortState), "COM: Close");
     EXPECT_EQ(window.progressBar->parentWidget(), window.panelStatusBar);
     EXPECT_EQ(window.progressBar->pos(), QPoint(302, 3));
     EXPECT_TRUE(window.progressBar->isVisible());
     EXPECT_EQ(window.progressBar->maximum(), 32);
 
-    window.setProgress(36);
+    window.surface().setProgress(36);
     EXPECT_EQ(window.progressBar->value(), 32);
-    EXPECT_EQ(window.progress(), 36);
-    window.setStatusText(StatusPanel::Activity, QStringLiteral("Weryfikacja..."));
+    EXPECT_EQ(window.surface().progress(), 36);
+    window.surface().setStatusText(StatusPanel::Activity, QStringLiteral("Weryfikacja..."));
     EXPECT_EQ(window.panelStatusBar->panel(0)->text(), "Weryfikacja...");
 }
 
@@ -246,19 +246,19 @@ TEST(MainWindow, StatusBarFollowsThePortAndTheWrite) {
     auto& window = w.create();
     ASSERT_TRUE(w.showActive());
     EXPECT_EQ(window.panelStatusBar->findChildren<QLabel*>(Qt::FindDirectChildrenOnly).size(), 4);
-    EXPECT_EQ(window.statusText(StatusPanel::PortState), "COM: Close");
+    EXPECT_EQ(window.surface().statusText(StatusPanel::PortState), "COM: Close");
     EXPECT_EQ(window.panelStatusBar->panel(3)->toolTip(), "/dev/ttyS0");
 
     QTest::mouseClick(window.writeButton, Qt::LeftButton);
     EXPECT_EQ(w.prompts.texts(), QStringList{"Parametry pracy NZ330 zaprogramowane poprawnie !!!"});
-    EXPECT_EQ(window.statusText(StatusPanel::Activity), "");
-    EXPECT_EQ(window.statusText(StatusPanel::DeviceVersion), "");
-    EXPECT_EQ(window.statusText(StatusPanel::PortState), "COM: Open");
+    EXPECT_EQ(window.surface().statusText(StatusPanel::Activity), "");
+    EXPECT_EQ(window.surface().statusText(StatusPanel::DeviceVersion), "");
+    EXPECT_EQ(window.surface().statusText(StatusPanel::PortState), "COM: Open");
 
     // Another port: closed, and StatusPanel::PortState names its device.
     ASSERT_TRUE(chooseItem(window.portCombo, "COM10"));
     EXPECT_FALSE(w.rig.port.isOpen());
-    EXPECT_EQ(window.statusText(StatusPanel::PortState), "COM: Close");
+    EXPECT_EQ(window.surface().statusText(StatusPanel::PortState), "COM: Close");
     EXPECT_EQ(window.panelStatusBar->panel(3)->toolTip(),
               "/dev/ttyUSB0 (FT232R)\n/dev/serial/by-id/usb-FTDI");
 
@@ -267,8 +267,8 @@ TEST(MainWindow, StatusBarFollowsThePortAndTheWrite) {
     QTest::mouseClick(window.writeButton, Qt::LeftButton);
     ASSERT_EQ(w.prompts.shown.size(), 2);
     EXPECT_EQ(w.prompts.shown[1].text, "Wybierz właściwy port COM !!!");
-    EXPECT_EQ(window.statusText(StatusPanel::Activity), "");
-    EXPECT_EQ(window.statusText(StatusPanel::PortState), "COM: Close");
+    EXPECT_EQ(window.surface().statusText(StatusPanel::Activity), "");
+    EXPECT_EQ(window.surface().statusText(StatusPanel::PortState), "COM: Close");
     EXPECT_TRUE(window.isEnabled());
 }
 
@@ -346,13 +346,13 @@ TEST(MainWindow, FullWriteThroughTheChosenPortThenAPortChangeClosesIt) {
     EXPECT_EQ(w.prompts.texts(), QStringList{"Parametry pracy NZ330 zaprogramowane poprawnie !!!"});
     EXPECT_EQ(w.rig.port.portNumber(), 1);
     EXPECT_TRUE(w.rig.port.isOpen());
-    EXPECT_EQ(window.statusText(StatusPanel::PortState), "COM: Open");
+    EXPECT_EQ(window.surface().statusText(StatusPanel::PortState), "COM: Open");
     EXPECT_TRUE(window.isEnabled());
     EXPECT_EQ(window.progressBar->value(), 0);
 
     window.portCombo->setCurrentIndex(1);
     EXPECT_FALSE(w.rig.port.isOpen());
-    EXPECT_EQ(window.statusText(StatusPanel::PortState), "COM: Close");
+    EXPECT_EQ(window.surface().statusText(StatusPanel::PortState), "COM: Close");
 }
 
 TEST(MainWindow, ATypedPortTextIsNeverUsed) {

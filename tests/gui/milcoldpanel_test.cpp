@@ -152,7 +152,7 @@ TEST(MilcolDPanel, LabelsHintsAndHiddenButtons) {
 
 TEST(MilcolDPanel, AnulujHidesThePanelWithThePlainCaption) {
     MilcolPanelRig w;
-    w.window->setWindowCaption(QStringLiteral("inny"));
+    w.window->surface().setWindowCaption(QStringLiteral("inny"));
     w.window->findChild<QPushButton*>("cancelButton")->click();
     EXPECT_FALSE(w.panel()->isVisible());
     EXPECT_EQ(w.window->windowTitle(), kPlainCaption);

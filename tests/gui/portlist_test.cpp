@@ -30,21 +30,21 @@ TEST(PortList, AMappedNumberWithoutItsDeviceIsListedButNeverChosen) {
     watcher.look();
     EXPECT_NE(window.portCombo->findText("COM6"), -1);
     EXPECT_EQ(window.selectedPortItem(), "COM9");
-    EXPECT_EQ(window.statusText(StatusPanel::Activity), QString());
+    EXPECT_EQ(window.surface().statusText(StatusPanel::Activity), QString());
 
     // Its device comes: now it is a device that appeared.
     ASSERT_TRUE(plugIn(w.path("sim6")));
     watcher.look();
     EXPECT_EQ(window.selectedPortItem(), "COM6");
-    EXPECT_EQ(window.statusText(StatusPanel::Activity),
+    EXPECT_EQ(window.surface().statusText(StatusPanel::Activity),
               QStringLiteral("Podłączono COM6 (%1)").arg(w.path("sim6")));
 
     // It goes away again: the chosen item stays, its port is closed.
     QFile::remove(w.path("sim6"));
     watcher.look();
     EXPECT_EQ(window.selectedPortItem(), "COM6");
-    EXPECT_EQ(window.statusText(StatusPanel::Activity), "Odłączono COM6");
-    EXPECT_EQ(window.statusText(StatusPanel::PortState), "COM: Close");
+    EXPECT_EQ(window.surface().statusText(StatusPanel::Activity), "Odłączono COM6");
+    EXPECT_EQ(window.surface().statusText(StatusPanel::PortState), "COM: Close");
 }
 
 TEST(PortList, AtStartTheFirstItemIsAPortWhoseDeviceIsThere) {
@@ -74,7 +74,7 @@ TEST(PortList, ARegistryFilledAfterTheStartFillsTheList) {
     registry = QStringList{"COM9"};
     watcher.look();
     EXPECT_EQ(window.selectedPortItem(), "COM9");
-    EXPECT_EQ(window.statusText(StatusPanel::Activity), "Podłączono COM9 (COM9)");
+    EXPECT_EQ(window.surface().statusText(StatusPanel::Activity), "Podłączono COM9 (COM9)");
 
     // The key gone again changes nothing; a port added to it is appended.
     registry.reset();
@@ -93,7 +93,7 @@ struct PortMessageRig : WindowRig {
         create();
         // A message box runs the event loop while it is open, as a modal box does.
         prompts.onMessage = [this](const RecordingPrompts::Shown&) {
-            panelDuringMessages << window->statusText(StatusPanel::Activity);
+            panelDuringMessages << window->surface().statusText(StatusPanel::Activity);
             QCoreApplication::processEvents();
         };
         EXPECT_TRUE(showActive());
@@ -103,13 +103,14 @@ struct PortMessageRig : WindowRig {
     void plugAdapter() {
         devices.append(SerialDevice{QStringLiteral("/dev/ttyUSB7"), {}, {}});
         watcher().look();
-        ASSERT_EQ(window->statusText(StatusPanel::Activity), "Podłączono COM10 (/dev/ttyUSB7)");
+        ASSERT_EQ(window->surface().statusText(StatusPanel::Activity),
+                  "Podłączono COM10 (/dev/ttyUSB7)");
     }
     /// The adapter is pulled out while another port is chosen.
     void pullAdapter() {
         devices.removeLast();
         watcher().look();
-        ASSERT_EQ(window->statusText(StatusPanel::Activity), "Odłączono COM10");
+        ASSERT_EQ(window->surface().statusText(StatusPanel::Activity), "Odłączono COM10");
     }
     QStringList panelDuringMessages;
 };
@@ -118,12 +119,12 @@ TEST(PortMessage, GoesWhenTheInstallerChoosesAPort) {
     PortMessageRig w;
     w.plugAdapter();
     ASSERT_TRUE(chooseItem(w.window->portCombo, "COM1"));
-    EXPECT_EQ(w.window->statusText(StatusPanel::Activity), QString());
+    EXPECT_EQ(w.window->surface().statusText(StatusPanel::Activity), QString());
 
     // The installer choosing the same item again is a choice too.
     w.pullAdapter();
     ASSERT_TRUE(chooseItem(w.window->portCombo, "COM1"));
-    EXPECT_EQ(w.window->statusText(StatusPanel::Activity), QString());
+    EXPECT_EQ(w.window->surface().statusText(StatusPanel::Activity), QString());
 }
 
 TEST(PortMessage, GoesWhenTheWriteIsPressedEvenIfItSendsNothing) {
@@ -144,7 +145,7 @@ TEST(PortMessage, GoesWhenTheWriteIsPressedEvenIfItSendsNothing) {
         ASSERT_EQ(w.prompts.texts(), QStringList{"Wpisz wartość z zakresu od 0 do 8191 !"});
         EXPECT_TRUE(w.rig.port.written().isEmpty());
         EXPECT_EQ(w.panelDuringMessages, QStringList{QString()});
-        EXPECT_EQ(w.window->statusText(StatusPanel::Activity), QString());
+        EXPECT_EQ(w.window->surface().statusText(StatusPanel::Activity), QString());
     }
 }
 
@@ -154,16 +155,17 @@ TEST(PortMessage, GoesWhenItsTimeIsUpButWhatReplacedItStays) {
     EXPECT_GE(notice.timeout(), std::chrono::seconds(3)); // long enough to be read
     notice.setTimeout(std::chrono::milliseconds(20));
     w.plugAdapter();
-    EXPECT_TRUE(eventually([&] { return w.window->statusText(StatusPanel::Activity).isEmpty(); }));
+    EXPECT_TRUE(eventually(
+        [&] { return w.window->surface().statusText(StatusPanel::Activity).isEmpty(); }));
 
     // Another text took StatusPanel::Activity before the time was up: it is not the port message's
     // to clear.
     ASSERT_TRUE(chooseItem(w.window->portCombo, "COM1"));
     w.pullAdapter();
-    w.window->setStatusText(StatusPanel::Activity,
-                            QStringLiteral("Numeracja seryjna: następny numer nadajnika 0002"));
+    w.window->surface().setStatusText(
+        StatusPanel::Activity, QStringLiteral("Numeracja seryjna: następny numer nadajnika 0002"));
     QTest::qWait(60);
-    EXPECT_EQ(w.window->statusText(StatusPanel::Activity),
+    EXPECT_EQ(w.window->surface().statusText(StatusPanel::Activity),
               "Numeracja seryjna: następny numer nadajnika 0002");
 }
 

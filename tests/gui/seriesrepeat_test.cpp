@@ -75,7 +75,7 @@ TEST(SeriesNumbering, TheNextNumberSurvivesARestartAndTheNextWriteProgramsIt) {
     MainWindow& second = restart(w);
     EXPECT_TRUE(second.records().seriesNumberingAction->isChecked());
     EXPECT_EQ(shownNumber(second), "0002");
-    EXPECT_EQ(second.statusText(StatusPanel::Activity).toStdString(),
+    EXPECT_EQ(second.surface().statusText(StatusPanel::Activity).toStdString(),
               "Następny numer nadajnika: 0002");
     QTest::mouseClick(second.writeButton, Qt::LeftButton);
     EXPECT_EQ(decimalWrites(w), "0001:programmed 0002:programmed");
@@ -119,7 +119,7 @@ TEST(RepeatQuestion, NoLeavesEverythingAsItWasAndYesWrites) {
     MainWindow& window = w.create();
     ASSERT_TRUE(w.showActive());
     ASSERT_TRUE(chooseItem(window.systemSelector, QStringLiteral("LARS Decymalny")));
-    const QString statusBefore = window.statusText(StatusPanel::Activity);
+    const QString statusBefore = window.surface().statusText(StatusPanel::Activity);
 
     w.prompts.questionAnswer = false;
     QTest::mouseClick(window.writeButton, Qt::LeftButton);
@@ -132,8 +132,8 @@ TEST(RepeatQuestion, NoLeavesEverythingAsItWasAndYesWrites) {
     // Nothing of the write happened: no port opened, DTR never raised, no record.
     EXPECT_TRUE(w.rig.port.lineLog().isEmpty()) << w.rig.port.lineLog().join(' ').toStdString();
     EXPECT_EQ(w.rig.port.openCount(), 0);
-    EXPECT_EQ(window.statusText(StatusPanel::PortState), "COM: Close");
-    EXPECT_EQ(window.statusText(StatusPanel::Activity), statusBefore);
+    EXPECT_EQ(window.surface().statusText(StatusPanel::PortState), "COM: Close");
+    EXPECT_EQ(window.surface().statusText(StatusPanel::Activity), statusBefore);
     EXPECT_EQ(decimalWrites(w), "0001:programmed");
     EXPECT_TRUE(w.prompts.texts().isEmpty());
     EXPECT_TRUE(window.isEnabled());
@@ -144,7 +144,7 @@ TEST(RepeatQuestion, NoLeavesEverythingAsItWasAndYesWrites) {
     QTest::keyClick(w.edit(QStringLiteral("transmitterNumber")), Qt::Key_Return);
     EXPECT_EQ(w.prompts.questions.size(), 2);
     EXPECT_EQ(w.prompts.texts(), QStringList{"Parametry pracy NZ330 zaprogramowane poprawnie !!!"});
-    EXPECT_EQ(window.statusText(StatusPanel::PortState), "COM: Open");
+    EXPECT_EQ(window.surface().statusText(StatusPanel::PortState), "COM: Open");
     EXPECT_EQ(decimalWrites(w), "0001:programmed 0001:programmed");
 
     // Another number is written without a question.

@@ -37,7 +37,7 @@ TEST(StatusBar, AScreenReaderHearsWhatEachPanelShowsAsItChanges) {
     QSet<QString> seen;
     const auto listen = [&] {
         for (int i = 0; i < 4; ++i) {
-            const QString text = window.statusText(StatusPanel(i));
+            const QString text = window.surface().statusText(StatusPanel(i));
             if (text.isEmpty())
                 continue;
             seen << text;
@@ -60,7 +60,7 @@ TEST(StatusBar, AScreenReaderHearsWhatEachPanelShowsAsItChanges) {
         EXPECT_TRUE(seen.contains(QString::fromUtf8(text))) << text;
 
     // Empty again, a panel is heard by its name alone.
-    EXPECT_TRUE(window.statusText(StatusPanel::Activity).isEmpty());
+    EXPECT_TRUE(window.surface().statusText(StatusPanel::Activity).isEmpty());
     EXPECT_EQ(heard(window.panelStatusBar->panel(0)).trimmed(), "Przebieg transmisji");
 }
 
@@ -116,7 +116,7 @@ TEST(StatusBar, TheSeriesNumberFitsPanelZeroAndItsTooltipHoldsTheWholeNotice) {
         EXPECT_EQ(described(panel), c.notice);
 
         // The next exchange's text takes the notice's tooltip with it.
-        window.setStatusText(StatusPanel::Activity, QStringLiteral("Weryfikacja..."));
+        window.surface().setStatusText(StatusPanel::Activity, QStringLiteral("Weryfikacja..."));
         EXPECT_TRUE(panel->toolTip().isEmpty());
         EXPECT_FALSE(heard(panel).contains(c.notice));
         EXPECT_TRUE(described(panel).isEmpty()) << described(panel).toStdString();

@@ -121,7 +121,7 @@ TEST(Window, EnterInAFieldWritesExactlyAsAClick) {
         w.typeInto(QStringLiteral("transmitterNumber"), QStringLiteral("1234"));
         w.pressWrite(how, QStringLiteral("transmitterNumber"));
         EXPECT_EQ(w.prompts.texts(), QStringList{kProgrammed});
-        EXPECT_EQ(w.window->statusText(StatusPanel::PortState), "COM: Open");
+        EXPECT_EQ(w.window->surface().statusText(StatusPanel::PortState), "COM: Open");
         EXPECT_TRUE(w.window->isEnabled());
         wires << w.rig.port.written();
     }
@@ -223,7 +223,7 @@ TEST(Window, ASystemNotBuiltYetIsRefusedBeforeAnythingIsSent) {
         EXPECT_EQ(w.rig.port.openCount(), 0);
         EXPECT_TRUE(w.rig.port.written().isEmpty());
         EXPECT_TRUE(w.window->isEnabled());
-        EXPECT_EQ(w.window->statusText(StatusPanel::PortState), "COM: Close");
+        EXPECT_EQ(w.window->surface().statusText(StatusPanel::PortState), "COM: Close");
     }
 }
 
