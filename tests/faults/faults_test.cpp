@@ -2,7 +2,7 @@
 // echo, a cut-short version reply. Each ends promptly with a clear message and the window
 // enabled, and the next write on a working port goes through.
 #include "procedures.h"
-#include "systems/common/parameterwrite.h"
+#include "app/parameterwrite.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "procedures.h"
 
 #include "app/errorhandler.h"
+#include "app/parameterwrite.h"
 #include "app/setfrequency.h"
-#include "systems/common/parameterwrite.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +33,7 @@ std::vector<Procedure> allProcedures() {
                      });
                  }});
         }
-        if (system.program) {
+        if (system.isProgrammed()) {
             const QString id = system.id;
             all.push_back({"Programuj " + id.toStdString(), false, [id](LineFaultRig& rig) {
                                return guarded(rig, [&] {

@@ -2,7 +2,7 @@
 // and its last message, the caption says that the window will close, and then it closes as
 // any close does (the port released, config.dat written).
 #include "installerrecords.h"
-#include "systems/common/parameterwrite.h"
+#include "app/parameterwrite.h"
 #include "ui/caption.h"
 #include "waitingwindowrig.h"
 

@@ -3,7 +3,6 @@
 #include "fields/numbertext.h"
 #include "link/wirecoding.h"
 #include "records/record.h"
-#include "systems/common/parameterwrite.h"
 #include "systems/common/settingsfile.h"
 #include "ui/usersurface.h"
 
@@ -25,7 +24,6 @@ public:
     MaskedField number = makeField(kNumber);
 
     QStringList otherLines(TextShown) const override { return {}; }
-    QString encoderStatusText() const override { return QStringLiteral("Próbny..."); }
     std::vector<Packet> packets() const override {
         Packet packet{};
         packet[9] = reverseBits(wholeDecimal(number.text()));
@@ -61,7 +59,7 @@ SystemEntry fakeSystemEntry() {
     entry.createModel = []() -> std::unique_ptr<ParameterSet> {
         return std::make_unique<StandInParameters>();
     };
-    entry.program = &programOnePacket;
+    entry.programStatusTexts = {QStringLiteral("Próbny...")};
     entry.progressOnSuccess = 32;
     return entry;
 }

@@ -106,7 +106,10 @@ void checkSystemContract(const SystemEntry& system, ContractAspect aspect) {
             const std::vector<Packet> packets = loaded.parameters->packets();
             EXPECT_FALSE(packets.empty());
             EXPECT_EQ(packets, saved.parameters->packets());
-            EXPECT_FALSE(loaded.parameters->encoderStatusText().isEmpty());
+            // Its "Programuj" shows a status text for each packet.
+            EXPECT_EQ(system.programStatusTexts.size(), packets.size());
+            for (const QString& text : system.programStatusTexts)
+                EXPECT_FALSE(text.isEmpty());
         }
     }
 
@@ -219,8 +222,7 @@ void checkSystemContract(const SystemEntry& system, ContractAspect aspect) {
         const QString message = failing.ui.messages[0];
         // The file is named the way the platform writes paths.
         EXPECT_TRUE(message.startsWith(QStringLiteral("Nie można zapisać ustawień w pliku: ") +
-                                       QDir::toNativeSeparators(file) +
-                                       QStringLiteral("\r\n")))
+                                       QDir::toNativeSeparators(file) + QStringLiteral("\r\n")))
             << message.toStdString();
         EXPECT_FALSE(message.endsWith(QStringLiteral("\r\n")));
         EXPECT_FALSE(message.contains(QStringLiteral("Unknown error")));

@@ -54,7 +54,7 @@ TEST(SystemContract, RegistryLinesAreConsistent) {
         }
         EXPECT_EQ(systemForExtension(system.extension.toUpper()), &system);
         if (system.isBuilt()) {
-            EXPECT_NE(system.program, nullptr);
+            EXPECT_TRUE(system.isProgrammed());
         }
     }
     for (QStringList names : {ids, extensions, menuItems, panels})

@@ -1,5 +1,6 @@
-#include "systems/common/parameterwrite.h"
+#include "app/parameterwrite.h"
 #include "systems/milcol_d/milcold.h"
+#include "systems/registry.h"
 
 #include "link/wirecoding.h"
 #include "recordingport.h"
@@ -332,7 +333,8 @@ protected:
 
     /// Sends packet 0..2 as the write does: its status text, then the packet read from the fields.
     void send(int packet) {
-        sendEncoded(link, MilcolDModel::packetStatusText(packet),
+        sendEncoded(link,
+                    systemById(QStringLiteral("milcol_d"))->programStatusTexts[size_t(packet)],
                     [this, packet] { return model.packets()[size_t(packet)]; });
     }
 

@@ -1,7 +1,7 @@
 #include "app/journalnote.h"
 
 #include "link/journal.h"
-#include "systems/common/parameterwrite.h"
+#include "app/parameterwrite.h"
 
 #include <QCoreApplication>
 

@@ -52,10 +52,10 @@ Outcome Programmer::programParameters(const SystemEntry& system) {
     return runProcedure(ui_, [&] {
         return reported(ProcedureKind::ProgramParameters, &system, [&] {
             ParameterSet* set = parameterSets.of(system);
-            if (!set || !system.program)
+            if (!set || !system.isProgrammed())
                 return Outcome::Rejected;
             ProcedureContext context{link, session, ui_};
-            return system.program(context, *set, system);
+            return nz330::programParameters(context, *set, system);
         });
     });
 }
@@ -79,7 +79,7 @@ bool Programmer::checkBeforeWrite() {
     ParameterSet* set = system ? parameterSets.of(*system) : nullptr;
     // A system the registry lists but that is not built yet would get the PIN and the
     // frequencies and then no parameters at all: refuse before anything is sent.
-    if (system && (!set || !system->program)) {
+    if (system && (!set || !system->isProgrammed())) {
         ui_.showRefusalBeforeWrite(systemNotBuiltMessage(*system));
         return false;
     }

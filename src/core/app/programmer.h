@@ -10,7 +10,7 @@
 #include "link/session.h"
 #include "radio/channelfrequencies.h"
 #include "radio/frequency.h"
-#include "systems/common/parameterwrite.h"
+#include "app/parameterwrite.h"
 #include "systems/registry.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 #include "app/setfrequency.h"
 
 #include "link/session.h"
-#include "systems/common/parameterwrite.h"
+#include "app/parameterwrite.h"
 
 namespace nz330 {
 

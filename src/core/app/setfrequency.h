@@ -2,7 +2,7 @@
 
 #include "link/link.h"
 #include "link/outcome.h"
-#include "systems/common/systementry.h"
+#include "app/parameterwrite.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

@@ -2,11 +2,9 @@
 
 #include "systems/centurion_multi/centurionmulti.h"
 #include "systems/centurion_nr4k3/centurionnr4k3.h"
-#include "systems/common/parameterwrite.h"
 #include "systems/lars_decimal/larsdecimal.h"
 #include "systems/lars_octal/larsoctal.h"
 #include "systems/milcol_d/milcold.h"
-#include "systems/milcol_d/milcoldwrite.h"
 
 #include <algorithm>
 
@@ -29,7 +27,7 @@ std::deque<SystemEntry>& entries() {
                         .fileFilter = QT_TRANSLATE_NOOP("nz330::ui", "oktalny (*.okt)"),
                         .recordSize = 108,
                         .createModel = &createLarsOctal,
-                        .program = &programOnePacket,
+                        .programStatusTexts = {kProgrammingParametersStatus},
                         .progressOnSuccess = 32});
         list.push_back({.id = "lars_decimal",
                         .selectorIndex = 0,
@@ -40,7 +38,7 @@ std::deque<SystemEntry>& entries() {
                         .fileFilter = QT_TRANSLATE_NOOP("nz330::ui", "decymalny (*.dec)"),
                         .recordSize = 104,
                         .createModel = &createLarsDecimal,
-                        .program = &programOnePacket,
+                        .programStatusTexts = {kProgrammingParametersStatus},
                         .progressOnSuccess = 32});
         list.push_back({.id = "milcol_d",
                         .selectorIndex = 2,
@@ -51,7 +49,10 @@ std::deque<SystemEntry>& entries() {
                         .fileFilter = QT_TRANSLATE_NOOP("nz330::ui", "milcol (*.vis)"),
                         .recordSize = 148,
                         .createModel = &createMilcolD,
-                        .program = &programMilcolD,
+                        .programStatusTexts =
+                            {kProgrammingParametersStatus,
+                             QT_TRANSLATE_NOOP("nz330::ui", "Programowanie parametrów......"),
+                             QT_TRANSLATE_NOOP("nz330::ui", "Programowanie parametrów.........")},
                         .progressOnSuccess = 32});
         // Not offered by the selector; their menu items are disabled. A programmed NR4-K3 fills
         // the progress bar like every other system; MULTI's 36 shows full.
@@ -65,7 +66,7 @@ std::deque<SystemEntry>& entries() {
                         .shortFiles = ShortFileRule::Ignored,
                         .minimumFileSize = 64,
                         .createModel = &createCenturionNr4k3,
-                        .program = &programOnePacket,
+                        .programStatusTexts = {kProgrammingParametersStatus},
                         .progressOnSuccess = 32});
         list.push_back({.id = "centurion_multi",
                         .menuCaption = QT_TRANSLATE_NOOP("nz330::ui", "NZ330 - Centurion MULTI"),
@@ -77,7 +78,7 @@ std::deque<SystemEntry>& entries() {
                         .shortFiles = ShortFileRule::Ignored,
                         .minimumFileSize = 64,
                         .createModel = &createCenturionMulti,
-                        .program = &programOnePacket,
+                        .programStatusTexts = {kProgrammingParametersStatus},
                         .progressOnSuccess = 36});
         return list;
     }();

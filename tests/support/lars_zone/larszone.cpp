@@ -1,7 +1,7 @@
 #include "larszone.h"
 
-#include "systems/common/parameterwrite.h"
 #include "systems/lars_decimal/larsdecimal.h"
+#include "systems/registry.h"
 
 namespace nz330 {
 
@@ -70,7 +70,7 @@ SystemEntry larsZoneEntry() {
                              {QString::fromUtf8(kZoneMessage), u"A zone is numbered 1-9"_s}},
             .manualSections = {{u"pl"_s, u"<h2>LARS Strefowy</h2>\n<!--fields:lars_zone-->\n"_s},
                                {u"en"_s, u"<h2>LARS Zoned</h2>\n<!--fields:lars_zone-->\n"_s}},
-            .program = &programOnePacket,
+            .programStatusTexts = {kProgrammingParametersStatus},
             .progressOnSuccess = 32};
 }
 

@@ -234,10 +234,6 @@ QString CenturionModel::groupWithoutChoice() const {
     return {};
 }
 
-QString CenturionModel::encoderStatusText() const {
-    return QT_TRANSLATE_NOOP("nz330::ui", "Programowanie parametrów...");
-}
-
 std::vector<Packet> CenturionModel::packets() const {
     return {packet()};
 }

@@ -70,7 +70,6 @@ public:
     using ParameterSet::fields;
     QStringList otherLines(TextShown shown = keptText) const override;
     QString groupWithoutChoice() const override;
-    QString encoderStatusText() const override;
     std::vector<Packet> packets() const override;
     bool loadsFrequency() const override { return false; }
     QByteArray record(const QString& frequencyText) const override;

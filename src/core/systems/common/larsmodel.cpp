@@ -45,10 +45,6 @@ QStringList LarsModel::otherLines(TextShown shown) const {
            inputLines(inputNormallyOpen, reportInputRestore, shown);
 }
 
-QString LarsModel::encoderStatusText() const {
-    return QString::fromUtf8(QT_TRANSLATE_NOOP("nz330::ui", "Programowanie parametrów..."));
-}
-
 QByteArray LarsModel::record(const QString& frequencyText) const {
     return buildLarsRecord(file_, fileSlots(), *this, frequencyText);
 }

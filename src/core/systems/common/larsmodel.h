@@ -67,7 +67,6 @@ public:
     // ParameterSet
     using ParameterSet::fields;
     QStringList otherLines(TextShown shown = keptText) const override;
-    QString encoderStatusText() const override;
     std::vector<Packet> packets() const override { return {packet()}; }
     std::optional<TransmitterNumbering> transmitterNumbering() override {
         return TransmitterNumbering{&transmitterNumber, table_.highestTransmitter,

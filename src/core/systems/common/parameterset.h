@@ -72,8 +72,6 @@ public:
     /// one so); empty when every group has one.
     virtual QString groupWithoutChoice() const { return {}; }
 
-    /// The status text the encoder shows before it reads the fields.
-    virtual QString encoderStatusText() const = 0;
     /// The encoder: the parameter packet(s) in wire form, in the order they are sent. Throws
     /// ConversionError when a field does not read as a number.
     virtual std::vector<Packet> packets() const = 0;

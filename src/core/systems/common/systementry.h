@@ -1,7 +1,5 @@
 #pragma once
 
-#include "link/outcome.h"
-
 #include <QString>
 #include <map>
 #include <memory>
@@ -11,24 +9,11 @@
 
 namespace nz330 {
 
-class Link;
 class ParameterSet;
-class Session;
-class UserSurface;
 
-/// What a "Programuj" procedure works with.
-struct ProcedureContext {
-    Link& link;
-    Session& session;
-    UserSurface& ui;
-};
-
-struct SystemEntry;
-
-/// A "Programuj" procedure: opens its own session, sends the system's packet(s), checks the
-/// echo and shows the result.
-using ProgramProcedure = Outcome (*)(ProcedureContext& context, ParameterSet& parameters,
-                                     const SystemEntry& system);
+/// The status text of a "Programuj" while its first (for most systems its only) packet goes out.
+inline const char* const kProgrammingParametersStatus =
+    QT_TRANSLATE_NOOP("nz330::ui", "Programowanie parametrów...");
 
 /// What a settings file shorter than the record does.
 enum class ShortFileRule {
@@ -72,8 +57,10 @@ struct SystemEntry {
     std::vector<std::pair<QString, QString>> englishForms = {};
     std::map<QString, QString> manualSections = {};
 
-    /// The "Programuj" procedure.
-    ProgramProcedure program = nullptr;
+    /// Its "Programuj": the status text shown as each packet goes out, in the order of the
+    /// parameter set's packets(). One packet goes out after the operator session opens; more go
+    /// one after another, each behind the echo check of the one before. None: not programmed.
+    std::vector<QString> programStatusTexts = {};
     /// The progress-bar position a successful "Programuj" leaves; none: unchanged.
     std::optional<int> progressOnSuccess = std::nullopt;
 
@@ -82,6 +69,7 @@ struct SystemEntry {
     /// The name of the file dialogs' initial selection.
     static QString dialogFileName() { return QStringLiteral("default"); }
     bool isBuilt() const { return createModel != nullptr; }
+    bool isProgrammed() const { return !programStatusTexts.empty(); }
     /// The system's name, kept in Polish as the history keeps it: the selector's text, or the
     /// panel's caption for a system the selector does not offer.
     QString name() const { return selectorText.isEmpty() ? panelCaption : selectorText; }

@@ -3,7 +3,6 @@
 #include "fields/numbertext.h"
 #include "link/wirecoding.h"
 #include "systems/common/inputtable.h"
-#include "systems/common/parameterwrite.h"
 #include "systems/common/settingsfile.h"
 #include "visfile.h"
 
@@ -255,14 +254,6 @@ int MilcolDModel::transmitterNumberValue() const {
     for (const QChar c : digits)
         n = 8 * n + (c.isDigit() ? c.digitValue() : 0);
     return n;
-}
-
-QString MilcolDModel::packetStatusText(int packet) {
-    static const char* const kTexts[] = {
-        QT_TRANSLATE_NOOP("nz330::ui", "Programowanie parametrów..."),
-        QT_TRANSLATE_NOOP("nz330::ui", "Programowanie parametrów......"),
-        QT_TRANSLATE_NOOP("nz330::ui", "Programowanie parametrów.........")};
-    return QString::fromUtf8(kTexts[packet]);
 }
 
 Packet MilcolDModel::packet1Values() const {

@@ -66,7 +66,6 @@ public:
     std::vector<MaskedField*> codeFields();
     bool isCodeField(const MaskedField& field) const;
     QStringList otherLines(TextShown shown = keptText) const override;
-    QString encoderStatusText() const override { return packetStatusText(0); }
     std::vector<Packet> packets() const override;
     QByteArray record(const QString& frequencyText) const override;
     SettingsRead readFile(const QString& path) const override;
@@ -84,8 +83,6 @@ public:
 
     /// The transmitter number N: the three positions as octal digits, an empty one as 0.
     int transmitterNumberValue() const;
-    /// The status text of packet 0..2: "Programowanie parametrów" and 3, 6 or 9 dots.
-    static QString packetStatusText(int packet);
     /// Packet 1 as the values its table gives (byte 8, the system number, goes out as it is);
     /// the bytes are worked out in the order 0, 1, 8, 9, 2..7, so a field that does not read
     /// as a number throws ConversionError at the first of them.

@@ -1,7 +1,8 @@
-#include "systems/common/parameterwrite.h"
+#include "app/parameterwrite.h"
 
 #include "link/session.h"
 #include "systems/common/parameterset.h"
+#include "systems/common/systementry.h"
 #include "ui/usersurface.h"
 
 namespace nz330 {
@@ -45,11 +46,15 @@ Outcome writeOnePacket(ProcedureContext& context, const QString& statusText,
         progressOnSuccess);
 }
 
-Outcome programOnePacket(ProcedureContext& context, ParameterSet& parameters,
-                         const SystemEntry& system) {
-    return writeOnePacket(
-        context, parameters.encoderStatusText(),
-        [&parameters] { return parameters.packets().front(); }, system.progressOnSuccess);
+Outcome programParameters(ProcedureContext& context, const ParameterSet& parameters,
+                          const SystemEntry& system) {
+    std::vector<std::function<void()>> packets;
+    for (size_t packet = 0; packet < system.programStatusTexts.size(); ++packet)
+        packets.push_back([&link = context.link, &parameters, &system, packet] {
+            sendEncoded(link, system.programStatusTexts[packet],
+                        [&parameters, packet] { return parameters.packets().at(packet); });
+        });
+    return programPackets(context, std::move(packets), system.progressOnSuccess);
 }
 
 } // namespace nz330

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "link/link.h"
+#include "link/outcome.h"
 #include "link/packetwrite.h"
-#include "systems/common/systementry.h"
 
 #include <QString>
 #include <functional>
@@ -10,6 +10,18 @@
 #include <vector>
 
 namespace nz330 {
+
+class ParameterSet;
+class Session;
+class UserSurface;
+struct SystemEntry;
+
+/// What a procedure that writes to the transmitter works with.
+struct ProcedureContext {
+    Link& link;
+    Session& session;
+    UserSurface& ui;
+};
 
 /// What a parameter write reports when the transmitter echoed the packet (kept in Polish; the
 /// window and nz330-cli show it through shownText()).
@@ -37,9 +49,13 @@ Outcome programPackets(ProcedureContext& context, std::vector<std::function<void
 Outcome writeOnePacket(ProcedureContext& context, const QString& statusText,
                        const std::function<Packet()>& encode, std::optional<int> progressOnSuccess);
 
-/// The "Programuj" procedure of the one-packet systems: writeOnePacket with the system's
-/// encoder and progress position.
-Outcome programOnePacket(ProcedureContext& context, ParameterSet& parameters,
-                         const SystemEntry& system);
+/// A system's "Programuj": programPackets with each of the parameter set's packets behind its
+/// status text from the registry line. Each packet is read from the fields when its turn comes,
+/// as the panel stands then, so one packet goes out after openSession(224), and each further
+/// one after the echo check of the one before has passed and the session byte and operator code
+/// have been presented again; every failed check shows the error message and sends nothing new.
+/// The progress bar fills, and the success message shows, only when every packet was echoed.
+Outcome programParameters(ProcedureContext& context, const ParameterSet& parameters,
+                          const SystemEntry& system);
 
 } // namespace nz330
