@@ -3,6 +3,7 @@
 #include "app/errorhandler.h"
 #include "app/portdiscovery.h"
 #include "app/programmer.h"
+#include "centredfit.h"
 #include "heldenterguard.h"
 #include "history/preferences.h"
 #include "installerrecords.h"
@@ -27,10 +28,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScopedValueRollback>
-#include <QScreen>
-#include <QTimer>
 #include <QVBoxLayout>
-#include <QWindow>
 #include <algorithm>
 
 namespace nz330 {
@@ -64,6 +62,7 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(windowCaption());
     setCentralWidget(buildCentralFrame());
+    fit_ = new CentredFit(*this, panelArea_);
     buildMenus();
     buildStatusBar();
     keepReadableWhenDisabled();
@@ -79,7 +78,7 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
     connect(portCombo, &QComboBox::editTextChanged, this, &MainWindow::onPortChanged);
 
     // Fixed single border, sized to the content.
-    fitToContent();
+    fit_->fit();
 }
 
 MainWindow::~MainWindow() {
@@ -174,85 +173,9 @@ void MainWindow::addToPanelStack(QGroupBox* panel) {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if ((event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) &&
-        !choosingPanel_ && watched->parent() == panelArea_)
-        fitToContent();
+        !choosingPanel_ && watched->parent() == panelArea_ && fit_)
+        fit_->fit();
     return QMainWindow::eventFilter(watched, event);
-}
-
-void MainWindow::fitToContent() {
-    // The layouts learn of a panel shown or hidden only from posted events: bring them up to
-    // date now, from the panels' place up to the window. (Bringing the window's own layout up
-    // to date may already have grown the window about its top-left corner: what follows does
-    // not depend on the size it had.)
-    for (QWidget* w = panelArea_; w; w = w->parentWidget())
-        if (QLayout* l = w->layout()) {
-            l->invalidate();
-            l->activate();
-        }
-    const QSize fitted = sizeHint();
-    if (doubledCentre_ && !placedHere())
-        // The installer moved the window: it grows and shrinks about its new centre.
-        doubledCentre_ = doubledCentreOf(QRect(framePosition(), frameSizeNow()));
-    setFixedSize(fitted);
-    if (doubledCentre_)
-        placeAboutCentre();
-}
-
-QMargins MainWindow::frameMarginsNow() const {
-    // Asked of the window system each time: a window manager tells its frame only once the
-    // window is mapped, and the widget's own copy of it may lag behind.
-    const QWindow* handle = windowHandle();
-    return handle ? handle->frameMargins() : QMargins();
-}
-
-QSize MainWindow::frameSizeNow() const {
-    return size().grownBy(frameMarginsNow());
-}
-
-QPoint MainWindow::framePosition() const {
-    const QMargins margins = frameMarginsNow();
-    return geometry().topLeft() - QPoint(margins.left(), margins.top());
-}
-
-QPoint MainWindow::doubledCentreOf(const QRect& frame) {
-    return 2 * frame.topLeft() + QPoint(frame.width() - 1, frame.height() - 1);
-}
-
-bool MainWindow::placedHere() const {
-    // A window manager confirms the places asked of it late, and may report an earlier one
-    // meanwhile: any of the last places this window asked for is its own, not the installer's.
-    // Asked before the frame was known, the place is the window's own corner.
-    const QPoint now = framePosition();
-    const QPoint withFrameThen =
-        geometry().topLeft() - QPoint(placedMargins_.left(), placedMargins_.top());
-    return std::any_of(placedPositions_.begin(), placedPositions_.end(), [&](const QPoint& placed) {
-        return (now - placed).manhattanLength() <= 1 ||
-               (withFrameThen - placed).manhattanLength() <= 1;
-    });
-}
-
-void MainWindow::placeAboutCentre() {
-    // The centre is kept exactly (doubled, in whole pixels) so that rounding does not walk the
-    // window away.
-    const QSize frame = frameSizeNow();
-    const QPoint doubledTopLeft = *doubledCentre_ - QPoint(frame.width() - 1, frame.height() - 1);
-    const QPoint topLeft(doubledTopLeft.x() / 2, doubledTopLeft.y() / 2);
-    placedMargins_ = frameMarginsNow();
-    placedPositions_.append(topLeft);
-    while (placedPositions_.size() > 8)
-        placedPositions_.removeFirst();
-    // The frame's corner, whatever the widget believes of the frame's size.
-    if (QWindow* handle = windowHandle())
-        handle->setFramePosition(topLeft);
-    else
-        move(topLeft);
-}
-
-void MainWindow::placeAgainIfFrameChanged() {
-    // The frame the window manager put round the window is known only after it was first
-    // placed: centred again with it, unless the installer has moved the window meanwhile.
-    if (doubledCentre_ && frameMarginsNow() != placedMargins_ && placedHere())
-        placeAboutCentre();
 }
 
 SystemPanel* MainWindow::systemPanel(const SystemEntry& system) {
@@ -367,7 +290,7 @@ void MainWindow::showOnly(QGroupBox* panel) {
                 other->hide();
         panel->show();
     }
-    fitToContent();
+    fit_->fit();
 }
 
 void MainWindow::startUp() {
@@ -397,19 +320,13 @@ void MainWindow::onFirstShow() {
     progressBar->setGeometry(302, 3, PanelStatusBar::kWidths[1] - 4, panelStatusBar->height() - 6);
     progressBar->show();
     // Polished now: the content has its final size.
-    fitToContent();
-    if (QScreen* s = screen()) {
-        doubledCentre_ = doubledCentreOf(s->availableGeometry());
-        placeAboutCentre();
-        // The window manager's frame comes later, at its own pace on a loaded machine.
-        for (const int ms : {50, 250, 1000, 3000})
-            QTimer::singleShot(ms, this, &MainWindow::placeAgainIfFrameChanged);
-    }
+    fit_->fit();
+    fit_->centreOnScreen();
 }
 
 void MainWindow::moveEvent(QMoveEvent* event) {
     QMainWindow::moveEvent(event);
-    placeAgainIfFrameChanged();
+    fit_->windowMoved();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -5,7 +5,6 @@
 #include "windowsurface.h"
 
 #include <QMainWindow>
-#include <QMargins>
 #include <array>
 #include <memory>
 #include <optional>
@@ -24,6 +23,7 @@ class QPushButton;
 namespace nz330 {
 
 class AccessCodeSource;
+class CentredFit;
 class Clock;
 class InstallerRecords;
 class MaskedLineEdit;
@@ -137,20 +137,6 @@ private:
     void keepReadableWhenDisabled();
     /// Shows one panel and hides the others; the window fits it.
     void showOnly(QGroupBox* panel);
-    /// Gives the window the size of its content, fixed; a shown window keeps its centre.
-    void fitToContent();
-    /// Moves the window so that its frame is centred on doubledCentre_.
-    void placeAboutCentre();
-    /// Centres the window again once the window manager's frame has become known or changed.
-    void placeAgainIfFrameChanged();
-    /// The window manager's frame round the window as the window system tells it now.
-    QMargins frameMarginsNow() const;
-    QSize frameSizeNow() const;
-    /// The frame's top-left corner, from the window's place and frameMarginsNow().
-    QPoint framePosition() const;
-    /// Whether the window is where it last put itself (not moved by the installer).
-    bool placedHere() const;
-    static QPoint doubledCentreOf(const QRect& frame);
     /// Whether one of the systems' panels is shown.
     bool systemPanelShown() const;
     void showPortDevice();
@@ -175,11 +161,8 @@ private:
     bool shown_ = false;
     /// While showOnly exchanges the panels.
     bool choosingPanel_ = false;
-    /// The centre of the window's frame, doubled: on the desktop's centre from the first show.
-    std::optional<QPoint> doubledCentre_;
-    /// The frame positions the window last asked for, newest last, and the frame it knew then.
-    QList<QPoint> placedPositions_;
-    QMargins placedMargins_;
+    /// The window's size, fitted to the panel shown, and its place about its centre.
+    CentredFit* fit_ = nullptr;
 
 public:
     // Controls, named as the rest of the program knows them.
