@@ -71,11 +71,11 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
         stateFile_ = std::make_unique<StateFileStore>(services_.dataDir);
         services_.stateStore = stateFile_.get();
     }
-    state_ = std::make_unique<WindowState>(*services_.stateStore, *portChoicePanel,
+    state_ = std::make_unique<WindowState>(*services_.stateStore, *portChoicePanel_,
                                            programmer_->channels, surface_);
 
     startUp();
-    connect(portCombo, &QComboBox::editTextChanged, this, &MainWindow::onPortChanged);
+    connect(portCombo_, &QComboBox::editTextChanged, this, &MainWindow::onPortChanged);
 
     // Fixed single border, sized to the content.
     fit_->fit();
@@ -89,76 +89,76 @@ MainWindow::~MainWindow() {
 }
 
 QWidget* MainWindow::buildCentralFrame() {
-    centralFrame = new QFrame(this);
-    centralFrame->setObjectName(QStringLiteral("centralFrame"));
+    centralFrame_ = new QFrame(this);
+    centralFrame_->setObjectName(QStringLiteral("centralFrame"));
 
-    settingsBox = new QGroupBox(tr("Ustawienia"), centralFrame);
-    settingsBox->setObjectName(QStringLiteral("settingsBox"));
-    settingsBox->setAutoFillBackground(true);
-    QPalette silver = settingsBox->palette();
+    settingsBox_ = new QGroupBox(tr("Ustawienia"), centralFrame_);
+    settingsBox_->setObjectName(QStringLiteral("settingsBox"));
+    settingsBox_->setAutoFillBackground(true);
+    QPalette silver = settingsBox_->palette();
     silver.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
-    settingsBox->setPalette(silver);
-    auto* settings = new QVBoxLayout(settingsBox);
+    settingsBox_->setPalette(silver);
+    auto* settings = new QVBoxLayout(settingsBox_);
     settings->addWidget(buildSystemRow());
     settings->addWidget(buildPanels());
 
-    auto* layout = new QVBoxLayout(centralFrame);
-    layout->addWidget(settingsBox);
+    auto* layout = new QVBoxLayout(centralFrame_);
+    layout->addWidget(settingsBox_);
     layout->addWidget(buildBottomRow());
-    return centralFrame;
+    return centralFrame_;
 }
 
 QWidget* MainWindow::buildSystemRow() {
-    auto* row = new QWidget(settingsBox);
+    auto* row = new QWidget(settingsBox_);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    systemLabel = boldLabel(QStringLiteral("System:"), QStringLiteral("systemLabel"), row);
-    systemSelector = new QComboBox(row);
-    systemSelector->setObjectName(QStringLiteral("systemSelector"));
+    systemLabel_ = boldLabel(QStringLiteral("System:"), QStringLiteral("systemLabel"), row);
+    systemSelector_ = new QComboBox(row);
+    systemSelector_->setObjectName(QStringLiteral("systemSelector"));
     for (int index = 0; const SystemEntry* system = systemAtSelectorIndex(index); ++index)
-        systemSelector->addItem(shownText(system->selectorText));
-    systemSelector->setCurrentIndex(selectorIndexOf(QStringLiteral("lars_decimal")));
-    connect(systemSelector, &QComboBox::currentIndexChanged, this, &MainWindow::onSystemSelected);
+        systemSelector_->addItem(shownText(system->selectorText));
+    systemSelector_->setCurrentIndex(selectorIndexOf(QStringLiteral("lars_decimal")));
+    connect(systemSelector_, &QComboBox::currentIndexChanged, this, &MainWindow::onSystemSelected);
     // Choosing the item already selected is no change; with no system panel shown (a start
     // without config.dat) it still brings up that system's panel. A panel already shown stays
     // as it is: reloading its default file would throw away the installer's edits.
-    connect(systemSelector, &QComboBox::activated, this, [this] {
+    connect(systemSelector_, &QComboBox::activated, this, [this] {
         if (!systemPanelShown())
             onSystemSelected();
     });
-    systemLabel->setBuddy(systemSelector);
+    systemLabel_->setBuddy(systemSelector_);
 
-    frequencyLabel = boldLabel(tr("Częstotliwość:"), QStringLiteral("frequencyLabel"), row);
-    frequencyEdit = new MaskedLineEdit(programmer_->frequency, row);
-    frequencyEdit->setFixedWidth(
-        frequencyEdit->fontMetrics().horizontalAdvance(QStringLiteral("0000.00000")) + 12);
-    frequencyEdit->setLeaveHook(
+    frequencyLabel_ = boldLabel(tr("Częstotliwość:"), QStringLiteral("frequencyLabel"), row);
+    frequencyEdit_ = new MaskedLineEdit(programmer_->frequency, row);
+    frequencyEdit_->setFixedWidth(
+        frequencyEdit_->fontMetrics().horizontalAdvance(QStringLiteral("0000.00000")) + 12);
+    frequencyEdit_->setLeaveHook(
         [this] { checkFrequencyOnLeave(programmer_->frequency, surface_); });
-    frequencyUnitLabel = new QLabel(QStringLiteral("MHz"), row);
-    frequencyUnitLabel->setObjectName(QStringLiteral("frequencyUnitLabel"));
-    frequencyLabel->setBuddy(frequencyEdit);
-    frequencyEdit->setAccessibleName(frequencyLabel->text());
+    frequencyUnitLabel_ = new QLabel(QStringLiteral("MHz"), row);
+    frequencyUnitLabel_->setObjectName(QStringLiteral("frequencyUnitLabel"));
+    frequencyLabel_->setBuddy(frequencyEdit_);
+    frequencyEdit_->setAccessibleName(frequencyLabel_->text());
 
-    layout->addWidget(systemLabel);
-    layout->addWidget(systemSelector);
+    layout->addWidget(systemLabel_);
+    layout->addWidget(systemSelector_);
     layout->addStretch();
-    layout->addWidget(frequencyLabel);
-    layout->addWidget(frequencyEdit);
-    layout->addWidget(frequencyUnitLabel);
+    layout->addWidget(frequencyLabel_);
+    layout->addWidget(frequencyEdit_);
+    layout->addWidget(frequencyUnitLabel_);
     return row;
 }
 
 QWidget* MainWindow::buildPanels() {
-    panelArea_ = new QWidget(settingsBox);
+    panelArea_ = new QWidget(settingsBox_);
     panelStack_ = new QGridLayout(panelArea_);
     panelStack_->setContentsMargins(0, 0, 0, 0);
     // A system's panel is built when it is first asked for (its menu item, mostly): most
     // sessions use one system, and the window starts faster without the others.
-    channelChoicePanel = new ChannelChoicePanel(*programmer_, panelArea_);
-    portChoicePanel = new PortChoicePanel(*programmer_, panelArea_);
-    channelFrequenciesPanel = new ChannelFrequenciesPanel(*programmer_, panelArea_);
-    for (QGroupBox* panel : std::initializer_list<QGroupBox*>{channelChoicePanel, portChoicePanel,
-                                                              channelFrequenciesPanel})
+    channelChoicePanel_ = new ChannelChoicePanel(*programmer_, panelArea_);
+    portChoicePanel_ = new PortChoicePanel(*programmer_, panelArea_);
+    channelFrequenciesPanel_ = new ChannelFrequenciesPanel(*programmer_, panelArea_);
+    for (QGroupBox* panel : std::initializer_list<QGroupBox*>{channelChoicePanel_, portChoicePanel_,
+                                                              channelFrequenciesPanel_})
         addToPanelStack(panel);
     return panelArea_;
 }
@@ -191,7 +191,7 @@ SystemPanel* MainWindow::systemPanel(const SystemEntry& system) {
 
     // Tab goes from the frequency field into the panel, as it does into the other panels. The
     // buttons of a choice that are no Tab stop now may become one: they keep their places too.
-    QWidget* previous = frequencyEdit;
+    QWidget* previous = frequencyEdit_;
     QList<QWidget*> chain;
     for (QWidget* w = panel->nextInFocusChain(); panel->isAncestorOf(w); w = w->nextInFocusChain())
         if (w->focusPolicy() != Qt::NoFocus)
@@ -205,46 +205,46 @@ SystemPanel* MainWindow::systemPanel(const SystemEntry& system) {
 }
 
 QWidget* MainWindow::buildBottomRow() {
-    auto* row = new QWidget(centralFrame);
+    auto* row = new QWidget(centralFrame_);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    portLabel = new QLabel(tr("Port COM:"), row);
-    portLabel->setObjectName(QStringLiteral("portLabel"));
-    portCombo = new QComboBox(row);
-    portCombo->setObjectName(QStringLiteral("portCombo"));
-    portCombo->setEditable(true);
-    portCombo->setInsertPolicy(QComboBox::NoInsert);
-    portCombo->setEditText(QStringLiteral("COM1"));
-    portCombo->setMinimumContentsLength(6);
-    portLabel->setBuddy(portCombo);
-    readButton = new QPushButton(tr("Odczyt ustaweń z nadajnika"), row);
-    readButton->setObjectName(QStringLiteral("readButton"));
-    readButton->setEnabled(false);
-    writeButton = new QPushButton(tr("Zapis ustawień do nadajnika"), row);
-    writeButton->setObjectName(QStringLiteral("writeButton"));
-    writeButton->setDefault(true);
-    writeButton->setAutoDefault(true);
-    connect(writeButton, &QPushButton::clicked, this, &MainWindow::writeToTransmitter);
+    portLabel_ = new QLabel(tr("Port COM:"), row);
+    portLabel_->setObjectName(QStringLiteral("portLabel"));
+    portCombo_ = new QComboBox(row);
+    portCombo_->setObjectName(QStringLiteral("portCombo"));
+    portCombo_->setEditable(true);
+    portCombo_->setInsertPolicy(QComboBox::NoInsert);
+    portCombo_->setEditText(QStringLiteral("COM1"));
+    portCombo_->setMinimumContentsLength(6);
+    portLabel_->setBuddy(portCombo_);
+    readButton_ = new QPushButton(tr("Odczyt ustaweń z nadajnika"), row);
+    readButton_->setObjectName(QStringLiteral("readButton"));
+    readButton_->setEnabled(false);
+    writeButton_ = new QPushButton(tr("Zapis ustawień do nadajnika"), row);
+    writeButton_->setObjectName(QStringLiteral("writeButton"));
+    writeButton_->setDefault(true);
+    writeButton_->setAutoDefault(true);
+    connect(writeButton_, &QPushButton::clicked, this, &MainWindow::writeToTransmitter);
 
-    layout->addWidget(portLabel);
-    layout->addWidget(portCombo);
+    layout->addWidget(portLabel_);
+    layout->addWidget(portCombo_);
     layout->addStretch();
-    layout->addWidget(readButton);
-    layout->addWidget(writeButton);
+    layout->addWidget(readButton_);
+    layout->addWidget(writeButton_);
     return row;
 }
 
 void MainWindow::buildStatusBar() {
-    panelStatusBar = new PanelStatusBar(this);
-    setStatusBar(panelStatusBar);
-    progressBar = new QProgressBar(centralFrame);
-    progressBar->setObjectName(QStringLiteral("progressBar"));
-    progressBar->setRange(0, 32);
-    progressBar->setValue(0);
-    progressBar->setTextVisible(false);
-    progressBar->setAccessibleName(tr("Postęp transmisji"));
-    progressBar->hide();
-    surface_.showOn(panelStatusBar, progressBar);
+    panelStatusBar_ = new PanelStatusBar(this);
+    setStatusBar(panelStatusBar_);
+    progressBar_ = new QProgressBar(centralFrame_);
+    progressBar_->setObjectName(QStringLiteral("progressBar"));
+    progressBar_->setRange(0, 32);
+    progressBar_->setValue(0);
+    progressBar_->setTextVisible(false);
+    progressBar_->setAccessibleName(tr("Postęp transmisji"));
+    progressBar_->hide();
+    surface_.showOn(panelStatusBar_, progressBar_);
 }
 
 void MainWindow::keepReadableWhenDisabled() {
@@ -261,7 +261,7 @@ void MainWindow::keepReadableWhenDisabled() {
 }
 
 QList<QGroupBox*> MainWindow::panels() const {
-    QList<QGroupBox*> all{channelChoicePanel, portChoicePanel, channelFrequenciesPanel};
+    QList<QGroupBox*> all{channelChoicePanel_, portChoicePanel_, channelFrequenciesPanel_};
     all.append(QList<QGroupBox*>(systemPanels_.begin(), systemPanels_.end()));
     std::sort(all.begin(), all.end(), [](const QGroupBox* a, const QGroupBox* b) {
         return a->objectName() < b->objectName();
@@ -295,8 +295,8 @@ void MainWindow::showOnly(QGroupBox* panel) {
 
 void MainWindow::startUp() {
     refreshPortList();
-    if (portCombo->count() > 0)
-        portCombo->setCurrentIndex(0);
+    if (portCombo_->count() > 0)
+        portCombo_->setCurrentIndex(0);
     showPortDevice();
     if (!services_.port.isOpen())
         surface_.setStatusText(StatusPanel::PortState, QStringLiteral("COM: Close"));
@@ -316,9 +316,10 @@ void MainWindow::showEvent(QShowEvent* event) {
 
 void MainWindow::onFirstShow() {
     // The progress bar lies over StatusPanel::Progress.
-    progressBar->setParent(panelStatusBar);
-    progressBar->setGeometry(302, 3, PanelStatusBar::kWidths[1] - 4, panelStatusBar->height() - 6);
-    progressBar->show();
+    progressBar_->setParent(panelStatusBar_);
+    progressBar_->setGeometry(302, 3, PanelStatusBar::kWidths[1] - 4,
+                              panelStatusBar_->height() - 6);
+    progressBar_->show();
     // Polished now: the content has its final size.
     fit_->fit();
     fit_->centreOnScreen();
@@ -348,8 +349,8 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
     // click (and pre-write check) as the mouse. Dialogs handle their own Enter; a held Enter
     // never gets here (HeldEnterGuard).
     if (HeldEnterGuard::isEnter(event)) {
-        if (writeButton->isEnabled())
-            writeButton->click();
+        if (writeButton_->isEnabled())
+            writeButton_->click();
         event->accept();
         return;
     }
@@ -366,10 +367,10 @@ void MainWindow::releasePortAndSaveState() {
 }
 
 QString MainWindow::selectedPortItem() const {
-    const int index = portCombo->currentIndex();
-    if (index < 0 || portCombo->currentText() != portCombo->itemText(index))
+    const int index = portCombo_->currentIndex();
+    if (index < 0 || portCombo_->currentText() != portCombo_->itemText(index))
         return {};
-    return portCombo->itemText(index);
+    return portCombo_->itemText(index);
 }
 
 void MainWindow::writeToTransmitter() {
@@ -392,10 +393,10 @@ void MainWindow::refreshPortList() {
         surface_.showMessage(tr("Nie wykryto portów COM"));
         return;
     }
-    portCombo->clear();
+    portCombo_->clear();
     for (const PortItem& item : *items) {
-        portCombo->addItem(item.name);
-        portCombo->setItemData(portCombo->count() - 1, item.toolTip(), Qt::ToolTipRole);
+        portCombo_->addItem(item.name);
+        portCombo_->setItemData(portCombo_->count() - 1, item.toolTip(), Qt::ToolTipRole);
     }
 }
 
@@ -413,8 +414,8 @@ void MainWindow::showPortDevice() {
     const auto found = std::find_if(items.begin(), items.end(),
                                     [&](const PortItem& item) { return item.name == chosen; });
     const QString device = chosen.isEmpty() || found == items.end() ? QString() : found->toolTip();
-    panelStatusBar->panel(3)->setToolTip(device);
-    portCombo->setToolTip(device);
+    panelStatusBar_->panel(3)->setToolTip(device);
+    portCombo_->setToolTip(device);
 }
 
 } // namespace nz330

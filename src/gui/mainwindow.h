@@ -80,24 +80,6 @@ public:
     /// What the procedures show and ask of the installer.
     WindowSurface& surface() { return surface_; }
 
-    // Handlers, named after their control and event.
-    void startUp();
-    void onFirstShow();
-    void releasePortAndSaveState();
-    void onSystemSelected();
-    void showChannelChoice();
-    void showChannelFrequencies();
-    void showPortChoice();
-    void loadSettingsFile();
-    void saveSettingsFile();
-    void showAbout();
-    void runDosInstaller();
-    void runDosFrequencyTool();
-    void writeToTransmitter();
-    void onPortChanged();
-    /// Fills portCombo with the machine's serial ports.
-    void refreshPortList();
-
     /// The item chosen in portCombo; empty when the text typed there is not an item.
     QString selectedPortItem() const;
 
@@ -164,44 +146,62 @@ private:
     /// The window's size, fitted to the panel shown, and its place about its centre.
     CentredFit* fit_ = nullptr;
 
-public:
+    // Handlers, named after their control and event.
+    void startUp();
+    void onFirstShow();
+    void releasePortAndSaveState();
+    void onSystemSelected();
+    void showChannelChoice();
+    void showChannelFrequencies();
+    void showPortChoice();
+    void loadSettingsFile();
+    void saveSettingsFile();
+    void showAbout();
+    void runDosInstaller();
+    void runDosFrequencyTool();
+    void writeToTransmitter();
+    void onPortChanged();
+    /// Fills portCombo with the machine's serial ports.
+    void refreshPortList();
+
     // Controls, named as the rest of the program knows them.
-    QFrame* centralFrame = nullptr;
-    QGroupBox* settingsBox = nullptr;
-    QLabel* systemLabel = nullptr;
-    QComboBox* systemSelector = nullptr;
-    QLabel* frequencyLabel = nullptr;
-    MaskedLineEdit* frequencyEdit = nullptr;
-    QLabel* frequencyUnitLabel = nullptr;
+    QFrame* centralFrame_ = nullptr;
+    QGroupBox* settingsBox_ = nullptr;
+    QLabel* systemLabel_ = nullptr;
+    QComboBox* systemSelector_ = nullptr;
+    QLabel* frequencyLabel_ = nullptr;
+    MaskedLineEdit* frequencyEdit_ = nullptr;
+    QLabel* frequencyUnitLabel_ = nullptr;
     // The operator PIN (operatorPin) is kept by the session, never in a widget that an
     // accessibility client could read.
-    ChannelChoicePanel* channelChoicePanel = nullptr;
-    PortChoicePanel* portChoicePanel = nullptr;
-    ChannelFrequenciesPanel* channelFrequenciesPanel = nullptr;
-    QLabel* portLabel = nullptr;
-    QComboBox* portCombo = nullptr;
-    QPushButton* readButton = nullptr;
-    QPushButton* writeButton = nullptr;
-    PanelStatusBar* panelStatusBar = nullptr;
-    QProgressBar* progressBar = nullptr;
+    ChannelChoicePanel* channelChoicePanel_ = nullptr;
+    PortChoicePanel* portChoicePanel_ = nullptr;
+    ChannelFrequenciesPanel* channelFrequenciesPanel_ = nullptr;
+    QLabel* portLabel_ = nullptr;
+    QComboBox* portCombo_ = nullptr;
+    QPushButton* readButton_ = nullptr;
+    QPushButton* writeButton_ = nullptr;
+    PanelStatusBar* panelStatusBar_ = nullptr;
+    QProgressBar* progressBar_ = nullptr;
 
-    QMenu* fileMenu = nullptr;
-    QAction* loadSettingsAction = nullptr;
-    QAction* saveSettingsAction = nullptr;
+    QMenu* fileMenu_ = nullptr;
+    QAction* loadSettingsAction_ = nullptr;
+    QAction* saveSettingsAction_ = nullptr;
     /// "Wybór systemu": one item per registered system.
-    QMenu* systemMenu = nullptr;
-    QMenu* frequencyMenu = nullptr;
-    QAction* channelChoiceAction = nullptr;
-    QAction* channelFrequenciesAction = nullptr;
-    QAction* portChoiceAction = nullptr;
-    QAction* aboutAction = nullptr;
-    QMenu* extrasMenu = nullptr;
-    QAction* dosInstallerAction = nullptr;
-    QAction* dosFrequencyToolAction = nullptr;
+    QMenu* systemMenu_ = nullptr;
+    QMenu* frequencyMenu_ = nullptr;
+    QAction* channelChoiceAction_ = nullptr;
+    QAction* channelFrequenciesAction_ = nullptr;
+    QAction* portChoiceAction_ = nullptr;
+    QAction* aboutAction_ = nullptr;
+    QMenu* extrasMenu_ = nullptr;
+    QAction* dosInstallerAction_ = nullptr;
+    QAction* dosFrequencyToolAction_ = nullptr;
     /// "Pomoc", at the right end of the menu bar, with "Język / Language".
-    QMenu* helpMenu = nullptr;
-    LanguageMenu* languageMenu = nullptr;
+    QMenu* helpMenu_ = nullptr;
+    LanguageMenu* languageMenu_ = nullptr;
 
+public:
     /// Every panel of settingsBox (the systems' and channelChoicePanel, 7, 8), by object name.
     QList<QGroupBox*> panels() const;
 };

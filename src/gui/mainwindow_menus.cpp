@@ -46,24 +46,24 @@ void MainWindow::buildMenus() {
 
     // Every shown menu has a letter of its own for Alt+letter ("Historia" takes H, "Pomoc"
     // takes M); the captions read as before.
-    fileMenu = topMenu(bar, QStringLiteral("fileMenu"), tr("&Plik"), true);
-    loadSettingsAction =
-        item(fileMenu, QStringLiteral("loadSettingsAction"), tr("Załaduj ustawienia z dysku"));
-    saveSettingsAction =
-        item(fileMenu, QStringLiteral("saveSettingsAction"), tr("Zapisz ustawienia na dysk"));
-    connect(loadSettingsAction, &QAction::triggered, this, &MainWindow::loadSettingsFile);
-    connect(saveSettingsAction, &QAction::triggered, this, &MainWindow::saveSettingsFile);
+    fileMenu_ = topMenu(bar, QStringLiteral("fileMenu"), tr("&Plik"), true);
+    loadSettingsAction_ =
+        item(fileMenu_, QStringLiteral("loadSettingsAction"), tr("Załaduj ustawienia z dysku"));
+    saveSettingsAction_ =
+        item(fileMenu_, QStringLiteral("saveSettingsAction"), tr("Zapisz ustawienia na dysk"));
+    connect(loadSettingsAction_, &QAction::triggered, this, &MainWindow::loadSettingsFile);
+    connect(saveSettingsAction_, &QAction::triggered, this, &MainWindow::saveSettingsFile);
 
     records_ =
-        std::make_unique<InstallerRecords>(RecordsWindow{*this, *programmer_, surface_, portCombo,
-                                                         writeButton, [this] { onPortChanged(); }},
+        std::make_unique<InstallerRecords>(RecordsWindow{*this, *programmer_, surface_, portCombo_,
+                                                         writeButton_, [this] { onPortChanged(); }},
                                            services_);
     records_->addMenu(bar);
 
     // Hidden menus: the program triggers some of their items itself.
-    systemMenu = topMenu(bar, QStringLiteral("systemMenu"), tr("Wybór systemu"), false);
+    systemMenu_ = topMenu(bar, QStringLiteral("systemMenu"), tr("Wybór systemu"), false);
     for (const SystemEntry& system : systemRegistry()) {
-        QAction* action = item(systemMenu, system.menuItemName(), shownText(system.menuCaption));
+        QAction* action = item(systemMenu_, system.menuItemName(), shownText(system.menuCaption));
         action->setEnabled(system.menuEnabled);
         connect(action, &QAction::triggered, this, [this, &system] {
             systemPanel(system)->menuItemClick();
@@ -72,71 +72,71 @@ void MainWindow::buildMenus() {
         systemMenuItems_.push_back(action);
     }
 
-    frequencyMenu = topMenu(bar, QStringLiteral("frequencyMenu"), tr("Częstotliwość"), false);
-    channelChoiceAction =
-        item(frequencyMenu, QStringLiteral("channelChoiceAction"), tr("Wybór częstotliwości"));
-    channelFrequenciesAction = item(frequencyMenu, QStringLiteral("channelFrequenciesAction"),
-                                    tr("Programowanie częstotliwości"));
-    connect(channelChoiceAction, &QAction::triggered, this, &MainWindow::showChannelChoice);
-    connect(channelFrequenciesAction, &QAction::triggered, this,
+    frequencyMenu_ = topMenu(bar, QStringLiteral("frequencyMenu"), tr("Częstotliwość"), false);
+    channelChoiceAction_ =
+        item(frequencyMenu_, QStringLiteral("channelChoiceAction"), tr("Wybór częstotliwości"));
+    channelFrequenciesAction_ = item(frequencyMenu_, QStringLiteral("channelFrequenciesAction"),
+                                     tr("Programowanie częstotliwości"));
+    connect(channelChoiceAction_, &QAction::triggered, this, &MainWindow::showChannelChoice);
+    connect(channelFrequenciesAction_, &QAction::triggered, this,
             &MainWindow::showChannelFrequencies);
 
-    portChoiceAction = bar->addAction(tr("Opcje"));
-    portChoiceAction->setObjectName(QStringLiteral("portChoiceAction"));
-    portChoiceAction->setVisible(false);
-    connect(portChoiceAction, &QAction::triggered, this, &MainWindow::showPortChoice);
+    portChoiceAction_ = bar->addAction(tr("Opcje"));
+    portChoiceAction_->setObjectName(QStringLiteral("portChoiceAction"));
+    portChoiceAction_->setVisible(false);
+    connect(portChoiceAction_, &QAction::triggered, this, &MainWindow::showPortChoice);
 
-    aboutAction = bar->addAction(tr("&Informacje"));
-    aboutAction->setObjectName(QStringLiteral("aboutAction"));
-    connect(aboutAction, &QAction::triggered, this, &MainWindow::showAbout);
+    aboutAction_ = bar->addAction(tr("&Informacje"));
+    aboutAction_->setObjectName(QStringLiteral("aboutAction"));
+    connect(aboutAction_, &QAction::triggered, this, &MainWindow::showAbout);
 
     // "Pomoc": the installer's manual (F1), then the language.
-    helpMenu = (new HelpMenu(bar, this))->menu;
-    languageMenu = new LanguageMenu(this, surface_, helpMenu, services_.userSettingsFile());
+    helpMenu_ = (new HelpMenu(bar, this))->menu;
+    languageMenu_ = new LanguageMenu(this, surface_, helpMenu_, services_.userSettingsFile());
 
-    extrasMenu = topMenu(bar, QStringLiteral("extrasMenu"), tr("Dodatki"), false);
-    dosInstallerAction =
-        item(extrasMenu, QStringLiteral("dosInstallerAction"), tr("Uruchom wersję DOS-ową"));
-    dosFrequencyToolAction =
-        item(extrasMenu, QStringLiteral("dosFrequencyToolAction"), tr("Częstotliwość"));
-    connect(dosInstallerAction, &QAction::triggered, this, &MainWindow::runDosInstaller);
-    connect(dosFrequencyToolAction, &QAction::triggered, this, &MainWindow::runDosFrequencyTool);
+    extrasMenu_ = topMenu(bar, QStringLiteral("extrasMenu"), tr("Dodatki"), false);
+    dosInstallerAction_ =
+        item(extrasMenu_, QStringLiteral("dosInstallerAction"), tr("Uruchom wersję DOS-ową"));
+    dosFrequencyToolAction_ =
+        item(extrasMenu_, QStringLiteral("dosFrequencyToolAction"), tr("Częstotliwość"));
+    connect(dosInstallerAction_, &QAction::triggered, this, &MainWindow::runDosInstaller);
+    connect(dosFrequencyToolAction_, &QAction::triggered, this, &MainWindow::runDosFrequencyTool);
 
     // F10 opens the first menu, as it does in the desktops' own programs; Alt alone and
     // Alt+letter are the menu bar's.
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
     connect(f10, &QShortcut::activated, this,
-            [this] { menuBar()->setActiveAction(fileMenu->menuAction()); });
+            [this] { menuBar()->setActiveAction(fileMenu_->menuAction()); });
 }
 
 void MainWindow::onSystemSelected() {
-    programmer_->selectorIndex = systemSelector->currentIndex();
-    if (const SystemEntry* system = systemAtSelectorIndex(systemSelector->currentIndex()))
+    programmer_->selectorIndex = systemSelector_->currentIndex();
+    if (const SystemEntry* system = systemAtSelectorIndex(systemSelector_->currentIndex()))
         systemMenuItem(*system)->trigger();
 }
 
 void MainWindow::showChannelChoice() {
     surface_.setWindowCaption(windowCaption());
-    showOnly(channelChoicePanel);
+    showOnly(channelChoicePanel_);
 }
 
 void MainWindow::showChannelFrequencies() {
-    showOnly(channelFrequenciesPanel);
+    showOnly(channelFrequenciesPanel_);
 }
 
 void MainWindow::showPortChoice() {
     surface_.setWindowCaption(windowCaption());
-    showOnly(portChoicePanel);
+    showOnly(portChoicePanel_);
 }
 
 void MainWindow::loadSettingsFile() {
-    if (const SystemEntry* system = systemAtSelectorIndex(systemSelector->currentIndex()))
+    if (const SystemEntry* system = systemAtSelectorIndex(systemSelector_->currentIndex()))
         if (QPushButton* load = systemPanel(*system)->loadButton())
             load->click();
 }
 
 void MainWindow::saveSettingsFile() {
-    if (const SystemEntry* system = systemAtSelectorIndex(systemSelector->currentIndex()))
+    if (const SystemEntry* system = systemAtSelectorIndex(systemSelector_->currentIndex()))
         if (QPushButton* save = systemPanel(*system)->saveButton())
             save->click();
 }

@@ -44,18 +44,22 @@ bool savePicture(QWidget* widget, const QString& file) {
 
 bool takeManualPictures(MainWindow& window, const QString& folder, const QString& writePort,
                         const QString& silentPort) {
+    // The window is driven through its controls, as the installer drives it.
+    auto* systemSelector = window.findChild<QComboBox*>(QStringLiteral("systemSelector"));
+    auto* portCombo = window.findChild<QComboBox*>(QStringLiteral("portCombo"));
+    auto* writeButton = window.findChild<QPushButton*>(QStringLiteral("writeButton"));
     const QDir dir(folder);
     bool saved = dir.exists() || QDir().mkpath(folder);
     settle(300);
     for (const SystemEntry& system : systemRegistry()) {
         if (!system.selectorIndex)
             continue;
-        window.systemSelector->setCurrentIndex(*system.selectorIndex);
+        systemSelector->setCurrentIndex(*system.selectorIndex);
         settle(300);
         saved = savePicture(&window, dir.filePath(QStringLiteral("panel-%1.png").arg(system.id))) &&
                 saved;
     }
-    window.systemSelector->setCurrentIndex(selectorIndexOf(QStringLiteral("lars_decimal")));
+    systemSelector->setCurrentIndex(selectorIndexOf(QStringLiteral("lars_decimal")));
 
     {
         ManufacturerCodeDialog dialog(QStringLiteral("K1"), &window);
@@ -69,10 +73,10 @@ bool takeManualPictures(MainWindow& window, const QString& folder, const QString
     int shown = 0;
     const auto write = [&](const QString& port, const QString& messagePicture,
                            const QString& duringPicture) {
-        const int row = window.portCombo->findText(port, Qt::MatchStartsWith);
+        const int row = portCombo->findText(port, Qt::MatchStartsWith);
         if (port.isEmpty() || row < 0)
             return false;
-        window.portCombo->setCurrentIndex(row);
+        portCombo->setCurrentIndex(row);
         settle(300);
         QTimer during;
         during.setSingleShot(true);
@@ -94,7 +98,7 @@ bool takeManualPictures(MainWindow& window, const QString& folder, const QString
         });
         QFile::remove(dir.filePath(messagePicture));
         boxes.start(500);
-        window.writeButton->click(); // returns when the write has ended
+        writeButton->click(); // returns when the write has ended
         settle(300);
         return true;
     };

@@ -106,7 +106,7 @@ TEST(Accessibility, ChannelFrequencyFieldsAreNamedByTheirLabels) {
     WindowRig w;
     auto& window = w.create();
     ASSERT_TRUE(w.showActive());
-    window.channelFrequenciesAction->trigger();
+    parts(window).channelFrequenciesAction->trigger();
     const NameCase cases[] = {
         {"channelA", "Czestotliwość A:", "Czestotliwość A:"},
         {"channelB", "Czestotliwość B:", "Czestotliwość B:"},
@@ -115,7 +115,7 @@ TEST(Accessibility, ChannelFrequencyFieldsAreNamedByTheirLabels) {
     };
     for (const NameCase& c : cases) {
         SCOPED_TRACE(c.object);
-        QWidget* edit = window.channelFrequenciesPanel->findChild<QWidget*>(c.object);
+        QWidget* edit = parts(window).channelFrequenciesPanel->findChild<QWidget*>(c.object);
         ASSERT_NE(edit, nullptr);
         EXPECT_EQ(spokenName(edit), c.name);
         EXPECT_TRUE(labelsOf(edit).contains(c.label)) << labelsOf(edit).join('|').toStdString();
@@ -148,7 +148,7 @@ TEST(Accessibility, TheOperatorCodeIsInNoWidgetYetTheSamePinPacketIsSent) {
     auto& window = w.create();
     window.findChild<QAction*>("lars_decimal_action")->trigger();
     ASSERT_TRUE(w.showActive());
-    QTest::mouseClick(window.writeButton, Qt::LeftButton);
+    QTest::mouseClick(parts(window).writeButton, Qt::LeftButton);
     ASSERT_EQ(w.prompts.texts(), QStringList{"Parametry pracy NZ330 zaprogramowane poprawnie !!!"});
 
     for (QWidget* widget : QApplication::allWidgets())
@@ -193,21 +193,21 @@ TEST(Accessibility, LabelsStayReadableAndTheStatusBarUnchangedDuringAWrite) {
         if (window.isEnabled())
             return;
         looked = true;
-        for (QLabel* label : window.settingsBox->findChildren<QLabel*>()) {
+        for (QLabel* label : parts(window).settingsBox->findChildren<QLabel*>()) {
             if (!label->isVisible())
                 continue;
             const QColor text = label->palette().color(QPalette::Disabled, QPalette::WindowText);
             EXPECT_GE(contrast(text, backgroundOf(label)), 4.5) << label->text().toStdString();
         }
-        const QPalette bar = window.panelStatusBar->panel(0)->palette();
+        const QPalette bar = parts(window).panelStatusBar->panel(0)->palette();
         for (const QPalette::ColorRole role :
              {QPalette::WindowText, QPalette::Window, QPalette::Highlight})
             EXPECT_EQ(bar.color(QPalette::Disabled, role), bar.color(QPalette::Active, role));
-        const QPalette progress = window.progressBar->palette();
+        const QPalette progress = parts(window).progressBar->palette();
         EXPECT_EQ(progress.color(QPalette::Disabled, QPalette::Highlight),
                   progress.color(QPalette::Active, QPalette::Highlight));
     };
-    QTest::mouseClick(window.writeButton, Qt::LeftButton);
+    QTest::mouseClick(parts(window).writeButton, Qt::LeftButton);
     EXPECT_TRUE(looked);
 }
 

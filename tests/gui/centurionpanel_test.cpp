@@ -104,7 +104,7 @@ TEST(CenturionMenuItems, StayDisabledAndOutOfSight) {
     WindowRig w;
     auto& window = w.create();
     ASSERT_TRUE(w.showActive());
-    EXPECT_FALSE(window.systemMenu->menuAction()->isVisible());
+    EXPECT_FALSE(parts(window).systemMenu->menuAction()->isVisible());
     for (const char* name : {"centurion_nr4k3_action", "centurion_multi_action"}) {
         QAction* item = window.findChild<QAction*>(name);
         EXPECT_FALSE(item->isEnabled()) << name;
@@ -242,7 +242,7 @@ TEST_P(CenturionPanels, ProgramujWritesTheParameters) {
         QByteArray(reinterpret_cast<const char*>(sent.data()), int(sent.size()))));
     // NR4-K3 fills the bar like the other systems; MULTI's 36 shows it full as well.
     EXPECT_EQ(w.window->surface().progress(), w.v.buttonsShown ? 32 : 36);
-    EXPECT_EQ(w.window->progressBar->value(), 32);
+    EXPECT_EQ(parts(w.window).progressBar->value(), 32);
     EXPECT_TRUE(w.window->isEnabled());
     EXPECT_EQ(w.window->surface().statusText(StatusPanel::Activity), QString());
 }
@@ -321,7 +321,7 @@ TEST_P(CenturionPanels, SaveAndLoadThroughTheirButtons) {
 TEST_P(CenturionPanels, ThePlikMenuServesTheSelectedSystemOnly) {
     CenturionRig w(GetParam());
     w.open();
-    w.window->saveSettingsAction->trigger();
+    parts(w.window).saveSettingsAction->trigger();
     ASSERT_EQ(w.files.saveRequests.size(), 1);
     EXPECT_EQ(w.files.saveRequests[0].defaultSuffix, "dec");
 }

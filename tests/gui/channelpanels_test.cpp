@@ -34,7 +34,7 @@ struct ShownRig : WindowRig {
 
 TEST(ChannelPanels, TheirControls) {
     ShownRig r;
-    ChannelChoicePanel* choice = r.w().channelChoicePanel;
+    ChannelChoicePanel* choice = parts(r.w()).channelChoicePanel;
     EXPECT_EQ(choice->title(), "Wybór częstotliwości pracy nadajnika NZ330");
     QStringList radios;
     for (QRadioButton* b : {choice->channelAButton, choice->channelBButton, choice->channelCButton,
@@ -48,7 +48,7 @@ TEST(ChannelPanels, TheirControls) {
     EXPECT_TRUE(choice->setButton->isDefault());
     EXPECT_EQ(choice->cancelButton->text(), "Anuluj");
 
-    ChannelFrequenciesPanel* frequencies = r.w().channelFrequenciesPanel;
+    ChannelFrequenciesPanel* frequencies = parts(r.w()).channelFrequenciesPanel;
     EXPECT_EQ(frequencies->title(), "Programowanie częstotliwości i hasła operatora (kod PIN)");
     QStringList fields;
     for (MaskedLineEdit* e : {frequencies->channelAEdit, frequencies->channelBEdit,
@@ -69,27 +69,27 @@ TEST(ChannelPanels, TheirControls) {
 TEST(ChannelPanels, MenuItemsAndAnulujShowAndHideThem) {
     ShownRig r;
     MainWindow& w = r.w();
-    w.systemSelector->setCurrentIndex(selectorIndexOf(QStringLiteral("lars_octal")));
+    parts(w).systemSelector->setCurrentIndex(selectorIndexOf(QStringLiteral("lars_octal")));
     w.surface().setWindowCaption(kCaption + " - (a.okt)");
 
-    w.channelFrequenciesAction->trigger();
+    parts(w).channelFrequenciesAction->trigger();
     EXPECT_EQ(visiblePanels(w), QStringList{"channelFrequenciesPanel"});
     EXPECT_EQ(w.windowTitle(), kCaption + " - (a.okt)"); // left as it was
 
-    w.channelChoiceAction->trigger();
+    parts(w).channelChoiceAction->trigger();
     EXPECT_EQ(visiblePanels(w), QStringList{"channelChoicePanel"});
     EXPECT_EQ(w.windowTitle(), kCaption);
 
-    QTest::mouseClick(w.channelChoicePanel->cancelButton, Qt::LeftButton);
+    QTest::mouseClick(parts(w).channelChoicePanel->cancelButton, Qt::LeftButton);
     EXPECT_TRUE(visiblePanels(w).isEmpty());
 
-    w.channelFrequenciesAction->trigger();
-    QTest::mouseClick(w.channelFrequenciesPanel->cancelButton, Qt::LeftButton);
+    parts(w).channelFrequenciesAction->trigger();
+    QTest::mouseClick(parts(w).channelFrequenciesPanel->cancelButton, Qt::LeftButton);
     EXPECT_TRUE(visiblePanels(w).isEmpty());
 
     // A system's panel takes the place of either.
-    w.channelChoiceAction->trigger();
-    w.systemSelector->setCurrentIndex(selectorIndexOf(QStringLiteral("milcol_d")));
+    parts(w).channelChoiceAction->trigger();
+    parts(w).systemSelector->setCurrentIndex(selectorIndexOf(QStringLiteral("milcol_d")));
     EXPECT_EQ(visiblePanels(w), QStringList{"milcol_d_panel"});
 }
 
@@ -105,7 +105,7 @@ class LeavingAChannelFrequency : public ::testing::TestWithParam<ChannelLeaveCas
 TEST_P(LeavingAChannelFrequency, ChecksTheBand) {
     const ChannelLeaveCase& c = GetParam();
     ShownRig r;
-    r.w().channelFrequenciesAction->trigger();
+    parts(r.w()).channelFrequenciesAction->trigger();
     auto* edit = r.w().findChild<MaskedLineEdit*>(QString::fromLatin1(c.field));
     ASSERT_TRUE(focusOn(edit, Qt::TabFocusReason));
     edit->selectAll();
@@ -134,8 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ChannelPanels, AnIncompleteFrequencyCannotBeLeft) {
     ShownRig r;
-    r.w().channelFrequenciesAction->trigger();
-    MaskedLineEdit* fd = r.w().channelFrequenciesPanel->channelDEdit;
+    parts(r.w()).channelFrequenciesAction->trigger();
+    MaskedLineEdit* fd = parts(r.w()).channelFrequenciesPanel->channelDEdit;
     ASSERT_TRUE(focusOn(fd, Qt::TabFocusReason));
     fd->selectAll();
     QTest::keyClicks(fd, QStringLiteral("15"));
@@ -166,12 +166,12 @@ TEST_P(SettingTheFrequency, EndsWithThePanelClosedAndTheWindowEnabled) {
     r.prompts.onMessage = [&](const RecordingPrompts::Shown&) {
         enabledAtMessage << r.w().isEnabled();
     };
-    r.w().channelChoiceAction->trigger();
-    QTest::mouseClick(r.w().channelChoicePanel->setButton, Qt::LeftButton);
+    parts(r.w()).channelChoiceAction->trigger();
+    QTest::mouseClick(parts(r.w()).channelChoicePanel->setButton, Qt::LeftButton);
 
     EXPECT_EQ(r.prompts.texts(), c.messages);
     EXPECT_EQ(enabledAtMessage, QList<bool>(c.messages.size(), false));
-    EXPECT_FALSE(r.w().channelChoicePanel->isVisible());
+    EXPECT_FALSE(parts(r.w()).channelChoicePanel->isVisible());
     EXPECT_TRUE(r.w().isEnabled());
     EXPECT_EQ(r.rig.port.openCount(), c.portOpen ? 1 : 0);
     EXPECT_EQ(r.w().surface().statusText(StatusPanel::Activity), QString());
@@ -206,14 +206,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ChannelPanels, EnterOnAChannelPressesUstawAndOnAnulujOnlyCloses) {
     ShownRig r;
     r.rig.openPort();
-    r.w().channelChoiceAction->trigger();
-    ChannelChoicePanel* panel = r.w().channelChoicePanel;
+    parts(r.w()).channelChoiceAction->trigger();
+    ChannelChoicePanel* panel = parts(r.w()).channelChoicePanel;
     ASSERT_TRUE(focusOn(panel->channelCButton, Qt::TabFocusReason));
     QTest::keyClick(panel->channelCButton, Qt::Key_Return);
     EXPECT_EQ(r.prompts.texts(), QStringList{"Parametry pracy NZ330 zaprogramowane poprawnie !!!"});
     EXPECT_FALSE(panel->isVisible());
 
-    r.w().channelChoiceAction->trigger();
+    parts(r.w()).channelChoiceAction->trigger();
     ASSERT_TRUE(focusOn(panel->cancelButton, Qt::TabFocusReason));
     QTest::keyClick(panel->cancelButton, Qt::Key_Return);
     EXPECT_FALSE(panel->isVisible());
@@ -230,10 +230,10 @@ TEST(ChannelPanels, APortLostDuringTheProcedureStillClosesThePanel) {
         if (link.receivedPacket[0] == 6) // the code was accepted: the adapter is pulled out
             r.rig.port.unplug();
     };
-    r.w().channelChoiceAction->trigger();
-    QTest::mouseClick(r.w().channelChoicePanel->setButton, Qt::LeftButton);
+    parts(r.w()).channelChoiceAction->trigger();
+    QTest::mouseClick(parts(r.w()).channelChoicePanel->setButton, Qt::LeftButton);
     EXPECT_EQ(r.prompts.texts(), QStringList{"Port not open"});
-    EXPECT_FALSE(r.w().channelChoicePanel->isVisible());
+    EXPECT_FALSE(parts(r.w()).channelChoicePanel->isVisible());
     EXPECT_TRUE(r.w().isEnabled());
 }
 

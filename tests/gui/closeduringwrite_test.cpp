@@ -1,8 +1,8 @@
 // The window manager's close button pressed while a write runs: the write goes on to its end
 // and its last message, the caption says that the window will close, and then it closes as
 // any close does (the port released, config.dat written).
-#include "installerrecords.h"
 #include "app/parameterwrite.h"
+#include "installerrecords.h"
 #include "ui/caption.h"
 #include "waitingwindowrig.h"
 
@@ -57,7 +57,7 @@ TEST(CloseDuringAWrite, TheWriteEndsWithItsMessageThenTheWindowCloses) {
         // The same write left alone: what the installer is told and what goes on the line.
         WaitingWindowRig alone;
         c.prepare(alone);
-        QTest::mouseClick(alone.window->writeButton, Qt::LeftButton);
+        QTest::mouseClick(parts(alone.window).writeButton, Qt::LeftButton);
 
         WaitingWindowRig w;
         auto& window = *w.window;
@@ -88,7 +88,7 @@ TEST(CloseDuringAWrite, TheWriteEndsWithItsMessageThenTheWindowCloses) {
                 ++answeredWhileOpen;
         };
 
-        QTest::mouseClick(window.writeButton, Qt::LeftButton);
+        QTest::mouseClick(parts(window).writeButton, Qt::LeftButton);
 
         ASSERT_TRUE(asked);
         EXPECT_TRUE(visibleAfterwards);

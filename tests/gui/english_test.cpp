@@ -61,10 +61,10 @@ TEST(English, TheWindowsOwnTextsAreEnglish) {
     MainWindow& window = w.create();
     EXPECT_EQ(shownMenus(window), (QStringList{"&File", "&History", "&Information", "Hel&p"}));
     EXPECT_EQ(window.windowTitle(), "KORVAN - NZ330 radio transmitter setup program");
-    EXPECT_EQ(window.writeButton->text(), "Write settings to the transmitter");
-    EXPECT_EQ(window.portLabel->text(), "COM port:");
-    EXPECT_EQ(window.channelChoicePanel->setButton->text(), "Set");
-    EXPECT_EQ(window.portChoicePanel->acceptButton->text(), "Choose");
+    EXPECT_EQ(parts(window).writeButton->text(), "Write settings to the transmitter");
+    EXPECT_EQ(parts(window).portLabel->text(), "COM port:");
+    EXPECT_EQ(parts(window).channelChoicePanel->setButton->text(), "Set");
+    EXPECT_EQ(parts(window).portChoicePanel->acceptButton->text(), "Choose");
 
     // Every text of the frame, its menus, the channel and port panels and the status bar: the
     // system panels are checked by their own tests.
@@ -72,11 +72,12 @@ TEST(English, TheWindowsOwnTextsAreEnglish) {
     for (QAction* action : window.findChildren<QAction*>())
         // The systems' own captions are their tables' (wrapped with them), the language item
         // reads in both languages on purpose.
-        if (readsPolish(action->text()) && !window.systemMenu->actions().contains(action) &&
-            action != window.languageMenu->languageMenu->menuAction())
+        if (readsPolish(action->text()) && !parts(window).systemMenu->actions().contains(action) &&
+            action != parts(window).languageMenu->languageMenu->menuAction())
             polish << action->objectName() + QStringLiteral(": ") + action->text();
-    std::vector<QWidget*> panels{window.channelChoicePanel, window.channelFrequenciesPanel,
-                                 window.portChoicePanel, window.panelStatusBar};
+    std::vector<QWidget*> panels{parts(window).channelChoicePanel,
+                                 parts(window).channelFrequenciesPanel,
+                                 parts(window).portChoicePanel, parts(window).panelStatusBar};
     // Every selectable system's panel, with its fields' labels, units, hints and check boxes.
     for (const SystemEntry& system : systemRegistry())
         if (system.selectorIndex)
@@ -93,9 +94,9 @@ TEST(English, TheWindowsOwnTextsAreEnglish) {
                 polish << widget->objectName() + QStringLiteral(": ") + text + QLatin1Char('|') +
                               widget->accessibleName() + QLatin1Char('|') + widget->toolTip();
         }
-    for (QGroupBox* box : {static_cast<QGroupBox*>(window.channelChoicePanel),
-                           static_cast<QGroupBox*>(window.channelFrequenciesPanel),
-                           static_cast<QGroupBox*>(window.portChoicePanel)})
+    for (QGroupBox* box : {static_cast<QGroupBox*>(parts(window).channelChoicePanel),
+                           static_cast<QGroupBox*>(parts(window).channelFrequenciesPanel),
+                           static_cast<QGroupBox*>(parts(window).portChoicePanel)})
         if (readsPolish(box->title()))
             polish << box->objectName() + QStringLiteral(": ") + box->title();
     EXPECT_TRUE(polish.isEmpty()) << polish.join(QLatin1Char('\n')).toStdString();
@@ -108,14 +109,14 @@ TEST(English, TheLanguageItemReadsInBothLanguagesAndIsRememberedForTheNextStart)
             english.emplace();
         WindowRig w;
         MainWindow& window = w.create();
-        ASSERT_NE(window.languageMenu, nullptr);
-        EXPECT_EQ(window.languageMenu->languageMenu->title(), "Język / Language");
-        EXPECT_EQ(window.languageMenu->polishAction->text(), "Polski");
-        EXPECT_EQ(window.languageMenu->englishAction->text(), "English");
-        EXPECT_EQ(window.languageMenu->englishAction->isChecked(), inEnglish);
+        ASSERT_NE(parts(window).languageMenu, nullptr);
+        EXPECT_EQ(parts(window).languageMenu->languageMenu->title(), "Język / Language");
+        EXPECT_EQ(parts(window).languageMenu->polishAction->text(), "Polski");
+        EXPECT_EQ(parts(window).languageMenu->englishAction->text(), "English");
+        EXPECT_EQ(parts(window).languageMenu->englishAction->isChecked(), inEnglish);
 
-        QAction* other =
-            inEnglish ? window.languageMenu->polishAction : window.languageMenu->englishAction;
+        QAction* other = inEnglish ? parts(window).languageMenu->polishAction
+                                   : parts(window).languageMenu->englishAction;
         other->trigger();
         EXPECT_EQ(w.prompts.texts(), QStringList{LanguageMenu::changeNotice()});
         EXPECT_EQ(UserPreferences(w.path(QStringLiteral("nz330-user.ini"))).language(),
@@ -161,7 +162,7 @@ TEST(English, TheCheckBeforeAWriteNamesAnUnfinishedFieldByItsEnglishLabel) {
             QTest::keyClick(field, Qt::Key_Delete);
         else
             QTest::keyClicks(field, c.typed);
-        QTest::mouseClick(w.window->writeButton, Qt::LeftButton);
+        QTest::mouseClick(parts(w.window).writeButton, Qt::LeftButton);
         EXPECT_EQ(w.prompts.texts().join(QLatin1Char('|')).toStdString(),
                   std::string(c.message) + "\r\nComplete it before writing to the transmitter.");
         EXPECT_EQ(w.rig.port.openCount(), 0);
@@ -261,8 +262,8 @@ TEST_P(EnglishFailedWrite, EveryMessageIsEnglish) {
         c.configure(w.rig.model.config());
     if (c.portOpen)
         w.rig.openPort();
-    w.window->channelChoiceAction->trigger();
-    QTest::mouseClick(w.window->channelChoicePanel->setButton, Qt::LeftButton);
+    parts(w.window).channelChoiceAction->trigger();
+    QTest::mouseClick(parts(w.window).channelChoicePanel->setButton, Qt::LeftButton);
     EXPECT_EQ(w.prompts.texts(), c.messages);
     for (const QString& text : w.prompts.texts())
         EXPECT_FALSE(readsPolish(text)) << text.toStdString();

@@ -24,8 +24,8 @@ TEST(SettingsFileLoad, AFifoIsRefusedSilentlyAndAtOnce) {
 
     QElapsedTimer timer;
     timer.start();
-    window.systemSelector->setCurrentIndex(selectorIndexOf(QStringLiteral("lars_octal")));
-    window.systemSelector->setCurrentIndex(
+    parts(window).systemSelector->setCurrentIndex(selectorIndexOf(QStringLiteral("lars_octal")));
+    parts(window).systemSelector->setCurrentIndex(
         selectorIndexOf(QStringLiteral("lars_decimal"))); // loads default.dec when there is one
     EXPECT_LT(timer.elapsed(), 1000);
     auto* transmitter = window.systemPanel(*systemById("lars_decimal"))
@@ -40,7 +40,7 @@ TEST(SettingsFileLoad, AFifoIsRefusedSilentlyAndAtOnce) {
     QTest::keyClicks(transmitter, "0777");
     w.files.answers.push_back(chosen.path());
     timer.restart();
-    window.loadSettingsAction->trigger();
+    parts(window).loadSettingsAction->trigger();
     EXPECT_LT(timer.elapsed(), 1000);
     EXPECT_EQ(transmitter->text(), "0777");
     EXPECT_EQ(window.programmer().parameterSets.model<LarsDecimalModel>().transmitterNumber.text(),

@@ -5,6 +5,7 @@
 #include "mainwindow.h"
 #include "maskedlineedit.h"
 #include "virtualrig.h"
+#include "windowparts.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -178,13 +178,13 @@ TEST(HistoryWindow, AWriteFromTheWindowIsRecordedAndItsProtocolHoldsTheValues) {
     auto& window = w.create();
     ASSERT_TRUE(w.showActive());
     window.programmer().parameterSets.model<LarsDecimalModel>().transmitterNumber.setText("0417");
-    window.frequencyEdit->setFocus();
+    parts(window).frequencyEdit->setFocus();
     window.programmer().frequency.setText("162.4500");
     window.records().showHistory();
     HistoryWindow* history = window.records().historyWindow();
     ASSERT_EQ(history->filter()->rowCount(), 0);
 
-    QTest::mouseClick(window.writeButton, Qt::LeftButton);
+    QTest::mouseClick(parts(window).writeButton, Qt::LeftButton);
     ASSERT_EQ(w.prompts.texts(), QStringList{"Parametry pracy NZ330 zaprogramowane poprawnie !!!"});
     // The open window shows the new record at once.
     ASSERT_EQ(history->filter()->rowCount(), 1);
@@ -223,7 +223,7 @@ TEST(HistoryWindow, AWriteRefusedBeforeSendingIsRecordedWithoutAnEarlierVersionO
     // A first write meets a series S transmitter that refuses the code: the version stays in
     // StatusPanel::DeviceVersion.
     w.rig.model.config().manufacturerCode = "ZZZZ";
-    QTest::mouseClick(window.writeButton, Qt::LeftButton);
+    QTest::mouseClick(parts(window).writeButton, Qt::LeftButton);
     ASSERT_EQ(w.prompts.texts(), QStringList{"Nadajnik zabezpieczony kodem !!!"});
     ASSERT_EQ(window.surface().statusText(StatusPanel::DeviceVersion), "S1");
     const int packetsBefore = w.rig.model.packetCount();
@@ -278,14 +278,14 @@ TEST(HistoryWindow, SeriesNumberingFromTheMenuIsRememberedAndAdvancesAfterAWrite
                     .value("history/series_numbering")
                     .toBool());
     window.systemMenuItem(*systemById(QStringLiteral("lars_decimal")))->trigger();
-    QTest::mouseClick(window.writeButton, Qt::LeftButton);
+    QTest::mouseClick(parts(window).writeButton, Qt::LeftButton);
     auto* number = window.findChild<QLineEdit*>("transmitterNumber");
     ASSERT_NE(number, nullptr);
     EXPECT_EQ(number->text(), "0002");
     // StatusPanel::Activity shows the number where the progress bar leaves room; the tooltip the
     // notice.
     EXPECT_EQ(window.surface().statusText(StatusPanel::Activity), "Następny numer nadajnika: 0002");
-    EXPECT_EQ(window.panelStatusBar->panel(0)->toolTip(),
+    EXPECT_EQ(parts(window).panelStatusBar->panel(0)->toolTip(),
               "Numeracja seryjna: następny numer nadajnika 0002");
     EXPECT_FALSE(QFile::exists(w.path("config.dat"))); // nothing of it goes to config.dat
 }
@@ -301,44 +301,44 @@ TEST(PortList, APseudoTerminalAppearingAndDisappearingFollowsTheList) {
     WindowRig w({{"/dev/ttyS0", {}, {}}, {"/dev/ttyS2", {}, {}}});
     auto& window = w.create();
     ASSERT_TRUE(w.showActive());
-    window.portCombo->setCurrentIndex(1); // COM3
+    parts(window).portCombo->setCurrentIndex(1); // COM3
     w.rig.port.open();
-    ASSERT_EQ(window.portCombo->count(), 2);
+    ASSERT_EQ(parts(window).portCombo->count(), 2);
 
     // Plugged in while a procedure runs: nothing changes until it has ended.
     window.surface().setWindowEnabled(false);
     w.devices.append(SerialDevice{pts, {}, QStringLiteral("pty")});
-    EXPECT_FALSE(QTest::qWaitFor([&] { return window.portCombo->count() == 3; }, 1500));
+    EXPECT_FALSE(QTest::qWaitFor([&] { return parts(window).portCombo->count() == 3; }, 1500));
     window.surface().setWindowEnabled(true);
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.portCombo->count() == 3; }, 3000));
-    EXPECT_EQ(window.portCombo->itemText(0), "COM1");
-    EXPECT_EQ(window.portCombo->itemText(1), "COM3");
-    EXPECT_EQ(window.portCombo->itemText(2), "COM10");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return parts(window).portCombo->count() == 3; }, 3000));
+    EXPECT_EQ(parts(window).portCombo->itemText(0), "COM1");
+    EXPECT_EQ(parts(window).portCombo->itemText(1), "COM3");
+    EXPECT_EQ(parts(window).portCombo->itemText(2), "COM10");
     EXPECT_EQ(window.selectedPortItem(), "COM10");
     EXPECT_FALSE(w.rig.port.isOpen()); // a port change closes the open port
     EXPECT_EQ(window.surface().statusText(StatusPanel::PortState), "COM: Close");
     EXPECT_EQ(window.surface().statusText(StatusPanel::Activity),
               QStringLiteral("Podłączono COM10 (%1)").arg(pts));
-    EXPECT_TRUE(window.panelStatusBar->panel(3)->toolTip().contains(pts));
+    EXPECT_TRUE(parts(window).panelStatusBar->panel(3)->toolTip().contains(pts));
 
     // The installer goes back to COM1; the terminal goes away and leaves the list.
-    chooseItem(window.portCombo, "COM1");
+    chooseItem(parts(window).portCombo, "COM1");
     ASSERT_EQ(window.selectedPortItem(), "COM1");
     w.devices.removeLast();
     ::close(master);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.portCombo->count() == 2; }, 3000));
-    EXPECT_EQ(window.portCombo->itemText(0), "COM1");
-    EXPECT_EQ(window.portCombo->itemText(1), "COM3");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return parts(window).portCombo->count() == 2; }, 3000));
+    EXPECT_EQ(parts(window).portCombo->itemText(0), "COM1");
+    EXPECT_EQ(parts(window).portCombo->itemText(1), "COM3");
     EXPECT_EQ(window.selectedPortItem(), "COM1");
     EXPECT_EQ(window.surface().statusText(StatusPanel::Activity), "Odłączono COM10");
 
     // Two at once: appended, neither chosen.
     w.devices.append(SerialDevice{QStringLiteral("/dev/ttyUSB7"), {}, {}});
     w.devices.append(SerialDevice{QStringLiteral("/dev/ttyACM7"), {}, {}});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.portCombo->count() == 4; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return parts(window).portCombo->count() == 4; }, 3000));
     EXPECT_EQ(window.selectedPortItem(), "COM1");
-    EXPECT_EQ(window.portCombo->itemText(0), "COM1");
-    EXPECT_EQ(window.portCombo->itemText(1), "COM3");
+    EXPECT_EQ(parts(window).portCombo->itemText(0), "COM1");
+    EXPECT_EQ(parts(window).portCombo->itemText(1), "COM3");
 }
 #endif

@@ -37,7 +37,7 @@ TEST(JournalNote, AFailedWriteNamesTheJournalASuccessfulOneDoesNot) {
     for (const Case& c : {Case{"no echo", noEcho, true}, Case{"programmed", {}, false}}) {
         SCOPED_TRACE(c.name);
         JournalWindow w(c.config);
-        QTest::mouseClick(w.window->writeButton, Qt::LeftButton);
+        QTest::mouseClick(parts(w.window).writeButton, Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !w.prompts.shown.isEmpty(); }, 5000));
         ASSERT_FALSE(w.journal.path().isEmpty());
         for (const auto& shown : w.prompts.shown) {

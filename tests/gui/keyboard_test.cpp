@@ -48,8 +48,8 @@ TEST_P(KeyboardMenus, OpenFromAField) {
     WindowRig w;
     auto& window = w.create();
     ASSERT_TRUE(w.showActive());
-    ASSERT_TRUE(focusOn(window.frequencyEdit, Qt::TabFocusReason));
-    c.press(window.frequencyEdit);
+    ASSERT_TRUE(focusOn(parts(window).frequencyEdit, Qt::TabFocusReason));
+    c.press(parts(window).frequencyEdit);
     auto* menu = window.findChild<QMenu*>(QString::fromLatin1(c.menu));
     ASSERT_NE(menu, nullptr);
     EXPECT_TRUE(eventually([menu] { return menu->isVisible(); }));
@@ -79,8 +79,8 @@ TEST(Keyboard, AltIShowsTheInformation) {
     WindowRig w;
     auto& window = w.create();
     ASSERT_TRUE(w.showActive());
-    ASSERT_TRUE(focusOn(window.frequencyEdit, Qt::TabFocusReason));
-    QTest::keyClick(window.frequencyEdit, Qt::Key_I, Qt::AltModifier);
+    ASSERT_TRUE(focusOn(parts(window).frequencyEdit, Qt::TabFocusReason));
+    QTest::keyClick(parts(window).frequencyEdit, Qt::Key_I, Qt::AltModifier);
     EXPECT_TRUE(eventually([&] {
         return w.prompts.texts() == QStringList{MainWindow::information()};
     })) << w.prompts.texts().join('|').toStdString();

@@ -174,7 +174,7 @@ TEST(LarsDecimalPanel, ProgramujWritesTheParameters) {
     w.rig.port.open();
     w.window->findChild<QPushButton*>("programButton")->click();
     EXPECT_EQ(w.prompts.texts(), QStringList{"Parametry pracy NZ330 zaprogramowane poprawnie !!!"});
-    EXPECT_EQ(w.window->progressBar->value(), 32);
+    EXPECT_EQ(parts(w.window).progressBar->value(), 32);
 }
 
 } // namespace

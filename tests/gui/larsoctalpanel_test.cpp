@@ -24,7 +24,8 @@ using toolmessages::kPlainCaption;
 struct OctalRig : WindowRig {
     OctalRig() {
         create();
-        window->systemSelector->setCurrentIndex(selectorIndexOf(QStringLiteral("lars_octal")));
+        parts(window).systemSelector->setCurrentIndex(
+            selectorIndexOf(QStringLiteral("lars_octal")));
         EXPECT_TRUE(showActive());
     }
     LarsOctalModel& model() { return window->programmer().parameterSets.model<LarsOctalModel>(); }
@@ -175,7 +176,7 @@ TEST(LarsOctalPanel, ShowingItLoadsTheDefaultFileWhenThereIsOne) {
     // Without default.okt: the panel keeps its values, the caption is the plain one.
     okt.transmitterNumber.setDisplayText("123");
     window.setWindowTitle("inna");
-    window.systemSelector->setCurrentIndex(selectorIndexOf(QStringLiteral("lars_octal")));
+    parts(window).systemSelector->setCurrentIndex(selectorIndexOf(QStringLiteral("lars_octal")));
     EXPECT_EQ(okt.transmitterNumber.displayText(), "123");
     EXPECT_EQ(window.windowTitle(), kPlainCaption);
     EXPECT_TRUE(w.prompts.shown.isEmpty());
@@ -183,7 +184,7 @@ TEST(LarsOctalPanel, ShowingItLoadsTheDefaultFileWhenThereIsOne) {
 
     // Saved as default.okt, it comes back on the next showing.
     w.files.answers.push_back(w.path("default.okt"));
-    window.saveSettingsAction->trigger();
+    parts(window).saveSettingsAction->trigger();
     ASSERT_EQ(w.files.saveRequests.size(), 1);
     EXPECT_EQ(w.files.saveRequests[0].filter, "oktalny (*.okt)");
     EXPECT_EQ(w.files.saveRequests[0].defaultSuffix, "okt");
@@ -192,8 +193,8 @@ TEST(LarsOctalPanel, ShowingItLoadsTheDefaultFileWhenThereIsOne) {
     EXPECT_EQ(QFile(w.path("default.okt")).size(), 108);
     EXPECT_EQ(w.prompts.texts(), QStringList{"Zapisano ustawienia w pliku: default.okt"});
     okt.transmitterNumber.setDisplayText("777");
-    window.systemSelector->setCurrentIndex(selectorIndexOf(QStringLiteral("lars_decimal")));
-    window.systemSelector->setCurrentIndex(selectorIndexOf(QStringLiteral("lars_octal")));
+    parts(window).systemSelector->setCurrentIndex(selectorIndexOf(QStringLiteral("lars_decimal")));
+    parts(window).systemSelector->setCurrentIndex(selectorIndexOf(QStringLiteral("lars_octal")));
     EXPECT_EQ(window.findChild<MaskedLineEdit*>("transmitterNumber")->text(), "123");
     EXPECT_EQ(window.windowTitle(), kPlainCaption + " - (default.okt)");
 }
@@ -203,17 +204,17 @@ TEST(LarsOctalPanel, ACancelledLoadReadsTheFileNamedBeforeIfItIsStillThere) {
     LarsOctalModel& okt = w.model();
     okt.transmitterNumber.setDisplayText("321");
     w.files.answers.push_back(w.path("a.okt"));
-    w.window->saveSettingsAction->trigger();
+    parts(w.window).saveSettingsAction->trigger();
 
     okt.transmitterNumber.setDisplayText("456");
     w.files.answers.push_back(w.path("a.okt"));
-    w.window->loadSettingsAction->trigger();
+    parts(w.window).loadSettingsAction->trigger();
     EXPECT_EQ(w.files.openRequests.last().filter, "oktalny (*.okt)");
     EXPECT_EQ(w.files.openRequests.last().directory, w.dataDir());
     EXPECT_EQ(okt.transmitterNumber.displayText(), "321");
 
     okt.transmitterNumber.setDisplayText("456");
-    w.window->loadSettingsAction->trigger(); // cancelled
+    parts(w.window).loadSettingsAction->trigger(); // cancelled
     EXPECT_EQ(w.files.openRequests.last().fileName, w.path("a.okt"));
     EXPECT_EQ(okt.transmitterNumber.displayText(), "321");
 
@@ -221,7 +222,7 @@ TEST(LarsOctalPanel, ACancelledLoadReadsTheFileNamedBeforeIfItIsStillThere) {
     okt.transmitterNumber.setDisplayText("456");
     w.window->setWindowTitle("przed");
     const int shown = int(w.prompts.shown.size());
-    w.window->loadSettingsAction->trigger(); // cancelled, the file gone: nothing happens
+    parts(w.window).loadSettingsAction->trigger(); // cancelled, the file gone: nothing happens
     EXPECT_EQ(okt.transmitterNumber.displayText(), "456");
     EXPECT_EQ(w.window->windowTitle(), "przed");
     EXPECT_EQ(w.prompts.shown.size(), shown);
@@ -241,7 +242,7 @@ TEST(LarsOctalPanel, ADamagedChoiceIsShownAsItWillBeSent) {
     file.close();
 
     w.files.answers.push_back(file.fileName());
-    w.window->loadSettingsAction->trigger();
+    parts(w.window).loadSettingsAction->trigger();
     EXPECT_TRUE(w.child<QRadioButton>("input1_1")->isChecked());
     EXPECT_TRUE(w.child<QRadioButton>("input8Restore_0")->isChecked());
     const Packet b = w.model().packetValues();
@@ -251,7 +252,7 @@ TEST(LarsOctalPanel, ADamagedChoiceIsShownAsItWillBeSent) {
 
 TEST(LarsOctalPanel, AFullWriteProgramsTheOctalParameters) {
     OctalRig w;
-    w.window->writeButton->click();
+    parts(w.window).writeButton->click();
     EXPECT_EQ(w.prompts.texts(), QStringList{"Parametry pracy NZ330 zaprogramowane poprawnie !!!"});
     const QByteArray written = w.rig.port.written();
     EXPECT_EQ(written.right(10).toHex(' ').toUpper(), "01 FF 1C CA A0 0C 50 10 03 00");
@@ -260,7 +261,7 @@ TEST(LarsOctalPanel, AFullWriteProgramsTheOctalParameters) {
     w.prompts.shown.clear();
     w.window->findChild<QPushButton*>("programButton")->click();
     EXPECT_EQ(w.prompts.texts(), QStringList{"Parametry pracy NZ330 zaprogramowane poprawnie !!!"});
-    EXPECT_EQ(w.window->progressBar->value(), 32);
+    EXPECT_EQ(parts(w.window).progressBar->value(), 32);
     EXPECT_EQ(w.rig.port.written().right(10), written.right(10));
 }
 

@@ -37,17 +37,17 @@ TEST(MainWindow, StartsWithItsLayoutAndNoPanel) {
 
     EXPECT_EQ(window.windowTitle(), "KORVAN - Program ustawienia nadajnika radiowego NZ330");
     EXPECT_EQ(window.minimumSize(), window.maximumSize());
-    EXPECT_EQ(window.settingsBox->title(), "Ustawienia");
+    EXPECT_EQ(parts(window).settingsBox->title(), "Ustawienia");
     QStringList systems;
-    for (int i = 0; i < window.systemSelector->count(); ++i)
-        systems << window.systemSelector->itemText(i);
+    for (int i = 0; i < parts(window).systemSelector->count(); ++i)
+        systems << parts(window).systemSelector->itemText(i);
     EXPECT_EQ(systems, (QStringList{"LARS Decymalny", "LARS Oktalny", "MILCOL D"}));
-    EXPECT_EQ(window.systemSelector->currentIndex(), 0);
+    EXPECT_EQ(parts(window).systemSelector->currentIndex(), 0);
     EXPECT_TRUE(visiblePanels(window).isEmpty());
-    EXPECT_TRUE(window.systemLabel->font().bold());
-    EXPECT_EQ(window.frequencyEdit->text(), "155.3000");
-    EXPECT_FALSE(window.readButton->isEnabled());
-    EXPECT_TRUE(window.writeButton->isDefault());
+    EXPECT_TRUE(parts(window).systemLabel->font().bold());
+    EXPECT_EQ(parts(window).frequencyEdit->text(), "155.3000");
+    EXPECT_FALSE(parts(window).readButton->isEnabled());
+    EXPECT_TRUE(parts(window).writeButton->isDefault());
 
     const QMenuBar* bar = window.menuBar();
     QStringList shownMenus;
@@ -55,7 +55,7 @@ TEST(MainWindow, StartsWithItsLayoutAndNoPanel) {
         if (action->isVisible())
             shownMenus << QString(action->text()).remove(QLatin1Char('&')); // less the Alt letter
     EXPECT_EQ(shownMenus, (QStringList{"Plik", "Historia", "Informacje", "Pomoc"}));
-    EXPECT_EQ(window.fileMenu->actions().size(), 2);
+    EXPECT_EQ(parts(window).fileMenu->actions().size(), 2);
     EXPECT_FALSE(window.findChild<QAction*>("centurion_nr4k3_action")->isEnabled());
     EXPECT_FALSE(window.findChild<QAction*>("centurion_multi_action")->isEnabled());
 }
@@ -68,22 +68,22 @@ TEST(MainWindow, StatusBarPanelsAndProgressBar) {
     const char* names[] = {"activityPanel", "progressPanel", "deviceVersionPanel",
                            "portStatePanel"};
     for (int i = 0; i < 4; ++i) {
-        QLabel* panel = window.panelStatusBar->panel(i);
+        QLabel* panel = parts(window).panelStatusBar->panel(i);
         EXPECT_EQ(panel->objectName(), names[i]);
         EXPECT_EQ(panel->x(), lefts[i]);
         EXPECT_EQ(panel->width(), PanelStatusBar::kWidths[size_t(i)]);
     }
     EXPECT_EQ(window.surface().statusText(StatusPanel::PortState), "COM: Close");
-    EXPECT_EQ(window.progressBar->parentWidget(), window.panelStatusBar);
-    EXPECT_EQ(window.progressBar->pos(), QPoint(302, 3));
-    EXPECT_TRUE(window.progressBar->isVisible());
-    EXPECT_EQ(window.progressBar->maximum(), 32);
+    EXPECT_EQ(parts(window).progressBar->parentWidget(), parts(window).panelStatusBar);
+    EXPECT_EQ(parts(window).progressBar->pos(), QPoint(302, 3));
+    EXPECT_TRUE(parts(window).progressBar->isVisible());
+    EXPECT_EQ(parts(window).progressBar->maximum(), 32);
 
     window.surface().setProgress(36);
-    EXPECT_EQ(window.progressBar->value(), 32);
+    EXPECT_EQ(parts(window).progressBar->value(), 32);
     EXPECT_EQ(window.surface().progress(), 36);
     window.surface().setStatusText(StatusPanel::Activity, QStringLiteral("Weryfikacja..."));
-    EXPECT_EQ(window.panelStatusBar->panel(0)->text(), "Weryfikacja...");
+    EXPECT_EQ(parts(window).panelStatusBar->panel(0)->text(), "Weryfikacja...");
 }
 
 TEST(MainWindow, PortListWithMappedEntriesFirstAndTheirDevices) {
@@ -94,15 +94,15 @@ TEST(MainWindow, PortListWithMappedEntriesFirstAndTheirDevices) {
     w.portMap = {{7, simulator}};
     auto& window = w.create();
     QStringList items;
-    for (int i = 0; i < window.portCombo->count(); ++i)
-        items << window.portCombo->itemText(i);
+    for (int i = 0; i < parts(window).portCombo->count(); ++i)
+        items << parts(window).portCombo->itemText(i);
     EXPECT_EQ(items, (QStringList{"COM7", "COM1", "COM10"}));
-    EXPECT_EQ(window.portCombo->currentIndex(), 0);
-    EXPECT_EQ(window.panelStatusBar->panel(3)->toolTip(), simulator);
-    EXPECT_EQ(window.portCombo->itemData(2, Qt::ToolTipRole).toString(),
+    EXPECT_EQ(parts(window).portCombo->currentIndex(), 0);
+    EXPECT_EQ(parts(window).panelStatusBar->panel(3)->toolTip(), simulator);
+    EXPECT_EQ(parts(window).portCombo->itemData(2, Qt::ToolTipRole).toString(),
               "/dev/ttyUSB0 (FT232R)\n/dev/serial/by-id/usb-FTDI");
-    window.portCombo->setCurrentIndex(2);
-    EXPECT_EQ(window.panelStatusBar->panel(3)->toolTip(),
+    parts(window).portCombo->setCurrentIndex(2);
+    EXPECT_EQ(parts(window).panelStatusBar->panel(3)->toolTip(),
               "/dev/ttyUSB0 (FT232R)\n/dev/serial/by-id/usb-FTDI");
     EXPECT_TRUE(w.prompts.shown.isEmpty());
 }
@@ -111,7 +111,7 @@ TEST(MainWindow, NoPortsFound) {
     WindowRig w(QList<SerialDevice>{});
     auto& window = w.create();
     EXPECT_EQ(w.prompts.texts(), QStringList{"Nie wykryto portów COM"});
-    EXPECT_EQ(window.portCombo->count(), 0);
+    EXPECT_EQ(parts(window).portCombo->count(), 0);
 }
 
 TEST(MainWindow, PortsFromTheRegistry) {
@@ -136,8 +136,8 @@ TEST(MainWindow, PortsFromTheRegistry) {
         w.ports.readRegistry([&c] { return c.data; });
         auto& window = w.create();
         QStringList items;
-        for (int i = 0; i < window.portCombo->count(); ++i)
-            items << window.portCombo->itemText(i);
+        for (int i = 0; i < parts(window).portCombo->count(); ++i)
+            items << parts(window).portCombo->itemText(i);
         EXPECT_EQ(items, c.items);
         EXPECT_EQ(window.selectedPortItem(), c.items.value(0));
         EXPECT_EQ(w.prompts.texts(), c.messages);
@@ -147,14 +147,14 @@ TEST(MainWindow, PortsFromTheRegistry) {
 TEST(MainWindow, SystemSelectorShowsOnePanelAndLoadsTheDefaultFile) {
     WindowRig w;
     auto& window = w.create();
-    window.systemSelector->setCurrentIndex(selectorIndexOf(QStringLiteral("lars_octal")));
+    parts(window).systemSelector->setCurrentIndex(selectorIndexOf(QStringLiteral("lars_octal")));
     EXPECT_EQ(visiblePanels(window), QStringList{"lars_octal_panel"});
     EXPECT_EQ(window.programmer().selectorIndex, selectorIndexOf(QStringLiteral("lars_octal")));
-    window.systemSelector->setCurrentIndex(selectorIndexOf(QStringLiteral("milcol_d")));
+    parts(window).systemSelector->setCurrentIndex(selectorIndexOf(QStringLiteral("milcol_d")));
     EXPECT_EQ(visiblePanels(window), QStringList{"milcol_d_panel"});
 
     // Without default.dec the panel keeps its values and the plain caption.
-    window.systemSelector->setCurrentIndex(selectorIndexOf(QStringLiteral("lars_decimal")));
+    parts(window).systemSelector->setCurrentIndex(selectorIndexOf(QStringLiteral("lars_decimal")));
     EXPECT_EQ(visiblePanels(window), QStringList{"lars_decimal_panel"});
     EXPECT_EQ(window.windowTitle(), "KORVAN - Program ustawienia nadajnika radiowego NZ330");
 
@@ -162,12 +162,12 @@ TEST(MainWindow, SystemSelectorShowsOnePanelAndLoadsTheDefaultFile) {
         QStringLiteral("0777"));
     window.findChild<QPushButton*>("saveButton")->click(); // nothing chosen: no file
     w.files.answers.push_back(w.path("default.dec"));
-    window.saveSettingsAction->trigger();
+    parts(window).saveSettingsAction->trigger();
     ASSERT_TRUE(QFile::exists(w.path("default.dec")));
     window.programmer().parameterSets.model<LarsDecimalModel>().transmitterNumber.setText(
         QStringLiteral("0001"));
-    window.systemSelector->setCurrentIndex(selectorIndexOf(QStringLiteral("lars_octal")));
-    window.systemSelector->setCurrentIndex(selectorIndexOf(QStringLiteral("lars_decimal")));
+    parts(window).systemSelector->setCurrentIndex(selectorIndexOf(QStringLiteral("lars_octal")));
+    parts(window).systemSelector->setCurrentIndex(selectorIndexOf(QStringLiteral("lars_decimal")));
     EXPECT_EQ(window.programmer().parameterSets.model<LarsDecimalModel>().transmitterNumber.text(),
               "0777");
     EXPECT_EQ(window.windowTitle(),
@@ -183,7 +183,7 @@ TEST(MainWindow, ASystemPanelIsBuiltWhenFirstChosenTabReachesItAndTheWindowFitsI
         EXPECT_EQ(window.findChild<QGroupBox*>(name), nullptr) << name;
 
     for (const char* system : {"LARS Oktalny", "MILCOL D", "LARS Decymalny", "LARS Oktalny"}) {
-        ASSERT_TRUE(chooseItem(window.systemSelector, system)) << system;
+        ASSERT_TRUE(chooseItem(parts(window).systemSelector, system)) << system;
         const QStringList shown = visiblePanels(window);
         ASSERT_EQ(shown.size(), 1) << system;
         auto* panel = window.findChild<QGroupBox*>(shown.front());
@@ -196,8 +196,8 @@ TEST(MainWindow, ASystemPanelIsBuiltWhenFirstChosenTabReachesItAndTheWindowFitsI
         })) << system;
 
         // Tab leaves the frequency field for the panel's first control.
-        ASSERT_TRUE(focusOn(window.frequencyEdit, Qt::TabFocusReason));
-        QTest::keyClick(window.frequencyEdit, Qt::Key_Tab);
+        ASSERT_TRUE(focusOn(parts(window).frequencyEdit, Qt::TabFocusReason));
+        QTest::keyClick(parts(window).frequencyEdit, Qt::Key_Tab);
         EXPECT_TRUE(eventually([panel] {
             return panel->isAncestorOf(QApplication::focusWidget());
         })) << system;
@@ -218,7 +218,7 @@ TEST(MainWindow, ChoosingTheSelectedSystemShowsItsPanelOnlyWhileNoneIsShown) {
 
     // A start without config.dat: the current item brings up its panel and default file.
     ASSERT_TRUE(visiblePanels(window).isEmpty());
-    ASSERT_TRUE(chooseItem(window.systemSelector, "LARS Decymalny"));
+    ASSERT_TRUE(chooseItem(parts(window).systemSelector, "LARS Decymalny"));
     auto* number = window.findChild<MaskedLineEdit*>("transmitterNumber");
     ASSERT_NE(number, nullptr);
     EXPECT_EQ(visiblePanels(window), QStringList{"lars_decimal_panel"});
@@ -230,13 +230,13 @@ TEST(MainWindow, ChoosingTheSelectedSystemShowsItsPanelOnlyWhileNoneIsShown) {
     ASSERT_TRUE(focusOn(number, Qt::TabFocusReason));
     number->selectAll();
     QTest::keyClicks(number, QStringLiteral("1234"));
-    ASSERT_TRUE(chooseItem(window.systemSelector, "LARS Decymalny"));
+    ASSERT_TRUE(chooseItem(parts(window).systemSelector, "LARS Decymalny"));
     EXPECT_EQ(visiblePanels(window), QStringList{"lars_decimal_panel"});
     EXPECT_EQ(number->text(), "1234");
 
     // Another panel in its place: the system item brings the system's panel back.
-    window.portChoiceAction->trigger();
-    ASSERT_TRUE(chooseItem(window.systemSelector, "LARS Decymalny"));
+    parts(window).portChoiceAction->trigger();
+    ASSERT_TRUE(chooseItem(parts(window).systemSelector, "LARS Decymalny"));
     EXPECT_EQ(visiblePanels(window), QStringList{"lars_decimal_panel"});
     EXPECT_TRUE(w.prompts.shown.isEmpty());
 }
@@ -245,26 +245,27 @@ TEST(MainWindow, StatusBarFollowsThePortAndTheWrite) {
     WindowRig w({{"/dev/ttyS0", {}, {}}, {"/dev/ttyUSB0", "/dev/serial/by-id/usb-FTDI", "FT232R"}});
     auto& window = w.create();
     ASSERT_TRUE(w.showActive());
-    EXPECT_EQ(window.panelStatusBar->findChildren<QLabel*>(Qt::FindDirectChildrenOnly).size(), 4);
+    EXPECT_EQ(
+        parts(window).panelStatusBar->findChildren<QLabel*>(Qt::FindDirectChildrenOnly).size(), 4);
     EXPECT_EQ(window.surface().statusText(StatusPanel::PortState), "COM: Close");
-    EXPECT_EQ(window.panelStatusBar->panel(3)->toolTip(), "/dev/ttyS0");
+    EXPECT_EQ(parts(window).panelStatusBar->panel(3)->toolTip(), "/dev/ttyS0");
 
-    QTest::mouseClick(window.writeButton, Qt::LeftButton);
+    QTest::mouseClick(parts(window).writeButton, Qt::LeftButton);
     EXPECT_EQ(w.prompts.texts(), QStringList{"Parametry pracy NZ330 zaprogramowane poprawnie !!!"});
     EXPECT_EQ(window.surface().statusText(StatusPanel::Activity), "");
     EXPECT_EQ(window.surface().statusText(StatusPanel::DeviceVersion), "");
     EXPECT_EQ(window.surface().statusText(StatusPanel::PortState), "COM: Open");
 
     // Another port: closed, and StatusPanel::PortState names its device.
-    ASSERT_TRUE(chooseItem(window.portCombo, "COM10"));
+    ASSERT_TRUE(chooseItem(parts(window).portCombo, "COM10"));
     EXPECT_FALSE(w.rig.port.isOpen());
     EXPECT_EQ(window.surface().statusText(StatusPanel::PortState), "COM: Close");
-    EXPECT_EQ(window.panelStatusBar->panel(3)->toolTip(),
+    EXPECT_EQ(parts(window).panelStatusBar->panel(3)->toolTip(),
               "/dev/ttyUSB0 (FT232R)\n/dev/serial/by-id/usb-FTDI");
 
     // A port that cannot be opened leaves nothing stale behind.
     w.rig.port.setOpenFails(true);
-    QTest::mouseClick(window.writeButton, Qt::LeftButton);
+    QTest::mouseClick(parts(window).writeButton, Qt::LeftButton);
     ASSERT_EQ(w.prompts.shown.size(), 2);
     EXPECT_EQ(w.prompts.shown[1].text, "Wybierz właściwy port COM !!!");
     EXPECT_EQ(window.surface().statusText(StatusPanel::Activity), "");
@@ -285,7 +286,7 @@ TEST(MainWindow, FileMenuSavesAndLoadsThroughTheDialogs) {
     Programmer& tool = window.programmer();
 
     w.files.answers.push_back(std::nullopt); // cancelled: nothing written
-    window.saveSettingsAction->trigger();
+    parts(window).saveSettingsAction->trigger();
     ASSERT_EQ(w.files.saveRequests.size(), 1);
     const FileDialogRequest& save = w.files.saveRequests[0];
     EXPECT_EQ(save.directory, w.dataDir());
@@ -296,7 +297,7 @@ TEST(MainWindow, FileMenuSavesAndLoadsThroughTheDialogs) {
 
     tool.parameterSets.model<LarsDecimalModel>().transmitterNumber.setText(QStringLiteral("1234"));
     w.files.answers.push_back(w.path("a.dec"));
-    window.saveSettingsAction->trigger();
+    parts(window).saveSettingsAction->trigger();
     EXPECT_EQ(QFile(w.path("a.dec")).size(), 104);
     ASSERT_EQ(w.prompts.shown.size(), 1);
     EXPECT_EQ(w.prompts.shown[0].kind, Prompts::Kind::Information);
@@ -305,21 +306,21 @@ TEST(MainWindow, FileMenuSavesAndLoadsThroughTheDialogs) {
 
     tool.parameterSets.model<LarsDecimalModel>().transmitterNumber.setText(QStringLiteral("0001"));
     w.files.answers.push_back(w.path("a.dec"));
-    window.loadSettingsAction->trigger();
+    parts(window).loadSettingsAction->trigger();
     EXPECT_EQ(w.files.openRequests[0].directory, w.dataDir());
     EXPECT_EQ(tool.parameterSets.model<LarsDecimalModel>().transmitterNumber.text(), "1234");
     EXPECT_EQ(window.findChild<MaskedLineEdit*>("transmitterNumber")->text(), "1234");
 
     // Cancelling the load dialog reads the file named before once more.
     tool.parameterSets.model<LarsDecimalModel>().transmitterNumber.setText(QStringLiteral("0002"));
-    window.loadSettingsAction->trigger();
+    parts(window).loadSettingsAction->trigger();
     EXPECT_EQ(w.files.openRequests[1].fileName, w.path("a.dec"));
     EXPECT_EQ(tool.parameterSets.model<LarsDecimalModel>().transmitterNumber.text(), "1234");
 
     // With another system selected, the items use that system's dialogs.
-    window.systemSelector->setCurrentIndex(selectorIndexOf(QStringLiteral("lars_octal")));
-    window.loadSettingsAction->trigger();
-    window.saveSettingsAction->trigger();
+    parts(window).systemSelector->setCurrentIndex(selectorIndexOf(QStringLiteral("lars_octal")));
+    parts(window).loadSettingsAction->trigger();
+    parts(window).saveSettingsAction->trigger();
     ASSERT_EQ(w.files.openRequests.size(), 3);
     ASSERT_EQ(w.files.saveRequests.size(), 3);
     EXPECT_EQ(w.files.openRequests[2].filter, "oktalny (*.okt)");
@@ -330,7 +331,7 @@ TEST(MainWindow, FileMenuSavesAndLoadsThroughTheDialogs) {
 TEST(MainWindow, InformationBox) {
     WindowRig w;
     auto& window = w.create();
-    window.aboutAction->trigger();
+    parts(window).aboutAction->trigger();
     ASSERT_EQ(w.prompts.shown.size(), 1);
     EXPECT_EQ(w.prompts.shown[0].kind, Prompts::Kind::Information);
     EXPECT_EQ(w.prompts.shown[0].text,
@@ -342,15 +343,15 @@ TEST(MainWindow, InformationBox) {
 TEST(MainWindow, FullWriteThroughTheChosenPortThenAPortChangeClosesIt) {
     WindowRig w({{"/dev/ttyS0", {}, {}}, {"/dev/ttyS2", {}, {}}});
     auto& window = w.create();
-    window.writeButton->click();
+    parts(window).writeButton->click();
     EXPECT_EQ(w.prompts.texts(), QStringList{"Parametry pracy NZ330 zaprogramowane poprawnie !!!"});
     EXPECT_EQ(w.rig.port.portNumber(), 1);
     EXPECT_TRUE(w.rig.port.isOpen());
     EXPECT_EQ(window.surface().statusText(StatusPanel::PortState), "COM: Open");
     EXPECT_TRUE(window.isEnabled());
-    EXPECT_EQ(window.progressBar->value(), 0);
+    EXPECT_EQ(parts(window).progressBar->value(), 0);
 
-    window.portCombo->setCurrentIndex(1);
+    parts(window).portCombo->setCurrentIndex(1);
     EXPECT_FALSE(w.rig.port.isOpen());
     EXPECT_EQ(window.surface().statusText(StatusPanel::PortState), "COM: Close");
 }
@@ -358,8 +359,8 @@ TEST(MainWindow, FullWriteThroughTheChosenPortThenAPortChangeClosesIt) {
 TEST(MainWindow, ATypedPortTextIsNeverUsed) {
     WindowRig w;
     auto& window = w.create();
-    window.portCombo->setEditText(QStringLiteral("COM9"));
-    window.writeButton->click();
+    parts(window).portCombo->setEditText(QStringLiteral("COM9"));
+    parts(window).writeButton->click();
     EXPECT_TRUE(w.rig.port.written().isEmpty());
     EXPECT_TRUE(w.prompts.shown.isEmpty());
     EXPECT_TRUE(window.isEnabled());
@@ -388,7 +389,7 @@ TEST(MainWindow, ClosingDuringAWriteWaitsForItsEnd) {
         ++closeAttempts;
         closedDuringWrite = window.close();
     };
-    window.writeButton->click();
+    parts(window).writeButton->click();
     EXPECT_EQ(closeAttempts, 1);
     EXPECT_FALSE(closedDuringWrite);
     EXPECT_EQ(w.prompts.texts(), QStringList{"Parametry pracy NZ330 zaprogramowane poprawnie !!!"});
@@ -399,20 +400,20 @@ TEST(MainWindow, ClosingDuringAWriteWaitsForItsEnd) {
 TEST(MainWindow, PortNumberPanel) {
     WindowRig w;
     auto& window = w.create();
-    window.systemSelector->setCurrentIndex(selectorIndexOf(QStringLiteral("lars_octal")));
-    window.portChoiceAction->trigger();
+    parts(window).systemSelector->setCurrentIndex(selectorIndexOf(QStringLiteral("lars_octal")));
+    parts(window).portChoiceAction->trigger();
     EXPECT_EQ(visiblePanels(window), QStringList{"portChoicePanel"});
-    EXPECT_TRUE(window.portChoicePanel->com1Button->isChecked());
-    window.portChoicePanel->com3Button->setChecked(true);
-    EXPECT_FALSE(window.portChoicePanel->com1Button->isChecked());
+    EXPECT_TRUE(parts(window).portChoicePanel->com1Button->isChecked());
+    parts(window).portChoicePanel->com3Button->setChecked(true);
+    EXPECT_FALSE(parts(window).portChoicePanel->com1Button->isChecked());
     w.rig.port.open();
-    window.portChoicePanel->acceptButton->click();
+    parts(window).portChoicePanel->acceptButton->click();
     EXPECT_EQ(w.rig.port.portNumber(), 3);
     EXPECT_FALSE(w.rig.port.isOpen());
     EXPECT_TRUE(visiblePanels(window).isEmpty());
 
-    window.portChoiceAction->trigger();
-    window.portChoicePanel->cancelButton->click();
+    parts(window).portChoiceAction->trigger();
+    parts(window).portChoicePanel->cancelButton->click();
     EXPECT_TRUE(visiblePanels(window).isEmpty());
 }
 
@@ -427,11 +428,11 @@ TEST(MainWindow, ASystemRegisteredLaterHasItsItemMenuAndPanel) {
     const int fakeItem = selectorIndexOf(QStringLiteral("fake"));
     WindowRig w;
     auto& window = w.create();
-    EXPECT_EQ(window.systemSelector->itemText(fakeItem), "Próbny");
+    EXPECT_EQ(parts(window).systemSelector->itemText(fakeItem), "Próbny");
     auto* item = window.findChild<QAction*>("fake_action");
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->text(), "NZ330 - Próbny");
-    window.systemSelector->setCurrentIndex(fakeItem);
+    parts(window).systemSelector->setCurrentIndex(fakeItem);
     EXPECT_EQ(visiblePanels(window), QStringList{"fake_panel"});
     EXPECT_EQ(window.programmer().selectedSystem()->id, "fake");
 }

@@ -24,7 +24,7 @@ const QString kCodeRange = QStringLiteral("Wartość 0-9 lub od A do F");
 struct MilcolPanelRig : WindowRig {
     MilcolPanelRig() {
         create();
-        window->systemSelector->setCurrentIndex(selectorIndexOf(QStringLiteral("milcol_d")));
+        parts(window).systemSelector->setCurrentIndex(selectorIndexOf(QStringLiteral("milcol_d")));
         EXPECT_TRUE(showActive());
     }
     MilcolDModel& model() { return window->programmer().parameterSets.model<MilcolDModel>(); }
@@ -182,19 +182,19 @@ TEST(MilcolDPanel, ChoicesAndBoxesFollowTheModelBothWays) {
 TEST(MilcolDPanel, SelectingTheSystemReloadsItsDefaultFileEveryTime) {
     WindowRig w;
     auto& window = w.create();
-    window.systemSelector->setCurrentIndex(selectorIndexOf(QStringLiteral("milcol_d")));
+    parts(window).systemSelector->setCurrentIndex(selectorIndexOf(QStringLiteral("milcol_d")));
     MilcolDModel& m = window.programmer().parameterSets.model<MilcolDModel>();
     EXPECT_EQ(m.systemNumber.text(), "001"); // no default.vis: the defaults
     EXPECT_EQ(window.windowTitle(), kPlainCaption);
 
     m.systemNumber.setText(QStringLiteral("077"));
     w.files.answers.push_back(w.path("default.vis"));
-    window.saveSettingsAction->trigger();
+    parts(window).saveSettingsAction->trigger();
     ASSERT_EQ(QFile(w.path("default.vis")).size(), 148);
 
     m.systemNumber.setText(QStringLiteral("100"));
-    window.systemSelector->setCurrentIndex(selectorIndexOf(QStringLiteral("lars_decimal")));
-    window.systemSelector->setCurrentIndex(selectorIndexOf(QStringLiteral("milcol_d")));
+    parts(window).systemSelector->setCurrentIndex(selectorIndexOf(QStringLiteral("lars_decimal")));
+    parts(window).systemSelector->setCurrentIndex(selectorIndexOf(QStringLiteral("milcol_d")));
     EXPECT_EQ(m.systemNumber.text(), "077");
     EXPECT_EQ(window.findChild<MaskedLineEdit*>("systemNumber")->text(), "077");
     EXPECT_EQ(window.windowTitle(), kPlainCaption + " - (default.vis)");
@@ -203,7 +203,7 @@ TEST(MilcolDPanel, SelectingTheSystemReloadsItsDefaultFileEveryTime) {
 TEST(MilcolDPanel, FileMenuSavesAndLoadsVisFiles) {
     MilcolPanelRig w;
     MilcolDModel& m = w.model();
-    w.window->saveSettingsAction->trigger(); // cancelled
+    parts(w.window).saveSettingsAction->trigger(); // cancelled
     ASSERT_EQ(w.files.saveRequests.size(), 1);
     const FileDialogRequest& save = w.files.saveRequests[0];
     EXPECT_EQ(save.directory, w.dataDir());
@@ -214,25 +214,25 @@ TEST(MilcolDPanel, FileMenuSavesAndLoadsVisFiles) {
 
     m.testCode.setText(QStringLiteral("7"));
     w.files.answers.push_back(w.path("obiekt.vis"));
-    w.window->saveSettingsAction->trigger();
+    parts(w.window).saveSettingsAction->trigger();
     EXPECT_EQ(QFile(w.path("obiekt.vis")).size(), 148);
     EXPECT_EQ(w.prompts.texts(), QStringList{"Zapisano ustawienia w pliku: obiekt.vis"});
 
     m.testCode.setText(QStringLiteral("1"));
     w.files.answers.push_back(w.path("obiekt.vis"));
-    w.window->loadSettingsAction->trigger();
+    parts(w.window).loadSettingsAction->trigger();
     EXPECT_EQ(w.files.openRequests[0].directory, w.dataDir());
     EXPECT_EQ(w.files.openRequests[0].filter, "milcol (*.vis)");
     EXPECT_EQ(w.edit("testCode")->text(), "7");
 
     // A cancelled dialog reads the file chosen before once more; a vanished one changes nothing.
     m.testCode.setText(QStringLiteral("2"));
-    w.window->loadSettingsAction->trigger();
+    parts(w.window).loadSettingsAction->trigger();
     EXPECT_EQ(w.files.openRequests[1].fileName, w.path("obiekt.vis"));
     EXPECT_EQ(m.testCode.text(), "7");
     ASSERT_TRUE(QFile::remove(w.path("obiekt.vis")));
     m.testCode.setText(QStringLiteral("2"));
-    w.window->loadSettingsAction->trigger();
+    parts(w.window).loadSettingsAction->trigger();
     EXPECT_EQ(m.testCode.text(), "2");
     EXPECT_EQ(w.prompts.shown.size(), 1);
 }
@@ -243,7 +243,7 @@ TEST(MilcolDPanel, ProgramujWritesTheThreePackets) {
     w.window->findChild<QPushButton*>("programButton")->click();
     EXPECT_EQ(w.prompts.texts(), QStringList{"Parametry pracy NZ330 zaprogramowane poprawnie !!!"});
     EXPECT_EQ(w.rig.model.packetCount(), 3);
-    EXPECT_EQ(w.window->progressBar->value(), 32);
+    EXPECT_EQ(parts(w.window).progressBar->value(), 32);
     EXPECT_TRUE(w.window->isEnabled());
 }
 

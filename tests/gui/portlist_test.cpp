@@ -28,7 +28,7 @@ TEST(PortList, AMappedNumberWithoutItsDeviceIsListedButNeverChosen) {
     // A line for a device that is not there is added to the settings file.
     w.portMap.insert(6, w.path("sim6"));
     watcher.look();
-    EXPECT_NE(window.portCombo->findText("COM6"), -1);
+    EXPECT_NE(parts(window).portCombo->findText("COM6"), -1);
     EXPECT_EQ(window.selectedPortItem(), "COM9");
     EXPECT_EQ(window.surface().statusText(StatusPanel::Activity), QString());
 
@@ -54,10 +54,10 @@ TEST(PortList, AtStartTheFirstItemIsAPortWhoseDeviceIsThere) {
     w.portMap = {{6, w.path("missing")}, {9, w.path("sim9")}};
     ASSERT_TRUE(plugIn(w.path("sim9")));
     auto& window = w.create();
-    ASSERT_EQ(window.portCombo->count(), 3);
-    EXPECT_EQ(window.portCombo->itemText(0), "COM9");
-    EXPECT_EQ(window.portCombo->itemText(1), "COM3");
-    EXPECT_EQ(window.portCombo->itemText(2), "COM6");
+    ASSERT_EQ(parts(window).portCombo->count(), 3);
+    EXPECT_EQ(parts(window).portCombo->itemText(0), "COM9");
+    EXPECT_EQ(parts(window).portCombo->itemText(1), "COM3");
+    EXPECT_EQ(parts(window).portCombo->itemText(2), "COM6");
     EXPECT_EQ(window.selectedPortItem(), "COM9");
 }
 
@@ -68,7 +68,7 @@ TEST(PortList, ARegistryFilledAfterTheStartFillsTheList) {
     w.ports.readRegistry([&registry] { return registry; });
     auto& window = w.create();
     ASSERT_EQ(w.prompts.texts(), QStringList{"Nie wykryto portów COM"});
-    ASSERT_EQ(window.portCombo->count(), 0);
+    ASSERT_EQ(parts(window).portCombo->count(), 0);
     PortListWatcher& watcher = window.records().portListWatcher();
 
     registry = QStringList{"COM9"};
@@ -81,8 +81,8 @@ TEST(PortList, ARegistryFilledAfterTheStartFillsTheList) {
     watcher.look();
     registry = QStringList{"COM9", "COM3"};
     watcher.look();
-    ASSERT_EQ(window.portCombo->count(), 2);
-    EXPECT_EQ(window.portCombo->itemText(1), "COM3");
+    ASSERT_EQ(parts(window).portCombo->count(), 2);
+    EXPECT_EQ(parts(window).portCombo->itemText(1), "COM3");
     EXPECT_EQ(window.selectedPortItem(), "COM3");
     EXPECT_EQ(w.prompts.texts(), QStringList{"Nie wykryto portów COM"});
 }
@@ -118,12 +118,12 @@ struct PortMessageRig : WindowRig {
 TEST(PortMessage, GoesWhenTheInstallerChoosesAPort) {
     PortMessageRig w;
     w.plugAdapter();
-    ASSERT_TRUE(chooseItem(w.window->portCombo, "COM1"));
+    ASSERT_TRUE(chooseItem(parts(w.window).portCombo, "COM1"));
     EXPECT_EQ(w.window->surface().statusText(StatusPanel::Activity), QString());
 
     // The installer choosing the same item again is a choice too.
     w.pullAdapter();
-    ASSERT_TRUE(chooseItem(w.window->portCombo, "COM1"));
+    ASSERT_TRUE(chooseItem(parts(w.window).portCombo, "COM1"));
     EXPECT_EQ(w.window->surface().statusText(StatusPanel::Activity), QString());
 }
 
@@ -133,14 +133,14 @@ TEST(PortMessage, GoesWhenTheWriteIsPressedEvenIfItSendsNothing) {
         PortMessageRig w;
         w.window->findChild<QAction*>("lars_decimal_action")->trigger();
         w.plugAdapter();
-        ASSERT_TRUE(chooseItem(w.window->portCombo, "COM1"));
+        ASSERT_TRUE(chooseItem(parts(w.window).portCombo, "COM1"));
         w.pullAdapter();
         // A value the write refuses: nothing is sent, nothing else writes to StatusPanel::Activity.
         w.typeInto(QStringLiteral("transmitterNumber"), QStringLiteral("9999"));
         if (enter)
             QTest::keyClick(w.edit(QStringLiteral("transmitterNumber")), Qt::Key_Return);
         else
-            QTest::mouseClick(w.window->writeButton, Qt::LeftButton);
+            QTest::mouseClick(parts(w.window).writeButton, Qt::LeftButton);
         QCoreApplication::processEvents();
         ASSERT_EQ(w.prompts.texts(), QStringList{"Wpisz wartość z zakresu od 0 do 8191 !"});
         EXPECT_TRUE(w.rig.port.written().isEmpty());
@@ -160,7 +160,7 @@ TEST(PortMessage, GoesWhenItsTimeIsUpButWhatReplacedItStays) {
 
     // Another text took StatusPanel::Activity before the time was up: it is not the port message's
     // to clear.
-    ASSERT_TRUE(chooseItem(w.window->portCombo, "COM1"));
+    ASSERT_TRUE(chooseItem(parts(w.window).portCombo, "COM1"));
     w.pullAdapter();
     w.window->surface().setStatusText(
         StatusPanel::Activity, QStringLiteral("Numeracja seryjna: następny numer nadajnika 0002"));

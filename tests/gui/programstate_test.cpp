@@ -18,19 +18,19 @@ namespace {
 
 QStringList frequencies(MainWindow& window) {
     QStringList texts;
-    for (MaskedLineEdit* e : {window.channelFrequenciesPanel->channelAEdit,
-                              window.channelFrequenciesPanel->channelBEdit,
-                              window.channelFrequenciesPanel->channelCEdit,
-                              window.channelFrequenciesPanel->channelDEdit})
+    for (MaskedLineEdit* e : {parts(window).channelFrequenciesPanel->channelAEdit,
+                              parts(window).channelFrequenciesPanel->channelBEdit,
+                              parts(window).channelFrequenciesPanel->channelCEdit,
+                              parts(window).channelFrequenciesPanel->channelDEdit})
         texts << e->text();
     return texts;
 }
 
 QList<bool> portButtons(MainWindow& window) {
-    return {window.portChoicePanel->com1Button->isChecked(),
-            window.portChoicePanel->com2Button->isChecked(),
-            window.portChoicePanel->com3Button->isChecked(),
-            window.portChoicePanel->com4Button->isChecked()};
+    return {parts(window).portChoicePanel->com1Button->isChecked(),
+            parts(window).portChoicePanel->com2Button->isChecked(),
+            parts(window).portChoicePanel->com3Button->isChecked(),
+            parts(window).portChoicePanel->com4Button->isChecked()};
 }
 
 bool decimalPanelShown(MainWindow& window) {
@@ -84,15 +84,15 @@ TEST(ProgramState, TheInstallersChangesAreWrittenInPlaceOnClose) {
     auto& window = w.create();
     ASSERT_TRUE(w.showActive());
 
-    window.channelFrequenciesAction->trigger();
-    MaskedLineEdit* fb = window.channelFrequenciesPanel->channelBEdit;
+    parts(window).channelFrequenciesAction->trigger();
+    MaskedLineEdit* fb = parts(window).channelFrequenciesPanel->channelBEdit;
     ASSERT_TRUE(focusOn(fb, Qt::TabFocusReason));
     fb->selectAll();
     QTest::keyClicks(fb, QStringLiteral("1663750"));
     QTest::keyClick(fb, Qt::Key_Tab);
-    window.portChoiceAction->trigger();
-    QTest::mouseClick(window.portChoicePanel->com4Button, Qt::LeftButton);
-    QTest::mouseClick(window.portChoicePanel->cancelButton, Qt::LeftButton);
+    parts(window).portChoiceAction->trigger();
+    QTest::mouseClick(parts(window).portChoicePanel->com4Button, Qt::LeftButton);
+    QTest::mouseClick(parts(window).portChoicePanel->cancelButton, Qt::LeftButton);
 
     ASSERT_TRUE(window.close());
     ProgramState expected;
@@ -180,7 +180,7 @@ TEST(ProgramState, AReadOnlyExecutableDirectoryGivesWayToThePerUserOne) {
 
     // The settings-file dialogs start there, and the close writes there.
     w.files.answers.push_back(std::nullopt);
-    window.saveSettingsAction->trigger();
+    parts(window).saveSettingsAction->trigger();
     ASSERT_EQ(w.files.saveRequests.size(), 1);
     EXPECT_EQ(w.files.saveRequests[0].directory, userDir);
     window.programmer().channels.channelA.setText("151.0000");

@@ -65,9 +65,9 @@ TEST(SeriesNumbering, TheNextNumberSurvivesARestartAndTheNextWriteProgramsIt) {
     MainWindow& first = w.create();
     ASSERT_TRUE(w.showActive());
     first.records().seriesNumberingAction->trigger();
-    ASSERT_TRUE(chooseItem(first.systemSelector, QStringLiteral("LARS Decymalny")));
+    ASSERT_TRUE(chooseItem(parts(first).systemSelector, QStringLiteral("LARS Decymalny")));
     ASSERT_EQ(shownNumber(first), "0001");
-    QTest::mouseClick(first.writeButton, Qt::LeftButton);
+    QTest::mouseClick(parts(first).writeButton, Qt::LeftButton);
     ASSERT_EQ(shownNumber(first), "0002");
 
     // The window starts again with the LARS decimal panel and default.dec, which holds 0001:
@@ -77,14 +77,14 @@ TEST(SeriesNumbering, TheNextNumberSurvivesARestartAndTheNextWriteProgramsIt) {
     EXPECT_EQ(shownNumber(second), "0002");
     EXPECT_EQ(second.surface().statusText(StatusPanel::Activity).toStdString(),
               "Następny numer nadajnika: 0002");
-    QTest::mouseClick(second.writeButton, Qt::LeftButton);
+    QTest::mouseClick(parts(second).writeButton, Qt::LeftButton);
     EXPECT_EQ(decimalWrites(w), "0001:programmed 0002:programmed");
     EXPECT_TRUE(w.prompts.questions.isEmpty()) << w.prompts.questions.join('\n').toStdString();
     EXPECT_EQ(shownNumber(second), "0003");
 
     // Choosing the system again brings the kept number back too, in place of default.dec's.
-    ASSERT_TRUE(chooseItem(second.systemSelector, QStringLiteral("LARS Oktalny")));
-    ASSERT_TRUE(chooseItem(second.systemSelector, QStringLiteral("LARS Decymalny")));
+    ASSERT_TRUE(chooseItem(parts(second).systemSelector, QStringLiteral("LARS Oktalny")));
+    ASSERT_TRUE(chooseItem(parts(second).systemSelector, QStringLiteral("LARS Decymalny")));
     EXPECT_EQ(shownNumber(second), "0003");
 
     // Turned off, numbering leaves the load as it is: default.dec's number.
@@ -118,11 +118,11 @@ TEST(RepeatQuestion, NoLeavesEverythingAsItWasAndYesWrites) {
     writeEarlierWrite(w);
     MainWindow& window = w.create();
     ASSERT_TRUE(w.showActive());
-    ASSERT_TRUE(chooseItem(window.systemSelector, QStringLiteral("LARS Decymalny")));
+    ASSERT_TRUE(chooseItem(parts(window).systemSelector, QStringLiteral("LARS Decymalny")));
     const QString statusBefore = window.surface().statusText(StatusPanel::Activity);
 
     w.prompts.questionAnswer = false;
-    QTest::mouseClick(window.writeButton, Qt::LeftButton);
+    QTest::mouseClick(parts(window).writeButton, Qt::LeftButton);
     ASSERT_EQ(w.prompts.questions.size(), 1);
     EXPECT_EQ(w.prompts.questions[0].toStdString(),
               "Numer nadajnika 0001 (LARS Decymalny) został już zaprogramowany "
@@ -150,7 +150,7 @@ TEST(RepeatQuestion, NoLeavesEverythingAsItWasAndYesWrites) {
     // Another number is written without a question.
     window.programmer().parameterSets.model<LarsDecimalModel>().transmitterNumber.setText(
         QStringLiteral("0002"));
-    QTest::mouseClick(window.writeButton, Qt::LeftButton);
+    QTest::mouseClick(parts(window).writeButton, Qt::LeftButton);
     EXPECT_EQ(w.prompts.questions.size(), 2);
     EXPECT_EQ(decimalWrites(w), "0001:programmed 0001:programmed 0002:programmed");
 }
@@ -168,9 +168,9 @@ TEST(RepeatQuestion, IsAskedInEnglishInAnEnglishRunAndNamesNoFileWhereNoneWasLoa
     }
     ASSERT_TRUE(installLanguage(*QCoreApplication::instance(), Language::English));
     MainWindow& window = w.create();
-    window.systemSelector->setCurrentIndex(selectorIndexOf(QStringLiteral("lars_decimal")));
+    parts(window).systemSelector->setCurrentIndex(selectorIndexOf(QStringLiteral("lars_decimal")));
     w.prompts.questionAnswer = false;
-    QTest::mouseClick(window.writeButton, Qt::LeftButton);
+    QTest::mouseClick(parts(window).writeButton, Qt::LeftButton);
     uninstallLanguage();
     ASSERT_EQ(w.prompts.questions.size(), 1);
     EXPECT_EQ(w.prompts.questions[0].toStdString(),

@@ -174,8 +174,10 @@ struct RealDialogsRig : WindowRig {
             MainWindowServices{rig.port, rig.clock, rig.codes, ports, prompts, dialogs, dir.path(),
                                path(QStringLiteral("nz330-user.ini"))});
         dialogs.setParent(window.get());
-        window->systemSelector->setCurrentIndex(selectorIndexOf(QStringLiteral("lars_octal")));
-        window->systemSelector->setCurrentIndex(selectorIndexOf(QStringLiteral("lars_decimal")));
+        parts(window).systemSelector->setCurrentIndex(
+            selectorIndexOf(QStringLiteral("lars_octal")));
+        parts(window).systemSelector->setCurrentIndex(
+            selectorIndexOf(QStringLiteral("lars_decimal")));
         EXPECT_TRUE(showActive());
     }
     QtFileDialogs dialogs;
@@ -205,7 +207,7 @@ TEST_P(SettingsFileDialogListing, OpensNothingItLists) {
     DialogDriver driver(closeWithEscape);
     QElapsedTimer timer;
     timer.start();
-    (c.save ? w.window->saveSettingsAction : w.window->loadSettingsAction)->trigger();
+    (c.save ? parts(w.window).saveSettingsAction : parts(w.window).loadSettingsAction)->trigger();
 
     EXPECT_TRUE(driver.shown.opened);
     EXPECT_TRUE(driver.shown.listed);
@@ -263,8 +265,8 @@ TEST(SettingsFileDialogStart, RealDialogsOpenWhereTheLastFileWasChosen) {
         EXPECT_TRUE(driver.shown.opened && driver.shown.listed);
         return driver.shown;
     };
-    QAction* save = w.window->saveSettingsAction;
-    QAction* load = w.window->loadSettingsAction;
+    QAction* save = parts(w.window).saveSettingsAction;
+    QAction* load = parts(w.window).loadSettingsAction;
 
     ShownDialog shown = openDialog(save, typeNameAndAccept(other + "/nz.dec"));
     EXPECT_EQ(shown.folder.toStdString(), program.toStdString());
@@ -310,14 +312,15 @@ TEST(SettingsFileDialogStart, AFolderOnlyBrowsedToIsLeftAlone) {
             QTest::qWaitFor([&] { return dialog->directory().absolutePath() == share; }, 2000));
         closeWithEscape(dialog);
     });
-    w.window->saveSettingsAction->trigger();
+    parts(w.window).saveSettingsAction->trigger();
     ASSERT_TRUE(browse.shown.opened);
 
 #ifdef Q_OS_UNIX
     FileOpenWatch watch(share);
     ASSERT_TRUE(watch.watching());
 #endif
-    for (QAction* action : {w.window->saveSettingsAction, w.window->loadSettingsAction}) {
+    for (QAction* action :
+         {parts(w.window).saveSettingsAction, parts(w.window).loadSettingsAction}) {
         DialogDriver again(closeWithEscape);
         action->trigger();
         EXPECT_TRUE(again.shown.opened && again.shown.listed);
@@ -337,7 +340,7 @@ TEST(SettingsFileDialogStart, ANameKeptInProcDoesNotStopTheWindow) {
     BlockedThreadWatchdog watchdog("a name kept in /proc");
     RealDialogsRig w;
     DialogDriver failedSave(typeNameAndAccept(QStringLiteral("/proc/nz.dec")));
-    w.window->saveSettingsAction->trigger();
+    parts(w.window).saveSettingsAction->trigger();
     ASSERT_TRUE(failedSave.shown.opened);
     ASSERT_EQ(w.prompts.shown.size(), 1);
     EXPECT_TRUE(w.prompts.shown[0].text.startsWith("Nie można zapisać ustawień w pliku: "))
@@ -346,7 +349,7 @@ TEST(SettingsFileDialogStart, ANameKeptInProcDoesNotStopTheWindow) {
     DialogDriver again(closeWithEscape);
     QElapsedTimer timer;
     timer.start();
-    w.window->saveSettingsAction->trigger();
+    parts(w.window).saveSettingsAction->trigger();
     EXPECT_TRUE(again.shown.opened);
     EXPECT_TRUE(again.shown.listed);
     EXPECT_EQ(again.shown.folder.toStdString(), "/proc");

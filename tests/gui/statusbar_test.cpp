@@ -41,15 +41,15 @@ TEST(StatusBar, AScreenReaderHearsWhatEachPanelShowsAsItChanges) {
             if (text.isEmpty())
                 continue;
             seen << text;
-            EXPECT_TRUE(heard(window.panelStatusBar->panel(i)).contains(text))
+            EXPECT_TRUE(heard(parts(window).panelStatusBar->panel(i)).contains(text))
                 << "panel " << i << ": " << text.toStdString() << " / "
-                << heard(window.panelStatusBar->panel(i)).toStdString();
+                << heard(parts(window).panelStatusBar->panel(i)).toStdString();
         }
     };
     listen();
     w.clock.onWait = [&](qint64) { listen(); };
     w.prompts.onMessage = [&](const RecordingPrompts::Shown&) { listen(); };
-    QTest::mouseClick(window.writeButton, Qt::LeftButton);
+    QTest::mouseClick(parts(window).writeButton, Qt::LeftButton);
     ASSERT_EQ(w.prompts.texts(), QStringList{"Parametry pracy NZ330 zaprogramowane poprawnie !!!"});
     listen();
 
@@ -61,16 +61,17 @@ TEST(StatusBar, AScreenReaderHearsWhatEachPanelShowsAsItChanges) {
 
     // Empty again, a panel is heard by its name alone.
     EXPECT_TRUE(window.surface().statusText(StatusPanel::Activity).isEmpty());
-    EXPECT_EQ(heard(window.panelStatusBar->panel(0)).trimmed(), "Przebieg transmisji");
+    EXPECT_EQ(heard(parts(window).panelStatusBar->panel(0)).trimmed(), "Przebieg transmisji");
 }
 
 /// The part of StatusPanel::Activity in which text can be seen: inside its frame and indent, left
 /// of the progress bar.
 int visibleTextWidth(MainWindow& window) {
-    QLabel* panel = window.panelStatusBar->panel(0);
+    QLabel* panel = parts(window).panelStatusBar->panel(0);
     QRect room = panel->contentsRect().adjusted(panel->indent(), 0, 0, 0);
-    const QRect bar(panel->mapFrom(window.panelStatusBar, window.progressBar->geometry().topLeft()),
-                    window.progressBar->size());
+    const QRect bar(panel->mapFrom(parts(window).panelStatusBar,
+                                   parts(window).progressBar->geometry().topLeft()),
+                    parts(window).progressBar->size());
     if (bar.intersects(room))
         room.setRight(bar.left() - 1);
     return room.width();
@@ -93,16 +94,16 @@ TEST(StatusBar, TheSeriesNumberFitsPanelZeroAndItsTooltipHoldsTheWholeNotice) {
         SCOPED_TRACE(c.name);
         WaitingWindowRig w;
         auto& window = *w.window;
-        ASSERT_EQ(window.progressBar->parentWidget(), window.panelStatusBar);
+        ASSERT_EQ(parts(window).progressBar->parentWidget(), parts(window).panelStatusBar);
         window.records().seriesNumberingAction->trigger();
         w.typeInto(QStringLiteral("transmitterNumber"), c.startNumber);
         w.leave(QStringLiteral("transmitterNumber"));
-        QTest::mouseClick(window.writeButton, Qt::LeftButton);
+        QTest::mouseClick(parts(window).writeButton, Qt::LeftButton);
         ASSERT_TRUE(
             w.prompts.texts().contains("Parametry pracy NZ330 zaprogramowane poprawnie !!!"))
             << w.prompts.texts().join('|').toStdString();
 
-        QLabel* panel = window.panelStatusBar->panel(0);
+        QLabel* panel = parts(window).panelStatusBar->panel(0);
         const QString shown = panel->text();
         EXPECT_TRUE(shown.contains(c.shownNumber)) << shown.toStdString();
         EXPECT_LE(QFontMetrics(panel->font()).horizontalAdvance(shown), visibleTextWidth(window))

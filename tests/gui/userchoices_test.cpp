@@ -29,7 +29,7 @@ TEST(UserChoices, AreKeptInTheToolsDirectoryAndReadFromThereAtTheNextStart) {
     w.window = std::make_unique<MainWindow>(services());
     ASSERT_FALSE(w.window->records().seriesNumberingAction->isChecked());
     w.window->records().seriesNumberingAction->trigger();
-    w.window->languageMenu->englishAction->trigger();
+    parts(w.window).languageMenu->englishAction->trigger();
 
     const QSettings kept(QDir(toolDir).filePath("nz330-user.ini"), QSettings::IniFormat);
     EXPECT_TRUE(kept.value("history/series_numbering").toBool());

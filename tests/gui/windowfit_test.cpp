@@ -99,7 +99,7 @@ TEST(WindowFit, AWindowMovedByTheInstallerKeepsItsNewCentre) {
     window.move(window.pos() + QPoint(-37, 23));
     settle();
     const QPointF centre = centreOf(window);
-    window.portChoiceAction->trigger();
+    parts(window).portChoiceAction->trigger();
     settle();
     EXPECT_LE(QLineF(centreOf(window), centre).length(), 1.0);
 }

@@ -46,7 +46,7 @@ struct InstallerRig : WindowRig {
     void pressWrite(Press how, const QString& field) {
         switch (how) {
         case Press::Click:
-            QTest::mouseClick(window->writeButton, Qt::LeftButton);
+            QTest::mouseClick(parts(window).writeButton, Qt::LeftButton);
             break;
         case Press::Enter:
             QTest::keyClick(edit(field), Qt::Key_Return);
@@ -213,8 +213,8 @@ TEST(Window, ASystemNotBuiltYetIsRefusedBeforeAnythingIsSent) {
     for (const QString& item : items) {
         SCOPED_TRACE(item.toStdString());
         InstallerRig w;
-        ASSERT_TRUE(chooseItem(w.window->systemSelector, item));
-        QTest::mouseClick(w.window->writeButton, Qt::LeftButton);
+        ASSERT_TRUE(chooseItem(parts(w.window).systemSelector, item));
+        QTest::mouseClick(parts(w.window).writeButton, Qt::LeftButton);
         EXPECT_EQ(w.prompts.texts(),
                   QStringList{QStringLiteral("Zapis parametrów systemu \"%1\" nie jest jeszcze "
                                              "dostępny w tym programie.\r\nNic nie zostało "
