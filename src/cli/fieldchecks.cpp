@@ -33,9 +33,7 @@ QString frequencyLabel() {
 class VerdictsTaken {
 public:
     VerdictsTaken(ParameterSet& parameters, VerdictHandler handler)
-        : parameters_(parameters), before_(parameters.verdictHandler()) {
-        parameters_.setVerdictHandler(std::move(handler));
-    }
+        : parameters_(parameters), before_(parameters.setVerdictHandler(std::move(handler))) {}
     VerdictsTaken(const VerdictsTaken&) = delete;
     VerdictsTaken& operator=(const VerdictsTaken&) = delete;
     ~VerdictsTaken() { parameters_.setVerdictHandler(before_); }
@@ -124,10 +122,10 @@ CheckNote FieldChecks::noteOf(const CheckVerdict& verdict) const {
 }
 
 bool FieldChecks::load(const QString& path) {
-    const SettingsRead file = parameters_.readFile(path);
+    const SettingsRead file = parameters_.settingsFile().readFile(path);
     if (!file.loaded())
         return false;
-    const ValuesRead& read = parameters_.valuesRead();
+    const ValuesRead& read = parameters_.settingsFile().valuesRead();
     for (const QString& notice : file.notices) {
         CheckNote note;
         note.message = CliSurface::oneLine(shownText(notice));
@@ -146,7 +144,7 @@ bool FieldChecks::load(const QString& path) {
             applyVerdict(verdict);
             notes_[index].left = verdict.field->displayText();
         });
-        parameters_.putRecord(*file.record, frequency_);
+        parameters_.settingsFile().putRecord(*file.record, frequency_);
     }
     for (CheckNote& note : notes_)
         if (note.concernsField()) {
@@ -157,7 +155,7 @@ bool FieldChecks::load(const QString& path) {
 }
 
 std::optional<QString> FieldChecks::fileValueOf(const MaskedField* field) const {
-    const ValuesRead& read = parameters_.valuesRead();
+    const ValuesRead& read = parameters_.settingsFile().valuesRead();
     for (auto value = read.rbegin(); value != read.rend(); ++value)
         if (field && value->field == field)
             return heldInFile(*value);
@@ -166,7 +164,7 @@ std::optional<QString> FieldChecks::fileValueOf(const MaskedField* field) const 
 }
 
 void FieldChecks::noteValuesChangedByRead() {
-    const ValuesRead& read = parameters_.valuesRead();
+    const ValuesRead& read = parameters_.settingsFile().valuesRead();
     std::vector<CheckNote> merged;
     size_t next = 0;
     const auto mergeUpTo = [&](int readBefore) {
@@ -259,7 +257,7 @@ void FieldChecks::checkBeforeWrite() {
         note.message = CliSurface::oneLine(incompleteFieldMessage(label, field->displayText()));
         addBeforeWrite(note);
     }
-    for (const ValueRead& value : parameters_.valuesRead()) {
+    for (const ValueRead& value : parameters_.settingsFile().valuesRead()) {
         const int choice = value.group ? value.group->get() : 0;
         if (choice == 0 || choice == 1)
             continue;

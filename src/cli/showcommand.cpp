@@ -15,10 +15,10 @@ int runShow(const CliArguments& args) {
     OfflineSettings settings;
     if (!settings.load(path))
         return kFailed;
-    for (const QString& line : settings.parameters->panelLines(&shownText))
+    for (const QString& line : panelLines(*settings.parameters, &shownText))
         printLine(line);
     // A system whose files do not give the frequency has none to show.
-    if (settings.parameters->loadsFrequency())
+    if (settings.parameters->settingsFile().loadsFrequency())
         printLine(QCoreApplication::translate("nz330::cli", "Częstotliwość: %1 MHz")
                       .arg(settings.frequency.displayText()));
     // Shown as loaded; then what the check before a write would make of it.

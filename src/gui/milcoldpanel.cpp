@@ -52,11 +52,11 @@ QWidget* MilcolDPanel::buildInputs() {
     grid->addWidget(new QLabel(InputTexts::title(), inputs), 0, 0, 1, 5);
     head(InputTexts::normallyOpenColumnHead(), 1, 1);
     head(InputTexts::restoreColumnHead(), 1, 2);
-    head(MilcolDModel::alarmColumnHead(), 1, 3);
-    head(MilcolDModel::restoreCodeColumnHead(), 1, 4);
-    head(MilcolDModel::codeColumnSubhead(), 2, 3);
-    head(MilcolDModel::codeColumnSubhead(), 2, 4);
     const MilcolDTable& table = MilcolDModel::fieldTable();
+    head(table.alarmColumnHead, 1, 3);
+    head(table.restoreCodeColumnHead, 1, 4);
+    head(table.codeColumnSubhead, 2, 3);
+    head(table.codeColumnSubhead, 2, 4);
     for (int i = 0; i < 8; ++i) {
         const int row = i + 3;
         const QString input = QStringLiteral("input%1").arg(i + 1);
@@ -84,6 +84,7 @@ QGridLayout* MilcolDPanel::buildFields() {
 }
 
 QGridLayout* MilcolDPanel::buildCodes() {
+    const MilcolDTable& table = MilcolDModel::fieldTable();
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(6);
     auto label = [this](const MaskedField& field) {
@@ -91,7 +92,7 @@ QGridLayout* MilcolDPanel::buildCodes() {
     };
     grid->addWidget(label(vis_.testCode), 0, 0);
     grid->addWidget(fieldEdit(vis_.testCode), 0, 1);
-    grid->addWidget(new QLabel(MilcolDModel::activeColumnHead(), this), 1, 3, Qt::AlignHCenter);
+    grid->addWidget(new QLabel(table.activeColumnHead, this), 1, 3, Qt::AlignHCenter);
 
     // A failure code, its restore code and whether it is reported, on one row.
     auto failureRow = [&](int row, MaskedField& failure, MaskedField& restore, CheckBox& active,
@@ -103,10 +104,9 @@ QGridLayout* MilcolDPanel::buildCodes() {
         // The box has no caption of its own: a screen reader names it by its row and column,
         // not by the panel's caption.
         box->setAccessibleName(shownText(vis_.fieldLabel(failure)) + QLatin1Char(' ') +
-                               shownText(MilcolDModel::activeColumnHead()));
+                               shownText(table.activeColumnHead));
         grid->addWidget(box, row, 3, Qt::AlignHCenter);
     };
-    const MilcolDTable& table = MilcolDModel::fieldTable();
     failureRow(2, vis_.mainsFailureCode, vis_.mainsRestoreCode, vis_.reportMainsFailure,
                table.reportMainsFailure);
     failureRow(3, vis_.lowBatteryCode, vis_.batteryRestoreCode, vis_.reportLowBattery,

@@ -257,7 +257,7 @@ TEST(CliHistoryFile, WithLangEnTheSystemsAndTheirPanelsAreEnglish) {
         EXPECT_EQ(shown[qsizetype(i) + 1][SystemColumn].toStdString(),
                   shownText(written[i].record.systemName).toStdString());
         EXPECT_EQ(shown[qsizetype(i) + 1][ParametersColumn].toStdString(),
-                  written[i].panel->panelLines(&shownText).join("; ").toStdString());
+                  panelLines(*written[i].panel, &shownText).join("; ").toStdString());
     }
     uninstallLanguage();
     // Not a word of Polish is left in any column or line.

@@ -184,7 +184,7 @@ TEST(CliWriteInVirtualTime, InEnglishTheLastLineIsEnglishAndTheHistoryKeepsWhatI
 TEST(CliWriteInVirtualTime, AFileWhoseValueAFieldCheckChangesSendsNothing) {
     RecordingSurface ui;
     QByteArray record = createShownModel(*systemForExtension(QStringLiteral("dec")), ui)
-                            ->record(QStringLiteral("155.3000"));
+                            ->settingsFile().record(QStringLiteral("155.3000"));
     record[kDecFile.fields.systemNumber.offset + 1] =
         '9'; // the system number's one digit: 1 to 7 only
     QTemporaryDir dir;

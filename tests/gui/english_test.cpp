@@ -211,7 +211,7 @@ TEST(English, TheHistoryWindowShowsTheSystemsAndTheirPanelsInEnglish) {
         });
         ASSERT_NE(made, written.end());
         SCOPED_TRACE(made->record.system.toStdString());
-        const QStringList lines = made->panel->panelLines(&shownText);
+        const QStringList lines = panelLines(*made->panel, &shownText);
         const QString details = history->recordDetails->toPlainText();
         EXPECT_TRUE(details.contains(lines.join(QLatin1Char('\n')))) << details.toStdString();
         EXPECT_FALSE(hasPolishLetters(details)) << details.toStdString();
@@ -234,7 +234,7 @@ TEST(English, TheHistoryWindowShowsTheSystemsAndTheirPanelsInEnglish) {
     const QString csv = QString::fromUtf8(readFile(w.path("export.csv")).mid(3));
     EXPECT_FALSE(hasPolishLetters(csv)) << csv.toStdString();
     for (const PanelRecord& r : written)
-        EXPECT_TRUE(csv.contains(r.panel->panelLines(&shownText).join("; ").replace('"', "\"\"")))
+        EXPECT_TRUE(csv.contains(panelLines(*r.panel, &shownText).join("; ").replace('"', "\"\"")))
             << r.record.system.toStdString();
 }
 

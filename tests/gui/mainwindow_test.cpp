@@ -211,7 +211,7 @@ TEST(MainWindow, ChoosingTheSelectedSystemShowsItsPanelOnlyWhileNoneIsShown) {
     dec.transmitterNumber.setText(QStringLiteral("0777"));
     QFile defaults(w.path("default.dec"));
     ASSERT_TRUE(defaults.open(QIODevice::WriteOnly));
-    defaults.write(dec.record(QStringLiteral("155.3000")));
+    defaults.write(dec.settingsFile().record(QStringLiteral("155.3000")));
     defaults.close();
     dec.transmitterNumber.setText(QStringLiteral("0001"));
     ASSERT_TRUE(w.showActive());

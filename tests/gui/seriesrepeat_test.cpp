@@ -47,7 +47,7 @@ void writeDefaultFile(WindowRig& w) {
     model.transmitterNumber.setText(QStringLiteral("0001"));
     QFile file(w.path(QStringLiteral("default.dec")));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(model.record(QStringLiteral("155.3000")));
+    file.write(model.settingsFile().record(QStringLiteral("155.3000")));
 }
 
 /// Closes the window as the installer does (config.dat is written) and starts it again.

@@ -23,7 +23,7 @@ QStringList systemTexts(const SystemEntry& system) {
     const std::unique_ptr<ParameterSet> parameters = system.createModel();
     for (const MaskedField* field : std::as_const(*parameters).fields())
         texts << parameters->fieldLabel(*field) << parameters->fieldUnit(*field) << field->hint();
-    texts << parameters->keptTexts();
+    texts << keptTexts(*parameters);
     texts.removeAll(QString());
     texts.removeDuplicates();
     return texts;

@@ -17,7 +17,8 @@ const FieldRow kNumber{.name = QStringLiteral("number"),
                        .maxLength = 2,
                        .defaultText = QStringLiteral("42")};
 
-class StandInParameters : public ParameterSet {
+/// Its parameter set is its own settings file.
+class StandInParameters : public ParameterSet, public SettingsFileCodec {
 public:
     StandInParameters() { bindFields({{&number, &kNumber}}); }
 
@@ -29,6 +30,7 @@ public:
         packet[9] = reverseBits(wholeDecimal(number.text()));
         return {packet};
     }
+    SettingsFileCodec& settingsFile() override { return *this; }
     QByteArray record(const QString& frequencyText) const override {
         RecordBuffer record(16);
         record.putString(0, 2, number.text());

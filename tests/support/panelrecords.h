@@ -60,7 +60,7 @@ inline std::vector<PanelRecord> panelRecordsOfEverySystem() {
         record.systemName =
             system.selectorText.isEmpty() ? system.panelCaption : system.selectorText;
         record.transmitter = QStringLiteral("0001");
-        record.parameters = r.panel->panelLines();
+        record.parameters = panelLines(*r.panel);
         record.frequency = QStringLiteral("155.3000");
         record.settingsFile = QStringLiteral("/home/jan/obiekty/sklep.") + system.extension;
         record.outcome = QStringLiteral("programmed");

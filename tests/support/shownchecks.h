@@ -22,7 +22,7 @@ public:
     bool runLeaveCheck(MaskedField& field) { return leaveCheckShown(*this, field, ui_); }
     /// The first on-leave check that rejects, its verdict shown; true when all passed.
     bool runAllLeaveChecks() {
-        const std::optional<CheckVerdict> verdict = this->firstLeaveVerdict();
+        const std::optional<CheckVerdict> verdict = firstLeaveVerdict(*this);
         if (verdict)
             showVerdict(*verdict, ui_);
         return !verdict;

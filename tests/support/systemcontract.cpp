@@ -85,11 +85,11 @@ void checkSystemContract(const SystemEntry& system, ContractAspect aspect) {
         ASSERT_TRUE(
             loadSettingsShown(*loaded.parameters, defaultPath, loaded.frequency, loaded.ui));
         EXPECT_TRUE(loaded.ui.messages.isEmpty()) << loaded.ui.messages.join('|').toStdString();
-        EXPECT_EQ(loaded.parameters->record(QStringLiteral("155.3000")),
-                  saved.parameters->record(QStringLiteral("155.3000")));
+        EXPECT_EQ(loaded.parameters->settingsFile().record(QStringLiteral("155.3000")),
+                  saved.parameters->settingsFile().record(QStringLiteral("155.3000")));
 
         // The frequency comes from the file, or frequency keeps its own.
-        if (loaded.parameters->loadsFrequency()) {
+        if (loaded.parameters->settingsFile().loadsFrequency()) {
             EXPECT_EQ(loaded.frequency.text(), QStringLiteral("160.1250"));
         } else {
             EXPECT_EQ(loaded.frequency.text(), kDefaultFrequency);
@@ -118,7 +118,8 @@ void checkSystemContract(const SystemEntry& system, ContractAspect aspect) {
         Panel untouched(system);
         untouched.ui.setWindowCaption(QStringLiteral("before"));
         untouched.ui.clearLogs();
-        const QByteArray before = untouched.parameters->record(untouched.frequency.text());
+        const QByteArray before =
+            untouched.parameters->settingsFile().record(untouched.frequency.text());
         if (aspect == ContractAspect::MissingFile) {
             EXPECT_FALSE(loadSettingsShown(
                 *untouched.parameters, dir.filePath(QStringLiteral("missing.") + system.extension),
@@ -126,7 +127,8 @@ void checkSystemContract(const SystemEntry& system, ContractAspect aspect) {
             // A directory is no file either.
             EXPECT_FALSE(loadSettingsShown(*untouched.parameters, dir.path(), untouched.frequency,
                                            untouched.ui));
-            EXPECT_EQ(untouched.parameters->record(untouched.frequency.text()), before);
+            EXPECT_EQ(untouched.parameters->settingsFile().record(untouched.frequency.text()),
+                      before);
             EXPECT_EQ(untouched.ui.caption, QStringLiteral("before"));
             EXPECT_TRUE(untouched.ui.messages.isEmpty());
         } else {
@@ -139,7 +141,8 @@ void checkSystemContract(const SystemEntry& system, ContractAspect aspect) {
             EXPECT_FALSE(loadSettingsShown(*untouched.parameters, fifo.path(), untouched.frequency,
                                            untouched.ui));
             EXPECT_LT(timer.elapsed(), 1000);
-            EXPECT_EQ(untouched.parameters->record(untouched.frequency.text()), before);
+            EXPECT_EQ(untouched.parameters->settingsFile().record(untouched.frequency.text()),
+                      before);
             EXPECT_EQ(untouched.ui.caption, QStringLiteral("before"));
             EXPECT_TRUE(untouched.ui.messages.isEmpty());
         }
@@ -158,23 +161,25 @@ void checkSystemContract(const SystemEntry& system, ContractAspect aspect) {
             ASSERT_FALSE(earlier.ui.messages.isEmpty());
             EXPECT_TRUE(earlier.ui.messages.first().contains(QStringLiteral("Uwaga !!!")));
             EXPECT_EQ(earlier.frequency.text(), QStringLiteral("155.3000"));
-            EXPECT_EQ(earlier.parameters->record(QStringLiteral("155.3000")),
-                      saved.parameters->record(QStringLiteral("155.3000")));
+            EXPECT_EQ(earlier.parameters->settingsFile().record(QStringLiteral("155.3000")),
+                      saved.parameters->settingsFile().record(QStringLiteral("155.3000")));
         } else {
             // Shorter than the smallest file: nothing loads, nothing is shown.
             writeAll(shortPath, first.left(system.minimumFileSize - 1));
             Panel ignored(system);
-            const QByteArray unchanged = ignored.parameters->record(ignored.frequency.text());
+            const QByteArray unchanged =
+                ignored.parameters->settingsFile().record(ignored.frequency.text());
             EXPECT_FALSE(
                 loadSettingsShown(*ignored.parameters, shortPath, ignored.frequency, ignored.ui));
             EXPECT_TRUE(ignored.ui.messages.isEmpty());
-            EXPECT_EQ(ignored.parameters->record(ignored.frequency.text()), unchanged);
+            EXPECT_EQ(ignored.parameters->settingsFile().record(ignored.frequency.text()),
+                      unchanged);
             // From the smallest file on, it loads fully.
             writeAll(shortPath, first.left(system.minimumFileSize));
             ASSERT_TRUE(
                 loadSettingsShown(*ignored.parameters, shortPath, ignored.frequency, ignored.ui));
-            EXPECT_EQ(ignored.parameters->record(QStringLiteral("155.3000")),
-                      saved.parameters->record(QStringLiteral("155.3000")));
+            EXPECT_EQ(ignored.parameters->settingsFile().record(QStringLiteral("155.3000")),
+                      saved.parameters->settingsFile().record(QStringLiteral("155.3000")));
         }
     }
 
@@ -206,8 +211,8 @@ void checkSystemContract(const SystemEntry& system, ContractAspect aspect) {
                       QStringLiteral("Zapisano ustawienia w pliku: ") + name);
         Panel loaded(system);
         ASSERT_TRUE(loadSettingsShown(*loaded.parameters, file, loaded.frequency, loaded.ui));
-        EXPECT_EQ(loaded.parameters->record(QStringLiteral("155.3000")),
-                  saved.parameters->record(QStringLiteral("155.3000")));
+        EXPECT_EQ(loaded.parameters->settingsFile().record(QStringLiteral("155.3000")),
+                  saved.parameters->settingsFile().record(QStringLiteral("155.3000")));
         EXPECT_EQ(loaded.ui.caption, captionWithFile(file));
     }
 

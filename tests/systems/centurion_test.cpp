@@ -296,7 +296,7 @@ TEST(Centurion, PanelLinesForShowing) {
     m.nok.inputNormallyOpen[1] = -1;
     m.nok.retransmitters = false;
     EXPECT_EQ(
-        m.nok.panelLines(),
+        panelLines(m.nok),
         (QStringList{
             "Numer systemu (000-511): 001", "Numer abonenta (000-255): 001",
             "Liczba kodów w telegramie: 18", "Liczba powtórzeń testu: 4",

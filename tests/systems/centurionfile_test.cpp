@@ -84,13 +84,13 @@ TEST_P(CenturionRecordLayout, PutsEachValueInItsPlace) {
         expected.replace(c.offset, int(hex(c.bytes).size()), hex(c.bytes));
 
         c.change(*model);
-        EXPECT_EQ(model->record(frequency.text()).toHex(' '), expected.toHex(' '));
+        EXPECT_EQ(model->settingsFile().record(frequency.text()).toHex(' '), expected.toHex(' '));
 
         const QString file = path(isMul ? "layout.mul" : "layout.nok");
         writeFile(file, expected);
         model->resetToDefaults();
         ASSERT_TRUE(loadSettingsShown(*model, file, frequency, ui));
-        EXPECT_EQ(model->record(frequency.text()).toHex(' '), expected.toHex(' '));
+        EXPECT_EQ(model->settingsFile().record(frequency.text()).toHex(' '), expected.toHex(' '));
     }
     EXPECT_TRUE(ui.messages.isEmpty());
 }
@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(CenturionFile, TheFrequencyIsWrittenToMulOnlyAndNeverRead) {
     frequency.setText(QStringLiteral("160.1250"));
-    EXPECT_EQ(nok.record(frequency.text()), kDefaultNok);
+    EXPECT_EQ(nok.settingsFile().record(frequency.text()), kDefaultNok);
     ASSERT_TRUE(saveSettingsShown(mul, path("a.mul"), frequency, ui));
     EXPECT_EQ(readFile(path("a.mul")).mid(MulFileRecord::kFrequency),
               hex("08 31 36 30 2E 31 32 35 30 00 00 00"));

@@ -96,7 +96,7 @@ TEST(SystemContract, ALarsVariantRegisteredLaterKeepsTheContract) {
     EXPECT_EQ(fields[1]->name(), QStringLiteral("transmitterNumber"));
     EXPECT_EQ(fields[2]->name(), QStringLiteral("zoneNumber"));
     parameters->field(QStringLiteral("zoneNumber"))->setText(QStringLiteral("7"));
-    EXPECT_EQ(parameters->record(QStringLiteral("160.1250")).mid(92, 2), QByteArray("\x01"
+    EXPECT_EQ(parameters->settingsFile().record(QStringLiteral("160.1250")).mid(92, 2), QByteArray("\x01"
                                                                                     "7"));
     // A zone outside 1..9 is reset as it is typed.
     parameters->field(QStringLiteral("zoneNumber"))->setText(QStringLiteral("0"));

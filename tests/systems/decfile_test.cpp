@@ -89,7 +89,7 @@ protected:
 
 TEST_F(DecFile, DefaultPanelRecordIsByteExact) {
     ASSERT_EQ(kDefaultDecRecord.size(), kDecFile.size);
-    EXPECT_EQ(model.record(frequency.text()).toHex(), kDefaultDecRecord.toHex());
+    EXPECT_EQ(model.settingsFile().record(frequency.text()).toHex(), kDefaultDecRecord.toHex());
 
     ASSERT_TRUE(saveSettingsShown(model, path(), frequency, ui));
     EXPECT_EQ(readFile(path()), kDefaultDecRecord);
@@ -118,7 +118,7 @@ TEST_F(DecFile, SaveLoadRoundTrip) {
 TEST_F(DecFile, EarlierVersionFileIsLoadedWithWarningAndUpgradedBySaving) {
     fillNonDefault();
     const QStringList saved = snapshot();
-    writeFile(path(), model.record(frequency.text()).left(kDecFile.earlierSize));
+    writeFile(path(), model.settingsFile().record(frequency.text()).left(kDecFile.earlierSize));
 
     model.resetToDefaults();
     ui.clearLogs();

@@ -70,7 +70,7 @@ TEST_F(LarsOctal, PanelDefaults) {
 }
 
 TEST_F(LarsOctal, LabelsUnitsAndHints) {
-    const QStringList lines = model.panelLines();
+    const QStringList lines = panelLines(model);
     const QStringList expected = {
         "Numer systemu: 0",
         "Grupa: A",

@@ -91,7 +91,7 @@ TEST_F(MilcolD, LabelsHintsAndShownLines) {
 
     model.reportInputRestore[5] = 0;
     model.reportLowBattery = false;
-    const QStringList lines = model.panelLines();
+    const QStringList lines = panelLines(model);
     for (const char* expected : {
              "Numer systemu (000-255): 001",
              "Numer nadajnika (000-777): 001",

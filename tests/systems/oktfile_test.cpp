@@ -121,7 +121,7 @@ TEST_F(OktFile, ZerosOfFieldsShowingZerosAreStoredAsBlanks) {
         SCOPED_TRACE(c.field->name().toStdString() + " " + c.shown);
         c.field->setDisplayText(QString::fromUtf8(c.shown));
         const QByteArray stored = QByteArray::fromHex(c.stored);
-        const QByteArray record = model.record(frequency.text());
+        const QByteArray record = model.settingsFile().record(frequency.text());
         EXPECT_EQ(record.mid(c.offset, stored.size()).toHex(), stored.toHex());
 
         // And a blank loads as the 0 it stood for.
@@ -233,7 +233,7 @@ TEST_F(OktFile, LoadsOfWholeShortAndDamagedFiles) {
 TEST_F(OktFile, EarlierVersionIsUpgradedBySaving) {
     fillNonDefault();
     QStringList expected = snapshot();
-    writeFile(path(), model.record(frequency.text()).left(kOktFile.earlierSize));
+    writeFile(path(), model.settingsFile().record(frequency.text()).left(kOktFile.earlierSize));
     model.resetToDefaults();
     ui.clearLogs();
     ASSERT_TRUE(loadSettingsShown(model, path(), frequency, ui));

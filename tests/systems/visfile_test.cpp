@@ -148,14 +148,14 @@ TEST_F(VisFile, EveryFieldHasItsSlot) {
         const QByteArray expected = QByteArray::fromHex(c.bytes);
         QByteArray record = kDefaultVisRecord;
         record.replace(c.offset, expected.size(), expected);
-        EXPECT_EQ(model.record(QStringLiteral("155.3000")).toHex(' '), record.toHex(' '));
+        EXPECT_EQ(model.settingsFile().record(QStringLiteral("155.3000")).toHex(' '), record.toHex(' '));
 
         // Loaded back, the slot gives the same panel.
         writeFile(path(), record);
         ShownChecks<MilcolDModel> loaded(ui);
         MaskedField loadedFx(QStringLiteral("frequency"), kFrequencyMask, 8, kDefaultFrequency);
         ASSERT_TRUE(loadSettingsShown(loaded, path(), loadedFx, ui));
-        EXPECT_EQ(loaded.record(QStringLiteral("155.3000")).toHex(' '), record.toHex(' '));
+        EXPECT_EQ(loaded.settingsFile().record(QStringLiteral("155.3000")).toHex(' '), record.toHex(' '));
     }
     EXPECT_TRUE(ui.messages.isEmpty());
 }
@@ -177,7 +177,7 @@ TEST_F(VisFile, SaveLoadRoundTrip) {
 
 TEST_F(VisFile, ShortFilesOfEarlierVersions) {
     fillNonDefault();
-    const QByteArray full = model.record(frequency.text());
+    const QByteArray full = model.settingsFile().record(frequency.text());
     const QStringList nonDefault = snapshot();
     for (const int size : {VisFileRecord::kEarlierSize, 40, 0}) {
         SCOPED_TRACE(size);
@@ -270,7 +270,7 @@ TEST_F(VisFile, DamagedValuesAreShownAsTheyWillBeSent) {
     const Packet b = model.packet1Values();
     EXPECT_EQ(b[0], 0x01);
     EXPECT_EQ(b[1], 0xF7);
-    const QByteArray saved = model.record(frequency.text());
+    const QByteArray saved = model.settingsFile().record(frequency.text());
     EXPECT_EQ(saved.mid(VisFileRecord::kInputs, 4), QByteArray::fromHex("01000000"));
     EXPECT_EQ(saved.mid(VisFileRecord::kRestores + 12, 4), QByteArray::fromHex("00000000"));
 }

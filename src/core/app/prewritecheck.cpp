@@ -25,9 +25,9 @@ QString noChoiceMessage(const QString& label) {
 std::optional<ParametersRefused> refusalBeforeWrite(ParameterSet& parameters) {
     // The on-leave checks first, as leaving each field would run them (an empty event code becomes
     // "0" there); then whatever is still unfinished.
-    if (std::optional<CheckVerdict> verdict = parameters.firstLeaveVerdict())
+    if (std::optional<CheckVerdict> verdict = firstLeaveVerdict(parameters))
         return ParametersRefused{.verdict = verdict, .focus = verdict->field};
-    if (MaskedField* field = parameters.firstIncompleteField()) {
+    if (MaskedField* field = firstIncompleteField(parameters)) {
         // The label as the panel shows it beside the field; the set keeps it in Polish.
         return ParametersRefused{
             .refusal = incompleteFieldMessage(shownText(parameters.fieldLabel(*field)),

@@ -9,19 +9,19 @@ namespace nz330 {
 
 bool loadSettingsShown(ParameterSet& parameters, const QString& path, MaskedField& frequency,
                        UserSurface& ui) {
-    const SettingsRead read = parameters.readFile(path);
+    const SettingsRead read = parameters.settingsFile().readFile(path);
     if (!read.loaded())
         return false;
     for (const QString& notice : read.notices)
         ui.showMessage(notice);
-    parameters.putRecord(*read.record, frequency);
+    parameters.settingsFile().putRecord(*read.record, frequency);
     ui.setWindowCaption(captionWithFile(path));
     return true;
 }
 
 bool saveSettingsShown(const ParameterSet& parameters, const QString& path,
                        const MaskedField& frequency, UserSurface& ui) {
-    const SettingsSave save = parameters.save(path, frequency);
+    const SettingsSave save = parameters.settingsFile().save(path, frequency);
     if (save.namesFile)
         ui.setWindowCaption(captionWithFile(path));
     if (!save.saved)

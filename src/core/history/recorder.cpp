@@ -53,7 +53,7 @@ HistoryRecord HistoryRecorder::recordOf(const ProcedureReport& report) const {
         record.systemName = report.system->name();
         record.settingsFile = QDir::toNativeSeparators(programmer_.loadedFiles.of(*report.system));
         if (ParameterSet* set = programmer_.parameterSets.of(*report.system)) {
-            record.parameters = set->panelLines();
+            record.parameters = panelLines(*set);
             if (const auto numbering = set->transmitterNumbering(); numbering && numbering->field)
                 record.transmitter = numbering->field->displayText();
         }

@@ -41,7 +41,7 @@ const ShownRecordTexts::PanelTexts& ShownRecordTexts::panelTexts(const QString& 
     if (!system || !system->isBuilt())
         return texts;
     const std::unique_ptr<ParameterSet> panel = system->createModel();
-    for (const QString& kept : panel->keptTexts()) {
+    for (const QString& kept : keptTexts(*panel)) {
         const QString trimmed = kept.trimmed();
         if (!trimmed.isEmpty())
             texts[firstWord(trimmed)] << Text{trimmed, shownText(kept).trimmed()};

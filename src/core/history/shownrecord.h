@@ -13,7 +13,7 @@ namespace nz330 {
 
 /// What a record keeps in Polish, as the run's language shows it: the system's name and the
 /// panel's lines. A kept line is made of the texts of its system's panel (labels, units,
-/// captions: ParameterSet::keptTexts) and of values; each of those texts is shown through
+/// captions: keptTexts()) and of values; each of those texts is shown through
 /// shownText and the values stay, so the line reads as this run's panel shows it. A line of a
 /// system this build does not know stays as it is, and so does every line in a Polish run.
 /// What it learns of a system's panel serves the records after: one object serves a whole

@@ -146,6 +146,29 @@ CenturionVariant centurionVariant(CenturionKind kind, bool b2Bit7,
     return variant;
 }
 
+/// The variant's file (.nok or .mul): 64 bytes of the panel, then the variant's tail.
+class CenturionModel::SettingsFile : public SettingsFileCodec {
+public:
+    explicit SettingsFile(CenturionModel& model) : model_(model) {}
+
+    QByteArray record(const QString& frequencyText) const override {
+        return model_.variant_.buildRecord(model_, frequencyText);
+    }
+    SettingsRead readFile(const QString& path) const override { return readCenturionFile(path); }
+    void putRecord(const RecordBuffer& record, MaskedField& frequency) override {
+        Q_UNUSED(frequency);
+        valuesRead_.clear();
+        NokFileRecord::get(record, model_, &valuesRead_);
+    }
+    SettingsSave save(const QString& path, const MaskedField& frequency) const override {
+        return saveCenturionFile(path, record(frequency.text()));
+    }
+    bool loadsFrequency() const override { return false; }
+
+private:
+    CenturionModel& model_;
+};
+
 CenturionModel::CenturionModel(const CenturionVariant& variant)
     : systemNumber(makeField(variant.fields[kSystem])),
       transmitterNumber(makeField(variant.fields[kTransmitter])),
@@ -155,7 +178,8 @@ CenturionModel::CenturionModel(const CenturionVariant& variant)
       testPeriodMinutes(makeField(variant.fields[kTestPeriod])),
       alarmRepeatInterval(makeField(variant.fields[kAlarmInterval])),
       mainsFailureDelayHours(makeField(variant.fields[kPowerHours])),
-      mainsFailureDelayQuarters(makeField(variant.fields[kPowerQuarters])), variant_(variant) {
+      mainsFailureDelayQuarters(makeField(variant.fields[kPowerQuarters])), variant_(variant),
+      settingsFile_(std::make_unique<SettingsFile>(*this)) {
     for (RadioGroup& input : inputNormallyOpen)
         input.set(1);
     const auto& t = variant.fields;
@@ -170,22 +194,10 @@ CenturionModel::CenturionModel(const CenturionVariant& variant)
                 {&mainsFailureDelayQuarters, &t[kPowerQuarters]}});
 }
 
-QByteArray CenturionModel::record(const QString& frequencyText) const {
-    return variant_.buildRecord(*this, frequencyText);
-}
+CenturionModel::~CenturionModel() = default;
 
-SettingsRead CenturionModel::readFile(const QString& path) const {
-    return readCenturionFile(path);
-}
-
-void CenturionModel::putRecord(const RecordBuffer& record, MaskedField& frequency) {
-    Q_UNUSED(frequency);
-    valuesRead_.clear();
-    NokFileRecord::get(record, *this, &valuesRead_);
-}
-
-SettingsSave CenturionModel::save(const QString& path, const MaskedField& frequency) const {
-    return saveCenturionFile(path, record(frequency.text()));
+SettingsFileCodec& CenturionModel::settingsFile() {
+    return *settingsFile_;
 }
 
 QString CenturionModel::inputName(int input) const {

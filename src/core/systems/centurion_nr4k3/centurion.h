@@ -8,6 +8,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <memory>
 
 namespace nz330 {
 
@@ -46,6 +47,7 @@ CenturionVariant centurionVariant(CenturionKind kind, bool b2Bit7,
 class CenturionModel : public ParameterSet {
 public:
     explicit CenturionModel(const CenturionVariant& variant);
+    ~CenturionModel() override;
     CenturionModel(const CenturionModel&) = delete;
     CenturionModel& operator=(const CenturionModel&) = delete;
 
@@ -71,12 +73,9 @@ public:
     QStringList otherLines(TextShown shown = keptText) const override;
     QString groupWithoutChoice() const override;
     std::vector<Packet> packets() const override;
-    bool loadsFrequency() const override { return false; }
-    QByteArray record(const QString& frequencyText) const override;
-    SettingsRead readFile(const QString& path) const override;
-    /// The first 64 bytes of the record into the panel; a file's frequency is not read.
-    void putRecord(const RecordBuffer& record, MaskedField& frequency) override;
-    SettingsSave save(const QString& path, const MaskedField& frequency) const override;
+    /// The variant's file: the first 64 bytes of the record go into the panel, a file's
+    /// frequency is not read.
+    SettingsFileCodec& settingsFile() override;
     void resetToDefaults() override;
     std::optional<TransmitterNumbering> transmitterNumbering() override {
         return TransmitterNumbering{&transmitterNumber, 255, 10};
@@ -98,7 +97,10 @@ public:
     CheckBoxRow retransmittersRow() const;
 
 private:
+    class SettingsFile;
+
     const CenturionVariant& variant_;
+    std::unique_ptr<SettingsFile> settingsFile_;
 };
 
 } // namespace nz330

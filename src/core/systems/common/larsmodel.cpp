@@ -2,8 +2,29 @@
 
 namespace nz330 {
 
+/// A LARS settings file of the system's layout, its text fields in the model's file order.
+class LarsModel::SettingsFile : public SettingsFileCodec {
+public:
+    explicit SettingsFile(LarsModel& model) : model_(model) {}
+
+    QByteArray record(const QString& frequencyText) const override {
+        return buildLarsRecord(model_.file_, model_.fileSlots(), model_, frequencyText);
+    }
+    SettingsRead readFile(const QString& path) const override {
+        return readLarsFile(path, model_.file_);
+    }
+    void putRecord(const RecordBuffer& record, MaskedField& frequency) override {
+        valuesRead_.clear();
+        putLarsRecord(record, model_.file_, model_.fileSlots(), model_, frequency, valuesRead_);
+    }
+
+private:
+    LarsModel& model_;
+};
+
 LarsModel::LarsModel(const LarsTable& table, const LarsFileLayout& file)
-    : TelegramFields(table.fields), table_(table), file_(file) {
+    : TelegramFields(table.fields), table_(table), file_(file),
+      settingsFile_(std::make_unique<SettingsFile>(*this)) {
     for (size_t i = 0; i < 8; ++i) {
         inputNormallyOpen[i].set(i == 7 ? 1 : 0);
         reportInputRestore[i].set(1);
@@ -45,17 +66,10 @@ QStringList LarsModel::otherLines(TextShown shown) const {
            inputLines(inputNormallyOpen, reportInputRestore, shown);
 }
 
-QByteArray LarsModel::record(const QString& frequencyText) const {
-    return buildLarsRecord(file_, fileSlots(), *this, frequencyText);
-}
+LarsModel::~LarsModel() = default;
 
-SettingsRead LarsModel::readFile(const QString& path) const {
-    return readLarsFile(path, file_);
-}
-
-void LarsModel::putRecord(const RecordBuffer& record, MaskedField& frequency) {
-    valuesRead_.clear();
-    putLarsRecord(record, file_, fileSlots(), *this, frequency, valuesRead_);
+SettingsFileCodec& LarsModel::settingsFile() {
+    return *settingsFile_;
 }
 
 Packet LarsModel::packet() const {

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <memory>
 #include <vector>
 
 namespace nz330 {
@@ -49,6 +50,7 @@ struct LarsTable {
 /// order and how it reads its identity.
 class LarsModel : public ParameterSet, public TelegramFields {
 public:
+    ~LarsModel() override;
     LarsModel(const LarsModel&) = delete;
     LarsModel& operator=(const LarsModel&) = delete;
 
@@ -73,9 +75,7 @@ public:
                                     table_.transmitterRadix};
     }
     void resetToDefaults() override;
-    QByteArray record(const QString& frequencyText) const override;
-    SettingsRead readFile(const QString& path) const override;
-    void putRecord(const RecordBuffer& record, MaskedField& frequency) override;
+    SettingsFileCodec& settingsFile() override;
 
     /// The plain values b0..b9 of the parameter packet; throws ConversionError when a field
     /// does not read as a number. A choice index of 1 or more counts as 1 (NO, P).
@@ -93,10 +93,13 @@ protected:
     void fillChoices(LarsPacketContent& content) const;
 
 private:
+    class SettingsFile;
+
     const LarsTable& table_;
     const LarsFileLayout& file_;
     /// The system's own fields, in the order of table_.ownFields.
     std::deque<MaskedField> ownFields_;
+    std::unique_ptr<SettingsFile> settingsFile_;
 };
 
 } // namespace nz330

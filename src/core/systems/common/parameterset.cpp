@@ -2,6 +2,8 @@
 
 #include "systems/common/settingsfile.h"
 
+#include <utility>
+
 namespace nz330 {
 
 std::vector<const MaskedField*> ParameterSet::fields() const {
@@ -52,16 +54,9 @@ std::optional<CheckVerdict> ParameterSet::leaveVerdict(MaskedField& field) {
     return verdictOf(field, *tableRow->onLeave);
 }
 
-std::optional<CheckVerdict> ParameterSet::firstLeaveVerdict() {
-    for (const auto& [field, tableRow] : bound_)
-        if (tableRow->onLeave)
-            if (auto verdict = verdictOf(*field, *tableRow->onLeave))
-                return verdict;
-    return std::nullopt;
-}
-
-void ParameterSet::setVerdictHandler(VerdictHandler handler) {
-    verdictHandler_ = handler ? std::move(handler) : VerdictHandler(applyVerdict);
+VerdictHandler ParameterSet::setVerdictHandler(VerdictHandler handler) {
+    return std::exchange(verdictHandler_,
+                         handler ? std::move(handler) : VerdictHandler(applyVerdict));
 }
 
 void ParameterSet::bindFields(const std::vector<std::pair<MaskedField*, const FieldRow*>>& rows) {
@@ -94,39 +89,42 @@ std::optional<CheckVerdict> ParameterSet::verdictOf(MaskedField& field,
                         .message = check.message};
 }
 
-MaskedField* ParameterSet::firstIncompleteField() {
-    for (MaskedField* f : fields())
+std::optional<CheckVerdict> firstLeaveVerdict(ParameterSet& parameters) {
+    for (MaskedField* field : parameters.fields())
+        if (auto verdict = parameters.leaveVerdict(*field))
+            return verdict;
+    return std::nullopt;
+}
+
+MaskedField* firstIncompleteField(ParameterSet& parameters) {
+    for (MaskedField* f : parameters.fields())
         if (!f->isComplete())
             return f;
     return nullptr;
 }
 
-SettingsSave ParameterSet::save(const QString& path, const MaskedField& frequency) const {
-    return writeSettingsRecord(path, record(frequency.text()));
-}
-
-QStringList ParameterSet::panelLines(TextShown shown) const {
+QStringList panelLines(const ParameterSet& parameters, TextShown shown) {
     QStringList lines;
-    for (const MaskedField* field : fields()) {
+    for (const MaskedField* field : parameters.fields()) {
         QString value = field->displayText();
-        const QString unit = shown(fieldUnit(*field));
+        const QString unit = shown(parameters.fieldUnit(*field));
         if (!unit.isEmpty())
             value += QLatin1Char(' ') + unit;
-        if (continuesRow(*field) && !lines.isEmpty())
+        if (parameters.continuesRow(*field) && !lines.isEmpty())
             lines.last() += QLatin1Char(' ') + value;
         else
-            lines << shown(fieldLabel(*field)) + QLatin1Char(' ') + value;
+            lines << shown(parameters.fieldLabel(*field)) + QLatin1Char(' ') + value;
     }
-    return lines + otherLines(shown);
+    return lines + parameters.otherLines(shown);
 }
 
-QStringList ParameterSet::keptTexts() const {
+QStringList keptTexts(const ParameterSet& parameters) {
     // The texts given to shown while the lines are made (a TextShown holds no state of its
     // own: it reaches the list through this thread's pointer).
     static thread_local QStringList* given = nullptr;
     QStringList texts;
     given = &texts;
-    panelLines([](const QString& text) {
+    panelLines(parameters, [](const QString& text) {
         if (!text.isEmpty() && !given->contains(text))
             *given << text;
         return text;

@@ -58,16 +58,10 @@ public:
 
     /// The verdict of the field's on-leave check; nothing when it has none or it passes.
     virtual std::optional<CheckVerdict> leaveVerdict(MaskedField& field);
-    /// The verdict of the first on-leave check top to bottom that rejects its field; nothing
-    /// when all pass.
-    virtual std::optional<CheckVerdict> firstLeaveVerdict();
     /// Whoever owns the panel is handed each change check's verdict as the check runs (the
     /// text stays as it is until the handler applies the verdict). Until one is given, a
-    /// verdict is applied without a word.
-    void setVerdictHandler(VerdictHandler handler);
-    const VerdictHandler& verdictHandler() const { return verdictHandler_; }
-    /// The first field with an unfilled required position, nullptr when all are complete.
-    MaskedField* firstIncompleteField();
+    /// verdict is applied without a word. Gives back the handler it replaces.
+    VerdictHandler setVerdictHandler(VerdictHandler handler);
     /// The label of the first radio group that shows no choice (only a damaged file leaves
     /// one so); empty when every group has one.
     virtual QString groupWithoutChoice() const { return {}; }
@@ -76,38 +70,17 @@ public:
     /// ConversionError when a field does not read as a number.
     virtual std::vector<Packet> packets() const = 0;
 
-    /// The settings-file record of the panel and the frequency text.
-    virtual QByteArray record(const QString& frequencyText) const = 0;
-    /// Reads the settings file as the system's reader does, changing nothing: the record, or
-    /// why the file was refused, with the notices the installer is told before it goes in.
-    virtual SettingsRead readFile(const QString& path) const = 0;
-    /// Puts a record that readFile() gave into the panel and (where loadsFrequency()) the
-    /// frequency field, in the reader's order: each field's change check runs as its text goes
-    /// in. Notes what it read in valuesRead().
-    virtual void putRecord(const RecordBuffer& record, MaskedField& frequency) = 0;
-    /// Writes the settings file as the system's writer does and tells how it went. By default
-    /// the record goes to the file as every settings file is written (writeSettingsRecord).
-    virtual SettingsSave save(const QString& path, const MaskedField& frequency) const;
-    /// Whether putRecord() takes the frequency text from the file into the frequency field.
-    virtual bool loadsFrequency() const { return true; }
-    /// What the last putRecord() read, value by value, as the file holds it (the frequency too):
-    /// what a field's mask or the reader's rule may have changed. Empty before a load and for
-    /// a system whose reader does not note them.
-    const ValuesRead& valuesRead() const { return valuesRead_; }
+    /// The settings file of the panel: its record, reader and writer.
+    virtual SettingsFileCodec& settingsFile() = 0;
+    const SettingsFileCodec& settingsFile() const {
+        return const_cast<ParameterSet*>(this)->settingsFile();
+    }
 
     /// The transmitter number, for series numbering; nothing where the set has none.
     virtual std::optional<TransmitterNumbering> transmitterNumbering() { return std::nullopt; }
 
     /// Puts every field, box and group back to its default.
     virtual void resetToDefaults() = 0;
-
-    /// The panel as the installer sees it: one "<label> <value> [unit]" line per row of fields
-    /// (a field continuing a row is appended to it), then otherLines().
-    QStringList panelLines(TextShown shown = keptText) const;
-    /// Every text of the panel that panelLines() puts into its lines (labels, units, captions,
-    /// column heads, choice words), as the set keeps them: what a kept line is made of besides
-    /// the values.
-    QStringList keptTexts() const;
 
 protected:
     /// Binds the fields to their rows of the system's table, in the order of the panel: the
@@ -116,8 +89,6 @@ protected:
     void bindFields(const std::vector<std::pair<MaskedField*, const FieldRow*>>& rows);
     /// The table row of a bound field; nullptr for a field not bound.
     const FieldRow* rowOf(const MaskedField& field) const;
-    /// Filled by putRecord() (cleared first).
-    ValuesRead valuesRead_;
 
 private:
     /// The check's verdict on the field; nothing when it passes.
@@ -126,5 +97,19 @@ private:
     std::vector<std::pair<MaskedField*, const FieldRow*>> bound_;
     VerdictHandler verdictHandler_ = applyVerdict;
 };
+
+/// The panel as the installer sees it: one "<label> <value> [unit]" line per row of fields (a
+/// field continuing a row is appended to it), then the set's otherLines().
+QStringList panelLines(const ParameterSet& parameters, TextShown shown = keptText);
+/// Every text of the panel that panelLines() puts into its lines (labels, units, captions,
+/// column heads, choice words), as the set keeps them: what a kept line is made of besides the
+/// values.
+QStringList keptTexts(const ParameterSet& parameters);
+
+/// The verdict of the first on-leave check top to bottom that rejects its field; nothing when
+/// all pass.
+std::optional<CheckVerdict> firstLeaveVerdict(ParameterSet& parameters);
+/// The first field with an unfilled required position, nullptr when all are complete.
+MaskedField* firstIncompleteField(ParameterSet& parameters);
 
 } // namespace nz330

@@ -6,6 +6,10 @@
 
 namespace nz330 {
 
+SettingsSave SettingsFileCodec::save(const QString& path, const MaskedField& frequency) const {
+    return writeSettingsRecord(path, record(frequency.text()));
+}
+
 QString saveFailedMessage(const QString& path, const QString& reason) {
     return QCoreApplication::translate("nz330::ui", "Nie można zapisać ustawień w pliku: %1\r\n%2")
         .arg(QDir::toNativeSeparators(path), reason);

@@ -107,6 +107,36 @@ struct ValueRead {
 /// The values of the last load, in the order the reader put them into the panel.
 using ValuesRead = std::vector<ValueRead>;
 
+/// A parameter set's settings file: the record its panel makes, the system's reader and writer,
+/// and what the last load put into the panel.
+class SettingsFileCodec {
+public:
+    virtual ~SettingsFileCodec() = default;
+
+    /// The settings-file record of the panel and the frequency text.
+    virtual QByteArray record(const QString& frequencyText) const = 0;
+    /// Reads the settings file as the system's reader does, changing nothing: the record, or
+    /// why the file was refused, with the notices the installer is told before it goes in.
+    virtual SettingsRead readFile(const QString& path) const = 0;
+    /// Puts a record that readFile() gave into the panel and (where loadsFrequency()) the
+    /// frequency field, in the reader's order: each field's change check runs as its text goes
+    /// in. Notes what it read in valuesRead().
+    virtual void putRecord(const RecordBuffer& record, MaskedField& frequency) = 0;
+    /// Writes the settings file as the system's writer does and tells how it went. By default
+    /// the record goes to the file as every settings file is written (writeSettingsRecord).
+    virtual SettingsSave save(const QString& path, const MaskedField& frequency) const;
+    /// Whether putRecord() takes the frequency text from the file into the frequency field.
+    virtual bool loadsFrequency() const { return true; }
+    /// What the last putRecord() read, value by value, as the file holds it (the frequency too):
+    /// what a field's mask or the reader's rule may have changed. Empty before a load and for
+    /// a system whose reader does not note them.
+    const ValuesRead& valuesRead() const { return valuesRead_; }
+
+protected:
+    /// Filled by putRecord() (cleared first).
+    ValuesRead valuesRead_;
+};
+
 /// Puts the fields' texts into the record.
 void putFieldSlots(RecordBuffer& record, const std::vector<FieldSlot>& fieldSlots);
 

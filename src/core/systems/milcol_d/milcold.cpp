@@ -118,6 +118,24 @@ Packet codePacket(const std::array<const MaskedField*, 10>& codes, int marker) {
 
 } // namespace
 
+/// The .vis file.
+class MilcolDModel::SettingsFile : public SettingsFileCodec {
+public:
+    explicit SettingsFile(MilcolDModel& model) : model_(model) {}
+
+    QByteArray record(const QString& frequencyText) const override {
+        return VisFileRecord::build(model_, frequencyText);
+    }
+    SettingsRead readFile(const QString& path) const override { return VisFileRecord::read(path); }
+    void putRecord(const RecordBuffer& record, MaskedField& frequency) override {
+        valuesRead_.clear();
+        VisFileRecord::put(record, model_, frequency, valuesRead_);
+    }
+
+private:
+    MilcolDModel& model_;
+};
+
 const MilcolDTable& MilcolDModel::fieldTable() {
     static const MilcolDTable table = [] {
         // clang-format off
@@ -151,6 +169,10 @@ const MilcolDTable& MilcolDModel::fieldTable() {
                                         QT_TRANSLATE_NOOP("nz330::ui", "Włączenie funkcji zerowania licznika czasu testów przez alarmy")},
             .inputHint = QT_TRANSLATE_NOOP("nz330::ui", "NO - normalnie otwarte; NC - normalnie zamknięte"),
             .restoreHint = QT_TRANSLATE_NOOP("nz330::ui", "P - z sygnalizacją powrotów; B - bez sygnalizacji powrotów"),
+            .alarmColumnHead = QT_TRANSLATE_NOOP("nz330::ui", "Alarm"),
+            .restoreCodeColumnHead = QT_TRANSLATE_NOOP("nz330::ui", "Powrót"),
+            .codeColumnSubhead = QT_TRANSLATE_NOOP("nz330::ui", "Kod"),
+            .activeColumnHead = QT_TRANSLATE_NOOP("nz330::ui", "Aktywny"),
         };
         // clang-format on
     }();
@@ -165,7 +187,8 @@ MilcolDModel::MilcolDModel()
       mainsFailureCode(makeField(fieldTable().mainsFailureCode)),
       mainsRestoreCode(makeField(fieldTable().mainsRestoreCode)),
       lowBatteryCode(makeField(fieldTable().lowBatteryCode)),
-      batteryRestoreCode(makeField(fieldTable().batteryRestoreCode)) {
+      batteryRestoreCode(makeField(fieldTable().batteryRestoreCode)),
+      settingsFile_(std::make_unique<SettingsFile>(*this)) {
     for (int i = 0; i < 8; ++i) {
         inputNormallyOpen[size_t(i)].set(i == 7 ? 1 : 0);
         reportInputRestore[size_t(i)].set(1);
@@ -208,11 +231,11 @@ QStringList MilcolDModel::otherLines(TextShown shown) const {
     QStringList lines;
     lines << inputLines(inputNormallyOpen, reportInputRestore, shown);
     lines << QStringLiteral("%1 %2 %3")
-                 .arg(shown(fieldTable().mainsFailureCode.label), shown(activeColumnHead()),
-                      box(reportMainsFailure));
+                 .arg(shown(fieldTable().mainsFailureCode.label),
+                      shown(fieldTable().activeColumnHead), box(reportMainsFailure));
     lines << QStringLiteral("%1 %2 %3")
-                 .arg(shown(fieldTable().lowBatteryCode.label), shown(activeColumnHead()),
-                      box(reportLowBattery));
+                 .arg(shown(fieldTable().lowBatteryCode.label),
+                      shown(fieldTable().activeColumnHead), box(reportLowBattery));
     lines << shown(fieldTable().alarmRestartsTestPeriod.label).trimmed() + QLatin1Char(' ') +
                  box(alarmRestartsTestPeriod);
     return lines;
@@ -222,17 +245,10 @@ std::vector<Packet> MilcolDModel::packets() const {
     return {packet1(), packet2(), packet3()};
 }
 
-QByteArray MilcolDModel::record(const QString& frequencyText) const {
-    return VisFileRecord::build(*this, frequencyText);
-}
+MilcolDModel::~MilcolDModel() = default;
 
-SettingsRead MilcolDModel::readFile(const QString& path) const {
-    return VisFileRecord::read(path);
-}
-
-void MilcolDModel::putRecord(const RecordBuffer& record, MaskedField& frequency) {
-    valuesRead_.clear();
-    VisFileRecord::put(record, *this, frequency, valuesRead_);
+SettingsFileCodec& MilcolDModel::settingsFile() {
+    return *settingsFile_;
 }
 
 void MilcolDModel::resetToDefaults() {

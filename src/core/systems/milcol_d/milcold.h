@@ -30,6 +30,11 @@ struct MilcolDTable {
     CheckBoxRow alarmRestartsTestPeriod;
     QString inputHint;
     QString restoreHint;
+    /// The heads of the code columns and of the check boxes beside the codes.
+    QString alarmColumnHead;
+    QString restoreCodeColumnHead;
+    QString codeColumnSubhead;
+    QString activeColumnHead;
 };
 
 /// The MILCOL D parameter set: the numbers, counts and periods, the input table (convention,
@@ -39,6 +44,7 @@ struct MilcolDTable {
 class MilcolDModel : public ParameterSet, public TelegramFields {
 public:
     MilcolDModel();
+    ~MilcolDModel() override;
     MilcolDModel(const MilcolDModel&) = delete;
     MilcolDModel& operator=(const MilcolDModel&) = delete;
 
@@ -67,19 +73,11 @@ public:
     bool isCodeField(const MaskedField& field) const;
     QStringList otherLines(TextShown shown = keptText) const override;
     std::vector<Packet> packets() const override;
-    QByteArray record(const QString& frequencyText) const override;
-    SettingsRead readFile(const QString& path) const override;
-    void putRecord(const RecordBuffer& record, MaskedField& frequency) override;
+    SettingsFileCodec& settingsFile() override;
     std::optional<TransmitterNumbering> transmitterNumbering() override {
         return TransmitterNumbering{&transmitterNumber, 0777, 8};
     }
     void resetToDefaults() override;
-
-    /// The heads of the code columns and of the check boxes beside the codes.
-    static QString alarmColumnHead() { return QT_TRANSLATE_NOOP("nz330::ui", "Alarm"); }
-    static QString restoreCodeColumnHead() { return QT_TRANSLATE_NOOP("nz330::ui", "Powrót"); }
-    static QString codeColumnSubhead() { return QT_TRANSLATE_NOOP("nz330::ui", "Kod"); }
-    static QString activeColumnHead() { return QT_TRANSLATE_NOOP("nz330::ui", "Aktywny"); }
 
     /// The transmitter number N: the three positions as octal digits, an empty one as 0.
     int transmitterNumberValue() const;
@@ -91,6 +89,10 @@ public:
     Packet packet1() const;
     Packet packet2() const;
     Packet packet3() const;
+
+private:
+    class SettingsFile;
+    std::unique_ptr<SettingsFile> settingsFile_;
 };
 
 /// The registry's factory of the MILCOL D parameter set.
