@@ -6,6 +6,7 @@
 #include "systems/common/settingsfile.h"
 #include "visfile.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace nz330 {
@@ -158,11 +159,13 @@ const MilcolDTable& MilcolDModel::fieldTable() {
             }),
             .alarmCodes = inputCodeRows(u"alarmCode"_s, kAlarmCodeLabels),
             .restoreCodes = inputCodeRows(u"restoreCode"_s, kRestoreCodeLabels),
-            .testCode =           codeRow(u"testCode"_s, QT_TRANSLATE_NOOP("nz330::ui", "Kod testu okresowego:"), u"F"_s),
-            .mainsFailureCode =   codeRow(u"mainsFailureCode"_s, QT_TRANSLATE_NOOP("nz330::ui", "Kod zaniku zasilania sieciowego:"), u"A"_s),
-            .mainsRestoreCode =   codeRow(u"mainsRestoreCode"_s, {}, u"B"_s),
-            .lowBatteryCode =     codeRow(u"lowBatteryCode"_s, QT_TRANSLATE_NOOP("nz330::ui", "Kod niskiego napięcia akumulatora:"), u"C"_s),
-            .batteryRestoreCode = codeRow(u"batteryRestoreCode"_s, {}, u"D"_s),
+            .otherCodes = {
+                {&MilcolDModel::testCode,           codeRow(u"testCode"_s, QT_TRANSLATE_NOOP("nz330::ui", "Kod testu okresowego:"), u"F"_s),                         VisFileRecord::kTestCode,           1, 4},
+                {&MilcolDModel::mainsFailureCode,   codeRow(u"mainsFailureCode"_s, QT_TRANSLATE_NOOP("nz330::ui", "Kod zaniku zasilania sieciowego:"), u"A"_s),      VisFileRecord::kPowerCode,          2, 0},
+                {&MilcolDModel::mainsRestoreCode,   codeRow(u"mainsRestoreCode"_s, {}, u"B"_s),                                                                     VisFileRecord::kPowerRestoreCode,   3, 0},
+                {&MilcolDModel::lowBatteryCode,     codeRow(u"lowBatteryCode"_s, QT_TRANSLATE_NOOP("nz330::ui", "Kod niskiego napięcia akumulatora:"), u"C"_s),     VisFileRecord::kBatteryCode,        2, 9},
+                {&MilcolDModel::batteryRestoreCode, codeRow(u"batteryRestoreCode"_s, {}, u"D"_s),                                                                   VisFileRecord::kBatteryRestoreCode, 3, 9},
+            },
             .reportMainsFailure =      {u"reportMainsFailure"_s, {}, QT_TRANSLATE_NOOP("nz330::ui", "Włączenie sygnalizacji awarii zasilania sieciowego")},
             .reportLowBattery =        {u"reportLowBattery"_s, {}, QT_TRANSLATE_NOOP("nz330::ui", "Włączenie sygnalizacji niskiego napięcia akumulatora")},
             .alarmRestartsTestPeriod = {u"alarmRestartsTestPeriod"_s, QT_TRANSLATE_NOOP("nz330::ui", "Zerowanie czasu testu przez alarm:  "),
@@ -183,11 +186,11 @@ MilcolDModel::MilcolDModel()
     : TelegramFields(fieldTable().fields),
       alarmCodes(makeFields(fieldTable().alarmCodes, std::make_index_sequence<8>())),
       restoreCodes(makeFields(fieldTable().restoreCodes, std::make_index_sequence<8>())),
-      testCode(makeField(fieldTable().testCode)),
-      mainsFailureCode(makeField(fieldTable().mainsFailureCode)),
-      mainsRestoreCode(makeField(fieldTable().mainsRestoreCode)),
-      lowBatteryCode(makeField(fieldTable().lowBatteryCode)),
-      batteryRestoreCode(makeField(fieldTable().batteryRestoreCode)),
+      testCode(makeOtherCode(&MilcolDModel::testCode)),
+      mainsFailureCode(makeOtherCode(&MilcolDModel::mainsFailureCode)),
+      mainsRestoreCode(makeOtherCode(&MilcolDModel::mainsRestoreCode)),
+      lowBatteryCode(makeOtherCode(&MilcolDModel::lowBatteryCode)),
+      batteryRestoreCode(makeOtherCode(&MilcolDModel::batteryRestoreCode)),
       settingsFile_(std::make_unique<SettingsFile>(*this)) {
     for (int i = 0; i < 8; ++i) {
         inputNormallyOpen[size_t(i)].set(i == 7 ? 1 : 0);
@@ -198,11 +201,28 @@ MilcolDModel::MilcolDModel()
     // The alarm and restore code of each input, then the other codes.
     for (size_t i = 0; i < 8; ++i)
         bindFields({{&alarmCodes[i], &t.alarmCodes[i]}, {&restoreCodes[i], &t.restoreCodes[i]}});
-    bindFields({{&testCode, &t.testCode},
-                {&mainsFailureCode, &t.mainsFailureCode},
-                {&mainsRestoreCode, &t.mainsRestoreCode},
-                {&lowBatteryCode, &t.lowBatteryCode},
-                {&batteryRestoreCode, &t.batteryRestoreCode}});
+    for (const MilcolDCode& code : t.otherCodes)
+        bindFields({{&(this->*code.field), &code.row}});
+}
+
+MaskedField MilcolDModel::makeOtherCode(MaskedField MilcolDModel::*field) {
+    for (const MilcolDCode& code : fieldTable().otherCodes)
+        if (code.field == field)
+            return makeField(code.row);
+    Q_UNREACHABLE();
+}
+
+std::vector<FieldSlot> MilcolDModel::otherCodeSlots() const {
+    // In the order a file is read: by their places in the record.
+    std::vector<MilcolDCode> byPlace = fieldTable().otherCodes;
+    std::sort(byPlace.begin(), byPlace.end(), [](const MilcolDCode& a, const MilcolDCode& b) {
+        return a.fileOffset < b.fileOffset;
+    });
+    std::vector<FieldSlot> fileSlots;
+    for (const MilcolDCode& code : byPlace)
+        fileSlots.push_back(
+            {&(const_cast<MilcolDModel*>(this)->*code.field), {code.fileOffset, 1}});
+    return fileSlots;
 }
 
 std::vector<MaskedField*> MilcolDModel::codeFields() {
@@ -211,9 +231,8 @@ std::vector<MaskedField*> MilcolDModel::codeFields() {
         codes.push_back(&alarmCodes[i]);
         codes.push_back(&restoreCodes[i]);
     }
-    for (MaskedField* f :
-         {&testCode, &mainsFailureCode, &mainsRestoreCode, &lowBatteryCode, &batteryRestoreCode})
-        codes.push_back(f);
+    for (const MilcolDCode& code : fieldTable().otherCodes)
+        codes.push_back(&(this->*code.field));
     return codes;
 }
 
@@ -231,11 +250,11 @@ QStringList MilcolDModel::otherLines(TextShown shown) const {
     QStringList lines;
     lines << inputLines(inputNormallyOpen, reportInputRestore, shown);
     lines << QStringLiteral("%1 %2 %3")
-                 .arg(shown(fieldTable().mainsFailureCode.label),
-                      shown(fieldTable().activeColumnHead), box(reportMainsFailure));
+                 .arg(shown(fieldLabel(mainsFailureCode)), shown(fieldTable().activeColumnHead),
+                      box(reportMainsFailure));
     lines << QStringLiteral("%1 %2 %3")
-                 .arg(shown(fieldTable().lowBatteryCode.label),
-                      shown(fieldTable().activeColumnHead), box(reportLowBattery));
+                 .arg(shown(fieldLabel(lowBatteryCode)), shown(fieldTable().activeColumnHead),
+                      box(reportLowBattery));
     lines << shown(fieldTable().alarmRestartsTestPeriod.label).trimmed() + QLatin1Char(' ') +
                  box(alarmRestartsTestPeriod);
     return lines;
@@ -304,17 +323,23 @@ Packet MilcolDModel::packet1() const {
 }
 
 Packet MilcolDModel::packet2() const {
-    return codePacket({&mainsFailureCode, &alarmCodes[7], &alarmCodes[6], &alarmCodes[5],
-                       &alarmCodes[4], &alarmCodes[3], &alarmCodes[2], &alarmCodes[1],
-                       &alarmCodes[0], &lowBatteryCode},
-                      0x20);
+    return codePacket(packetCodes(2, alarmCodes), 0x20);
 }
 
 Packet MilcolDModel::packet3() const {
-    return codePacket({&mainsRestoreCode, &restoreCodes[7], &restoreCodes[6], &restoreCodes[5],
-                       &restoreCodes[4], &restoreCodes[3], &restoreCodes[2], &restoreCodes[1],
-                       &restoreCodes[0], &batteryRestoreCode},
-                      0x30);
+    return codePacket(packetCodes(3, restoreCodes), 0x30);
+}
+
+std::array<const MaskedField*, 10>
+MilcolDModel::packetCodes(int packet, const std::array<MaskedField, 8>& inputCodes) const {
+    // Input 8's code first, input 1's last, between the packet's two other codes.
+    std::array<const MaskedField*, 10> codes{};
+    for (size_t i = 0; i < 8; ++i)
+        codes[8 - i] = &inputCodes[i];
+    for (const MilcolDCode& code : fieldTable().otherCodes)
+        if (code.packet == packet)
+            codes[size_t(code.position)] = &(this->*code.field);
+    return codes;
 }
 
 std::unique_ptr<ParameterSet> createMilcolD() {

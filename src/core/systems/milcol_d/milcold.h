@@ -14,17 +14,27 @@
 
 namespace nz330 {
 
+class MilcolDModel;
+
+/// An event code besides the inputs', declared once: the parameter set's field, its row, where
+/// a .vis file keeps it, and where the packets carry it (packets 2 and 3 hold ten codes each,
+/// at positions 0..9; packet 1 holds the test code in byte 4).
+struct MilcolDCode {
+    MaskedField MilcolDModel::*field;
+    FieldRow row;
+    int fileOffset;
+    int packet;
+    int position;
+};
+
 /// What the MILCOL D panel holds, as data: its numeric fields, its event-code fields, its
 /// check boxes and the hints of its input table.
 struct MilcolDTable {
     TelegramRows fields;
     std::array<FieldRow, 8> alarmCodes;
     std::array<FieldRow, 8> restoreCodes;
-    FieldRow testCode;
-    FieldRow mainsFailureCode;
-    FieldRow mainsRestoreCode;
-    FieldRow lowBatteryCode;
-    FieldRow batteryRestoreCode;
+    /// The other event codes, in the order of the panel.
+    std::vector<MilcolDCode> otherCodes;
     CheckBoxRow reportMainsFailure;
     CheckBoxRow reportLowBattery;
     CheckBoxRow alarmRestartsTestPeriod;
@@ -90,7 +100,15 @@ public:
     Packet packet2() const;
     Packet packet3() const;
 
+    /// The other event codes at their places in a .vis file, in the order a file is read.
+    std::vector<FieldSlot> otherCodeSlots() const;
+
 private:
+    static MaskedField makeOtherCode(MaskedField MilcolDModel::*field);
+    /// The ten codes a code packet (2 or 3) carries, in their order.
+    std::array<const MaskedField*, 10>
+    packetCodes(int packet, const std::array<MaskedField, 8>& inputCodes) const;
+
     class SettingsFile;
     std::unique_ptr<SettingsFile> settingsFile_;
 };

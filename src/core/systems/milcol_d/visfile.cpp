@@ -8,21 +8,6 @@
 
 namespace nz330 {
 
-namespace {
-
-/// The event codes other than the inputs', in the order they are put into the panel (after the
-/// alarm codes, before the restore codes).
-std::vector<FieldSlot> codeSlots(const MilcolDModel& constModel) {
-    auto& m = const_cast<MilcolDModel&>(constModel);
-    return {{&m.lowBatteryCode, {VisFileRecord::kBatteryCode, 1}},
-            {&m.mainsFailureCode, {VisFileRecord::kPowerCode, 1}},
-            {&m.testCode, {VisFileRecord::kTestCode, 1}},
-            {&m.batteryRestoreCode, {VisFileRecord::kBatteryRestoreCode, 1}},
-            {&m.mainsRestoreCode, {VisFileRecord::kPowerRestoreCode, 1}}};
-}
-
-} // namespace
-
 QByteArray VisFileRecord::build(const MilcolDModel& model, const QString& frequencyText) {
     RecordBuffer record(kSize);
     putFieldSlots(record, model.atSlots(kFields));
@@ -35,7 +20,7 @@ QByteArray VisFileRecord::build(const MilcolDModel& model, const QString& freque
         record.putString(kAlarmCodes + 2 * i, 1, model.alarmCodes[size_t(i)].text());
         record.putString(kRestoreCodes + 2 * i, 1, model.restoreCodes[size_t(i)].text());
     }
-    putFieldSlots(record, codeSlots(model));
+    putFieldSlots(record, model.otherCodeSlots());
     record.putString(kFrequency, kFrequencyCapacity, frequencyText);
     return record.bytes();
 }
@@ -61,7 +46,7 @@ void VisFileRecord::put(const RecordBuffer& record, MilcolDModel& model, MaskedF
         getFieldSlot(record,
                      {&model.alarmCodes[size_t(i)], {VisFileRecord::kAlarmCodes + 2 * i, 1}},
                      &values);
-    getFieldSlots(record, codeSlots(model), &values);
+    getFieldSlots(record, model.otherCodeSlots(), &values);
     for (int i = 0; i < 8; ++i)
         getFieldSlot(record,
                      {&model.restoreCodes[size_t(i)], {VisFileRecord::kRestoreCodes + 2 * i, 1}},
