@@ -24,10 +24,11 @@ enum FieldIndex {
     kFieldCount
 };
 
-/// What both variants' fields share: the name, mask and default of each field, the label and
-/// unit of its row (the quarter-hours continue the hours' row) and the check made when the
-/// focus leaves it.
+/// What both variants' fields share, each field declared once: the parameter set's field, its
+/// name, mask and default, the label and unit of its row (the quarter-hours continue the hours'
+/// row), the check made when the focus leaves it, and its place in the first 64 bytes of a file.
 struct SharedRow {
+    MaskedField CenturionModel::*field;
     const char* name;
     const char* mask;
     int maxLength;
@@ -35,6 +36,7 @@ struct SharedRow {
     QString label;
     QString unit;
     std::optional<FieldCheck> onLeave;
+    RecordSlot fileSlot;
 };
 
 FieldCheck upperLimit(int maximum, const QString& message) {
@@ -55,22 +57,22 @@ FieldCheck quartersCheck() {
 const std::array<SharedRow, kFieldCount>& sharedRows() {
     // clang-format off
     static const std::array<SharedRow, kFieldCount> rows = {
-        SharedRow{"systemNumber", "000;1;_", 3, "001", QT_TRANSLATE_NOOP("nz330::ui", "Numer systemu (000-511):"), {},
-                  upperLimit(511, QT_TRANSLATE_NOOP("nz330::ui", "Wartość maksymalna numeru sieci - 511!"))},
-        SharedRow{"transmitterNumber", "000;1;_", 3, "001", QT_TRANSLATE_NOOP("nz330::ui", "Numer abonenta (000-255):"), {},
-                  upperLimit(255, QT_TRANSLATE_NOOP("nz330::ui", "Wartość maksymalna numeru nadajnika - 255!"))},
-        SharedRow{"codesPerTelegram", "00;1;_", 2, "18", QT_TRANSLATE_NOOP("nz330::ui", "Liczba kodów w telegramie:"), {},
-                  upperLimit(30, QT_TRANSLATE_NOOP("nz330::ui", "Maksymalna ilość paczek - 30!"))},
-        SharedRow{"testRepeats", "0;1;_", 1, "4", QT_TRANSLATE_NOOP("nz330::ui", "Liczba powtórzeń testu:"), {}, std::nullopt},
-        SharedRow{"alarmRepeats", "00;1;_", 2, "10", QT_TRANSLATE_NOOP("nz330::ui", "Liczba powtórzeń alarmu:"), {},
-                  upperLimit(15, QT_TRANSLATE_NOOP("nz330::ui", "Wartość maksymalna - 15 !"))},
-        SharedRow{"testPeriodMinutes", "000;1;_", 3, "030", QT_TRANSLATE_NOOP("nz330::ui", "Czas powtarzania testów:"),
-                  QT_TRANSLATE_NOOP("nz330::ui", "[min.]"), upperLimit(255, QT_TRANSLATE_NOOP("nz330::ui", "Wartość maksymalna - 255!"))},
-        SharedRow{"alarmRepeatInterval", "00;1;_", 2, "10", QT_TRANSLATE_NOOP("nz330::ui", "Czas powtarzania alarmów:"),
-                  QT_TRANSLATE_NOOP("nz330::ui", "[s]"), std::nullopt},
-        SharedRow{"mainsFailureDelayHours", "0;1;_", 1, "2", QT_TRANSLATE_NOOP("nz330::ui", "Opóźnienie zaniku zasilania:"),
-                  QT_TRANSLATE_NOOP("nz330::ui", "[h]"), std::nullopt},
-        SharedRow{"mainsFailureDelayQuarters", "0;1;_", 1, "0", {}, QT_TRANSLATE_NOOP("nz330::ui", "[kwd]"), quartersCheck()},
+        SharedRow{&CenturionModel::systemNumber, "systemNumber", "000;1;_", 3, "001", QT_TRANSLATE_NOOP("nz330::ui", "Numer systemu (000-511):"), {},
+                  upperLimit(511, QT_TRANSLATE_NOOP("nz330::ui", "Wartość maksymalna numeru sieci - 511!")), {NokFileRecord::kSystem, 3}},
+        SharedRow{&CenturionModel::transmitterNumber, "transmitterNumber", "000;1;_", 3, "001", QT_TRANSLATE_NOOP("nz330::ui", "Numer abonenta (000-255):"), {},
+                  upperLimit(255, QT_TRANSLATE_NOOP("nz330::ui", "Wartość maksymalna numeru nadajnika - 255!")), {NokFileRecord::kTransmitter, 3}},
+        SharedRow{&CenturionModel::codesPerTelegram, "codesPerTelegram", "00;1;_", 2, "18", QT_TRANSLATE_NOOP("nz330::ui", "Liczba kodów w telegramie:"), {},
+                  upperLimit(30, QT_TRANSLATE_NOOP("nz330::ui", "Maksymalna ilość paczek - 30!")), {NokFileRecord::kCodes, 2}},
+        SharedRow{&CenturionModel::testRepeats, "testRepeats", "0;1;_", 1, "4", QT_TRANSLATE_NOOP("nz330::ui", "Liczba powtórzeń testu:"), {}, std::nullopt, {NokFileRecord::kTestRepeats, 2}},
+        SharedRow{&CenturionModel::alarmRepeats, "alarmRepeats", "00;1;_", 2, "10", QT_TRANSLATE_NOOP("nz330::ui", "Liczba powtórzeń alarmu:"), {},
+                  upperLimit(15, QT_TRANSLATE_NOOP("nz330::ui", "Wartość maksymalna - 15 !")), {NokFileRecord::kAlarmRepeats, 2}},
+        SharedRow{&CenturionModel::testPeriodMinutes, "testPeriodMinutes", "000;1;_", 3, "030", QT_TRANSLATE_NOOP("nz330::ui", "Czas powtarzania testów:"),
+                  QT_TRANSLATE_NOOP("nz330::ui", "[min.]"), upperLimit(255, QT_TRANSLATE_NOOP("nz330::ui", "Wartość maksymalna - 255!")), {NokFileRecord::kTestPeriod, 3}},
+        SharedRow{&CenturionModel::alarmRepeatInterval, "alarmRepeatInterval", "00;1;_", 2, "10", QT_TRANSLATE_NOOP("nz330::ui", "Czas powtarzania alarmów:"),
+                  QT_TRANSLATE_NOOP("nz330::ui", "[s]"), std::nullopt, {NokFileRecord::kAlarmInterval, 2}},
+        SharedRow{&CenturionModel::mainsFailureDelayHours, "mainsFailureDelayHours", "0;1;_", 1, "2", QT_TRANSLATE_NOOP("nz330::ui", "Opóźnienie zaniku zasilania:"),
+                  QT_TRANSLATE_NOOP("nz330::ui", "[h]"), std::nullopt, {NokFileRecord::kPowerHours, 2}},
+        SharedRow{&CenturionModel::mainsFailureDelayQuarters, "mainsFailureDelayQuarters", "0;1;_", 1, "0", {}, QT_TRANSLATE_NOOP("nz330::ui", "[kwd]"), quartersCheck(), {NokFileRecord::kPowerQuarters, 1}},
     };
     // clang-format on
     return rows;
@@ -182,16 +184,17 @@ CenturionModel::CenturionModel(const CenturionVariant& variant)
       settingsFile_(std::make_unique<SettingsFile>(*this)) {
     for (RadioGroup& input : inputNormallyOpen)
         input.set(1);
-    const auto& t = variant.fields;
-    bindFields({{&systemNumber, &t[kSystem]},
-                {&transmitterNumber, &t[kTransmitter]},
-                {&codesPerTelegram, &t[kCodes]},
-                {&testRepeats, &t[kTestRepeats]},
-                {&alarmRepeats, &t[kAlarmRepeats]},
-                {&testPeriodMinutes, &t[kTestPeriod]},
-                {&alarmRepeatInterval, &t[kAlarmInterval]},
-                {&mainsFailureDelayHours, &t[kPowerHours]},
-                {&mainsFailureDelayQuarters, &t[kPowerQuarters]}});
+    for (size_t i = 0; i < kFieldCount; ++i)
+        bindFields({{&(this->*sharedRows()[i].field), &variant.fields[i]}});
+}
+
+std::vector<FieldSlot> CenturionModel::textFileSlots() const {
+    // The slots serve reading as well as writing.
+    auto& model = const_cast<CenturionModel&>(*this);
+    std::vector<FieldSlot> fileSlots;
+    for (const SharedRow& row : sharedRows())
+        fileSlots.push_back({&(model.*row.field), row.fileSlot});
+    return fileSlots;
 }
 
 CenturionModel::~CenturionModel() = default;

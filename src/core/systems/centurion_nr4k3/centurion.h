@@ -4,6 +4,7 @@
 #include "link/link.h"
 #include "systems/common/fieldtable.h"
 #include "systems/common/parameterset.h"
+#include "systems/common/settingsfile.h"
 
 #include <QString>
 #include <array>
@@ -89,6 +90,10 @@ public:
     Packet packet() const;
     /// 16 x system + (transmitter div 16): b8 holds its bits 15..8, b9 its bits 7..0.
     static int identityWord(int system, int transmitter);
+
+    /// The text fields at their places in a settings file, top to bottom: the order a file is
+    /// read in.
+    std::vector<FieldSlot> textFileSlots() const;
 
     /// Names and texts of the panel around the fields.
     QString inputName(int input) const;

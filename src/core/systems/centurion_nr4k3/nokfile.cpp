@@ -8,21 +8,6 @@ namespace nz330 {
 
 namespace {
 
-/// The text fields in the order the reader puts them into the panel (the slots serve reading
-/// as well as writing).
-std::vector<FieldSlot> textSlots(const CenturionModel& constModel) {
-    auto& m = const_cast<CenturionModel&>(constModel);
-    return {{&m.systemNumber, {NokFileRecord::kSystem, 3}},
-            {&m.transmitterNumber, {NokFileRecord::kTransmitter, 3}},
-            {&m.codesPerTelegram, {NokFileRecord::kCodes, 2}},
-            {&m.testRepeats, {NokFileRecord::kTestRepeats, 2}},
-            {&m.alarmRepeats, {NokFileRecord::kAlarmRepeats, 2}},
-            {&m.testPeriodMinutes, {NokFileRecord::kTestPeriod, 3}},
-            {&m.alarmRepeatInterval, {NokFileRecord::kAlarmInterval, 2}},
-            {&m.mainsFailureDelayHours, {NokFileRecord::kPowerHours, 2}},
-            {&m.mainsFailureDelayQuarters, {NokFileRecord::kPowerQuarters, 1}}};
-}
-
 // As a two-choice radio group takes an index: below 0 none, above 1 the last one.
 int shownChoice(std::int32_t index) {
     return index < 0 ? -1 : index > 1 ? 1 : int(index);
@@ -31,14 +16,14 @@ int shownChoice(std::int32_t index) {
 } // namespace
 
 void NokFileRecord::put(RecordBuffer& record, const CenturionModel& model) {
-    putFieldSlots(record, textSlots(model));
+    putFieldSlots(record, model.textFileSlots());
     record.putBool(kPowerAlarm, model.reportMainsFailure);
     record.putBool(kRetransmitters, model.retransmitters);
     putChoices(record, kInputs, model.inputNormallyOpen);
 }
 
 void NokFileRecord::get(const RecordBuffer& record, CenturionModel& model, ValuesRead* read) {
-    getFieldSlots(record, textSlots(model), read);
+    getFieldSlots(record, model.textFileSlots(), read);
     model.reportMainsFailure = record.boolean(kPowerAlarm);
     model.retransmitters = record.boolean(kRetransmitters);
     getChoices(record, kInputs, model.inputNormallyOpen, read, InputTexts::normallyOpenColumnHead(),
