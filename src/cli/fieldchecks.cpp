@@ -91,14 +91,14 @@ QString FieldChecks::nameOf(const MaskedField& field) const {
 
 QString FieldChecks::fieldName(const ParameterSet& parameters, const MaskedField& field) {
     QString name = shownText(parameters.fieldLabel(field));
-    const QString unit = shownText(parameters.fieldUnit(field));
+    const QString unit = shownText(parameters.fieldRow(field).unit);
     if (!unit.isEmpty())
         return name + QLatin1Char(' ') + unit;
     // The fields of the field's row: its place among them, and how many there are.
     int place = 0;
     int count = 0;
     for (const MaskedField* f : parameters.fields()) {
-        if (!parameters.continuesRow(*f)) {
+        if (!parameters.fieldRow(*f).continuesRow()) {
             if (place > 0)
                 break;
             count = 0;

@@ -131,11 +131,11 @@ QString fieldTable(const SystemEntry& system, Language language) {
     html += QStringLiteral("</tr>");
     for (const MaskedField* field : std::as_const(*model).fields()) {
         QString label = shown(model->fieldLabel(*field), language);
-        if (model->continuesRow(*field))
+        if (model->fieldRow(*field).continuesRow())
             label += en ? QStringLiteral(" (second field of the row)")
                         : QStringLiteral(" (drugie pole wiersza)");
         html += QStringLiteral("<tr>") + cell(label) +
-                cell(shown(model->fieldUnit(*field), language)) +
+                cell(shown(model->fieldRow(*field).unit, language)) +
                 cell(entryDescription(*field, language)) +
                 cell(QStringLiteral("\"%1\"").arg(field->defaultText())) +
                 cell(shown(field->hint(), language)) + QStringLiteral("</tr>");

@@ -214,8 +214,8 @@ QGridLayout* SystemPanel::fieldGrid(ParameterSet& parameters, const FieldFilter&
             continue;
         // A field without a label of its own continues the row before (hours, then quarters).
         MaskedLineEdit* edit = fieldEdit(*field);
-        const QString unit = parameters.fieldUnit(*field);
-        if (!parameters.continuesRow(*field) || row < 0) {
+        const QString unit = parameters.fieldRow(*field).unit;
+        if (!parameters.fieldRow(*field).continuesRow() || row < 0) {
             ++row;
             column = 1;
             auto* label = new QLabel(parameters.fieldLabel(*field), this);

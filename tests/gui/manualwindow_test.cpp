@@ -288,7 +288,7 @@ TEST_P(ManualPages, ListEveryFieldOfEachSelectableSystem) {
             const std::string where = system.id.toStdString() + ": " + field->name().toStdString();
             EXPECT_TRUE(table.contains(shownText(model->fieldLabel(*field)).toHtmlEscaped()))
                 << where;
-            EXPECT_TRUE(table.contains(shownText(model->fieldUnit(*field)).toHtmlEscaped()))
+            EXPECT_TRUE(table.contains(shownText(model->fieldRow(*field).unit).toHtmlEscaped()))
                 << where;
             EXPECT_TRUE(table.contains(shownText(field->hint()).toHtmlEscaped())) << where;
         }

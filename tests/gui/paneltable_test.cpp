@@ -37,7 +37,7 @@ TEST_P(EveryPanel, LaysOutItsTable) {
         EXPECT_EQ(edit->text(), field->displayText());
         EXPECT_EQ(edit->toolTip(), field->hint());
         // A screen reader hears the row's label, and the unit where there is one.
-        const QString unit = parameters->fieldUnit(*field);
+        const QString unit = parameters->fieldRow(*field).unit;
         EXPECT_EQ(edit->accessibleName(),
                   unit.isEmpty() ? parameters->fieldLabel(*field)
                                  : parameters->fieldLabel(*field) + QLatin1Char(' ') + unit);

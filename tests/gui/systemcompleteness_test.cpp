@@ -15,14 +15,21 @@
 namespace nz330 {
 namespace {
 
-/// Every text of the system the installer reads: its names, its fields' labels, units and
-/// hints, the rest of its panel.
+/// Every text of the system the installer reads: its names, its fields' labels, units, hints
+/// and check messages, the rest of its panel, the status texts of its write.
 QStringList systemTexts(const SystemEntry& system) {
     QStringList texts{system.selectorText, system.menuCaption, system.panelCaption,
                       system.fileFilter};
+    for (const QString& status : system.programStatusTexts)
+        texts << status;
     const std::unique_ptr<ParameterSet> parameters = system.createModel();
-    for (const MaskedField* field : std::as_const(*parameters).fields())
-        texts << parameters->fieldLabel(*field) << parameters->fieldUnit(*field) << field->hint();
+    for (const MaskedField* field : std::as_const(*parameters).fields()) {
+        const FieldRow& row = parameters->fieldRow(*field);
+        texts << parameters->fieldLabel(*field) << row.unit << field->hint();
+        for (const std::optional<FieldCheck>& check : {row.onChange, row.onLeave})
+            if (check)
+                texts << check->message;
+    }
     texts << keptTexts(*parameters);
     texts.removeAll(QString());
     texts.removeDuplicates();
@@ -74,7 +81,8 @@ TEST(SystemCompleteness, NamesEachPartASystemLacks) {
           "the marker <!--fields:lars_bare--> in qrc:/manual/pl/systems.html",
           "the marker <!--fields:lars_bare--> in qrc:/manual/en/systems.html",
           "an English form of \"LARS Strefowy\"", "an English form of \"Numer strefy:\"",
-          "an English form of \"Numer strefy (1-9)\""})
+          "an English form of \"Numer strefy (1-9)\"",
+          "an English form of \"Strefa musi mieć numer 1-9\""})
         EXPECT_TRUE(missing.contains(QString::fromUtf8(part))) << part;
     // What it shares with LARS decimal has its English forms.
     EXPECT_FALSE(missing.contains(QStringLiteral("an English form of \"Numer systemu:\"")));

@@ -67,10 +67,10 @@ TEST_F(LarsDecimal, LabelsAndHints) {
     EXPECT_EQ(model.fieldLabel(model.transmitterNumber), "Numer nadajnika (0000-8191):");
     EXPECT_EQ(model.fieldLabel(model.mainsFailureDelayHours), "Opóźnienie zaniku zasilania:");
     // The quarter hours stand in the hours' row, under its label.
-    EXPECT_TRUE(model.continuesRow(model.testPeriodQuarters));
+    EXPECT_TRUE(model.fieldRow(model.testPeriodQuarters).continuesRow());
     EXPECT_EQ(model.fieldLabel(model.testPeriodQuarters), "Czas powtarzania testów:");
-    EXPECT_EQ(model.fieldUnit(model.testPeriodQuarters), "[kwd]");
-    EXPECT_EQ(model.fieldUnit(model.alarmRepeatInterval), "[s]");
+    EXPECT_EQ(model.fieldRow(model.testPeriodQuarters).unit, "[kwd]");
+    EXPECT_EQ(model.fieldRow(model.alarmRepeatInterval).unit, "[s]");
     const LarsTable& table = LarsDecimalModel::fieldTable();
     EXPECT_EQ(table.reportMainsFailure.label, "Alarm zaniku zasilania aktywny:     ");
     EXPECT_EQ(table.alarmRestartsTestPeriod.label, "Zerowanie czasu testu przez alarm:  ");

@@ -37,21 +37,11 @@ QString ParameterSet::fieldLabel(const MaskedField& field) const {
     return {};
 }
 
-QString ParameterSet::fieldUnit(const MaskedField& field) const {
-    const FieldRow* tableRow = rowOf(field);
-    return tableRow ? tableRow->unit : QString();
-}
-
-bool ParameterSet::continuesRow(const MaskedField& field) const {
-    const FieldRow* tableRow = rowOf(field);
-    return tableRow && tableRow->continuesRow();
-}
-
 std::optional<CheckVerdict> ParameterSet::leaveVerdict(MaskedField& field) {
-    const FieldRow* tableRow = rowOf(field);
-    if (!tableRow || !tableRow->onLeave)
+    const FieldRow& tableRow = fieldRow(field);
+    if (!tableRow.onLeave)
         return std::nullopt;
-    return verdictOf(field, *tableRow->onLeave);
+    return verdictOf(field, *tableRow.onLeave);
 }
 
 VerdictHandler ParameterSet::setVerdictHandler(VerdictHandler handler) {
@@ -70,11 +60,12 @@ void ParameterSet::bindFields(const std::vector<std::pair<MaskedField*, const Fi
     }
 }
 
-const FieldRow* ParameterSet::rowOf(const MaskedField& field) const {
+const FieldRow& ParameterSet::fieldRow(const MaskedField& field) const {
+    static const FieldRow kNoRow;
     for (const auto& [bound, tableRow] : bound_)
         if (bound == &field)
-            return tableRow;
-    return nullptr;
+            return *tableRow;
+    return kNoRow;
 }
 
 std::optional<CheckVerdict> ParameterSet::verdictOf(MaskedField& field,
@@ -107,10 +98,10 @@ QStringList panelLines(const ParameterSet& parameters, TextShown shown) {
     QStringList lines;
     for (const MaskedField* field : parameters.fields()) {
         QString value = field->displayText();
-        const QString unit = shown(parameters.fieldUnit(*field));
+        const QString unit = shown(parameters.fieldRow(*field).unit);
         if (!unit.isEmpty())
             value += QLatin1Char(' ') + unit;
-        if (parameters.continuesRow(*field) && !lines.isEmpty())
+        if (parameters.fieldRow(*field).continuesRow() && !lines.isEmpty())
             lines.last() += QLatin1Char(' ') + value;
         else
             lines << shown(parameters.fieldLabel(*field)) + QLatin1Char(' ') + value;

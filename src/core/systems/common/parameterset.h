@@ -47,10 +47,9 @@ public:
 
     /// The label of the row the field stands in ("Numer systemu:"); never empty.
     virtual QString fieldLabel(const MaskedField& field) const;
-    /// The unit shown behind the field ("[h]"); empty where none.
-    virtual QString fieldUnit(const MaskedField& field) const;
-    /// Whether the field stands in the row of the field before it, under that row's label.
-    virtual bool continuesRow(const MaskedField& field) const;
+    /// The table row the field was bound to: its unit, whether it continues the row before
+    /// it, its checks. An empty row for a field the set does not hold.
+    const FieldRow& fieldRow(const MaskedField& field) const;
     /// The rest of the panel (check boxes, radio groups) as "<label> <value>" lines, each text
     /// given by shown. Every text the lines may hold passes through shown on every call,
     /// whatever the values (keptTexts finds them so).
@@ -87,8 +86,6 @@ protected:
     /// table gives their labels, units and checks. Each change check is wired to its field's
     /// text changes; its verdicts go to the verdict handler.
     void bindFields(const std::vector<std::pair<MaskedField*, const FieldRow*>>& rows);
-    /// The table row of a bound field; nullptr for a field not bound.
-    const FieldRow* rowOf(const MaskedField& field) const;
 
 private:
     /// The check's verdict on the field; nothing when it passes.
