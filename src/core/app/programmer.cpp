@@ -257,14 +257,7 @@ void Programmer::endProcedure(Outcome outcome, std::exception_ptr error) {
 }
 
 size_t Programmer::parameterPacketCount(const SystemEntry* system) {
-    ParameterSet* set = system ? parameterSets.of(*system) : nullptr;
-    if (!set)
-        return 1;
-    try {
-        return std::max<size_t>(1, set->packets().size());
-    } catch (...) {
-        return 1; // a field that does not read: the encoder's count is unknown
-    }
+    return system && system->isProgrammed() ? system->programStatusTexts.size() : 1;
 }
 
 } // namespace nz330

@@ -2,6 +2,7 @@
 
 #include "app/loadedsettingsfiles.h"
 #include "app/parametersets.h"
+#include "app/parameterwrite.h"
 #include "app/procedurereport.h"
 #include "fields/maskedfield.h"
 #include "link/link.h"
@@ -10,7 +11,6 @@
 #include "link/session.h"
 #include "radio/channelfrequencies.h"
 #include "radio/frequency.h"
-#include "app/parameterwrite.h"
 #include "systems/registry.h"
 
 #include <QString>
@@ -134,8 +134,8 @@ private:
     static Outcome outcomeOf(const WriteResult& result) { return result.outcome; }
     void beginProcedure(ProcedureKind kind, const SystemEntry* system);
     void endProcedure(Outcome outcome, std::exception_ptr error);
-    /// The number of parameter packets the system's encoder makes (1 when unknown).
-    size_t parameterPacketCount(const SystemEntry* system);
+    /// The number of parameter packets the system's write sends (1 when it has none).
+    static size_t parameterPacketCount(const SystemEntry* system);
 
     UserSurface& ui_;
 
