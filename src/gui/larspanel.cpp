@@ -8,11 +8,6 @@
 
 namespace nz330 {
 
-SystemPanel* makeLarsPanel(const SystemEntry& system, Programmer& tool, FileDialogs& files,
-                           const QString& dataDir, QWidget* parent) {
-    return new LarsPanel(system, tool, files, dataDir, parent);
-}
-
 LarsPanel::LarsPanel(const SystemEntry& system, Programmer& tool, FileDialogs& files,
                      QString dataDir, QWidget* parent)
     : SystemPanel(system, tool, files, std::move(dataDir), parent),

@@ -22,8 +22,4 @@ private:
     LarsModel& model_;
 };
 
-/// The panel of either LARS system (the panel list's factory).
-SystemPanel* makeLarsPanel(const SystemEntry& system, Programmer& tool, FileDialogs& files,
-                           const QString& dataDir, QWidget* parent);
-
 } // namespace nz330

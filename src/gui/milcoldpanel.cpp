@@ -14,11 +14,6 @@
 
 namespace nz330 {
 
-SystemPanel* makeMilcolDPanel(const SystemEntry& system, Programmer& tool, FileDialogs& files,
-                              const QString& dataDir, QWidget* parent) {
-    return new MilcolDPanel(system, tool, files, dataDir, parent);
-}
-
 MilcolDPanel::MilcolDPanel(const SystemEntry& system, Programmer& tool, FileDialogs& files,
                            QString dataDir, QWidget* parent)
     : SystemPanel(system, tool, files, std::move(dataDir), parent),

@@ -31,8 +31,4 @@ private:
     QPushButton* cancelButton_ = nullptr;
 };
 
-/// The MILCOL D panel (the panel list's factory).
-SystemPanel* makeMilcolDPanel(const SystemEntry& system, Programmer& tool, FileDialogs& files,
-                              const QString& dataDir, QWidget* parent);
-
 } // namespace nz330

@@ -17,9 +17,9 @@ struct PanelEntry {
 
 /// One line per system, like the registry: the system's id and its panel.
 constexpr std::array kPanels{
-    PanelEntry{"lars_octal", &makeLarsPanel},
-    PanelEntry{"lars_decimal", &makeLarsPanel},
-    PanelEntry{"milcol_d", &makeMilcolDPanel},
+    PanelEntry{"lars_octal", &makePanel<LarsPanel>},
+    PanelEntry{"lars_decimal", &makePanel<LarsPanel>},
+    PanelEntry{"milcol_d", &makePanel<MilcolDPanel>},
     PanelEntry{"centurion_nr4k3", &makeCenturionNr4k3Panel},
     PanelEntry{"centurion_multi", &makeCenturionMultiPanel},
 };

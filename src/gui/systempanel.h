@@ -124,6 +124,13 @@ private:
 using PanelFactory = SystemPanel* (*)(const SystemEntry& system, Programmer& tool,
                                       FileDialogs& files, const QString& dataDir, QWidget* parent);
 
+/// The factory of a panel class that takes the factory's arguments as they are.
+template <typename Panel>
+SystemPanel* makePanel(const SystemEntry& system, Programmer& tool, FileDialogs& files,
+                       const QString& dataDir, QWidget* parent) {
+    return new Panel(system, tool, files, dataDir, parent);
+}
+
 /// The system's panel: its own from the panel list (panels.cpp), else an empty one.
 SystemPanel* createSystemPanel(const SystemEntry& system, Programmer& tool, FileDialogs& files,
                                const QString& dataDir, QWidget* parent);
