@@ -15,24 +15,16 @@ Language chosenLanguage = Language::Polish;
 QList<QTranslator*> installed;
 
 /// The English forms the registered systems bring with them (a system registered later).
-class RegistryForms : public QTranslator {
-public:
-    using QTranslator::QTranslator;
-    QString translate(const char* context, const char* sourceText, const char* disambiguation,
-                      int n) const override {
-        Q_UNUSED(disambiguation);
-        Q_UNUSED(n);
-        if (qstrcmp(context, "nz330::ui") != 0)
-            return {};
-        const QString source = QString::fromUtf8(sourceText);
-        for (const SystemEntry& system : systemRegistry())
-            for (const auto& [polish, english] : system.englishForms)
-                if (polish == source)
-                    return english;
+QString registryForm(const char* context, const char* sourceText) {
+    if (qstrcmp(context, "nz330::ui") != 0)
         return {};
-    }
-    bool isEmpty() const override { return false; }
-};
+    const QString source = QString::fromUtf8(sourceText);
+    for (const SystemEntry& system : systemRegistry())
+        for (const auto& [polish, english] : system.englishForms)
+            if (polish == source)
+                return english;
+    return {};
+}
 
 } // namespace
 
@@ -100,7 +92,7 @@ bool installLanguage(QCoreApplication& app, Language language) {
     const bool loaded = tool->load(QStringLiteral(":/i18n/nz330_en.qm"));
     QCoreApplication::installTranslator(tool);
     installed << tool;
-    auto* systems = new RegistryForms(&app);
+    auto* systems = new LookupTranslator(&registryForm, &app);
     QCoreApplication::installTranslator(systems);
     installed << systems;
     // Qt's own texts are English already; its English file carries the plural forms.

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QTranslator>
 
 #include <optional>
 
@@ -47,5 +48,24 @@ void uninstallLanguage();
 /// or among the English forms of a registered system. Asks the installed English translation,
 /// so false while Polish is installed.
 bool hasEnglishForm(const QString& text);
+
+/// A translator that finds each text through a function of its context and source text; an
+/// empty answer leaves the text to the other translators.
+class LookupTranslator : public QTranslator {
+public:
+    using Lookup = QString (*)(const char* context, const char* sourceText);
+    LookupTranslator(Lookup lookup, QObject* parent) : QTranslator(parent), lookup_(lookup) {}
+
+    QString translate(const char* context, const char* sourceText, const char* disambiguation,
+                      int n) const override {
+        Q_UNUSED(disambiguation);
+        Q_UNUSED(n);
+        return lookup_(context, sourceText);
+    }
+    bool isEmpty() const override { return false; }
+
+private:
+    Lookup lookup_;
+};
 
 } // namespace nz330
