@@ -12,7 +12,7 @@ bool OfflineSettings::load(const QString& path) {
     system = settingsSystemOf(path);
     if (!system)
         return false;
-    parameters = system->createModel();
+    parameters = system->createParameterSet();
     parameters->setVerdictHandler(verdictsShownOn(ui));
     checks = std::make_unique<FieldChecks>(*parameters, frequency);
     return loadSettingsFile(path, *checks);

@@ -36,7 +36,7 @@ SystemPanel* makeCenturionMultiPanel(const SystemEntry& system, Programmer& tool
 CenturionPanel::CenturionPanel(const SystemEntry& system, Programmer& tool, FileDialogs& files,
                                QString dataDir, CenturionPanelLook definition, QWidget* parent)
     : SystemPanel(system, tool, files, std::move(dataDir), parent),
-      model_(dynamic_cast<CenturionModel&>(*tool.parameterSets.of(system))),
+      model_(dynamic_cast<CenturionParameterSet&>(*tool.parameterSets.of(system))),
       look_(std::move(definition)) {
     addHiddenButtons();
     loadButton_->setToolTip(look_.loadHint);

@@ -6,7 +6,7 @@ class QLayout;
 
 namespace nz330 {
 
-class CenturionModel;
+class CenturionParameterSet;
 
 /// What tells the two Centurion panels apart beyond their parameter sets.
 struct CenturionPanelLook {
@@ -39,7 +39,7 @@ private:
     QLayout* buildFields();
     QLayout* buildButtons();
 
-    CenturionModel& model_;
+    CenturionParameterSet& model_;
     CenturionPanelLook look_;
     QPushButton* cancelButton_ = nullptr;
 };

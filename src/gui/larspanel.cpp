@@ -1,7 +1,7 @@
 #include "larspanel.h"
 
 #include "app/programmer.h"
-#include "systems/common/larsmodel.h"
+#include "systems/common/larsparameterset.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -11,7 +11,7 @@ namespace nz330 {
 LarsPanel::LarsPanel(const SystemEntry& system, Programmer& tool, FileDialogs& files,
                      QString dataDir, QWidget* parent)
     : SystemPanel(system, tool, files, std::move(dataDir), parent),
-      model_(dynamic_cast<LarsModel&>(*tool.parameterSets.of(system))) {
+      model_(dynamic_cast<LarsParameterSet&>(*tool.parameterSets.of(system))) {
     auto* column = new QVBoxLayout;
     column->addLayout(buildFields());
     column->addStretch();

@@ -4,7 +4,7 @@
 
 namespace nz330 {
 
-class LarsModel;
+class LarsParameterSet;
 
 /// The panel of a LARS system ("DECYMALNY", "OKTALNY"): its fields as the system's table lays
 /// them out, its two check boxes and the input table, bound to the Programmer's model, with the
@@ -19,7 +19,7 @@ private:
     QWidget* buildInputs();
     QGridLayout* buildFields();
 
-    LarsModel& model_;
+    LarsParameterSet& model_;
 };
 
 } // namespace nz330

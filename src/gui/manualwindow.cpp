@@ -116,7 +116,7 @@ QList<QUrl> pages(Language language) {
 QString fieldTable(const SystemEntry& system, Language language) {
     if (!system.isBuilt())
         return {};
-    const std::unique_ptr<ParameterSet> model = system.createModel();
+    const std::unique_ptr<ParameterSet> model = system.createParameterSet();
     const bool en = english(language);
     QString html = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" "
                                   "width=\"100%\"><tr>");

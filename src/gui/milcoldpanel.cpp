@@ -17,7 +17,7 @@ namespace nz330 {
 MilcolDPanel::MilcolDPanel(const SystemEntry& system, Programmer& tool, FileDialogs& files,
                            QString dataDir, QWidget* parent)
     : SystemPanel(system, tool, files, std::move(dataDir), parent),
-      vis_(tool.parameterSets.model<MilcolDModel>()) {
+      vis_(tool.parameterSets.of<MilcolDParameterSet>()) {
     auto* column = new QVBoxLayout;
     column->addLayout(buildFields());
     column->addSpacing(8);
@@ -47,7 +47,7 @@ QWidget* MilcolDPanel::buildInputs() {
     grid->addWidget(new QLabel(InputTexts::title(), inputs), 0, 0, 1, 5);
     head(InputTexts::normallyOpenColumnHead(), 1, 1);
     head(InputTexts::restoreColumnHead(), 1, 2);
-    const MilcolDTable& table = MilcolDModel::fieldTable();
+    const MilcolDTable& table = MilcolDParameterSet::fieldTable();
     head(table.alarmColumnHead, 1, 3);
     head(table.restoreCodeColumnHead, 1, 4);
     head(table.codeColumnSubhead, 2, 3);
@@ -79,7 +79,7 @@ QGridLayout* MilcolDPanel::buildFields() {
 }
 
 QGridLayout* MilcolDPanel::buildCodes() {
-    const MilcolDTable& table = MilcolDModel::fieldTable();
+    const MilcolDTable& table = MilcolDParameterSet::fieldTable();
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(6);
     auto label = [this](const MaskedField& field) {

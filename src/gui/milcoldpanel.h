@@ -6,7 +6,7 @@ class QGridLayout;
 
 namespace nz330 {
 
-class MilcolDModel;
+class MilcolDParameterSet;
 
 /// The panel "MILCOL D": the input table (convention, restores, alarm and restore code of each
 /// input), the numeric fields and the other event codes of the MILCOL D parameter set, bound
@@ -27,7 +27,7 @@ private:
     QGridLayout* buildFields();
     QGridLayout* buildCodes();
 
-    MilcolDModel& vis_;
+    MilcolDParameterSet& vis_;
     QPushButton* cancelButton_ = nullptr;
 };
 

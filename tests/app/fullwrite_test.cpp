@@ -232,19 +232,20 @@ TEST(FullWrite, ValuesTheInstallerCannotSeeAreCheckedBeforeAnythingIsSent) {
          [](Programmer& t) { EXPECT_EQ(t.frequency.text(), "175.0000"); }},
         {"transmitter number from a file",
          [](Programmer& t) {
-             t.parameterSets.model<LarsDecimalModel>().transmitterNumber.setText("9999");
+             t.parameterSets.of<LarsDecimalParameterSet>().transmitterNumber.setText("9999");
          },
          "Wpisz wartość z zakresu od 0 do 8191 !",
          [](Programmer& t) {
-             EXPECT_EQ(t.parameterSets.model<LarsDecimalModel>().transmitterNumber.text(), "0000");
+             EXPECT_EQ(t.parameterSets.of<LarsDecimalParameterSet>().transmitterNumber.text(),
+                       "0000");
          }},
         {"test hours from a file",
          [](Programmer& t) {
-             t.parameterSets.model<LarsDecimalModel>().testPeriodHours.setText("64");
+             t.parameterSets.of<LarsDecimalParameterSet>().testPeriodHours.setText("64");
          },
          "Wartość maksymalna - 63!",
          [](Programmer& t) {
-             EXPECT_EQ(t.parameterSets.model<LarsDecimalModel>().testPeriodHours.text(), "63");
+             EXPECT_EQ(t.parameterSets.of<LarsDecimalParameterSet>().testPeriodHours.text(), "63");
          }},
     };
     for (const Case& c : cases) {
@@ -264,19 +265,19 @@ TEST(FullWrite, ValuesTheInstallerCannotSeeAreCheckedBeforeAnythingIsSent) {
 TEST(FullWrite, AnIncompleteFieldIsNamedByItsRowAndNothingIsSent) {
     // The quarter hours have no label of their own: they stand in the row of the hours.
     const struct {
-        MaskedField LarsDecimalModel::*field;
+        MaskedField LarsDecimalParameterSet::*field;
         const char* text;
         QString label;
     } cases[] = {
-        {&LarsDecimalModel::testPeriodHours, "1", "Czas powtarzania testów:"},
-        {&LarsDecimalModel::testPeriodQuarters, "", "Czas powtarzania testów:"},
-        {&LarsDecimalModel::testPeriodQuarters, "x", "Czas powtarzania testów:"},
-        {&LarsDecimalModel::mainsFailureDelayQuarters, "", "Opóźnienie zaniku zasilania:"},
-        {&LarsDecimalModel::mainsFailureDelayQuarters, "-", "Opóźnienie zaniku zasilania:"},
+        {&LarsDecimalParameterSet::testPeriodHours, "1", "Czas powtarzania testów:"},
+        {&LarsDecimalParameterSet::testPeriodQuarters, "", "Czas powtarzania testów:"},
+        {&LarsDecimalParameterSet::testPeriodQuarters, "x", "Czas powtarzania testów:"},
+        {&LarsDecimalParameterSet::mainsFailureDelayQuarters, "", "Opóźnienie zaniku zasilania:"},
+        {&LarsDecimalParameterSet::mainsFailureDelayQuarters, "-", "Opóźnienie zaniku zasilania:"},
     };
     for (const auto& c : cases) {
         WriteRig rig;
-        MaskedField& field = rig.tool.parameterSets.model<LarsDecimalModel>().*c.field;
+        MaskedField& field = rig.tool.parameterSets.of<LarsDecimalParameterSet>().*c.field;
         SCOPED_TRACE(field.name().toStdString() + " '" + c.text + "'");
         field.setText(QString::fromLatin1(c.text));
         ASSERT_TRUE(rig.write());

@@ -29,7 +29,7 @@ struct MilcolRig : VirtualRig {
             messageTimes.append(clock.nowMs());
         };
     }
-    MilcolDModel& milcol() { return tool.parameterSets.model<MilcolDModel>(); }
+    MilcolDParameterSet& milcol() { return tool.parameterSets.of<MilcolDParameterSet>(); }
     QStringList statusTexts() const {
         QStringList texts;
         for (const QString& entry : ui.statusLog)
@@ -200,19 +200,21 @@ TEST(MilcolDWrite, TheFullWriteEndsWithTheThreePackets) {
 TEST(MilcolDWrite, TheFullWriteChecksWhatTheInstallerCannotSee) {
     struct Case {
         const char* name;
-        std::function<void(MilcolDModel&)> damage;
+        std::function<void(MilcolDParameterSet&)> damage;
         QString message;
-        std::function<QString(MilcolDModel&)> shown;
+        std::function<QString(MilcolDParameterSet&)> shown;
         QString after;
     };
     const Case cases[] = {
-        {"a test code above F", [](MilcolDModel& m) { m.testCode.setText("Z"); },
-         "Wartość 0-9 lub od A do F", [](MilcolDModel& m) { return m.testCode.text(); }, "F"},
-        {"an empty alarm code", [](MilcolDModel& m) { m.alarmCodes[4].setText(""); },
-         "Wartość 0-9 lub od A do F", [](MilcolDModel& m) { return m.alarmCodes[4].text(); }, "0"},
-        {"a system number above 255", [](MilcolDModel& m) { m.systemNumber.setText("300"); },
+        {"a test code above F", [](MilcolDParameterSet& m) { m.testCode.setText("Z"); },
+         "Wartość 0-9 lub od A do F", [](MilcolDParameterSet& m) { return m.testCode.text(); },
+         "F"},
+        {"an empty alarm code", [](MilcolDParameterSet& m) { m.alarmCodes[4].setText(""); },
+         "Wartość 0-9 lub od A do F", [](MilcolDParameterSet& m) { return m.alarmCodes[4].text(); },
+         "0"},
+        {"a system number above 255", [](MilcolDParameterSet& m) { m.systemNumber.setText("300"); },
          "Wartość maksymalna numeru systemu - 255!",
-         [](MilcolDModel& m) { return m.systemNumber.text(); }, "255"},
+         [](MilcolDParameterSet& m) { return m.systemNumber.text(); }, "255"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -22,7 +22,7 @@ struct OctalWriteRig : VirtualRig {
     bool write() {
         return runGuarded(ui, [&] { tool.writeToTransmitter(QStringLiteral("COM2")); });
     }
-    LarsOctalModel& okt() { return tool.parameterSets.model<LarsOctalModel>(); }
+    LarsOctalParameterSet& okt() { return tool.parameterSets.of<LarsOctalParameterSet>(); }
     Programmer tool;
 };
 

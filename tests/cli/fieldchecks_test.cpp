@@ -26,7 +26,9 @@ namespace {
 /// The record of the system's default panel with the default frequency, as the tool saves it.
 QByteArray defaultRecord(const QString& extension) {
     RecordingSurface ui;
-    return createShownModel(*systemForExtension(extension), ui)->settingsFile().record(QStringLiteral("155.3000"));
+    return createShownParameterSet(*systemForExtension(extension), ui)
+        ->settingsFile()
+        .record(QStringLiteral("155.3000"));
 }
 
 /// Puts a short string of the given capacity into the record at offset.

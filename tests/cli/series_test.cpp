@@ -42,7 +42,7 @@ struct SeriesRig : VirtualRig {
             list << r.transmitter + QLatin1Char(':') + r.outcome;
         return list;
     }
-    LarsDecimalModel& dec() { return tool.parameterSets.model<LarsDecimalModel>(); }
+    LarsDecimalParameterSet& dec() { return tool.parameterSets.of<LarsDecimalParameterSet>(); }
 
     QTemporaryDir dir;
     Programmer tool;

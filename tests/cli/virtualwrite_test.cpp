@@ -183,8 +183,9 @@ TEST(CliWriteInVirtualTime, InEnglishTheLastLineIsEnglishAndTheHistoryKeepsWhatI
 
 TEST(CliWriteInVirtualTime, AFileWhoseValueAFieldCheckChangesSendsNothing) {
     RecordingSurface ui;
-    QByteArray record = createShownModel(*systemForExtension(QStringLiteral("dec")), ui)
-                            ->settingsFile().record(QStringLiteral("155.3000"));
+    QByteArray record = createShownParameterSet(*systemForExtension(QStringLiteral("dec")), ui)
+                            ->settingsFile()
+                            .record(QStringLiteral("155.3000"));
     record[kDecFile.fields.systemNumber.offset + 1] =
         '9'; // the system number's one digit: 1 to 7 only
     QTemporaryDir dir;

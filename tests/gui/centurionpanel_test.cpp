@@ -78,8 +78,8 @@ struct CenturionRig : WindowRig {
     QAction* menuItem() { return window->findChild<QAction*>(v.menuItem); }
     QGroupBox* panel() { return window->findChild<QGroupBox*>(v.panel); }
     QPushButton* button(const char* name) { return panel()->findChild<QPushButton*>(name); }
-    CenturionModel& model() {
-        return dynamic_cast<CenturionModel&>(*window->programmer().parameterSets.of(
+    CenturionParameterSet& model() {
+        return dynamic_cast<CenturionParameterSet&>(*window->programmer().parameterSets.of(
             *systemForExtension(QString::fromLatin1(v.extension))));
     }
     QString defaultFile() { return path(QStringLiteral("default.") + v.extension); }
@@ -196,7 +196,7 @@ TEST_P(CenturionPanels, AnulujHidesThePanelThenResetsTheCaption) {
 TEST_P(CenturionPanels, LabelsHintsAndBoxes) {
     CenturionRig w(GetParam());
     w.open();
-    CenturionModel& model = w.model();
+    CenturionParameterSet& model = w.model();
     QStringList labels;
     for (QLabel* label : w.panel()->findChildren<QLabel*>())
         labels << label->text();

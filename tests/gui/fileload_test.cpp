@@ -43,8 +43,9 @@ TEST(SettingsFileLoad, AFifoIsRefusedSilentlyAndAtOnce) {
     parts(window).loadSettingsAction->trigger();
     EXPECT_LT(timer.elapsed(), 1000);
     EXPECT_EQ(transmitter->text(), "0777");
-    EXPECT_EQ(window.programmer().parameterSets.model<LarsDecimalModel>().transmitterNumber.text(),
-              "0777");
+    EXPECT_EQ(
+        window.programmer().parameterSets.of<LarsDecimalParameterSet>().transmitterNumber.text(),
+        "0777");
     EXPECT_EQ(window.windowTitle(), "KORVAN - Program ustawienia nadajnika radiowego NZ330");
     EXPECT_TRUE(w.prompts.shown.isEmpty());
     EXPECT_TRUE(window.isEnabled());

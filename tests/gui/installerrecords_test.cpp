@@ -177,7 +177,8 @@ TEST(HistoryWindow, AWriteFromTheWindowIsRecordedAndItsProtocolHoldsTheValues) {
     WindowRig w;
     auto& window = w.create();
     ASSERT_TRUE(w.showActive());
-    window.programmer().parameterSets.model<LarsDecimalModel>().transmitterNumber.setText("0417");
+    window.programmer().parameterSets.of<LarsDecimalParameterSet>().transmitterNumber.setText(
+        "0417");
     parts(window).frequencyEdit->setFocus();
     window.programmer().frequency.setText("162.4500");
     window.records().showHistory();

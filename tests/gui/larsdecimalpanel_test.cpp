@@ -108,7 +108,7 @@ TEST(LarsDecimalPanel, AnIncompleteNumberKeepsTheFocusWithoutAMessage) {
 
 TEST(LarsDecimalPanel, ARunningProcedureDoesNotLeaveTheField) {
     PanelRig w;
-    w.window->programmer().parameterSets.model<LarsDecimalModel>().transmitterNumber.setText(
+    w.window->programmer().parameterSets.of<LarsDecimalParameterSet>().transmitterNumber.setText(
         QStringLiteral("9999")); // as from a file
     ASSERT_TRUE(focusOn(w.edit("transmitterNumber")));
     w.window->surface().setWindowEnabled(false);
@@ -149,7 +149,8 @@ TEST(LarsDecimalPanel, LabelsUnitsAndHints) {
 
 TEST(LarsDecimalPanel, ChoicesAndBoxesFollowTheModelBothWays) {
     PanelRig w;
-    LarsDecimalModel& dec = w.window->programmer().parameterSets.model<LarsDecimalModel>();
+    LarsDecimalParameterSet& dec =
+        w.window->programmer().parameterSets.of<LarsDecimalParameterSet>();
     auto radio = [&](const QString& name) { return w.window->findChild<QRadioButton*>(name); };
 
     EXPECT_TRUE(radio("input8_1")->isChecked()); // input 8 defaults to NO

@@ -28,7 +28,9 @@ struct OctalRig : WindowRig {
             selectorIndexOf(QStringLiteral("lars_octal")));
         EXPECT_TRUE(showActive());
     }
-    LarsOctalModel& model() { return window->programmer().parameterSets.model<LarsOctalModel>(); }
+    LarsOctalParameterSet& model() {
+        return window->programmer().parameterSets.of<LarsOctalParameterSet>();
+    }
     template <typename W> W* child(const QString& name) { return window->findChild<W*>(name); }
 };
 
@@ -172,7 +174,7 @@ TEST(LarsOctalPanel, CaptionLabelsHintsAndHiddenButtons) {
 TEST(LarsOctalPanel, ShowingItLoadsTheDefaultFileWhenThereIsOne) {
     WindowRig w;
     auto& window = w.create();
-    LarsOctalModel& okt = window.programmer().parameterSets.model<LarsOctalModel>();
+    LarsOctalParameterSet& okt = window.programmer().parameterSets.of<LarsOctalParameterSet>();
     // Without default.okt: the panel keeps its values, the caption is the plain one.
     okt.transmitterNumber.setDisplayText("123");
     window.setWindowTitle("inna");
@@ -201,7 +203,7 @@ TEST(LarsOctalPanel, ShowingItLoadsTheDefaultFileWhenThereIsOne) {
 
 TEST(LarsOctalPanel, ACancelledLoadReadsTheFileNamedBeforeIfItIsStillThere) {
     OctalRig w;
-    LarsOctalModel& okt = w.model();
+    LarsOctalParameterSet& okt = w.model();
     okt.transmitterNumber.setDisplayText("321");
     w.files.answers.push_back(w.path("a.okt"));
     parts(w.window).saveSettingsAction->trigger();

@@ -158,18 +158,19 @@ TEST(MainWindow, SystemSelectorShowsOnePanelAndLoadsTheDefaultFile) {
     EXPECT_EQ(visiblePanels(window), QStringList{"lars_decimal_panel"});
     EXPECT_EQ(window.windowTitle(), "KORVAN - Program ustawienia nadajnika radiowego NZ330");
 
-    window.programmer().parameterSets.model<LarsDecimalModel>().transmitterNumber.setText(
+    window.programmer().parameterSets.of<LarsDecimalParameterSet>().transmitterNumber.setText(
         QStringLiteral("0777"));
     window.findChild<QPushButton*>("saveButton")->click(); // nothing chosen: no file
     w.files.answers.push_back(w.path("default.dec"));
     parts(window).saveSettingsAction->trigger();
     ASSERT_TRUE(QFile::exists(w.path("default.dec")));
-    window.programmer().parameterSets.model<LarsDecimalModel>().transmitterNumber.setText(
+    window.programmer().parameterSets.of<LarsDecimalParameterSet>().transmitterNumber.setText(
         QStringLiteral("0001"));
     parts(window).systemSelector->setCurrentIndex(selectorIndexOf(QStringLiteral("lars_octal")));
     parts(window).systemSelector->setCurrentIndex(selectorIndexOf(QStringLiteral("lars_decimal")));
-    EXPECT_EQ(window.programmer().parameterSets.model<LarsDecimalModel>().transmitterNumber.text(),
-              "0777");
+    EXPECT_EQ(
+        window.programmer().parameterSets.of<LarsDecimalParameterSet>().transmitterNumber.text(),
+        "0777");
     EXPECT_EQ(window.windowTitle(),
               "KORVAN - Program ustawienia nadajnika radiowego NZ330 - (default.dec)");
 }
@@ -207,7 +208,7 @@ TEST(MainWindow, ASystemPanelIsBuiltWhenFirstChosenTabReachesItAndTheWindowFitsI
 TEST(MainWindow, ChoosingTheSelectedSystemShowsItsPanelOnlyWhileNoneIsShown) {
     WindowRig w;
     auto& window = w.create();
-    LarsDecimalModel& dec = window.programmer().parameterSets.model<LarsDecimalModel>();
+    LarsDecimalParameterSet& dec = window.programmer().parameterSets.of<LarsDecimalParameterSet>();
     dec.transmitterNumber.setText(QStringLiteral("0777"));
     QFile defaults(w.path("default.dec"));
     ASSERT_TRUE(defaults.open(QIODevice::WriteOnly));
@@ -295,7 +296,8 @@ TEST(MainWindow, FileMenuSavesAndLoadsThroughTheDialogs) {
     EXPECT_EQ(save.defaultSuffix, "dec");
     EXPECT_TRUE(w.prompts.shown.isEmpty());
 
-    tool.parameterSets.model<LarsDecimalModel>().transmitterNumber.setText(QStringLiteral("1234"));
+    tool.parameterSets.of<LarsDecimalParameterSet>().transmitterNumber.setText(
+        QStringLiteral("1234"));
     w.files.answers.push_back(w.path("a.dec"));
     parts(window).saveSettingsAction->trigger();
     EXPECT_EQ(QFile(w.path("a.dec")).size(), 104);
@@ -304,18 +306,20 @@ TEST(MainWindow, FileMenuSavesAndLoadsThroughTheDialogs) {
     EXPECT_EQ(w.prompts.shown[0].text, "Zapisano ustawienia w pliku: a.dec");
     EXPECT_EQ(w.files.saveRequests[1].fileName, "default");
 
-    tool.parameterSets.model<LarsDecimalModel>().transmitterNumber.setText(QStringLiteral("0001"));
+    tool.parameterSets.of<LarsDecimalParameterSet>().transmitterNumber.setText(
+        QStringLiteral("0001"));
     w.files.answers.push_back(w.path("a.dec"));
     parts(window).loadSettingsAction->trigger();
     EXPECT_EQ(w.files.openRequests[0].directory, w.dataDir());
-    EXPECT_EQ(tool.parameterSets.model<LarsDecimalModel>().transmitterNumber.text(), "1234");
+    EXPECT_EQ(tool.parameterSets.of<LarsDecimalParameterSet>().transmitterNumber.text(), "1234");
     EXPECT_EQ(window.findChild<MaskedLineEdit*>("transmitterNumber")->text(), "1234");
 
     // Cancelling the load dialog reads the file named before once more.
-    tool.parameterSets.model<LarsDecimalModel>().transmitterNumber.setText(QStringLiteral("0002"));
+    tool.parameterSets.of<LarsDecimalParameterSet>().transmitterNumber.setText(
+        QStringLiteral("0002"));
     parts(window).loadSettingsAction->trigger();
     EXPECT_EQ(w.files.openRequests[1].fileName, w.path("a.dec"));
-    EXPECT_EQ(tool.parameterSets.model<LarsDecimalModel>().transmitterNumber.text(), "1234");
+    EXPECT_EQ(tool.parameterSets.of<LarsDecimalParameterSet>().transmitterNumber.text(), "1234");
 
     // With another system selected, the items use that system's dialogs.
     parts(window).systemSelector->setCurrentIndex(selectorIndexOf(QStringLiteral("lars_octal")));
@@ -325,7 +329,7 @@ TEST(MainWindow, FileMenuSavesAndLoadsThroughTheDialogs) {
     ASSERT_EQ(w.files.saveRequests.size(), 3);
     EXPECT_EQ(w.files.openRequests[2].filter, "oktalny (*.okt)");
     EXPECT_EQ(w.files.saveRequests[2].defaultSuffix, "okt");
-    EXPECT_EQ(tool.parameterSets.model<LarsDecimalModel>().transmitterNumber.text(), "1234");
+    EXPECT_EQ(tool.parameterSets.of<LarsDecimalParameterSet>().transmitterNumber.text(), "1234");
 }
 
 TEST(MainWindow, InformationBox) {

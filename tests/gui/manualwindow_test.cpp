@@ -282,7 +282,7 @@ TEST_P(ManualPages, ListEveryFieldOfEachSelectableSystem) {
         const QString table = manual::fieldTable(system, language);
         EXPECT_TRUE(html.contains(table)) << system.id.toStdString();
         RecordingSurface ui;
-        const std::unique_ptr<ParameterSet> model = createShownModel(system, ui);
+        const std::unique_ptr<ParameterSet> model = createShownParameterSet(system, ui);
         // The labels, units and hints as the panel shows them in the run's language.
         for (const MaskedField* field : std::as_const(*model).fields()) {
             const std::string where = system.id.toStdString() + ": " + field->name().toStdString();

@@ -27,7 +27,9 @@ struct MilcolPanelRig : WindowRig {
         parts(window).systemSelector->setCurrentIndex(selectorIndexOf(QStringLiteral("milcol_d")));
         EXPECT_TRUE(showActive());
     }
-    MilcolDModel& model() { return window->programmer().parameterSets.model<MilcolDModel>(); }
+    MilcolDParameterSet& model() {
+        return window->programmer().parameterSets.of<MilcolDParameterSet>();
+    }
     QGroupBox* panel() { return window->findChild<QGroupBox*>("milcol_d_panel"); }
 };
 
@@ -160,7 +162,7 @@ TEST(MilcolDPanel, AnulujHidesThePanelWithThePlainCaption) {
 
 TEST(MilcolDPanel, ChoicesAndBoxesFollowTheModelBothWays) {
     MilcolPanelRig w;
-    MilcolDModel& m = w.model();
+    MilcolDParameterSet& m = w.model();
     auto radio = [&](const char* name) { return w.window->findChild<QRadioButton*>(name); };
     EXPECT_TRUE(radio("input8_1")->isChecked());
     EXPECT_TRUE(radio("input1_0")->isChecked());
@@ -183,7 +185,7 @@ TEST(MilcolDPanel, SelectingTheSystemReloadsItsDefaultFileEveryTime) {
     WindowRig w;
     auto& window = w.create();
     parts(window).systemSelector->setCurrentIndex(selectorIndexOf(QStringLiteral("milcol_d")));
-    MilcolDModel& m = window.programmer().parameterSets.model<MilcolDModel>();
+    MilcolDParameterSet& m = window.programmer().parameterSets.of<MilcolDParameterSet>();
     EXPECT_EQ(m.systemNumber.text(), "001"); // no default.vis: the defaults
     EXPECT_EQ(window.windowTitle(), kPlainCaption);
 
@@ -202,7 +204,7 @@ TEST(MilcolDPanel, SelectingTheSystemReloadsItsDefaultFileEveryTime) {
 
 TEST(MilcolDPanel, FileMenuSavesAndLoadsVisFiles) {
     MilcolPanelRig w;
-    MilcolDModel& m = w.model();
+    MilcolDParameterSet& m = w.model();
     parts(w.window).saveSettingsAction->trigger(); // cancelled
     ASSERT_EQ(w.files.saveRequests.size(), 1);
     const FileDialogRequest& save = w.files.saveRequests[0];

@@ -43,7 +43,7 @@ std::string shownNumber(const MainWindow& window) {
 
 /// A "default.dec" beside the window whose transmitter number is 0001, as the installer's own.
 void writeDefaultFile(WindowRig& w) {
-    ShownChecks<LarsDecimalModel> model(w.rig.ui);
+    ShownChecks<LarsDecimalParameterSet> model(w.rig.ui);
     model.transmitterNumber.setText(QStringLiteral("0001"));
     QFile file(w.path(QStringLiteral("default.dec")));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -148,7 +148,7 @@ TEST(RepeatQuestion, NoLeavesEverythingAsItWasAndYesWrites) {
     EXPECT_EQ(decimalWrites(w), "0001:programmed 0001:programmed");
 
     // Another number is written without a question.
-    window.programmer().parameterSets.model<LarsDecimalModel>().transmitterNumber.setText(
+    window.programmer().parameterSets.of<LarsDecimalParameterSet>().transmitterNumber.setText(
         QStringLiteral("0002"));
     QTest::mouseClick(parts(window).writeButton, Qt::LeftButton);
     EXPECT_EQ(w.prompts.questions.size(), 2);

@@ -22,7 +22,7 @@ QStringList systemTexts(const SystemEntry& system) {
                       system.fileFilter};
     for (const QString& status : system.programStatusTexts)
         texts << status;
-    const std::unique_ptr<ParameterSet> parameters = system.createModel();
+    const std::unique_ptr<ParameterSet> parameters = system.createParameterSet();
     for (const MaskedField* field : std::as_const(*parameters).fields()) {
         const FieldRow& row = parameters->fieldRow(*field);
         texts << parameters->fieldLabel(*field) << row.unit << field->hint();

@@ -202,7 +202,7 @@ TEST(Window, ASystemNotBuiltYetIsRefusedBeforeAnythingIsSent) {
     // A test system without a parameter set stands for every system still being built; the
     // shipped ones that are not built yet are tried too.
     SystemEntry unbuilt = fakeSystemEntry();
-    unbuilt.createModel = nullptr;
+    unbuilt.createParameterSet = nullptr;
     const ScopedSystemRegistration registration(std::move(unbuilt));
     QStringList items;
     for (const SystemEntry& system : systemRegistry())

@@ -35,7 +35,7 @@ struct RecordedRig : VirtualRig {
         QFile file(recorder.file().path());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
-    LarsDecimalModel& dec() { return tool.parameterSets.model<LarsDecimalModel>(); }
+    LarsDecimalParameterSet& dec() { return tool.parameterSets.of<LarsDecimalParameterSet>(); }
 
     QTemporaryDir dir;
     Programmer tool;

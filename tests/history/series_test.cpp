@@ -25,7 +25,8 @@ TEST(SeriesNumbering, StepsThroughEachSystemsRange) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.system) + " " + c.start.toStdString());
         RecordingSurface ui;
-        const auto parameters = createShownModel(*systemById(QString::fromLatin1(c.system)), ui);
+        const auto parameters =
+            createShownParameterSet(*systemById(QString::fromLatin1(c.system)), ui);
         MaskedField& field = *parameters->transmitterNumbering()->field;
         field.setText(c.start);
         const SeriesStep step = advanceTransmitterNumber(*parameters);
@@ -55,7 +56,8 @@ TEST(SeriesNumbering, AKeptNumberIsRestoredOnlyWhereTheFieldCouldHaveShownIt) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.system) + " " + c.kept);
         RecordingSurface ui;
-        const auto parameters = createShownModel(*systemById(QString::fromLatin1(c.system)), ui);
+        const auto parameters =
+            createShownParameterSet(*systemById(QString::fromLatin1(c.system)), ui);
         MaskedField& field = *parameters->transmitterNumbering()->field;
         const QString before = field.displayText();
         EXPECT_EQ(restoreTransmitterNumber(*parameters, QString::fromLatin1(c.kept)), c.restored);

@@ -58,7 +58,7 @@ SystemEntry fakeSystemEntry() {
     entry.extension = QStringLiteral("fak");
     entry.fileFilter = QStringLiteral("próbny (*.fak)");
     entry.recordSize = 16;
-    entry.createModel = []() -> std::unique_ptr<ParameterSet> {
+    entry.createParameterSet = []() -> std::unique_ptr<ParameterSet> {
         return std::make_unique<StandInParameters>();
     };
     entry.programStatusTexts = {QStringLiteral("Próbny...")};

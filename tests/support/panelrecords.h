@@ -8,7 +8,7 @@
 #include "recordingsurface.h"
 #include "shownchecks.h"
 #include "systems/centurion_nr4k3/centurion.h"
-#include "systems/common/larsmodel.h"
+#include "systems/common/larsparameterset.h"
 #include "systems/milcol_d/milcold.h"
 #include "systems/registry.h"
 
@@ -38,15 +38,15 @@ inline std::vector<PanelRecord> panelRecordsOfEverySystem() {
             continue;
         PanelRecord r;
         r.ui = std::make_unique<RecordingSurface>();
-        r.panel = createShownModel(system, *r.ui);
-        if (auto* lars = dynamic_cast<LarsModel*>(r.panel.get())) {
+        r.panel = createShownParameterSet(system, *r.ui);
+        if (auto* lars = dynamic_cast<LarsParameterSet*>(r.panel.get())) {
             lars->reportMainsFailure = false;
             lars->inputNormallyOpen[2] = 1;
             lars->reportInputRestore[5] = 0;
-        } else if (auto* milcol = dynamic_cast<MilcolDModel*>(r.panel.get())) {
+        } else if (auto* milcol = dynamic_cast<MilcolDParameterSet*>(r.panel.get())) {
             milcol->reportLowBattery = false;
             milcol->reportInputRestore[5] = 0;
-        } else if (auto* centurion = dynamic_cast<CenturionModel*>(r.panel.get())) {
+        } else if (auto* centurion = dynamic_cast<CenturionParameterSet*>(r.panel.get())) {
             centurion->retransmitters = false;
             centurion->inputNormallyOpen[1] = -1;
         }

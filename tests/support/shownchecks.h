@@ -33,8 +33,9 @@ private:
 };
 
 /// The system's parameter set with its change checks' verdicts shown on ui.
-inline std::unique_ptr<ParameterSet> createShownModel(const SystemEntry& system, UserSurface& ui) {
-    std::unique_ptr<ParameterSet> set = system.createModel();
+inline std::unique_ptr<ParameterSet> createShownParameterSet(const SystemEntry& system,
+                                                             UserSurface& ui) {
+    std::unique_ptr<ParameterSet> set = system.createParameterSet();
     set->setVerdictHandler(verdictsShownOn(ui));
     return set;
 }

@@ -32,7 +32,7 @@ void writeAll(const QString& path, const QByteArray& bytes) {
 /// A parameter set of the system with the frequency field it is saved with.
 struct Panel {
     explicit Panel(const SystemEntry& system)
-        : parameters(createShownModel(system, ui)),
+        : parameters(createShownParameterSet(system, ui)),
           frequency(frequencyField(QStringLiteral("frequency"))) {}
     RecordingSurface ui;
     std::unique_ptr<ParameterSet> parameters;

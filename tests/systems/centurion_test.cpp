@@ -29,8 +29,8 @@ Packet packetOf(const char* hex) {
 // Both variants: the same panel under two sets of names.
 struct Models {
     RecordingSurface ui;
-    ShownChecks<CenturionNr4k3Model> nok{ui};
-    ShownChecks<CenturionMultiModel> mul{ui};
+    ShownChecks<CenturionNr4k3ParameterSet> nok{ui};
+    ShownChecks<CenturionMultiParameterSet> mul{ui};
 };
 
 TEST(Centurion, PanelDefaults) {
@@ -98,8 +98,8 @@ TEST(Centurion, PanelDefaults) {
     EXPECT_EQ(m.mul.inputName(1), "input1");
     EXPECT_EQ(m.nok.inputFunction(4), "\"Pożar\"");
     EXPECT_EQ(m.mul.inputFunction(5), "\"Partycja 2\"");
-    for (CenturionModel* model :
-         {static_cast<CenturionModel*>(&m.nok), static_cast<CenturionModel*>(&m.mul)}) {
+    for (CenturionParameterSet* model : {static_cast<CenturionParameterSet*>(&m.nok),
+                                         static_cast<CenturionParameterSet*>(&m.mul)}) {
         EXPECT_TRUE(model->reportMainsFailure);
         EXPECT_TRUE(model->retransmitters);
         for (const RadioGroup& input : model->inputNormallyOpen)
@@ -118,7 +118,7 @@ TEST(Centurion, WorkedDefaultPacketsOnTheWire) {
 
 struct CenturionPacketCase {
     const char* name;
-    std::function<void(CenturionModel&)> change;
+    std::function<void(CenturionParameterSet&)> change;
     /// b0..b9 of NR4-K3; MULTI sends the same with b2 bit 7 set.
     const char* values;
 };
@@ -132,8 +132,8 @@ class CenturionPacket : public ::testing::TestWithParam<CenturionPacketCase> {};
 TEST_P(CenturionPacket, ComposesEveryByte) {
     const CenturionPacketCase& c = GetParam();
     Models m;
-    for (CenturionModel* model :
-         {static_cast<CenturionModel*>(&m.nok), static_cast<CenturionModel*>(&m.mul)}) {
+    for (CenturionParameterSet* model : {static_cast<CenturionParameterSet*>(&m.nok),
+                                         static_cast<CenturionParameterSet*>(&m.mul)}) {
         c.change(*model);
         Packet expected = packetOf(c.values);
         if (model == &m.mul)
@@ -154,48 +154,50 @@ void set(MaskedField& field, const char* text) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, CenturionPacket,
     ::testing::Values(
-        CenturionPacketCase{"defaults", [](CenturionModel&) {}, "FF FF 79 15 1A 1E 8A 08 00 10"},
+        CenturionPacketCase{"defaults", [](CenturionParameterSet&) {},
+                            "FF FF 79 15 1A 1E 8A 08 00 10"},
         CenturionPacketCase{"system 511, transmitter 255",
-                            [](CenturionModel& m) {
+                            [](CenturionParameterSet& m) {
                                 set(m.systemNumber, "511");
                                 set(m.transmitterNumber, "255");
                             },
                             "FF FF 79 15 FA 1E 8A 08 1F FF"},
         CenturionPacketCase{"system 0, transmitter 16",
-                            [](CenturionModel& m) {
+                            [](CenturionParameterSet& m) {
                                 set(m.systemNumber, "000");
                                 set(m.transmitterNumber, "016");
                             },
                             "FF FF 79 15 0A 1E 8A 08 00 01"},
         CenturionPacketCase{"17 codes lose their lowest bit",
-                            [](CenturionModel& m) { set(m.codesPerTelegram, "17"); },
+                            [](CenturionParameterSet& m) { set(m.codesPerTelegram, "17"); },
                             "FF FF 78 15 1A 1E 8A 08 00 10"},
-        CenturionPacketCase{"16 codes", [](CenturionModel& m) { set(m.codesPerTelegram, "16"); },
+        CenturionPacketCase{"16 codes",
+                            [](CenturionParameterSet& m) { set(m.codesPerTelegram, "16"); },
                             "FF FF 78 15 1A 1E 8A 08 00 10"},
         CenturionPacketCase{"9 test repetitions",
-                            [](CenturionModel& m) { set(m.testRepeats, "9"); },
+                            [](CenturionParameterSet& m) { set(m.testRepeats, "9"); },
                             "FF FF 79 1A 1A 1E 8A 08 00 10"},
         CenturionPacketCase{"0 test repetitions",
-                            [](CenturionModel& m) { set(m.testRepeats, "0"); },
+                            [](CenturionParameterSet& m) { set(m.testRepeats, "0"); },
                             "FF FF 79 11 1A 1E 8A 08 00 10"},
         CenturionPacketCase{"both boxes unchecked",
-                            [](CenturionModel& m) {
+                            [](CenturionParameterSet& m) {
                                 m.reportMainsFailure = false;
                                 m.retransmitters = false;
                             },
                             "FF FF 19 15 1A 1E 8A 08 00 10"},
         CenturionPacketCase{"both boxes unchecked, 2 codes",
-                            [](CenturionModel& m) {
+                            [](CenturionParameterSet& m) {
                                 m.reportMainsFailure = false;
                                 m.retransmitters = false;
                                 set(m.codesPerTelegram, "02");
                             },
                             "FF FF 11 15 1A 1E 8A 08 00 10"},
         CenturionPacketCase{"only retransmitters",
-                            [](CenturionModel& m) { m.reportMainsFailure = false; },
+                            [](CenturionParameterSet& m) { m.reportMainsFailure = false; },
                             "FF FF 59 15 1A 1E 8A 08 00 10"},
         CenturionPacketCase{"test period 255, 0 s, 9 h 3 q",
-                            [](CenturionModel& m) {
+                            [](CenturionParameterSet& m) {
                                 set(m.testPeriodMinutes, "255");
                                 set(m.alarmRepeatInterval, "00");
                                 set(m.mainsFailureDelayHours, "9");
@@ -203,37 +205,39 @@ INSTANTIATE_TEST_SUITE_P(
                             },
                             "FF FF 79 15 1A FF 80 27 00 10"},
         CenturionPacketCase{"alarm interval 99",
-                            [](CenturionModel& m) { set(m.alarmRepeatInterval, "99"); },
+                            [](CenturionParameterSet& m) { set(m.alarmRepeatInterval, "99"); },
                             "FF FF 79 15 1A 1E E3 08 00 10"},
         CenturionPacketCase{"inputs 1 and 3 NC",
-                            [](CenturionModel& m) {
+                            [](CenturionParameterSet& m) {
                                 m.inputNormallyOpen[0] = 0;
                                 m.inputNormallyOpen[2] = 0;
                             },
                             "FA FF 79 15 1A 1E 8A 08 00 10"},
         // Loaded past the on-leave checks: each byte keeps its low 8 bits.
         CenturionPacketCase{"16 alarm repetitions spill into the transmitter bits",
-                            [](CenturionModel& m) { set(m.alarmRepeats, "16"); },
+                            [](CenturionParameterSet& m) { set(m.alarmRepeats, "16"); },
                             "FF FF 79 15 20 1E 8A 08 00 10"},
         CenturionPacketCase{"transmitter 999",
-                            [](CenturionModel& m) { set(m.transmitterNumber, "999"); },
+                            [](CenturionParameterSet& m) { set(m.transmitterNumber, "999"); },
                             "FF FF 79 15 7A 1E 8A 08 00 4E"},
-        CenturionPacketCase{"system 999", [](CenturionModel& m) { set(m.systemNumber, "999"); },
+        CenturionPacketCase{"system 999",
+                            [](CenturionParameterSet& m) { set(m.systemNumber, "999"); },
                             "FF FF 79 15 1A 1E 8A 08 3E 70"},
         CenturionPacketCase{"test period 300",
-                            [](CenturionModel& m) { set(m.testPeriodMinutes, "300"); },
+                            [](CenturionParameterSet& m) { set(m.testPeriodMinutes, "300"); },
                             "FF FF 79 15 1A 2C 8A 08 00 10"},
-        CenturionPacketCase{"99 codes", [](CenturionModel& m) { set(m.codesPerTelegram, "99"); },
+        CenturionPacketCase{"99 codes",
+                            [](CenturionParameterSet& m) { set(m.codesPerTelegram, "99"); },
                             "FF FF 71 15 1A 1E 8A 08 00 10"},
         // A group without a choice counts -1 in the sum.
         CenturionPacketCase{"input 1 without a choice",
-                            [](CenturionModel& m) { m.inputNormallyOpen[0] = -1; },
+                            [](CenturionParameterSet& m) { m.inputNormallyOpen[0] = -1; },
                             "FD FF 79 15 1A 1E 8A 08 00 10"},
         CenturionPacketCase{"input 8 without a choice",
-                            [](CenturionModel& m) { m.inputNormallyOpen[7] = -1; },
+                            [](CenturionParameterSet& m) { m.inputNormallyOpen[7] = -1; },
                             "FF FF 79 15 1A 1E 8A 08 00 10"},
         CenturionPacketCase{"no input with a choice",
-                            [](CenturionModel& m) {
+                            [](CenturionParameterSet& m) {
                                 for (RadioGroup& input : m.inputNormallyOpen)
                                     input = -1;
                             },

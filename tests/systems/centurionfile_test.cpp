@@ -40,8 +40,8 @@ protected:
 
     QTemporaryDir dir;
     RecordingSurface ui;
-    ShownChecks<CenturionNr4k3Model> nok{ui};
-    ShownChecks<CenturionMultiModel> mul{ui};
+    ShownChecks<CenturionNr4k3ParameterSet> nok{ui};
+    ShownChecks<CenturionMultiParameterSet> mul{ui};
     MaskedField frequency = frequencyField(QStringLiteral("frequency"));
 };
 
@@ -61,7 +61,7 @@ TEST_F(CenturionFile, DefaultPanelRecordsAreByteExact) {
 
 struct LayoutCase {
     const char* name;
-    std::function<void(CenturionModel&)> change;
+    std::function<void(CenturionParameterSet&)> change;
     int offset;
     const char* bytes;
 };
@@ -76,8 +76,8 @@ class CenturionRecordLayout : public CenturionFile,
 // Each value has its place in both records, in both directions.
 TEST_P(CenturionRecordLayout, PutsEachValueInItsPlace) {
     const LayoutCase& c = GetParam();
-    for (CenturionModel* model :
-         {static_cast<CenturionModel*>(&nok), static_cast<CenturionModel*>(&mul)}) {
+    for (CenturionParameterSet* model :
+         {static_cast<CenturionParameterSet*>(&nok), static_cast<CenturionParameterSet*>(&mul)}) {
         const bool isMul = model == &mul;
         SCOPED_TRACE(isMul ? "mul" : "nok");
         QByteArray expected = isMul ? kDefaultMul : kDefaultNok;
@@ -102,39 +102,44 @@ void setField(MaskedField& field, const char* text) {
 INSTANTIATE_TEST_SUITE_P(
     Fields, CenturionRecordLayout,
     ::testing::Values(
-        LayoutCase{"system", [](CenturionModel& m) { setField(m.systemNumber, "511"); }, 0,
+        LayoutCase{"system", [](CenturionParameterSet& m) { setField(m.systemNumber, "511"); }, 0,
                    "03 35 31 31"},
         LayoutCase{"system left incomplete",
-                   [](CenturionModel& m) { setField(m.systemNumber, "1"); }, 0, "03 31 20 20"},
-        LayoutCase{"transmitter", [](CenturionModel& m) { setField(m.transmitterNumber, "255"); },
-                   4, "03 32 35 35"},
-        LayoutCase{"codes", [](CenturionModel& m) { setField(m.codesPerTelegram, "30"); }, 8,
+                   [](CenturionParameterSet& m) { setField(m.systemNumber, "1"); }, 0,
+                   "03 31 20 20"},
+        LayoutCase{"transmitter",
+                   [](CenturionParameterSet& m) { setField(m.transmitterNumber, "255"); }, 4,
+                   "03 32 35 35"},
+        LayoutCase{"codes", [](CenturionParameterSet& m) { setField(m.codesPerTelegram, "30"); }, 8,
                    "02 33 30"},
-        LayoutCase{"test repetitions", [](CenturionModel& m) { setField(m.testRepeats, "9"); }, 11,
-                   "01 39 00"},
-        LayoutCase{"alarm repetitions", [](CenturionModel& m) { setField(m.alarmRepeats, "15"); },
-                   14, "02 31 35"},
-        LayoutCase{"test period", [](CenturionModel& m) { setField(m.testPeriodMinutes, "255"); },
-                   17, "03 32 35 35"},
+        LayoutCase{"test repetitions",
+                   [](CenturionParameterSet& m) { setField(m.testRepeats, "9"); }, 11, "01 39 00"},
+        LayoutCase{"alarm repetitions",
+                   [](CenturionParameterSet& m) { setField(m.alarmRepeats, "15"); }, 14,
+                   "02 31 35"},
+        LayoutCase{"test period",
+                   [](CenturionParameterSet& m) { setField(m.testPeriodMinutes, "255"); }, 17,
+                   "03 32 35 35"},
         LayoutCase{"alarm interval",
-                   [](CenturionModel& m) { setField(m.alarmRepeatInterval, "99"); }, 21,
+                   [](CenturionParameterSet& m) { setField(m.alarmRepeatInterval, "99"); }, 21,
                    "02 39 39"},
         LayoutCase{"power hours",
-                   [](CenturionModel& m) { setField(m.mainsFailureDelayHours, "9"); }, 24,
+                   [](CenturionParameterSet& m) { setField(m.mainsFailureDelayHours, "9"); }, 24,
                    "01 39 00"},
         LayoutCase{"power quarters",
-                   [](CenturionModel& m) { setField(m.mainsFailureDelayQuarters, "3"); }, 27,
+                   [](CenturionParameterSet& m) { setField(m.mainsFailureDelayQuarters, "3"); }, 27,
                    "01 33"},
-        LayoutCase{"power alarm box", [](CenturionModel& m) { m.reportMainsFailure = false; }, 29,
-                   "00"},
-        LayoutCase{"retransmitters box", [](CenturionModel& m) { m.retransmitters = false; }, 30,
-                   "00"},
-        LayoutCase{"input 1 NC", [](CenturionModel& m) { m.inputNormallyOpen[0] = 0; }, 32,
+        LayoutCase{"power alarm box",
+                   [](CenturionParameterSet& m) { m.reportMainsFailure = false; }, 29, "00"},
+        LayoutCase{"retransmitters box", [](CenturionParameterSet& m) { m.retransmitters = false; },
+                   30, "00"},
+        LayoutCase{"input 1 NC", [](CenturionParameterSet& m) { m.inputNormallyOpen[0] = 0; }, 32,
                    "00 00 00 00"},
-        LayoutCase{"input 8 NC", [](CenturionModel& m) { m.inputNormallyOpen[7] = 0; }, 60,
+        LayoutCase{"input 8 NC", [](CenturionParameterSet& m) { m.inputNormallyOpen[7] = 0; }, 60,
                    "00 00 00 00"},
         LayoutCase{"input 5 without a choice",
-                   [](CenturionModel& m) { m.inputNormallyOpen[4] = -1; }, 48, "FF FF FF FF"}));
+                   [](CenturionParameterSet& m) { m.inputNormallyOpen[4] = -1; }, 48,
+                   "FF FF FF FF"}));
 
 TEST_F(CenturionFile, TheFrequencyIsWrittenToMulOnlyAndNeverRead) {
     frequency.setText(QStringLiteral("160.1250"));

@@ -90,14 +90,15 @@ TEST(SystemContract, ALarsVariantRegisteredLaterKeepsTheContract) {
     ASSERT_NE(system, nullptr);
     checkSystemContract(*system);
     // Its own field stands behind the transmitter number and goes to its file.
-    const std::unique_ptr<ParameterSet> parameters = system->createModel();
+    const std::unique_ptr<ParameterSet> parameters = system->createParameterSet();
     const auto fields = std::as_const(*parameters).fields();
     ASSERT_GT(fields.size(), 3u);
     EXPECT_EQ(fields[1]->name(), QStringLiteral("transmitterNumber"));
     EXPECT_EQ(fields[2]->name(), QStringLiteral("zoneNumber"));
     parameters->field(QStringLiteral("zoneNumber"))->setText(QStringLiteral("7"));
-    EXPECT_EQ(parameters->settingsFile().record(QStringLiteral("160.1250")).mid(92, 2), QByteArray("\x01"
-                                                                                    "7"));
+    EXPECT_EQ(parameters->settingsFile().record(QStringLiteral("160.1250")).mid(92, 2),
+              QByteArray("\x01"
+                         "7"));
     // A zone outside 1..9 is reset as it is typed.
     parameters->field(QStringLiteral("zoneNumber"))->setText(QStringLiteral("0"));
     EXPECT_EQ(parameters->field(QStringLiteral("zoneNumber"))->text(), QStringLiteral("1"));

@@ -83,7 +83,7 @@ protected:
 
     QTemporaryDir dir;
     RecordingSurface ui;
-    ShownChecks<LarsDecimalModel> model{ui};
+    ShownChecks<LarsDecimalParameterSet> model{ui};
     MaskedField frequency{QStringLiteral("frequency"), kFrequencyMask, 8, kDefaultFrequency};
 };
 

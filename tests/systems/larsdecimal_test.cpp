@@ -19,7 +19,7 @@ QByteArray packetHex(const Packet& p) {
 class LarsDecimal : public ::testing::Test {
 protected:
     RecordingSurface ui;
-    ShownChecks<LarsDecimalModel> model{ui};
+    ShownChecks<LarsDecimalParameterSet> model{ui};
 };
 
 TEST_F(LarsDecimal, PanelDefaults) {
@@ -71,7 +71,7 @@ TEST_F(LarsDecimal, LabelsAndHints) {
     EXPECT_EQ(model.fieldLabel(model.testPeriodQuarters), "Czas powtarzania testów:");
     EXPECT_EQ(model.fieldRow(model.testPeriodQuarters).unit, "[kwd]");
     EXPECT_EQ(model.fieldRow(model.alarmRepeatInterval).unit, "[s]");
-    const LarsTable& table = LarsDecimalModel::fieldTable();
+    const LarsTable& table = LarsDecimalParameterSet::fieldTable();
     EXPECT_EQ(table.reportMainsFailure.label, "Alarm zaniku zasilania aktywny:     ");
     EXPECT_EQ(table.alarmRestartsTestPeriod.label, "Zerowanie czasu testu przez alarm:  ");
     EXPECT_EQ(model.inputHint(1), "NC - normalnie zwarte;  NO - normalnie otwarte");
@@ -248,11 +248,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(IdentityWord, SplitsAndMirrorsTheNumbers) {
-    EXPECT_EQ(LarsDecimalModel::identityWord(4, 0), 0x8000);
-    EXPECT_EQ(LarsDecimalModel::identityWord(7, 8191), 0xFFFF);
-    EXPECT_EQ(LarsDecimalModel::identityWord(1, 16), 0xC020);
-    EXPECT_EQ(LarsDecimalModel::identityWord(2, 0x1000), 0x8050);
-    EXPECT_EQ(LarsDecimalModel::identityWord(0, 0x0801), 0x8088);
+    EXPECT_EQ(LarsDecimalParameterSet::identityWord(4, 0), 0x8000);
+    EXPECT_EQ(LarsDecimalParameterSet::identityWord(7, 8191), 0xFFFF);
+    EXPECT_EQ(LarsDecimalParameterSet::identityWord(1, 16), 0xC020);
+    EXPECT_EQ(LarsDecimalParameterSet::identityWord(2, 0x1000), 0x8050);
+    EXPECT_EQ(LarsDecimalParameterSet::identityWord(0, 0x0801), 0x8088);
 }
 
 TEST_F(LarsDecimal, ChoiceIndexAboveOneCountsAsOne) {

@@ -20,7 +20,7 @@ QByteArray octalPacketHex(const Packet& p) {
 class LarsOctal : public ::testing::Test {
 protected:
     RecordingSurface ui;
-    ShownChecks<LarsOctalModel> model{ui};
+    ShownChecks<LarsOctalParameterSet> model{ui};
 };
 
 TEST_F(LarsOctal, PanelDefaults) {
@@ -87,7 +87,7 @@ TEST_F(LarsOctal, LabelsUnitsAndHints) {
     };
     EXPECT_EQ(lines.mid(0, expected.size()), expected);
     EXPECT_EQ(lines.last(), "Wejście 8: NO P");
-    const LarsTable& table = LarsOctalModel::fieldTable();
+    const LarsTable& table = LarsOctalParameterSet::fieldTable();
     EXPECT_EQ(table.reportMainsFailure.hint, "Włączenie sygnalizacji awarii zasilania");
     EXPECT_EQ(table.alarmRestartsTestPeriod.hint,
               "Włączenie kasowania licznika czasu testu przez alarmy");
@@ -287,7 +287,7 @@ TEST_F(LarsOctal, TheSameThirteenBitsAsADecimalTransmitterNumber) {
     // An octal number with its group and a decimal number are two spellings of one number;
     // apart from b2's top bits the packets agree.
     RecordingSurface decUi;
-    ShownChecks<LarsDecimalModel> dec(decUi);
+    ShownChecks<LarsDecimalParameterSet> dec(decUi);
     const struct {
         const char* system;
         const char* group;

@@ -26,7 +26,7 @@ protected:
     }
 
     RecordingSurface ui;
-    ShownChecks<MilcolDModel> model{ui};
+    ShownChecks<MilcolDParameterSet> model{ui};
 };
 
 TEST_F(MilcolD, PanelDefaults) {
@@ -81,7 +81,7 @@ TEST_F(MilcolD, PanelDefaults) {
 }
 
 TEST_F(MilcolD, LabelsHintsAndShownLines) {
-    const MilcolDTable& table = MilcolDModel::fieldTable();
+    const MilcolDTable& table = MilcolDParameterSet::fieldTable();
     EXPECT_EQ(table.alarmRestartsTestPeriod.label, "Zerowanie czasu testu przez alarm:  ");
     EXPECT_EQ(table.inputHint, "NO - normalnie otwarte; NC - normalnie zamknięte");
     EXPECT_EQ(table.restoreHint, "P - z sygnalizacją powrotów; B - bez sygnalizacji powrotów");
@@ -216,7 +216,7 @@ TEST_F(MilcolD, AllExitChecksStopAtTheFirstRejection) {
 
 struct MilcolDPacketCase {
     const char* name;
-    std::function<void(MilcolDModel&)> set;
+    std::function<void(MilcolDParameterSet&)> set;
     const char* values1; // packet 1 as handed to reverseBits, byte 8 as stored
     const char* wire1;
     const char* wire2; // "" where the defaults' packet is expected
@@ -247,26 +247,28 @@ TEST_P(MilcolDPackets, AreTheWorkedBytes) {
 INSTANTIATE_TEST_SUITE_P(
     Panels, MilcolDPackets,
     ::testing::Values(
-        MilcolDPacketCase{"defaults", [](MilcolDModel&) {}, "80 FF 7F D4 F4 30 0A 08 01 00",
+        MilcolDPacketCase{"defaults", [](MilcolDParameterSet&) {}, "80 FF 7F D4 F4 30 0A 08 01 00",
                           "01 FF FE 2B 2F 0C 50 10 01 00", "", ""},
         // N = 83: R9(N) = 404, byte 9 handed 0x94 goes out as 41 (N / 2).
         MilcolDPacketCase{"transmitter123",
-                          [](MilcolDModel& m) { m.transmitterNumber.setText("123"); },
+                          [](MilcolDParameterSet& m) { m.transmitterNumber.setText("123"); },
                           "80 FF 7F D4 F4 30 0A 08 01 94", "01 FF FE 2B 2F 0C 50 10 01 29", "", ""},
         MilcolDPacketCase{"transmitter000",
-                          [](MilcolDModel& m) { m.transmitterNumber.setText("000"); },
+                          [](MilcolDParameterSet& m) { m.transmitterNumber.setText("000"); },
                           "80 FF 3F D4 F4 30 0A 08 01 00", "01 FF FC 2B 2F 0C 50 10 01 00", "", ""},
         MilcolDPacketCase{"transmitter777",
-                          [](MilcolDModel& m) { m.transmitterNumber.setText("777"); },
+                          [](MilcolDParameterSet& m) { m.transmitterNumber.setText("777"); },
                           "80 FF 7F D4 F4 30 0A 08 01 FF", "01 FF FE 2B 2F 0C 50 10 01 FF", "", ""},
         // The system number goes out in byte 8 as it is.
-        MilcolDPacketCase{"system200", [](MilcolDModel& m) { m.systemNumber.setText("200"); },
+        MilcolDPacketCase{"system200",
+                          [](MilcolDParameterSet& m) { m.systemNumber.setText("200"); },
                           "80 FF 7F D4 F4 30 0A 08 C8 00", "01 FF FE 2B 2F 0C 50 10 C8 00", "", ""},
         // Test code F with 9 alarm repeats: byte 4 is F9, sent as 9F.
-        MilcolDPacketCase{"testCodeFAlarms9", [](MilcolDModel& m) { m.alarmRepeats.setText("9"); },
+        MilcolDPacketCase{"testCodeFAlarms9",
+                          [](MilcolDParameterSet& m) { m.alarmRepeats.setText("9"); },
                           "80 FF 7F D4 F9 30 0A 08 01 00", "01 FF FE 2B 9F 0C 50 10 01 00", "", ""},
         MilcolDPacketCase{"everythingElse",
-                          [](MilcolDModel& m) {
+                          [](MilcolDParameterSet& m) {
                               m.systemNumber.setText("017");
                               m.transmitterNumber.setText("402"); // N = 258, R9 = 0x081
                               m.codesPerTelegram.setText("03");

@@ -82,7 +82,7 @@ protected:
 
     QTemporaryDir dir;
     RecordingSurface ui;
-    ShownChecks<LarsOctalModel> model{ui};
+    ShownChecks<LarsOctalParameterSet> model{ui};
     MaskedField frequency{QStringLiteral("frequency"), kFrequencyMask, 8, kDefaultFrequency};
 };
 
@@ -126,7 +126,7 @@ TEST_F(OktFile, ZerosOfFieldsShowingZerosAreStoredAsBlanks) {
 
         // And a blank loads as the 0 it stood for.
         RecordingSurface otherUi;
-        ShownChecks<LarsOctalModel> other(otherUi);
+        ShownChecks<LarsOctalParameterSet> other(otherUi);
         writeFile(path(), record);
         ASSERT_TRUE(loadSettingsShown(other, path(), frequency, otherUi));
         EXPECT_EQ(other.field(c.field->name())->displayText(), QString::fromUtf8(c.shown));
@@ -209,7 +209,7 @@ TEST_F(OktFile, LoadsOfWholeShortAndDamagedFiles) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         RecordingSurface loadUi;
-        ShownChecks<LarsOctalModel> loaded(loadUi);
+        ShownChecks<LarsOctalParameterSet> loaded(loadUi);
         for (size_t i = 0; i < 8; ++i)
             loaded.reportInputRestore[i] = 0;
         frequency.setText("170.0000");

@@ -91,7 +91,7 @@ protected:
 
     QTemporaryDir dir;
     RecordingSurface ui;
-    ShownChecks<MilcolDModel> model{ui};
+    ShownChecks<MilcolDParameterSet> model{ui};
     MaskedField frequency{QStringLiteral("frequency"), kFrequencyMask, 8, kDefaultFrequency};
 };
 
@@ -108,38 +108,46 @@ TEST_F(VisFile, DefaultPanelRecordIsByteExact) {
 TEST_F(VisFile, EveryFieldHasItsSlot) {
     const struct {
         const char* what;
-        std::function<void(MilcolDModel&)> set;
+        std::function<void(MilcolDParameterSet&)> set;
         int offset;
         const char* bytes;
     } cases[] = {
-        {"system number", [](MilcolDModel& m) { m.systemNumber.setText("255"); }, 0, "03323535"},
-        {"transmitter 010", [](MilcolDModel& m) { m.transmitterNumber.setText("010"); }, 4,
+        {"system number", [](MilcolDParameterSet& m) { m.systemNumber.setText("255"); }, 0,
+         "03323535"},
+        {"transmitter 010", [](MilcolDParameterSet& m) { m.transmitterNumber.setText("010"); }, 4,
          "03203120"},
-        {"transmitter 000", [](MilcolDModel& m) { m.transmitterNumber.setText("000"); }, 4,
+        {"transmitter 000", [](MilcolDParameterSet& m) { m.transmitterNumber.setText("000"); }, 4,
          "03202020"},
-        {"transmitter 707", [](MilcolDModel& m) { m.transmitterNumber.setText("707"); }, 4,
+        {"transmitter 707", [](MilcolDParameterSet& m) { m.transmitterNumber.setText("707"); }, 4,
          "03372037"},
-        {"codes per telegram", [](MilcolDModel& m) { m.codesPerTelegram.setText("09"); }, 8,
+        {"codes per telegram", [](MilcolDParameterSet& m) { m.codesPerTelegram.setText("09"); }, 8,
          "023039"},
-        {"incomplete count", [](MilcolDModel& m) { m.codesPerTelegram.setText("1"); }, 8, "023120"},
-        {"alarm period", [](MilcolDModel& m) { m.alarmRepeatInterval.setText("99"); }, 20,
+        {"incomplete count", [](MilcolDParameterSet& m) { m.codesPerTelegram.setText("1"); }, 8,
+         "023120"},
+        {"alarm period", [](MilcolDParameterSet& m) { m.alarmRepeatInterval.setText("99"); }, 20,
          "023939"},
-        {"mains quarters", [](MilcolDModel& m) { m.mainsFailureDelayQuarters.setText("3"); }, 25,
-         "0133"},
-        {"mains box", [](MilcolDModel& m) { m.reportMainsFailure = false; }, 27, "00"},
-        {"battery box", [](MilcolDModel& m) { m.reportLowBattery = false; }, 28, "00"},
-        {"alarm resets test", [](MilcolDModel& m) { m.alarmRestartsTestPeriod = false; }, 29, "00"},
-        {"input 2 NO", [](MilcolDModel& m) { m.inputNormallyOpen[1] = 1; }, 36, "01000000"},
-        {"input 8 B", [](MilcolDModel& m) { m.reportInputRestore[7] = 0; }, 92, "00000000"},
-        {"alarm code 3", [](MilcolDModel& m) { m.alarmCodes[2].setText("e"); }, 100, "0145"},
-        {"battery code", [](MilcolDModel& m) { m.lowBatteryCode.setText("0"); }, 112, "0130"},
-        {"mains code", [](MilcolDModel& m) { m.mainsFailureCode.setText("9"); }, 114, "0139"},
-        {"test code", [](MilcolDModel& m) { m.testCode.setText("G"); }, 116, "0147"},
-        {"restore code 1", [](MilcolDModel& m) { m.restoreCodes[0].setText("A"); }, 118, "0141"},
-        {"restore code 8", [](MilcolDModel& m) { m.restoreCodes[7].setText("B"); }, 132, "0142"},
-        {"battery restore", [](MilcolDModel& m) { m.batteryRestoreCode.setText("7"); }, 134,
+        {"mains quarters", [](MilcolDParameterSet& m) { m.mainsFailureDelayQuarters.setText("3"); },
+         25, "0133"},
+        {"mains box", [](MilcolDParameterSet& m) { m.reportMainsFailure = false; }, 27, "00"},
+        {"battery box", [](MilcolDParameterSet& m) { m.reportLowBattery = false; }, 28, "00"},
+        {"alarm resets test", [](MilcolDParameterSet& m) { m.alarmRestartsTestPeriod = false; }, 29,
+         "00"},
+        {"input 2 NO", [](MilcolDParameterSet& m) { m.inputNormallyOpen[1] = 1; }, 36, "01000000"},
+        {"input 8 B", [](MilcolDParameterSet& m) { m.reportInputRestore[7] = 0; }, 92, "00000000"},
+        {"alarm code 3", [](MilcolDParameterSet& m) { m.alarmCodes[2].setText("e"); }, 100, "0145"},
+        {"battery code", [](MilcolDParameterSet& m) { m.lowBatteryCode.setText("0"); }, 112,
+         "0130"},
+        {"mains code", [](MilcolDParameterSet& m) { m.mainsFailureCode.setText("9"); }, 114,
+         "0139"},
+        {"test code", [](MilcolDParameterSet& m) { m.testCode.setText("G"); }, 116, "0147"},
+        {"restore code 1", [](MilcolDParameterSet& m) { m.restoreCodes[0].setText("A"); }, 118,
+         "0141"},
+        {"restore code 8", [](MilcolDParameterSet& m) { m.restoreCodes[7].setText("B"); }, 132,
+         "0142"},
+        {"battery restore", [](MilcolDParameterSet& m) { m.batteryRestoreCode.setText("7"); }, 134,
          "0137"},
-        {"mains restore", [](MilcolDModel& m) { m.mainsRestoreCode.setText("6"); }, 136, "0136"},
+        {"mains restore", [](MilcolDParameterSet& m) { m.mainsRestoreCode.setText("6"); }, 136,
+         "0136"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -148,14 +156,16 @@ TEST_F(VisFile, EveryFieldHasItsSlot) {
         const QByteArray expected = QByteArray::fromHex(c.bytes);
         QByteArray record = kDefaultVisRecord;
         record.replace(c.offset, expected.size(), expected);
-        EXPECT_EQ(model.settingsFile().record(QStringLiteral("155.3000")).toHex(' '), record.toHex(' '));
+        EXPECT_EQ(model.settingsFile().record(QStringLiteral("155.3000")).toHex(' '),
+                  record.toHex(' '));
 
         // Loaded back, the slot gives the same panel.
         writeFile(path(), record);
-        ShownChecks<MilcolDModel> loaded(ui);
+        ShownChecks<MilcolDParameterSet> loaded(ui);
         MaskedField loadedFx(QStringLiteral("frequency"), kFrequencyMask, 8, kDefaultFrequency);
         ASSERT_TRUE(loadSettingsShown(loaded, path(), loadedFx, ui));
-        EXPECT_EQ(loaded.settingsFile().record(QStringLiteral("155.3000")).toHex(' '), record.toHex(' '));
+        EXPECT_EQ(loaded.settingsFile().record(QStringLiteral("155.3000")).toHex(' '),
+                  record.toHex(' '));
     }
     EXPECT_TRUE(ui.messages.isEmpty());
 }

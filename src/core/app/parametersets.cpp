@@ -13,7 +13,7 @@ ParameterSet* ParameterSets::of(const SystemEntry& system) {
         return nullptr;
     auto& slot = sets_[system.id];
     if (!slot) {
-        slot = system.createModel();
+        slot = system.createParameterSet();
         slot->setVerdictHandler(verdictsShownOn(ui_));
     }
     return slot.get();

@@ -24,12 +24,12 @@ public:
 
     /// The parameter set of a system; nullptr for a system not built yet.
     ParameterSet* of(const SystemEntry& system);
-    /// The parameter set of the system of type M (its registered model).
-    template <typename M> M& model() {
+    /// The parameter set of type Set (the registered system's whose set it is).
+    template <typename Set> Set& of() {
         for (const SystemEntry& system : systemRegistry())
-            if (auto* found = dynamic_cast<M*>(of(system)))
+            if (auto* found = dynamic_cast<Set*>(of(system)))
                 return *found;
-        throw std::logic_error("no registered system has this model");
+        throw std::logic_error("no registered system has this parameter set");
     }
 
 private:

@@ -40,7 +40,7 @@ const ShownRecordTexts::PanelTexts& ShownRecordTexts::panelTexts(const QString& 
     const SystemEntry* system = systemById(systemId);
     if (!system || !system->isBuilt())
         return texts;
-    const std::unique_ptr<ParameterSet> panel = system->createModel();
+    const std::unique_ptr<ParameterSet> panel = system->createParameterSet();
     for (const QString& kept : keptTexts(*panel)) {
         const QString trimmed = kept.trimmed();
         if (!trimmed.isEmpty())

@@ -26,7 +26,7 @@ std::deque<SystemEntry>& entries() {
                         .extension = "okt",
                         .fileFilter = QT_TRANSLATE_NOOP("nz330::ui", "oktalny (*.okt)"),
                         .recordSize = 108,
-                        .createModel = &createLarsOctal,
+                        .createParameterSet = &createLarsOctal,
                         .programStatusTexts = {kProgrammingParametersStatus},
                         .progressOnSuccess = 32});
         list.push_back({.id = "lars_decimal",
@@ -37,7 +37,7 @@ std::deque<SystemEntry>& entries() {
                         .extension = "dec",
                         .fileFilter = QT_TRANSLATE_NOOP("nz330::ui", "decymalny (*.dec)"),
                         .recordSize = 104,
-                        .createModel = &createLarsDecimal,
+                        .createParameterSet = &createLarsDecimal,
                         .programStatusTexts = {kProgrammingParametersStatus},
                         .progressOnSuccess = 32});
         list.push_back({.id = "milcol_d",
@@ -48,7 +48,7 @@ std::deque<SystemEntry>& entries() {
                         .extension = "vis",
                         .fileFilter = QT_TRANSLATE_NOOP("nz330::ui", "milcol (*.vis)"),
                         .recordSize = 148,
-                        .createModel = &createMilcolD,
+                        .createParameterSet = &createMilcolD,
                         .programStatusTexts =
                             {kProgrammingParametersStatus,
                              QT_TRANSLATE_NOOP("nz330::ui", "Programowanie parametrów......"),
@@ -65,7 +65,7 @@ std::deque<SystemEntry>& entries() {
                         .recordSize = 64,
                         .shortFiles = ShortFileRule::Ignored,
                         .minimumFileSize = 64,
-                        .createModel = &createCenturionNr4k3,
+                        .createParameterSet = &createCenturionNr4k3,
                         .programStatusTexts = {kProgrammingParametersStatus},
                         .progressOnSuccess = 32});
         list.push_back({.id = "centurion_multi",
@@ -77,7 +77,7 @@ std::deque<SystemEntry>& entries() {
                         .recordSize = 76,
                         .shortFiles = ShortFileRule::Ignored,
                         .minimumFileSize = 64,
-                        .createModel = &createCenturionMulti,
+                        .createParameterSet = &createCenturionMulti,
                         .programStatusTexts = {kProgrammingParametersStatus},
                         .progressOnSuccess = 36});
         return list;

@@ -29,7 +29,7 @@ const LarsFileLayout& zoneFile() {
 
 const LarsTable& zoneTable() {
     static const LarsTable table = [] {
-        LarsTable zoned = LarsDecimalModel::fieldTable();
+        LarsTable zoned = LarsDecimalParameterSet::fieldTable();
         zoned.ownFields.push_back(
             {.row = {.name = u"zoneNumber"_s,
                      .label = QString::fromUtf8(kZoneLabel),
@@ -46,7 +46,7 @@ const LarsTable& zoneTable() {
 }
 
 std::unique_ptr<ParameterSet> createLarsZone() {
-    return std::make_unique<LarsDecimalModel>(zoneTable(), zoneFile());
+    return std::make_unique<LarsDecimalParameterSet>(zoneTable(), zoneFile());
 }
 
 } // namespace
@@ -60,7 +60,7 @@ SystemEntry larsZoneEntry() {
             .extension = u"lsz"_s,
             .fileFilter = u"strefowy (*.lsz)"_s,
             .recordSize = zoneFile().size,
-            .createModel = &createLarsZone,
+            .createParameterSet = &createLarsZone,
             .englishForms = {{u"LARS Strefowy"_s, u"LARS Zoned"_s},
                              {u"NZ330 - LARS Strefowy"_s, u"NZ330 - LARS Zoned"_s},
                              {u"STREFOWY"_s, u"ZONED"_s},

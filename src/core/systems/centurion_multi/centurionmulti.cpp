@@ -4,16 +4,16 @@
 
 namespace nz330 {
 
-const CenturionVariant& CenturionMultiModel::variantMulti() {
+const CenturionVariant& CenturionMultiParameterSet::variantMulti() {
     static const CenturionVariant variant =
         centurionVariant(CenturionKind::Multi, /*b2Bit7=*/true, &MulFileRecord::build);
     return variant;
 }
 
-CenturionMultiModel::CenturionMultiModel() : CenturionModel(variantMulti()) {}
+CenturionMultiParameterSet::CenturionMultiParameterSet() : CenturionParameterSet(variantMulti()) {}
 
 std::unique_ptr<ParameterSet> createCenturionMulti() {
-    return std::make_unique<CenturionMultiModel>();
+    return std::make_unique<CenturionMultiParameterSet>();
 }
 
 } // namespace nz330

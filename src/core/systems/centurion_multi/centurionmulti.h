@@ -8,9 +8,9 @@ namespace nz330 {
 
 /// The Centurion MULTI parameter set: the Centurion panel with MULTI's hints and input
 /// functions, b2 bit 7 set, and a ".mul" file that keeps the frequency behind the record.
-class CenturionMultiModel : public CenturionModel {
+class CenturionMultiParameterSet : public CenturionParameterSet {
 public:
-    CenturionMultiModel();
+    CenturionMultiParameterSet();
 
     /// The variant: MULTI's field table, hints, input functions, packet bit and record.
     static const CenturionVariant& variantMulti();

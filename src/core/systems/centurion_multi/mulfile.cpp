@@ -4,7 +4,7 @@
 
 namespace nz330 {
 
-QByteArray MulFileRecord::build(const CenturionModel& model, const QString& frequencyText) {
+QByteArray MulFileRecord::build(const CenturionParameterSet& model, const QString& frequencyText) {
     RecordBuffer record(kSize);
     NokFileRecord::put(record, model);
     record.putString(kFrequency, 9, frequencyText);

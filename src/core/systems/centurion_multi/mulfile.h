@@ -13,7 +13,7 @@ struct MulFileRecord {
     static constexpr int kFrequency = NokFileRecord::kSize;
 
     /// The record of the panel and the frequency text.
-    static QByteArray build(const CenturionModel& model, const QString& frequencyText);
+    static QByteArray build(const CenturionParameterSet& model, const QString& frequencyText);
 };
 
 } // namespace nz330

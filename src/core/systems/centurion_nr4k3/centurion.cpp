@@ -28,7 +28,7 @@ enum FieldIndex {
 /// name, mask and default, the label and unit of its row (the quarter-hours continue the hours'
 /// row), the check made when the focus leaves it, and its place in the first 64 bytes of a file.
 struct SharedRow {
-    MaskedField CenturionModel::*field;
+    MaskedField CenturionParameterSet::*field;
     const char* name;
     const char* mask;
     int maxLength;
@@ -57,22 +57,22 @@ FieldCheck quartersCheck() {
 const std::array<SharedRow, kFieldCount>& sharedRows() {
     // clang-format off
     static const std::array<SharedRow, kFieldCount> rows = {
-        SharedRow{&CenturionModel::systemNumber, "systemNumber", "000;1;_", 3, "001", QT_TRANSLATE_NOOP("nz330::ui", "Numer systemu (000-511):"), {},
+        SharedRow{&CenturionParameterSet::systemNumber, "systemNumber", "000;1;_", 3, "001", QT_TRANSLATE_NOOP("nz330::ui", "Numer systemu (000-511):"), {},
                   upperLimit(511, QT_TRANSLATE_NOOP("nz330::ui", "Wartość maksymalna numeru sieci - 511!")), {NokFileRecord::kSystem, 3}},
-        SharedRow{&CenturionModel::transmitterNumber, "transmitterNumber", "000;1;_", 3, "001", QT_TRANSLATE_NOOP("nz330::ui", "Numer abonenta (000-255):"), {},
+        SharedRow{&CenturionParameterSet::transmitterNumber, "transmitterNumber", "000;1;_", 3, "001", QT_TRANSLATE_NOOP("nz330::ui", "Numer abonenta (000-255):"), {},
                   upperLimit(255, QT_TRANSLATE_NOOP("nz330::ui", "Wartość maksymalna numeru nadajnika - 255!")), {NokFileRecord::kTransmitter, 3}},
-        SharedRow{&CenturionModel::codesPerTelegram, "codesPerTelegram", "00;1;_", 2, "18", QT_TRANSLATE_NOOP("nz330::ui", "Liczba kodów w telegramie:"), {},
+        SharedRow{&CenturionParameterSet::codesPerTelegram, "codesPerTelegram", "00;1;_", 2, "18", QT_TRANSLATE_NOOP("nz330::ui", "Liczba kodów w telegramie:"), {},
                   upperLimit(30, QT_TRANSLATE_NOOP("nz330::ui", "Maksymalna ilość paczek - 30!")), {NokFileRecord::kCodes, 2}},
-        SharedRow{&CenturionModel::testRepeats, "testRepeats", "0;1;_", 1, "4", QT_TRANSLATE_NOOP("nz330::ui", "Liczba powtórzeń testu:"), {}, std::nullopt, {NokFileRecord::kTestRepeats, 2}},
-        SharedRow{&CenturionModel::alarmRepeats, "alarmRepeats", "00;1;_", 2, "10", QT_TRANSLATE_NOOP("nz330::ui", "Liczba powtórzeń alarmu:"), {},
+        SharedRow{&CenturionParameterSet::testRepeats, "testRepeats", "0;1;_", 1, "4", QT_TRANSLATE_NOOP("nz330::ui", "Liczba powtórzeń testu:"), {}, std::nullopt, {NokFileRecord::kTestRepeats, 2}},
+        SharedRow{&CenturionParameterSet::alarmRepeats, "alarmRepeats", "00;1;_", 2, "10", QT_TRANSLATE_NOOP("nz330::ui", "Liczba powtórzeń alarmu:"), {},
                   upperLimit(15, QT_TRANSLATE_NOOP("nz330::ui", "Wartość maksymalna - 15 !")), {NokFileRecord::kAlarmRepeats, 2}},
-        SharedRow{&CenturionModel::testPeriodMinutes, "testPeriodMinutes", "000;1;_", 3, "030", QT_TRANSLATE_NOOP("nz330::ui", "Czas powtarzania testów:"),
+        SharedRow{&CenturionParameterSet::testPeriodMinutes, "testPeriodMinutes", "000;1;_", 3, "030", QT_TRANSLATE_NOOP("nz330::ui", "Czas powtarzania testów:"),
                   QT_TRANSLATE_NOOP("nz330::ui", "[min.]"), upperLimit(255, QT_TRANSLATE_NOOP("nz330::ui", "Wartość maksymalna - 255!")), {NokFileRecord::kTestPeriod, 3}},
-        SharedRow{&CenturionModel::alarmRepeatInterval, "alarmRepeatInterval", "00;1;_", 2, "10", QT_TRANSLATE_NOOP("nz330::ui", "Czas powtarzania alarmów:"),
+        SharedRow{&CenturionParameterSet::alarmRepeatInterval, "alarmRepeatInterval", "00;1;_", 2, "10", QT_TRANSLATE_NOOP("nz330::ui", "Czas powtarzania alarmów:"),
                   QT_TRANSLATE_NOOP("nz330::ui", "[s]"), std::nullopt, {NokFileRecord::kAlarmInterval, 2}},
-        SharedRow{&CenturionModel::mainsFailureDelayHours, "mainsFailureDelayHours", "0;1;_", 1, "2", QT_TRANSLATE_NOOP("nz330::ui", "Opóźnienie zaniku zasilania:"),
+        SharedRow{&CenturionParameterSet::mainsFailureDelayHours, "mainsFailureDelayHours", "0;1;_", 1, "2", QT_TRANSLATE_NOOP("nz330::ui", "Opóźnienie zaniku zasilania:"),
                   QT_TRANSLATE_NOOP("nz330::ui", "[h]"), std::nullopt, {NokFileRecord::kPowerHours, 2}},
-        SharedRow{&CenturionModel::mainsFailureDelayQuarters, "mainsFailureDelayQuarters", "0;1;_", 1, "0", {}, QT_TRANSLATE_NOOP("nz330::ui", "[kwd]"), quartersCheck(), {NokFileRecord::kPowerQuarters, 1}},
+        SharedRow{&CenturionParameterSet::mainsFailureDelayQuarters, "mainsFailureDelayQuarters", "0;1;_", 1, "0", {}, QT_TRANSLATE_NOOP("nz330::ui", "[kwd]"), quartersCheck(), {NokFileRecord::kPowerQuarters, 1}},
     };
     // clang-format on
     return rows;
@@ -123,7 +123,7 @@ constexpr std::array<VariantTexts, 8> kInputFunctions{{
 } // namespace
 
 CenturionVariant centurionVariant(CenturionKind kind, bool b2Bit7,
-                                  QByteArray (*buildRecord)(const CenturionModel& model,
+                                  QByteArray (*buildRecord)(const CenturionParameterSet& model,
                                                             const QString& frequencyText)) {
     CenturionVariant variant{.fields = {},
                              .reportMainsFailureHint = kReportMainsFailureHint.of(kind),
@@ -149,9 +149,9 @@ CenturionVariant centurionVariant(CenturionKind kind, bool b2Bit7,
 }
 
 /// The variant's file (.nok or .mul): 64 bytes of the panel, then the variant's tail.
-class CenturionModel::SettingsFile : public SettingsFileCodec {
+class CenturionParameterSet::SettingsFile : public SettingsFileCodec {
 public:
-    explicit SettingsFile(CenturionModel& model) : model_(model) {}
+    explicit SettingsFile(CenturionParameterSet& model) : model_(model) {}
 
     QByteArray record(const QString& frequencyText) const override {
         return model_.variant_.buildRecord(model_, frequencyText);
@@ -168,10 +168,10 @@ public:
     bool loadsFrequency() const override { return false; }
 
 private:
-    CenturionModel& model_;
+    CenturionParameterSet& model_;
 };
 
-CenturionModel::CenturionModel(const CenturionVariant& variant)
+CenturionParameterSet::CenturionParameterSet(const CenturionVariant& variant)
     : systemNumber(makeField(variant.fields[kSystem])),
       transmitterNumber(makeField(variant.fields[kTransmitter])),
       codesPerTelegram(makeField(variant.fields[kCodes])),
@@ -188,42 +188,42 @@ CenturionModel::CenturionModel(const CenturionVariant& variant)
         bindFields({{&(this->*sharedRows()[i].field), &variant.fields[i]}});
 }
 
-std::vector<FieldSlot> CenturionModel::textFileSlots() const {
+std::vector<FieldSlot> CenturionParameterSet::textFileSlots() const {
     // The slots serve reading as well as writing.
-    auto& model = const_cast<CenturionModel&>(*this);
+    auto& model = const_cast<CenturionParameterSet&>(*this);
     std::vector<FieldSlot> fileSlots;
     for (const SharedRow& row : sharedRows())
         fileSlots.push_back({&(model.*row.field), row.fileSlot});
     return fileSlots;
 }
 
-CenturionModel::~CenturionModel() = default;
+CenturionParameterSet::~CenturionParameterSet() = default;
 
-SettingsFileCodec& CenturionModel::settingsFile() {
+SettingsFileCodec& CenturionParameterSet::settingsFile() {
     return *settingsFile_;
 }
 
-QString CenturionModel::inputName(int input) const {
+QString CenturionParameterSet::inputName(int input) const {
     return QStringLiteral("input%1").arg(input);
 }
 
-QString CenturionModel::inputFunction(int input) const {
+QString CenturionParameterSet::inputFunction(int input) const {
     return variant_.inputFunctions[size_t(input - 1)];
 }
 
-CheckBoxRow CenturionModel::reportMainsFailureRow() const {
+CheckBoxRow CenturionParameterSet::reportMainsFailureRow() const {
     return {QStringLiteral("reportMainsFailure"),
             QT_TRANSLATE_NOOP("nz330::ui", "Alarm zaniku zasilania aktywny:"),
             variant_.reportMainsFailureHint};
 }
 
-CheckBoxRow CenturionModel::retransmittersRow() const {
+CheckBoxRow CenturionParameterSet::retransmittersRow() const {
     return {QStringLiteral("retransmitters"),
             QT_TRANSLATE_NOOP("nz330::ui", "Włączona praca przez retransmitery:"),
             variant_.retransmittersHint};
 }
 
-QStringList CenturionModel::otherLines(TextShown shown) const {
+QStringList CenturionParameterSet::otherLines(TextShown shown) const {
     const auto box = [](const QString& caption, bool checked) {
         return caption + (checked ? QStringLiteral(" [x]") : QStringLiteral(" [ ]"));
     };
@@ -242,22 +242,22 @@ QStringList CenturionModel::otherLines(TextShown shown) const {
     return lines;
 }
 
-QString CenturionModel::groupWithoutChoice() const {
+QString CenturionParameterSet::groupWithoutChoice() const {
     for (int i = 1; i <= 8; ++i)
         if (inputNormallyOpen[size_t(i - 1)] != 0 && inputNormallyOpen[size_t(i - 1)] != 1)
             return inputRowLabel(i);
     return {};
 }
 
-std::vector<Packet> CenturionModel::packets() const {
+std::vector<Packet> CenturionParameterSet::packets() const {
     return {packet()};
 }
 
-int CenturionModel::identityWord(int system, int transmitter) {
+int CenturionParameterSet::identityWord(int system, int transmitter) {
     return 16 * system + transmitter / 16;
 }
 
-Packet CenturionModel::packetValues() const {
+Packet CenturionParameterSet::packetValues() const {
     const int system = typedDecimal(systemNumber);
     const int transmitter = typedDecimal(transmitterNumber);
     const int codeCount = typedDecimal(codesPerTelegram);
@@ -291,14 +291,14 @@ Packet CenturionModel::packetValues() const {
     return b;
 }
 
-Packet CenturionModel::packet() const {
+Packet CenturionParameterSet::packet() const {
     Packet wire = packetValues();
     for (std::uint8_t& byte : wire)
         byte = reverseBits(byte);
     return wire;
 }
 
-void CenturionModel::resetToDefaults() {
+void CenturionParameterSet::resetToDefaults() {
     for (MaskedField* f : fields())
         f->setText(f->defaultText());
     reportMainsFailure = true;

@@ -15,7 +15,7 @@ namespace nz330 {
 
 /// What tells the Centurion variants apart: the hints of their controls, the function labels
 /// of their inputs, and b2 bit 7 of the packet. Everything else they share.
-class CenturionModel;
+class CenturionParameterSet;
 
 struct CenturionVariant {
     /// The fields top to bottom: system, transmitter, codes per telegram, test and alarm
@@ -29,7 +29,7 @@ struct CenturionVariant {
     /// b2 bit 7 of the parameter packet.
     bool b2Bit7;
     /// The settings-file record of the panel (and, where the file keeps one, the frequency).
-    QByteArray (*buildRecord)(const CenturionModel& model, const QString& frequencyText);
+    QByteArray (*buildRecord)(const CenturionParameterSet& model, const QString& frequencyText);
 };
 
 /// The two Centurion variants.
@@ -39,18 +39,18 @@ enum class CenturionKind { Nr4k3, Multi };
 /// on-leave checks) with the variant's column of what tells them apart (hints, the quarter-hours'
 /// mask, input functions), its b2 bit 7 and its settings-file record.
 CenturionVariant centurionVariant(CenturionKind kind, bool b2Bit7,
-                                  QByteArray (*buildRecord)(const CenturionModel& model,
+                                  QByteArray (*buildRecord)(const CenturionParameterSet& model,
                                                             const QString& frequencyText));
 
 /// The parameter set shared by Centurion NR4-K3 and Centurion MULTI: nine fields with their
 /// on-leave checks (no change checks), two check boxes, eight input groups, and the one parameter
 /// packet. The variants differ in their hints, input functions and one bit of the packet.
-class CenturionModel : public ParameterSet {
+class CenturionParameterSet : public ParameterSet {
 public:
-    explicit CenturionModel(const CenturionVariant& variant);
-    ~CenturionModel() override;
-    CenturionModel(const CenturionModel&) = delete;
-    CenturionModel& operator=(const CenturionModel&) = delete;
+    explicit CenturionParameterSet(const CenturionVariant& variant);
+    ~CenturionParameterSet() override;
+    CenturionParameterSet(const CenturionParameterSet&) = delete;
+    CenturionParameterSet& operator=(const CenturionParameterSet&) = delete;
 
     MaskedField systemNumber;
     MaskedField transmitterNumber;

@@ -15,14 +15,15 @@ int shownChoice(std::int32_t index) {
 
 } // namespace
 
-void NokFileRecord::put(RecordBuffer& record, const CenturionModel& model) {
+void NokFileRecord::put(RecordBuffer& record, const CenturionParameterSet& model) {
     putFieldSlots(record, model.textFileSlots());
     record.putBool(kPowerAlarm, model.reportMainsFailure);
     record.putBool(kRetransmitters, model.retransmitters);
     putChoices(record, kInputs, model.inputNormallyOpen);
 }
 
-void NokFileRecord::get(const RecordBuffer& record, CenturionModel& model, ValuesRead* read) {
+void NokFileRecord::get(const RecordBuffer& record, CenturionParameterSet& model,
+                        ValuesRead* read) {
     getFieldSlots(record, model.textFileSlots(), read);
     model.reportMainsFailure = record.boolean(kPowerAlarm);
     model.retransmitters = record.boolean(kRetransmitters);
@@ -30,7 +31,7 @@ void NokFileRecord::get(const RecordBuffer& record, CenturionModel& model, Value
                shownChoice);
 }
 
-QByteArray NokFileRecord::build(const CenturionModel& model) {
+QByteArray NokFileRecord::build(const CenturionParameterSet& model) {
     RecordBuffer record(kSize);
     put(record, model);
     return record.bytes();

@@ -8,7 +8,7 @@
 
 namespace nz330 {
 
-class CenturionModel;
+class CenturionParameterSet;
 
 /// Layout of a ".nok" settings file record; a ".mul" record begins with the same 64 bytes.
 struct NokFileRecord {
@@ -19,13 +19,14 @@ struct NokFileRecord {
                          kRetransmitters = 30, kInputs = 32;
 
     /// The record of the panel.
-    static QByteArray build(const CenturionModel& model);
+    static QByteArray build(const CenturionParameterSet& model);
     /// Writes the panel into the first 64 bytes of record.
-    static void put(RecordBuffer& record, const CenturionModel& model);
+    static void put(RecordBuffer& record, const CenturionParameterSet& model);
     /// Puts the first 64 bytes of record into the panel (no on-leave checks run). A choice index
     /// below 0 shows no choice, one above 1 the right-hand choice. Every text and choice is
     /// noted in read, when given, as the file holds it.
-    static void get(const RecordBuffer& record, CenturionModel& model, ValuesRead* read = nullptr);
+    static void get(const RecordBuffer& record, CenturionParameterSet& model,
+                    ValuesRead* read = nullptr);
 };
 
 /// Writes a Centurion record to path (a new file renamed over the old one, keeping the bytes

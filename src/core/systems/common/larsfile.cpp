@@ -1,12 +1,12 @@
 #include "systems/common/larsfile.h"
 
-#include "systems/common/larsmodel.h"
+#include "systems/common/larsparameterset.h"
 #include "systems/common/settingsfile.h"
 
 namespace nz330 {
 
 QByteArray buildLarsRecord(const LarsFileLayout& layout, const std::vector<FieldSlot>& fieldSlots,
-                           const LarsModel& model, const QString& frequencyText) {
+                           const LarsParameterSet& model, const QString& frequencyText) {
     RecordBuffer record(layout.size);
     putFieldSlots(record, fieldSlots);
     record.putBool(layout.reportMainsFailure, model.reportMainsFailure);
@@ -22,7 +22,7 @@ SettingsRead readLarsFile(const QString& path, const LarsFileLayout& layout) {
 }
 
 void putLarsRecord(const RecordBuffer& record, const LarsFileLayout& layout,
-                   const std::vector<FieldSlot>& fieldSlots, LarsModel& model,
+                   const std::vector<FieldSlot>& fieldSlots, LarsParameterSet& model,
                    MaskedField& frequency, ValuesRead& values) {
     getFieldSlots(record, fieldSlots, &values);
     model.reportMainsFailure = record.boolean(layout.reportMainsFailure);

@@ -10,7 +10,7 @@
 
 namespace nz330 {
 
-class LarsModel;
+class LarsParameterSet;
 
 /// A LARS settings-file record: its size, and where it keeps what every LARS panel has.
 struct LarsFileLayout {
@@ -28,7 +28,7 @@ struct LarsFileLayout {
 /// The record of the panel and the frequency text: the text fieldSlots, the two check boxes, the
 /// input table, the frequency.
 QByteArray buildLarsRecord(const LarsFileLayout& layout, const std::vector<FieldSlot>& fieldSlots,
-                           const LarsModel& model, const QString& frequencyText);
+                           const LarsParameterSet& model, const QString& frequencyText);
 
 /// Reads path as a LARS record of the layout: a short record (an earlier version) gets the
 /// "Uwaga !!!" notice and "155.3000" as its frequency. Refused when the file cannot be opened
@@ -40,7 +40,7 @@ SettingsRead readLarsFile(const QString& path, const LarsFileLayout& layout);
 /// index of 1 or more reads as 1, anything else as 0), the frequency. Every text and choice is
 /// noted in values as the file holds it.
 void putLarsRecord(const RecordBuffer& record, const LarsFileLayout& layout,
-                   const std::vector<FieldSlot>& fieldSlots, LarsModel& model,
+                   const std::vector<FieldSlot>& fieldSlots, LarsParameterSet& model,
                    MaskedField& frequency, ValuesRead& values);
 
 } // namespace nz330

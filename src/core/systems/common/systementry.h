@@ -50,7 +50,7 @@ struct SystemEntry {
     int minimumFileSize = 0;
 
     /// The parameter set; nullptr while the system is not built yet.
-    std::unique_ptr<ParameterSet> (*createModel)() = nullptr;
+    std::unique_ptr<ParameterSet> (*createParameterSet)() = nullptr;
     /// For a system registered later, whose texts the tool's translation and manual do not
     /// hold: the English form of each of its texts (Polish, English), and the manual's section
     /// on it, with its field-table marker, by language code ("pl", "en").
@@ -68,7 +68,7 @@ struct SystemEntry {
     QString defaultFileName() const { return QStringLiteral("default.") + extension; }
     /// The name of the file dialogs' initial selection.
     static QString dialogFileName() { return QStringLiteral("default"); }
-    bool isBuilt() const { return createModel != nullptr; }
+    bool isBuilt() const { return createParameterSet != nullptr; }
     bool isProgrammed() const { return !programStatusTexts.empty(); }
     /// The system's name, kept in Polish as the history keeps it: the selector's text, or the
     /// panel's caption for a system the selector does not offer.

@@ -7,7 +7,7 @@ namespace nz330 {
 
 using namespace Qt::StringLiterals;
 
-const LarsTable& LarsDecimalModel::fieldTable() {
+const LarsTable& LarsDecimalParameterSet::fieldTable() {
     static const LarsTable table = [] {
         const QString testHint = QT_TRANSLATE_NOOP("nz330::ui", "Czas testu nadajnika");
         const QString powerHint =
@@ -40,14 +40,14 @@ const LarsTable& LarsDecimalModel::fieldTable() {
     return table;
 }
 
-LarsDecimalModel::LarsDecimalModel(const LarsTable& table, const LarsFileLayout& file)
-    : LarsModel(table, file) {}
+LarsDecimalParameterSet::LarsDecimalParameterSet(const LarsTable& table, const LarsFileLayout& file)
+    : LarsParameterSet(table, file) {}
 
-std::uint16_t LarsDecimalModel::identityWord(int system, int transmitter) {
+std::uint16_t LarsDecimalParameterSet::identityWord(int system, int transmitter) {
     return larsIdentityWord(system, transmitter);
 }
 
-Packet LarsDecimalModel::packetValues() const {
+Packet LarsDecimalParameterSet::packetValues() const {
     LarsPacketContent c;
     c.system = typedDecimal(systemNumber);
     c.transmitter = typedDecimal(transmitterNumber);
@@ -65,7 +65,7 @@ Packet LarsDecimalModel::packetValues() const {
 }
 
 std::unique_ptr<ParameterSet> createLarsDecimal() {
-    return std::make_unique<LarsDecimalModel>();
+    return std::make_unique<LarsDecimalParameterSet>();
 }
 
 } // namespace nz330

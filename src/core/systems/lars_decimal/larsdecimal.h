@@ -1,6 +1,6 @@
 #pragma once
 
-#include "systems/common/larsmodel.h"
+#include "systems/common/larsparameterset.h"
 
 #include <QString>
 #include <cstdint>
@@ -19,12 +19,12 @@ inline constexpr LarsFileLayout kDecFile{
 
 /// The LARS decimal parameter set: system 1..7 and a four-digit transmitter number 0..8191,
 /// with the telegram, test, power and input settings every LARS panel has.
-class LarsDecimalModel : public LarsModel {
+class LarsDecimalParameterSet : public LarsParameterSet {
 public:
     /// A variant of LARS decimal gives its own table (this one's with its own fields) and file
     /// layout; its packet is this one's.
-    explicit LarsDecimalModel(const LarsTable& table = fieldTable(),
-                              const LarsFileLayout& file = kDecFile);
+    explicit LarsDecimalParameterSet(const LarsTable& table = fieldTable(),
+                                     const LarsFileLayout& file = kDecFile);
 
     /// The panel's fields, check boxes and hints.
     static const LarsTable& fieldTable();

@@ -52,7 +52,7 @@ FieldCheck octalNumberCheck() {
 
 } // namespace
 
-const LarsTable& LarsOctalModel::fieldTable() {
+const LarsTable& LarsOctalParameterSet::fieldTable() {
     static const LarsTable table = [] {
         const QString testHint = QT_TRANSLATE_NOOP("nz330::ui", "Czas testów nadajnika");
         const QString powerHint =
@@ -87,10 +87,10 @@ const LarsTable& LarsOctalModel::fieldTable() {
     return table;
 }
 
-LarsOctalModel::LarsOctalModel()
-    : LarsModel(fieldTable(), kOktFile), groupLetter(*field(u"groupLetter"_s)) {}
+LarsOctalParameterSet::LarsOctalParameterSet()
+    : LarsParameterSet(fieldTable(), kOktFile), groupLetter(*field(u"groupLetter"_s)) {}
 
-Packet LarsOctalModel::packetValues() const {
+Packet LarsOctalParameterSet::packetValues() const {
     LarsPacketContent c;
     c.system = shownDecimal(systemNumber);
     const QString group = groupLetter.text();
@@ -118,7 +118,7 @@ Packet LarsOctalModel::packetValues() const {
 }
 
 std::unique_ptr<ParameterSet> createLarsOctal() {
-    return std::make_unique<LarsOctalModel>();
+    return std::make_unique<LarsOctalParameterSet>();
 }
 
 } // namespace nz330

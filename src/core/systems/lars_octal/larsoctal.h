@@ -1,6 +1,6 @@
 #pragma once
 
-#include "systems/common/larsmodel.h"
+#include "systems/common/larsparameterset.h"
 
 #include <QString>
 #include <memory>
@@ -22,9 +22,9 @@ inline constexpr RecordSlot kOktGroupSlot{2, 1};
 /// The LARS octal parameter set: system 0..3, group A..P and a three-digit octal transmitter
 /// number, with the telegram, test, power and input settings every LARS panel has. Most fields
 /// show an unfilled position as 0; their text reads it (and a typed 0) as a blank.
-class LarsOctalModel : public LarsModel {
+class LarsOctalParameterSet : public LarsParameterSet {
 public:
-    LarsOctalModel();
+    LarsOctalParameterSet();
 
     /// The panel's fields (the group among them), check boxes and hints.
     static const LarsTable& fieldTable();

@@ -120,9 +120,9 @@ Packet codePacket(const std::array<const MaskedField*, 10>& codes, int marker) {
 } // namespace
 
 /// The .vis file.
-class MilcolDModel::SettingsFile : public SettingsFileCodec {
+class MilcolDParameterSet::SettingsFile : public SettingsFileCodec {
 public:
-    explicit SettingsFile(MilcolDModel& model) : model_(model) {}
+    explicit SettingsFile(MilcolDParameterSet& model) : model_(model) {}
 
     QByteArray record(const QString& frequencyText) const override {
         return VisFileRecord::build(model_, frequencyText);
@@ -134,10 +134,10 @@ public:
     }
 
 private:
-    MilcolDModel& model_;
+    MilcolDParameterSet& model_;
 };
 
-const MilcolDTable& MilcolDModel::fieldTable() {
+const MilcolDTable& MilcolDParameterSet::fieldTable() {
     static const MilcolDTable table = [] {
         // clang-format off
         return MilcolDTable{
@@ -160,11 +160,11 @@ const MilcolDTable& MilcolDModel::fieldTable() {
             .alarmCodes = inputCodeRows(u"alarmCode"_s, kAlarmCodeLabels),
             .restoreCodes = inputCodeRows(u"restoreCode"_s, kRestoreCodeLabels),
             .otherCodes = {
-                {&MilcolDModel::testCode,           codeRow(u"testCode"_s, QT_TRANSLATE_NOOP("nz330::ui", "Kod testu okresowego:"), u"F"_s),                         VisFileRecord::kTestCode,           1, 4},
-                {&MilcolDModel::mainsFailureCode,   codeRow(u"mainsFailureCode"_s, QT_TRANSLATE_NOOP("nz330::ui", "Kod zaniku zasilania sieciowego:"), u"A"_s),      VisFileRecord::kPowerCode,          2, 0},
-                {&MilcolDModel::mainsRestoreCode,   codeRow(u"mainsRestoreCode"_s, {}, u"B"_s),                                                                     VisFileRecord::kPowerRestoreCode,   3, 0},
-                {&MilcolDModel::lowBatteryCode,     codeRow(u"lowBatteryCode"_s, QT_TRANSLATE_NOOP("nz330::ui", "Kod niskiego napięcia akumulatora:"), u"C"_s),     VisFileRecord::kBatteryCode,        2, 9},
-                {&MilcolDModel::batteryRestoreCode, codeRow(u"batteryRestoreCode"_s, {}, u"D"_s),                                                                   VisFileRecord::kBatteryRestoreCode, 3, 9},
+                {&MilcolDParameterSet::testCode,           codeRow(u"testCode"_s, QT_TRANSLATE_NOOP("nz330::ui", "Kod testu okresowego:"), u"F"_s),                         VisFileRecord::kTestCode,           1, 4},
+                {&MilcolDParameterSet::mainsFailureCode,   codeRow(u"mainsFailureCode"_s, QT_TRANSLATE_NOOP("nz330::ui", "Kod zaniku zasilania sieciowego:"), u"A"_s),      VisFileRecord::kPowerCode,          2, 0},
+                {&MilcolDParameterSet::mainsRestoreCode,   codeRow(u"mainsRestoreCode"_s, {}, u"B"_s),                                                                     VisFileRecord::kPowerRestoreCode,   3, 0},
+                {&MilcolDParameterSet::lowBatteryCode,     codeRow(u"lowBatteryCode"_s, QT_TRANSLATE_NOOP("nz330::ui", "Kod niskiego napięcia akumulatora:"), u"C"_s),     VisFileRecord::kBatteryCode,        2, 9},
+                {&MilcolDParameterSet::batteryRestoreCode, codeRow(u"batteryRestoreCode"_s, {}, u"D"_s),                                                                   VisFileRecord::kBatteryRestoreCode, 3, 9},
             },
             .reportMainsFailure =      {u"reportMainsFailure"_s, {}, QT_TRANSLATE_NOOP("nz330::ui", "Włączenie sygnalizacji awarii zasilania sieciowego")},
             .reportLowBattery =        {u"reportLowBattery"_s, {}, QT_TRANSLATE_NOOP("nz330::ui", "Włączenie sygnalizacji niskiego napięcia akumulatora")},
@@ -182,15 +182,15 @@ const MilcolDTable& MilcolDModel::fieldTable() {
     return table;
 }
 
-MilcolDModel::MilcolDModel()
+MilcolDParameterSet::MilcolDParameterSet()
     : TelegramFields(fieldTable().fields),
       alarmCodes(makeFields(fieldTable().alarmCodes, std::make_index_sequence<8>())),
       restoreCodes(makeFields(fieldTable().restoreCodes, std::make_index_sequence<8>())),
-      testCode(makeOtherCode(&MilcolDModel::testCode)),
-      mainsFailureCode(makeOtherCode(&MilcolDModel::mainsFailureCode)),
-      mainsRestoreCode(makeOtherCode(&MilcolDModel::mainsRestoreCode)),
-      lowBatteryCode(makeOtherCode(&MilcolDModel::lowBatteryCode)),
-      batteryRestoreCode(makeOtherCode(&MilcolDModel::batteryRestoreCode)),
+      testCode(makeOtherCode(&MilcolDParameterSet::testCode)),
+      mainsFailureCode(makeOtherCode(&MilcolDParameterSet::mainsFailureCode)),
+      mainsRestoreCode(makeOtherCode(&MilcolDParameterSet::mainsRestoreCode)),
+      lowBatteryCode(makeOtherCode(&MilcolDParameterSet::lowBatteryCode)),
+      batteryRestoreCode(makeOtherCode(&MilcolDParameterSet::batteryRestoreCode)),
       settingsFile_(std::make_unique<SettingsFile>(*this)) {
     for (int i = 0; i < 8; ++i) {
         inputNormallyOpen[size_t(i)].set(i == 7 ? 1 : 0);
@@ -205,14 +205,14 @@ MilcolDModel::MilcolDModel()
         bindFields({{&(this->*code.field), &code.row}});
 }
 
-MaskedField MilcolDModel::makeOtherCode(MaskedField MilcolDModel::*field) {
+MaskedField MilcolDParameterSet::makeOtherCode(MaskedField MilcolDParameterSet::*field) {
     for (const MilcolDCode& code : fieldTable().otherCodes)
         if (code.field == field)
             return makeField(code.row);
     Q_UNREACHABLE();
 }
 
-std::vector<FieldSlot> MilcolDModel::otherCodeSlots() const {
+std::vector<FieldSlot> MilcolDParameterSet::otherCodeSlots() const {
     // In the order a file is read: by their places in the record.
     std::vector<MilcolDCode> byPlace = fieldTable().otherCodes;
     std::sort(byPlace.begin(), byPlace.end(), [](const MilcolDCode& a, const MilcolDCode& b) {
@@ -221,11 +221,11 @@ std::vector<FieldSlot> MilcolDModel::otherCodeSlots() const {
     std::vector<FieldSlot> fileSlots;
     for (const MilcolDCode& code : byPlace)
         fileSlots.push_back(
-            {&(const_cast<MilcolDModel*>(this)->*code.field), {code.fileOffset, 1}});
+            {&(const_cast<MilcolDParameterSet*>(this)->*code.field), {code.fileOffset, 1}});
     return fileSlots;
 }
 
-std::vector<MaskedField*> MilcolDModel::codeFields() {
+std::vector<MaskedField*> MilcolDParameterSet::codeFields() {
     std::vector<MaskedField*> codes;
     for (size_t i = 0; i < 8; ++i) {
         codes.push_back(&alarmCodes[i]);
@@ -236,14 +236,14 @@ std::vector<MaskedField*> MilcolDModel::codeFields() {
     return codes;
 }
 
-bool MilcolDModel::isCodeField(const MaskedField& field) const {
-    for (const MaskedField* code : const_cast<MilcolDModel*>(this)->codeFields())
+bool MilcolDParameterSet::isCodeField(const MaskedField& field) const {
+    for (const MaskedField* code : const_cast<MilcolDParameterSet*>(this)->codeFields())
         if (code == &field)
             return true;
     return false;
 }
 
-QStringList MilcolDModel::otherLines(TextShown shown) const {
+QStringList MilcolDParameterSet::otherLines(TextShown shown) const {
     const auto box = [](bool checked) {
         return checked ? QStringLiteral("[x]") : QStringLiteral("[ ]");
     };
@@ -260,17 +260,17 @@ QStringList MilcolDModel::otherLines(TextShown shown) const {
     return lines;
 }
 
-std::vector<Packet> MilcolDModel::packets() const {
+std::vector<Packet> MilcolDParameterSet::packets() const {
     return {packet1(), packet2(), packet3()};
 }
 
-MilcolDModel::~MilcolDModel() = default;
+MilcolDParameterSet::~MilcolDParameterSet() = default;
 
-SettingsFileCodec& MilcolDModel::settingsFile() {
+SettingsFileCodec& MilcolDParameterSet::settingsFile() {
     return *settingsFile_;
 }
 
-void MilcolDModel::resetToDefaults() {
+void MilcolDParameterSet::resetToDefaults() {
     for (MaskedField* f : fields())
         f->setText(f->defaultText());
     reportMainsFailure = true;
@@ -282,7 +282,7 @@ void MilcolDModel::resetToDefaults() {
     }
 }
 
-int MilcolDModel::transmitterNumberValue() const {
+int MilcolDParameterSet::transmitterNumberValue() const {
     // An empty position shows 0 and counts as the digit 0.
     const QString digits = transmitterNumber.displayText();
     int n = 0;
@@ -291,7 +291,7 @@ int MilcolDModel::transmitterNumberValue() const {
     return n;
 }
 
-Packet MilcolDModel::packet1Values() const {
+Packet MilcolDParameterSet::packet1Values() const {
     Packet b{};
     for (int i = 0; i < 8; ++i) {
         b[0] |= std::uint8_t(choiceBit(inputNormallyOpen[size_t(i)]) << i);
@@ -314,7 +314,7 @@ Packet MilcolDModel::packet1Values() const {
     return b;
 }
 
-Packet MilcolDModel::packet1() const {
+Packet MilcolDParameterSet::packet1() const {
     Packet wire = packet1Values();
     for (size_t i = 0; i < wire.size(); ++i)
         if (i != 8) // the system number goes on the line as it is
@@ -322,16 +322,16 @@ Packet MilcolDModel::packet1() const {
     return wire;
 }
 
-Packet MilcolDModel::packet2() const {
+Packet MilcolDParameterSet::packet2() const {
     return codePacket(packetCodes(2, alarmCodes), 0x20);
 }
 
-Packet MilcolDModel::packet3() const {
+Packet MilcolDParameterSet::packet3() const {
     return codePacket(packetCodes(3, restoreCodes), 0x30);
 }
 
 std::array<const MaskedField*, 10>
-MilcolDModel::packetCodes(int packet, const std::array<MaskedField, 8>& inputCodes) const {
+MilcolDParameterSet::packetCodes(int packet, const std::array<MaskedField, 8>& inputCodes) const {
     // Input 8's code first, input 1's last, between the packet's two other codes.
     std::array<const MaskedField*, 10> codes{};
     for (size_t i = 0; i < 8; ++i)
@@ -343,7 +343,7 @@ MilcolDModel::packetCodes(int packet, const std::array<MaskedField, 8>& inputCod
 }
 
 std::unique_ptr<ParameterSet> createMilcolD() {
-    return std::make_unique<MilcolDModel>();
+    return std::make_unique<MilcolDParameterSet>();
 }
 
 } // namespace nz330

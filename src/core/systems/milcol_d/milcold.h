@@ -14,13 +14,13 @@
 
 namespace nz330 {
 
-class MilcolDModel;
+class MilcolDParameterSet;
 
 /// An event code besides the inputs', declared once: the parameter set's field, its row, where
 /// a .vis file keeps it, and where the packets carry it (packets 2 and 3 hold ten codes each,
 /// at positions 0..9; packet 1 holds the test code in byte 4).
 struct MilcolDCode {
-    MaskedField MilcolDModel::*field;
+    MaskedField MilcolDParameterSet::*field;
     FieldRow row;
     int fileOffset;
     int packet;
@@ -51,12 +51,12 @@ struct MilcolDTable {
 /// restores reported, alarm and restore code per input) and the event codes of its panel.
 /// Its checks run when the focus leaves a field, except the transmitter number's, which runs
 /// on every change of its text (a file load too).
-class MilcolDModel : public ParameterSet, public TelegramFields {
+class MilcolDParameterSet : public ParameterSet, public TelegramFields {
 public:
-    MilcolDModel();
-    ~MilcolDModel() override;
-    MilcolDModel(const MilcolDModel&) = delete;
-    MilcolDModel& operator=(const MilcolDModel&) = delete;
+    MilcolDParameterSet();
+    ~MilcolDParameterSet() override;
+    MilcolDParameterSet(const MilcolDParameterSet&) = delete;
+    MilcolDParameterSet& operator=(const MilcolDParameterSet&) = delete;
 
     /// Per input 1..8: 0 = NC, 1 = NO.
     std::array<RadioGroup, 8> inputNormallyOpen;
@@ -104,7 +104,7 @@ public:
     std::vector<FieldSlot> otherCodeSlots() const;
 
 private:
-    static MaskedField makeOtherCode(MaskedField MilcolDModel::*field);
+    static MaskedField makeOtherCode(MaskedField MilcolDParameterSet::*field);
     /// The ten codes a code packet (2 or 3) carries, in their order.
     std::array<const MaskedField*, 10>
     packetCodes(int packet, const std::array<MaskedField, 8>& inputCodes) const;

@@ -8,7 +8,7 @@
 
 namespace nz330 {
 
-QByteArray VisFileRecord::build(const MilcolDModel& model, const QString& frequencyText) {
+QByteArray VisFileRecord::build(const MilcolDParameterSet& model, const QString& frequencyText) {
     RecordBuffer record(kSize);
     putFieldSlots(record, model.atSlots(kFields));
     record.putBool(kPowerReported, model.reportMainsFailure);
@@ -32,8 +32,8 @@ SettingsRead VisFileRecord::read(const QString& path) {
     return readSettingsRecord(path, VisFileRecord::kSize, VisFileRecord::kFrequency);
 }
 
-void VisFileRecord::put(const RecordBuffer& record, MilcolDModel& model, MaskedField& frequency,
-                        ValuesRead& values) {
+void VisFileRecord::put(const RecordBuffer& record, MilcolDParameterSet& model,
+                        MaskedField& frequency, ValuesRead& values) {
     getFieldSlots(record, model.atSlots(VisFileRecord::kFields), &values);
     model.reportMainsFailure = record.boolean(VisFileRecord::kPowerReported);
     model.reportLowBattery = record.boolean(VisFileRecord::kBatteryReported);

@@ -9,7 +9,7 @@
 
 namespace nz330 {
 
-class MilcolDModel;
+class MilcolDParameterSet;
 
 /// Layout of a ".vis" settings file record.
 struct VisFileRecord {
@@ -26,14 +26,14 @@ struct VisFileRecord {
                          kBatteryRestoreCode = 134, kPowerRestoreCode = 136, kFrequency = 138;
 
     /// The record of the panel and the frequency text.
-    static QByteArray build(const MilcolDModel& model, const QString& frequencyText);
+    static QByteArray build(const MilcolDParameterSet& model, const QString& frequencyText);
     /// Reads path as a ".vis" record. A missing file or one that cannot be read is refused. A
     /// short record gets the "Uwaga !!!" notice and takes "155.3000" as the frequency.
     static SettingsRead read(const QString& path);
     /// Puts the record into the panel and the frequency field. Only the transmitter number's
     /// change check runs; a choice index of 1 or more reads as 1, anything else as 0. Every
     /// text and choice is noted in values as the file holds it.
-    static void put(const RecordBuffer& record, MilcolDModel& model, MaskedField& frequency,
+    static void put(const RecordBuffer& record, MilcolDParameterSet& model, MaskedField& frequency,
                     ValuesRead& values);
 };
 

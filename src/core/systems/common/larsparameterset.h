@@ -48,11 +48,11 @@ struct LarsTable {
 /// their panels, the one parameter packet (its frame is larsPacketValues), the panel's
 /// defaults and the settings file. Each system gives its table, its file layout, its field
 /// order and how it reads its identity.
-class LarsModel : public ParameterSet, public TelegramFields {
+class LarsParameterSet : public ParameterSet, public TelegramFields {
 public:
-    ~LarsModel() override;
-    LarsModel(const LarsModel&) = delete;
-    LarsModel& operator=(const LarsModel&) = delete;
+    ~LarsParameterSet() override;
+    LarsParameterSet(const LarsParameterSet&) = delete;
+    LarsParameterSet& operator=(const LarsParameterSet&) = delete;
 
     CheckBox reportMainsFailure{true};
     CheckBox alarmRestartsTestPeriod{true};
@@ -86,7 +86,7 @@ public:
 protected:
     /// The fields, the system's own among them, take their masks, defaults, hints and checks
     /// from the table. Settings files have the layout file.
-    LarsModel(const LarsTable& table, const LarsFileLayout& file);
+    LarsParameterSet(const LarsTable& table, const LarsFileLayout& file);
     /// The text fields at their places in a settings file, in the order a file is read.
     std::vector<FieldSlot> fileSlots() const;
     /// Puts the check boxes and the input table into the packet's content.

@@ -1,11 +1,11 @@
-#include "systems/common/larsmodel.h"
+#include "systems/common/larsparameterset.h"
 
 namespace nz330 {
 
 /// A LARS settings file of the system's layout, its text fields in the model's file order.
-class LarsModel::SettingsFile : public SettingsFileCodec {
+class LarsParameterSet::SettingsFile : public SettingsFileCodec {
 public:
-    explicit SettingsFile(LarsModel& model) : model_(model) {}
+    explicit SettingsFile(LarsParameterSet& model) : model_(model) {}
 
     QByteArray record(const QString& frequencyText) const override {
         return buildLarsRecord(model_.file_, model_.fileSlots(), model_, frequencyText);
@@ -19,10 +19,10 @@ public:
     }
 
 private:
-    LarsModel& model_;
+    LarsParameterSet& model_;
 };
 
-LarsModel::LarsModel(const LarsTable& table, const LarsFileLayout& file)
+LarsParameterSet::LarsParameterSet(const LarsTable& table, const LarsFileLayout& file)
     : TelegramFields(table.fields), table_(table), file_(file),
       settingsFile_(std::make_unique<SettingsFile>(*this)) {
     for (size_t i = 0; i < 8; ++i) {
@@ -39,7 +39,7 @@ LarsModel::LarsModel(const LarsTable& table, const LarsFileLayout& file)
     bindFields(rows);
 }
 
-std::vector<FieldSlot> LarsModel::fileSlots() const {
+std::vector<FieldSlot> LarsParameterSet::fileSlots() const {
     std::vector<FieldSlot> fileOrder = atSlots(file_.fields);
     for (size_t i = 0; i < table_.ownFields.size(); ++i) {
         // The slots serve reading as well as writing.
@@ -50,33 +50,33 @@ std::vector<FieldSlot> LarsModel::fileSlots() const {
     return fileOrder;
 }
 
-QString LarsModel::inputHint(int input) const {
+QString LarsParameterSet::inputHint(int input) const {
     return input == 1 || !table_.inputHintOnFirstOnly ? InputTexts::normallyOpenHint() : QString();
 }
 
-QString LarsModel::restoreHint(int input) const {
+QString LarsParameterSet::restoreHint(int input) const {
     Q_UNUSED(input);
     return table_.restoreHint;
 }
 
-QStringList LarsModel::otherLines(TextShown shown) const {
+QStringList LarsParameterSet::otherLines(TextShown shown) const {
     return QStringList{
                checkBoxLine(shown(table_.reportMainsFailure.label), reportMainsFailure),
                checkBoxLine(shown(table_.alarmRestartsTestPeriod.label), alarmRestartsTestPeriod)} +
            inputLines(inputNormallyOpen, reportInputRestore, shown);
 }
 
-LarsModel::~LarsModel() = default;
+LarsParameterSet::~LarsParameterSet() = default;
 
-SettingsFileCodec& LarsModel::settingsFile() {
+SettingsFileCodec& LarsParameterSet::settingsFile() {
     return *settingsFile_;
 }
 
-Packet LarsModel::packet() const {
+Packet LarsParameterSet::packet() const {
     return wireForm(packetValues());
 }
 
-void LarsModel::fillChoices(LarsPacketContent& content) const {
+void LarsParameterSet::fillChoices(LarsPacketContent& content) const {
     content.reportMainsFailure = reportMainsFailure;
     content.alarmRestartsTestPeriod = alarmRestartsTestPeriod;
     for (size_t i = 0; i < 8; ++i) {
@@ -85,7 +85,7 @@ void LarsModel::fillChoices(LarsPacketContent& content) const {
     }
 }
 
-void LarsModel::resetToDefaults() {
+void LarsParameterSet::resetToDefaults() {
     for (MaskedField* f : fields())
         f->setText(f->defaultText());
     reportMainsFailure = true;
