@@ -26,6 +26,15 @@ int main(int argc, char** argv) {
     const nz330::test::FolderListing before =
         nz330::test::listFolder(QCoreApplication::applicationDirPath());
     const int result = RUN_ALL_TESTS();
+    // Listing the tests runs none of them; the build lists them while it links the other test
+    // programs into the same folder, whose temporary files are no test's doing.
+#ifdef GTEST_FLAG_GET
+    const bool listingOnly = GTEST_FLAG_GET(list_tests);
+#else
+    const bool listingOnly = ::testing::GTEST_FLAG(list_tests);
+#endif
+    if (listingOnly)
+        return result;
     const QStringList written = nz330::test::changedEntries(
         before, nz330::test::listFolder(QCoreApplication::applicationDirPath()));
     if (!written.isEmpty()) {
