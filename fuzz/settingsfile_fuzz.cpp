@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     nz330::fuzz::NullSurface ui;
     nz330::MaskedField frequency = nz330::frequencyField(QStringLiteral("frequency"));
-    const auto parameters = system->createModel();
+    const auto parameters = system->createParameterSet();
     parameters->setVerdictHandler(nz330::verdictsShownOn(ui));
     if (loadSettingsShown(*parameters, filePath(), frequency, ui) &&
         nz330::checkBeforeWrite(frequency, parameters.get(), ui)) {
@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } catch (const nz330::ConversionError&) {
             // A field that does not read as a number abandons the write: allowed.
         }
-        parameters->record(frequency.text());
+        parameters->settingsFile().record(frequency.text());
     }
     return 0;
 }
