@@ -340,10 +340,6 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
 }
 
-QString MainWindow::closesAfterProcedure() {
-    return PendingClose::notice();
-}
-
 void MainWindow::keyPressEvent(QKeyEvent* event) {
     // writeButton is the window's default button: Enter in a field presses it, through the same
     // click (and pre-write check) as the mouse. Dialogs handle their own Enter; a held Enter

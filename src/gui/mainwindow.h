@@ -93,8 +93,6 @@ public:
         return tr("      Radiowy Nadajnik Alarmowy\n\r\r    Program nadzorczy instalatora\n\r\r"
                   "                   Wersja 4.1 \n\r\r(Wersja dla nadajników serii S i K)");
     }
-    /// Put before the caption while a close waits for the running procedure to end.
-    static QString closesAfterProcedure();
 
 protected:
     void showEvent(QShowEvent* event) override;

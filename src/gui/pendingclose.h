@@ -19,7 +19,6 @@ public:
 
     /// For the window's close event: true when the close has to wait.
     bool postpone();
-    bool pending() const { return pending_; }
     /// A caption as the window shows it: the notice in front while a close waits.
     QString caption(const QString& shown) const;
     /// The window has been enabled again: a waiting close runs once the procedure has returned

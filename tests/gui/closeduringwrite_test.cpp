@@ -3,6 +3,7 @@
 // any close does (the port released, config.dat written).
 #include "app/parameterwrite.h"
 #include "installerrecords.h"
+#include "pendingclose.h"
 #include "ui/caption.h"
 #include "waitingwindowrig.h"
 
@@ -92,7 +93,7 @@ TEST(CloseDuringAWrite, TheWriteEndsWithItsMessageThenTheWindowCloses) {
 
         ASSERT_TRUE(asked);
         EXPECT_TRUE(visibleAfterwards);
-        EXPECT_EQ(captionAfterwards, MainWindow::closesAfterProcedure() + kWindowCaption);
+        EXPECT_EQ(captionAfterwards, PendingClose::notice() + kWindowCaption);
         // StatusPanel::Activity still follows the exchange.
         EXPECT_FALSE(progressAfterwards.isEmpty());
         ASSERT_FALSE(w.prompts.shown.isEmpty());
